@@ -1,0 +1,73 @@
+#pragma once
+// The process-wide localisation table. Every user-visible text is written in English and
+// looked up here; a missing or broken translation shows the English text.
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Qel/Platform/Resources.hpp"
+#include "Qel/Text/StringsTable.hpp"
+
+namespace qel {
+
+class Defaults;
+
+// One localisable text: the English key with "%@" for each value, the English text with the
+// values in place, and the values.
+struct LText {
+  std::string key;
+  std::string english;
+  std::vector<std::string> args;
+};
+
+// The translation of `text` with its values put in, or its English text.
+std::string L(const LText& text);
+// Shorthand for a text whose English form is the key filled with `args`.
+std::string L(std::string_view key, const std::vector<std::string>& args = {});
+
+struct Language {
+  std::string_view code;
+  std::string_view name;
+};
+
+namespace Loc {
+
+inline constexpr std::array<Language, 10> languages{{
+    {"en", "English"},
+    {"zh-Hans", "简体中文"},
+    {"zh-Hant", "繁體中文"},
+    {"ja", "日本語"},
+    {"ko", "한국어"},
+    {"es", "Español"},
+    {"fr", "Français"},
+    {"de", "Deutsch"},
+    {"pt-BR", "Português (Brasil)"},
+    {"ru", "Русский"},
+}};
+
+// The language in use and its table; safe to read from any thread (the table is swapped whole).
+std::string code();
+std::shared_ptr<const StringsTable> table();
+
+// A choice ("system" or a code) to an offered language code, against the user's preferred
+// languages (LANGUAGE, then LC_ALL / LC_MESSAGES / LANG).
+std::string resolve(std::string_view choice);
+std::string resolve(std::string_view choice, const std::vector<std::string>& preferred);
+std::vector<std::string> preferredLanguages();
+
+// The translation table of a language code from the compiled-in resources
+// ("<code>.lproj/Localizable.strings", the folder name matched ignoring case). Empty for
+// English and for a missing or broken table.
+StringsTable loadTable(std::string_view code);
+StringsTable loadTable(std::string_view code, std::span<const EmbeddedFile> files);
+
+// Applies the saved choice "qel.language" (default "system").
+void start(const Defaults& defaults);
+// Stores `choice` unchanged as "qel.language" (when defaults are given) and switches to it.
+void set(std::string_view choice, Defaults* defaults);
+
+}  // namespace Loc
+}  // namespace qel
