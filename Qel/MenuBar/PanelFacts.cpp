@@ -1,0 +1,80 @@
+#include "Qel/MenuBar/PanelFacts.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+#include "Qel/Text/Format.hpp"
+#include "Qel/Text/Loc.hpp"
+
+namespace qel {
+
+std::string panelSubtitle(const StatusLine& status) {
+  return status.level == Level{} ? L("Nothing unusual in the last 60 seconds") : status.detail;
+}
+
+double memoryInUse(const MemSample& mem) {
+  if (mem.total == 0) return 0;
+  return (double(mem.app) + double(mem.wired) + double(mem.compressed)) / double(mem.total);
+}
+
+std::string pressureExtra(double pressure) {
+  return L("Pressure %@%", {wholeNumber(std::isfinite(pressure) ? pressure : 0)});
+}
+
+EnergyFigure energyFigure(std::optional<double> measured, double processSum) {
+  double watts = measured ? *measured : processSum;
+  if (!std::isfinite(watts)) watts = 0;
+  return {fixed(watts, 1) + " W", measured ? L("Measured") : L("Process sum")};
+}
+
+std::string batteryValue(const BatterySample& battery) {
+  return battery.present ? std::to_string(battery.percent) + "%" : L("None");
+}
+
+std::string batteryNote(const BatterySample& battery, const std::optional<RuntimeForecast>& forecast) {
+  if (!battery.present) return L("This computer has no battery");
+  if (battery.onAC) return L("On AC power");
+  if (forecast) return L("about %@ left", {fmtRuntime(forecast->minutes)});
+  return L("On battery");
+}
+
+std::string uptimeText(double seconds) {
+  const double hours = std::isfinite(seconds) ? std::clamp(seconds, 0.0, 1e12) / 3600 : 0;
+  const auto h = static_cast<long long>(hours);
+  if (h < 1) return L("Just booted");
+  if (h < 48) return L("Up %@ h", {std::to_string(h)});
+  return L("Up %@ days", {std::to_string(h / 24)});
+}
+
+double systemUptime() {
+  timespec t{};
+  if (clock_gettime(CLOCK_BOOTTIME, &t) != 0) return 0;
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+std::string todayNote(std::size_t events) {
+  if (events == 0) return L("Nothing worth a look yet");
+  return L("%@ things worth a look. Click a dot.", {std::to_string(events)});
+}
+
+bool procIsHot(double cpu) { return cpu >= 30; }
+
+std::string procCpuText(double cpu) { return fixed(std::isfinite(cpu) ? cpu : 0, 1) + "%"; }
+
+std::vector<ProcInfo> topProcs(const std::vector<ProcInfo>& procs) {
+  std::vector<ProcInfo> top = procs;
+  auto cpu = [](const ProcInfo& p) { return std::isfinite(p.cpu) ? p.cpu : 0.0; };
+  std::stable_sort(top.begin(), top.end(), [&](const ProcInfo& a, const ProcInfo& b) { return cpu(a) > cpu(b); });
+  if (top.size() > 5) top.resize(5);
+  return top;
+}
+
+std::optional<ProcInfo> stillRunning(const ProcInfo& proc, const std::vector<ProcInfo>& now) {
+  for (const auto& p : now) {
+    if (p.pid == proc.pid && p.startTime == proc.startTime) return p;
+  }
+  return std::nullopt;
+}
+
+}  // namespace qel
