@@ -1,0 +1,4525 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>qel</name>
+    <message>
+        <location filename="../../MenuBar/HotKey.cpp" line="129"/>
+        <source>Ctrl+Alt+E</source>
+        <translation>Strg+Alt+E</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/HotKey.cpp" line="132"/>
+        <source>Ctrl+Alt+E is taken by another program. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
+        <translation>Strg+Alt+E ist von einem anderen Programm belegt. Lege stattdessen den Befehl qel --replay in den Tastatureinstellungen des Desktops auf eine Taste.</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/HotKey.cpp" line="136"/>
+        <source>This desktop doesn&apos;t let Qel listen for Ctrl+Alt+E. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
+        <translation>Dieser Desktop lässt Qel nicht auf Strg+Alt+E hören. Lege stattdessen den Befehl qel --replay in den Tastatureinstellungen des Desktops auf eine Taste.</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="31"/>
+        <source>Measured</source>
+        <translation>Gemessen</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="31"/>
+        <source>Process sum</source>
+        <translation>Summe der Prozesse</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/BubbleModel.cpp" line="22"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="69"/>
+        <source>Compressed</source>
+        <translation>Komprimiert</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/BubbleModel.cpp" line="23"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="68"/>
+        <source>Kernel &amp; locked</source>
+        <translation>Kernel &amp; gesperrt</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="88"/>
+        <source>%@ available</source>
+        <translation>%@ verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="92"/>
+        <source>%@ used of %@</source>
+        <translation>%@ von %@ belegt</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="73"/>
+        <source>No battery</source>
+        <translation>Kein Akku</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="74"/>
+        <source>On battery</source>
+        <translation>Im Akkubetrieb</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="74"/>
+        <source>On AC power</source>
+        <translation>Am Netzteil</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="75"/>
+        <source>, charging</source>
+        <translation>, wird geladen</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="76"/>
+        <location filename="../../Pages/EnergyPage.cpp" line="77"/>
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="80"/>
+        <source>Not charging</source>
+        <translation>Lädt nicht</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="94"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="150"/>
+        <source>Process %@</source>
+        <translation>Prozess %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="95"/>
+        <source>Keeping the display on</source>
+        <translation>Bildschirm bleibt an</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="96"/>
+        <source>Keeps the computer awake when idle or with the lid closed</source>
+        <translation>Hält den Computer im Leerlauf oder mit geschlossenem Deckel wach</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="23"/>
+        <source>Thermal state: %@</source>
+        <translation>Thermischer Zustand: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="28"/>
+        <source>Battery %@%</source>
+        <translation>Akku %@%</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="29"/>
+        <source>, on AC power</source>
+        <translation>, am Netzteil</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="35"/>
+        <source>%@ disk free</source>
+        <translation>%@ frei auf der Festplatte</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="42"/>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="253"/>
+        <location filename="../../Window/PageMeta.cpp" line="12"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="45"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="61"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="94"/>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="255"/>
+        <location filename="../../Window/PageMeta.cpp" line="14"/>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="47"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="77"/>
+        <location filename="../../Window/PageMeta.cpp" line="16"/>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="48"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="82"/>
+        <location filename="../../Window/PageMeta.cpp" line="15"/>
+        <source>Disk</source>
+        <translation>Festplatte</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="50"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="49"/>
+        <location filename="../../Window/PageMeta.cpp" line="17"/>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="49"/>
+        <source>Energy (est.)</source>
+        <translation>Energie (geschätzt)</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="90"/>
+        <source>Unknown path</source>
+        <translation>Unbekannter Pfad</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="18"/>
+        <source>No notable change</source>
+        <translation>Keine nennenswerte Änderung</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="18"/>
+        <source>Its usage has stayed within its own usual range.</source>
+        <translation>Seine Nutzung blieb im üblichen Rahmen.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="22"/>
+        <source>Lighter since the update to %@</source>
+        <translation>Leichter seit dem Update auf %@</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="23"/>
+        <source>Since it updated on %@, it uses %@% less memory on average than before.</source>
+        <translation>Seit dem Update am %@ braucht es im Schnitt %@% weniger Speicher als vorher.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="26"/>
+        <source>Heavier since the update to %@</source>
+        <translation>Schwerer seit dem Update auf %@</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="27"/>
+        <source>Since it updated on %@, it uses %@% more memory on average than before.</source>
+        <translation>Seit dem Update am %@ braucht es im Schnitt %@% mehr Speicher als vorher.</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleDevices.cpp" line="27"/>
+        <source>Listening ports can&apos;t be read because the system lsof command can&apos;t be run.</source>
+        <translation>Offene Ports können nicht gelesen werden, weil der Systembefehl lsof nicht ausgeführt werden kann.</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="39"/>
+        <source>Processor</source>
+        <translation>Prozessor</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="40"/>
+        <source>Chip</source>
+        <translation>Chip</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="41"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="95"/>
+        <source>Cores</source>
+        <translation>Kerne</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="42"/>
+        <source>%@ logical (%@ performance, %@ efficiency)</source>
+        <translation>%@ logische (%@ Leistung, %@ Effizienz)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="46"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="52"/>
+        <source>Load over one second</source>
+        <translation>Last über eine Sekunde</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="47"/>
+        <source>%@ (user %@, system %@)</source>
+        <translation>%@ (Benutzer %@, System %@)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="50"/>
+        <source>Per core</source>
+        <translation>Je Kern</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="52"/>
+        <source>can&apos;t be read here (no processor counters)</source>
+        <translation>hier nicht lesbar (keine Prozessorzähler)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="54"/>
+        <source>Load average, one minute</source>
+        <translation>Durchschnittslast, eine Minute</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="55"/>
+        <source>Thermal state</source>
+        <translation>Thermischer Zustand</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="56"/>
+        <source>%@ (no thermal zones here)</source>
+        <translation>%@ (hier keine Thermalzonen)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="63"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="66"/>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="63"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="126"/>
+        <source>can&apos;t be read here</source>
+        <translation>hier nicht lesbar</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="67"/>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="70"/>
+        <source>Pressure</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="71"/>
+        <source>Swap used</source>
+        <translation>Swap belegt</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="78"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="83"/>
+        <source>Over one second</source>
+        <translation>Über eine Sekunde</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="78"/>
+        <source>down %@, up %@</source>
+        <translation>runter %@, hoch %@</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="80"/>
+        <source>Addresses</source>
+        <translation>Adressen</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="80"/>
+        <source>none on a physical interface</source>
+        <translation>keine an einer physischen Schnittstelle</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="81"/>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="83"/>
+        <source>read %@, write %@</source>
+        <translation>lesen %@, schreiben %@</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="87"/>
+        <source>Graphics</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="90"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="93"/>
+        <source>Use</source>
+        <translation>Nutzung</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="90"/>
+        <source>no graphics processor reports its use here</source>
+        <translation>hier meldet kein Grafikprozessor seine Auslastung</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="95"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="106"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="107"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="108"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="111"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="112"/>
+        <source>not reported</source>
+        <translation>nicht gemeldet</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="100"/>
+        <source>Battery and power</source>
+        <translation>Akku und Strom</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="102"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="104"/>
+        <source>Battery</source>
+        <translation>Akku</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="102"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="148"/>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="105"/>
+        <source>%@, %@</source>
+        <translation>%@, %@</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="105"/>
+        <source>charging</source>
+        <translation>lädt</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="105"/>
+        <source>on AC</source>
+        <translation>am Netzteil</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="105"/>
+        <source>on battery</source>
+        <translation>im Akkubetrieb</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="106"/>
+        <source>Health</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="107"/>
+        <source>Cycles</source>
+        <translation>Zyklen</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="108"/>
+        <source>Energy left</source>
+        <translation>Verbleibende Energie</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="111"/>
+        <source>Charger rating</source>
+        <translation>Nennleistung</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="112"/>
+        <source>Power in</source>
+        <translation>Eingangsleistung</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="113"/>
+        <source>Charging power</source>
+        <translation>Ladeleistung</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="113"/>
+        <source>not charging or not reported</source>
+        <translation>lädt nicht oder nicht gemeldet</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="117"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="118"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="119"/>
+        <source>Power draw</source>
+        <translation>Leistungsaufnahme</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="118"/>
+        <source>can&apos;t be read here (no battery to measure it)</source>
+        <translation>hier nicht lesbar (kein Akku zum Messen)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="119"/>
+        <source>can&apos;t be read here (measured only while on battery)</source>
+        <translation>hier nicht lesbar (nur im Akkubetrieb gemessen)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="124"/>
+        <source>Storage</source>
+        <translation>Speicherplatz</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="126"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="128"/>
+        <source>System disk</source>
+        <translation>Systemlaufwerk</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="128"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="136"/>
+        <source>%@ total, %@ free</source>
+        <translation>%@ gesamt, %@ frei</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="131"/>
+        <source>Volumes</source>
+        <translation>Volumes</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="131"/>
+        <source>none found</source>
+        <translation>keine gefunden</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="133"/>
+        <source>internal</source>
+        <translation>intern</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="133"/>
+        <source>external</source>
+        <translation>extern</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="134"/>
+        <source>system volume</source>
+        <translation>Systemvolume</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="135"/>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="142"/>
+        <source>Kept awake by</source>
+        <translation>Wachgehalten von</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="145"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="148"/>
+        <source>Holders</source>
+        <translation>Halter</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="145"/>
+        <source>can&apos;t be read here (logind does not answer on the system bus)</source>
+        <translation>hier nicht lesbar (logind antwortet nicht auf dem Systembus)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="151"/>
+        <source>unnamed</source>
+        <translation>unbenannt</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="22"/>
+        <source>Whole computer</source>
+        <translation>Ganzer Computer</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="22"/>
+        <source>Temperature and battery</source>
+        <translation>Temperatur und Akku</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="22"/>
+        <source>Single process</source>
+        <translation>Einzelner Prozess</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="36"/>
+        <source>When these things happen, Qel tells you which process it is and what to do. Short spikes won&apos;t bother you.</source>
+        <translation>Wenn so etwas passiert, sagt dir Qel, welcher Prozess es ist und was zu tun ist. Kurze Spitzen stören dich nicht.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="45"/>
+        <location filename="../../Sheets/AlertsTab.cpp" line="46"/>
+        <source>Pause alerts for 1 hour</source>
+        <translation>Alarme für 1 Stunde pausieren</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="45"/>
+        <source>No alerts appear while paused. They resume automatically.</source>
+        <translation>Während der Pause erscheinen keine Alarme. Sie werden automatisch fortgesetzt.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/BackgroundTab.cpp" line="45"/>
+        <location filename="../../Sheets/BackgroundTab.cpp" line="48"/>
+        <source>Quiet mode</source>
+        <translation>Ruhemodus</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/BackgroundTab.cpp" line="46"/>
+        <source>Drops processes that are not in front, have no window and use a lot of CPU to background priority. Restored when you turn this off or quit Qel.</source>
+        <translation>Setzt Prozesse, die nicht im Vordergrund sind, kein Fenster haben und viel CPU nutzen, auf Hintergrundpriorität. Wird wiederhergestellt, wenn du das ausschaltest oder Qel beendest.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="33"/>
+        <source>Stored in a database on this computer only. %@ days recorded, using %@.</source>
+        <translation>Nur in einer Datenbank auf diesem Computer gespeichert. %@ Tage aufgezeichnet, belegt %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="45"/>
+        <source>Erase all history?</source>
+        <translation>Gesamten Verlauf löschen?</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="46"/>
+        <location filename="../../Sheets/DataTab.cpp" line="119"/>
+        <source>Erase all history</source>
+        <translation>Gesamten Verlauf löschen</translation>
+    </message>
+    <message>
+        <location filename="../../Window/AskFirst.cpp" line="17"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="74"/>
+        <source>Show in File Manager</source>
+        <translation>Im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="80"/>
+        <source>The history folder could not be opened</source>
+        <translation>Der Verlaufsordner konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="82"/>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="91"/>
+        <location filename="../../Sheets/DataTab.cpp" line="92"/>
+        <source>Keep history for</source>
+        <translation>Verlauf behalten für</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="91"/>
+        <source>Older days are deleted automatically. The usual baseline is kept.</source>
+        <translation>Ältere Tage werden automatisch gelöscht. Die übliche Grundlinie bleibt erhalten.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="85"/>
+        <source>7 days</source>
+        <translation>7 Tage</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="57"/>
+        <source>Keep history for %@?</source>
+        <translation>Verlauf nur %@ lang behalten?</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="58"/>
+        <source>Days older than that are deleted now. This can&apos;t be undone.</source>
+        <translation>Ältere Tage werden jetzt gelöscht. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="58"/>
+        <source>Delete older days</source>
+        <translation>Ältere Tage löschen</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="86"/>
+        <source>30 days</source>
+        <translation>30 Tage</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="87"/>
+        <source>90 days</source>
+        <translation>90 Tage</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="88"/>
+        <source>1 year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="89"/>
+        <source>Forever</source>
+        <translation>Für immer</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="100"/>
+        <source>%@ days collected. After 3 days the ring shows a reference line.</source>
+        <translation>%@ Tage gesammelt. Nach 3 Tagen zeigt der Ring eine Vergleichslinie.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="103"/>
+        <source>Usual baseline</source>
+        <translation>Übliche Grundlinie</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="112"/>
+        <source>Erase…</source>
+        <translation>Löschen …</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="69"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="79"/>
+        <source>Follow system</source>
+        <translation>Wie im System</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="71"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="73"/>
+        <source>Interface language</source>
+        <translation>Sprache der Oberfläche</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="72"/>
+        <source>Follow system uses the first of your system languages that Qel supports, or English if there is none.</source>
+        <translation>„Wie im System“ nutzt die erste deiner Systemsprachen, die Qel unterstützt, oder Englisch, wenn es keine gibt.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="77"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="82"/>
+        <source>Appearance</source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="79"/>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="79"/>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="82"/>
+        <source>Follow system switches with your desktop&apos;s appearance.</source>
+        <translation>„Wie im System“ wechselt mit dem Erscheinungsbild deines Desktops.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="86"/>
+        <source>Replay shortcut</source>
+        <translation>Rückblick-Tastenkürzel</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="87"/>
+        <source>Press it in any app to replay the last 60 seconds. It can&apos;t be changed yet.</source>
+        <translation>Drücke sie in jeder App, um die letzten 60 Sekunden noch einmal anzusehen. Sie lässt sich noch nicht ändern.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="92"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="93"/>
+        <source>Tab bar numbers</source>
+        <translation>Zahlen in der Tab-Leiste</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="98"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="100"/>
+        <source>Show load in the taskbar icon</source>
+        <translation>Last im Taskleistensymbol zeigen</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="99"/>
+        <source>The water in the taskbar icon rises with CPU usage, and the icon turns warm when the processor is busy.</source>
+        <translation>Das Wasser im Taskleistensymbol steigt mit der CPU-Auslastung, und das Symbol wird warm, wenn der Prozessor beschäftigt ist.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="103"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="104"/>
+        <source>Open at login</source>
+        <translation>Beim Anmelden öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="103"/>
+        <source>Starts Qel in the tray when you log in.</source>
+        <translation>Startet Qel beim Anmelden im Infobereich.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="107"/>
+        <source>Open at login could not be changed</source>
+        <translation>„Beim Anmelden öffnen“ konnte nicht geändert werden</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="110"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="113"/>
+        <source>Receive Beta updates</source>
+        <translation>Beta-Updates erhalten</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="114"/>
+        <source>Get early access to upcoming versions and continue receiving stable updates.</source>
+        <translation>Erhalte frühen Zugang zu kommenden Versionen und weiterhin stabile Updates.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="23"/>
+        <source>Qel&apos;s windows, tray item and update checks are built with Qt, used under the GNU LGPL 3.0.</source>
+        <translation>Qels Fenster, Infobereich-Symbol und Update-Prüfung sind mit Qt gebaut, verwendet unter der GNU LGPL 3.0.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="25"/>
+        <source>Public domain</source>
+        <translation>Gemeinfrei</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="25"/>
+        <source>Qel keeps its history in SQLite, which is in the public domain.</source>
+        <translation>Qel speichert seinen Verlauf in SQLite, das gemeinfrei ist.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="26"/>
+        <source>Qel works with SQLite through SQLiteCpp, used under the MIT License.</source>
+        <translation>Qel arbeitet mit SQLite über SQLiteCpp, verwendet unter der MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="28"/>
+        <source>Qel reads and writes its settings and changelog with nlohmann-json, used under the MIT License.</source>
+        <translation>Qel liest und schreibt seine Einstellungen und Änderungsliste mit nlohmann-json, verwendet unter der MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="30"/>
+        <source>Qel formats dates and compares names with ICU, used under the Unicode License.</source>
+        <translation>Qel formatiert Datumsangaben und vergleicht Namen mit ICU, verwendet unter der Unicode-Lizenz.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="33"/>
+        <source>Qel talks to logind, BlueZ, UPower and the notification service through sd-bus of libsystemd, used under the GNU LGPL 2.1.</source>
+        <translation>Qel spricht über sd-bus aus libsystemd mit logind, BlueZ, UPower und dem Benachrichtigungsdienst, verwendet unter der GNU LGPL 2.1.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="36"/>
+        <source>Qel asks the X server for the window in front with libxcb, used under the MIT License.</source>
+        <translation>Qel fragt den X-Server mit libxcb nach dem Fenster im Vordergrund, verwendet unter der MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="38"/>
+        <source>Qt draws through the OpenGL libraries of libglvnd, used under the MIT License.</source>
+        <translation>Qt zeichnet über die OpenGL-Bibliotheken von libglvnd, verwendet unter der MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="41"/>
+        <source>Qel&apos;s text font is DejaVu Sans, used under the Bitstream Vera Fonts License.</source>
+        <translation>Qels Textschrift ist DejaVu Sans, verwendet unter der Bitstream Vera Fonts License.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="43"/>
+        <source>Qel&apos;s symbols come from the Material Icons font by the Material Design Authors, used under the Apache License 2.0; its authors are not affiliated with Qel.</source>
+        <translation>Qels Symbole stammen aus der Schrift Material Icons der Material Design Authors, verwendet unter der Apache License 2.0; ihre Autoren stehen in keiner Verbindung zu Qel.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="247"/>
+        <source>Show in the tray</source>
+        <translation>Im Infobereich zeigen</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="248"/>
+        <source>Pick any combination. With none selected, only the icon is shown.</source>
+        <translation>Wähle eine beliebige Kombination. Ist nichts ausgewählt, wird nur das Symbol gezeigt.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="252"/>
+        <source>Icon</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="256"/>
+        <source>Net speed</source>
+        <translation>Netztempo</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="281"/>
+        <source>Icon style</source>
+        <translation>Symbolstil</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="311"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterRing.cpp" line="83"/>
+        <source>0:00</source>
+        <translation>0:00</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterRing.cpp" line="83"/>
+        <source>6:00</source>
+        <translation>6:00</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterRing.cpp" line="83"/>
+        <source>12:00</source>
+        <translation>12:00</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterRing.cpp" line="83"/>
+        <source>18:00</source>
+        <translation>18:00</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="97"/>
+        <source>Busiest moment</source>
+        <translation>Höchste Last</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="105"/>
+        <source>Time recorded</source>
+        <translation>Aufgezeichnete Zeit</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="106"/>
+        <source>CPU, daily average</source>
+        <translation>CPU, Tagesdurchschnitt</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="107"/>
+        <location filename="../../Window/RingLegend.cpp" line="23"/>
+        <source>Worth a look</source>
+        <translation>Einen Blick wert</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="122"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="124"/>
+        <source>Most used: %@</source>
+        <translation>Am meisten: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="26"/>
+        <source>30 s</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="26"/>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="26"/>
+        <source>2 min</source>
+        <translation>2 min</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="26"/>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="26"/>
+        <source>10 min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.hpp" line="27"/>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.hpp" line="28"/>
+        <source>Tray</source>
+        <translation>Infobereich</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.hpp" line="29"/>
+        <source>Alerts</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.hpp" line="30"/>
+        <source>Background rules</source>
+        <translation>Hintergrundregeln</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.hpp" line="31"/>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/WhatsNewSheet.cpp" line="27"/>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/WhatsNewSheet.cpp" line="28"/>
+        <source>Improved</source>
+        <translation>Verbessert</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/WhatsNewSheet.cpp" line="29"/>
+        <source>Fixed</source>
+        <translation>Behoben</translation>
+    </message>
+    <message>
+        <location filename="../../Window/PageMeta.cpp" line="9"/>
+        <location filename="../../Window/PageMeta.cpp" line="11"/>
+        <source>Overview</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <location filename="../../Window/PageMeta.cpp" line="13"/>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingLegend.cpp" line="23"/>
+        <source>System events</source>
+        <translation>Systemereignisse</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingLegend.cpp" line="23"/>
+        <source>Marked by you</source>
+        <translation>Von dir markiert</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="8"/>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="10"/>
+        <source>Always</source>
+        <translation>Immer</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="11"/>
+        <source>On hover</source>
+        <translation>Beim Darüberzeigen</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="12"/>
+        <source>When unusual</source>
+        <translation>Wenn ungewöhnlich</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="13"/>
+        <source>Load lines</source>
+        <translation>Lastlinien</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="14"/>
+        <source>Current page</source>
+        <translation>Aktuelle Seite</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="20"/>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="22"/>
+        <source>Each tab shows its number all the time.</source>
+        <translation>Jeder Tab zeigt immer seine Zahl.</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="23"/>
+        <source>Tabs show only their name. Point at one to see its number.</source>
+        <translation>Tabs zeigen nur ihren Namen. Zeige auf einen, um seine Zahl zu sehen.</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="24"/>
+        <source>A dot appears on a tab when that part of your computer is unusually busy.</source>
+        <translation>Ein Punkt erscheint auf einem Tab, wenn dieser Teil deines Computers ungewöhnlich ausgelastet ist.</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="25"/>
+        <source>A short line under each tab grows as that part gets busier.</source>
+        <translation>Eine kurze Linie unter jedem Tab wächst, je stärker dieser Teil ausgelastet ist.</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="26"/>
+        <source>Only the page you are on shows its number.</source>
+        <translation>Nur die aktuelle Seite zeigt ihre Zahl.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ActionBar</name>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="78"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="96"/>
+        <source>%@ selected</source>
+        <translation>%@ ausgewählt</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="97"/>
+        <source>Unsaved changes may be lost</source>
+        <translation>Ungesicherte Änderungen können verloren gehen</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="98"/>
+        <source>1 system process will be skipped</source>
+        <translation>1 Systemprozess wird übersprungen</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="99"/>
+        <source>%@ system processes will be skipped</source>
+        <translation>%@ Systemprozesse werden übersprungen</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="102"/>
+        <source>End 1 process</source>
+        <translation>1 Prozess beenden</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="103"/>
+        <source>End %@ processes</source>
+        <translation>%@ Prozesse beenden</translation>
+    </message>
+</context>
+<context>
+    <name>qel::AppCommands</name>
+    <message>
+        <location filename="../../AppCommands.cpp" line="44"/>
+        <source>Settings…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <location filename="../../AppCommands.cpp" line="45"/>
+        <source>Check for Updates…</source>
+        <translation>Nach Updates suchen …</translation>
+    </message>
+    <message>
+        <location filename="../../AppCommands.cpp" line="46"/>
+        <source>What&apos;s new</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message>
+        <location filename="../../AppCommands.cpp" line="47"/>
+        <source>Open Source Licenses</source>
+        <translation>Open-Source-Lizenzen</translation>
+    </message>
+    <message>
+        <location filename="../../AppCommands.cpp" line="48"/>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>qel::BluetoothSampler</name>
+    <message>
+        <location filename="../../Samplers/BluetoothSampler.cpp" line="39"/>
+        <source>Bluetooth devices</source>
+        <translation>Bluetooth-Geräte</translation>
+    </message>
+</context>
+<context>
+    <name>qel::BubbleFieldView</name>
+    <message>
+        <location filename="../../Pages/BubbleFieldView.cpp" line="208"/>
+        <source>Memory bubble chart</source>
+        <translation>Speicher-Blasendiagramm</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/BubbleFieldView.cpp" line="235"/>
+        <source>%@ used</source>
+        <translation>%@ belegt</translation>
+    </message>
+</context>
+<context>
+    <name>qel::CPUPage</name>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="94"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="109"/>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="110"/>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="111"/>
+        <source>Idle</source>
+        <translation>Leerlauf</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="115"/>
+        <source>Performance</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="116"/>
+        <source>Efficiency</source>
+        <translation>Effizienz</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="131"/>
+        <source>Last 60 seconds</source>
+        <translation>Letzte 60 Sekunden</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="131"/>
+        <source>All cores combined</source>
+        <translation>Alle Kerne zusammen</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="146"/>
+        <source>Using the most</source>
+        <translation>Nutzt am meisten</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="146"/>
+        <source>Click a name for details</source>
+        <translation>Klicke auf einen Namen für Details</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="195"/>
+        <source>%@ processes</source>
+        <translation>%@ Prozesse</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="196"/>
+        <source>Load %.2f</source>
+        <translation>Last %.2f</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="207"/>
+        <source>Each bar is a logical core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
+        <translation>Jeder Balken ist ein logischer Kern. Das abgesetzte Segment darauf zeigt seine jüngste Spitze. Die Mitte zeigt den Temperaturzustand des Systems.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="209"/>
+        <source>Each bar is a core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
+        <translation>Jeder Balken ist ein Kern. Das abgesetzte Segment darauf zeigt seine jüngste Spitze. Die Mitte zeigt den Temperaturzustand des Systems.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Changelog</name>
+    <message>
+        <location filename="../../Changelog.cpp" line="87"/>
+        <source>Beta %@</source>
+        <translation>Beta %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::CloseButton</name>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.cpp" line="78"/>
+        <location filename="../../Sheets/SheetFrame.cpp" line="31"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ColumnTitles</name>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="53"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="54"/>
+        <source>CPU %</source>
+        <translation>CPU %</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="55"/>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+</context>
+<context>
+    <name>qel::CoreFlowerView</name>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="54"/>
+        <source>Usage per core</source>
+        <translation>Auslastung je Kern</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="73"/>
+        <source>Total usage %@</source>
+        <translation>Gesamtauslastung %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="82"/>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="133"/>
+        <source>Load %.2f</source>
+        <translation>Last %.2f</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="115"/>
+        <source>Efficiency</source>
+        <translation>Effizienz</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="115"/>
+        <source>Performance</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="127"/>
+        <source>Thermal state</source>
+        <translation>Thermischer Zustand</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DayMark</name>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="16"/>
+        <source>Power adapter connected</source>
+        <translation>Netzteil angeschlossen</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="17"/>
+        <source>Switched to battery power</source>
+        <translation>Auf Akkubetrieb umgeschaltet</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="18"/>
+        <source>External display connected</source>
+        <translation>Externer Bildschirm verbunden</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="19"/>
+        <source>External display disconnected</source>
+        <translation>Externer Bildschirm getrennt</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="20"/>
+        <source>Woke from sleep</source>
+        <translation>Aus dem Ruhezustand erwacht</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="21"/>
+        <source>Network disconnected</source>
+        <translation>Netzwerk getrennt</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="22"/>
+        <source>Network reconnected</source>
+        <translation>Netzwerk wieder verbunden</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="23"/>
+        <source>%@ opened</source>
+        <translation>%@ geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DayRingView</name>
+    <message>
+        <location filename="../../Window/DayRingView.cpp" line="39"/>
+        <location filename="../../Window/DayRingView.cpp" line="79"/>
+        <source>Ring</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingView.cpp" line="131"/>
+        <source>Asleep</source>
+        <translation>Ruhezustand</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingView.cpp" line="131"/>
+        <source>No history for this time</source>
+        <translation>Kein Verlauf für diese Zeit</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingView.cpp" line="135"/>
+        <location filename="../../Window/DayRingView.cpp" line="136"/>
+        <source>CPU, memory %@</source>
+        <translation>CPU, Speicher %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DeviceBatteries</name>
+    <message>
+        <location filename="../../Pages/DeviceBatteries.cpp" line="65"/>
+        <source>Device batteries</source>
+        <translation>Geräteakkus</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DeviceBatteries.cpp" line="80"/>
+        <source>Scroll to see more devices.</source>
+        <translation>Scrollen, um weitere Geräte zu sehen.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DeviceBatteryRing</name>
+    <message>
+        <location filename="../../Pages/DeviceBatteries.cpp" line="55"/>
+        <source>Battery %@%</source>
+        <translation>Akku %@%</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DeviceBatteries.cpp" line="58"/>
+        <source>%@ battery low</source>
+        <translation>%@: Akku schwach</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DiskPage</name>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="120"/>
+        <source>Disk</source>
+        <translation>Festplatte</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="123"/>
+        <location filename="../../Pages/DiskPage.cpp" line="244"/>
+        <source>Read %@, write %@</source>
+        <translation>Lesen %@, Schreiben %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="130"/>
+        <source>Used</source>
+        <translation>Belegt</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="131"/>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="144"/>
+        <source>The outer ring is the system disk&apos;s space: used and available.
+The inner ring is the last 60 seconds of activity: reads grow outward, writes inward.</source>
+        <translation>Der äußere Ring zeigt den Platz auf dem Systemlaufwerk: belegt und verfügbar.
+Der innere Ring zeigt die letzten 60 Sekunden Aktivität: Lesen wächst nach außen, Schreiben nach innen.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="167"/>
+        <location filename="../../Pages/DiskPage.cpp" line="230"/>
+        <source>Volumes</source>
+        <translation>Volumes</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="176"/>
+        <source>Active now</source>
+        <translation>Gerade aktiv</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="176"/>
+        <source>Click a name for details</source>
+        <translation>Klicke auf einen Namen für Details</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="177"/>
+        <source>No process is doing heavy disk activity right now.</source>
+        <translation>Gerade greift kein Prozess stark auf die Festplatte zu.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="187"/>
+        <source>Most written</source>
+        <translation>Am meisten geschrieben</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="187"/>
+        <source>Since each process started</source>
+        <translation>Seit dem Start jedes Prozesses</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="230"/>
+        <source>%@ mounted</source>
+        <translation>%@ eingehängt</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DiskPlatterView</name>
+    <message>
+        <location filename="../../Pages/DiskPlatterView.cpp" line="53"/>
+        <source>Disk space and activity</source>
+        <translation>Speicherplatz und Aktivität</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPlatterView.cpp" line="60"/>
+        <source>%@ available</source>
+        <translation>%@ verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPlatterView.cpp" line="76"/>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPlatterView.cpp" line="78"/>
+        <source>%@ total</source>
+        <translation>%@ gesamt</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPlatterView.cpp" line="133"/>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+</context>
+<context>
+    <name>qel::EndButton</name>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="34"/>
+        <source>End</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>qel::EnergyPage</name>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="185"/>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="189"/>
+        <source>Charge</source>
+        <translation>Ladestand</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="190"/>
+        <source>Power</source>
+        <translation>Strom</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="191"/>
+        <source>Thermal state</source>
+        <translation>Thermischer Zustand</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="221"/>
+        <location filename="../../Pages/EnergyPage.cpp" line="329"/>
+        <source>Preventing sleep</source>
+        <translation>Verhindert Ruhezustand</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="235"/>
+        <location filename="../../Pages/EnergyPage.cpp" line="358"/>
+        <source>Runtime</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="245"/>
+        <source>Charger</source>
+        <translation>Ladegerät</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="249"/>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="251"/>
+        <source>Adapter power</source>
+        <translation>Netzteilleistung</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="251"/>
+        <source>Current input</source>
+        <translation>Aktuell eingehend</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="252"/>
+        <source>Battery charging</source>
+        <translation>Akku wird geladen</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="253"/>
+        <source>Power the system reports for the connected adapter, not the current input.</source>
+        <translation>Leistung, die das System für das angeschlossene Netzteil meldet, nicht die aktuelle Eingangsleistung.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="300"/>
+        <location filename="../../Pages/EnergyPage.cpp" line="387"/>
+        <source> Per-app energy is estimated from CPU usage.</source>
+        <translation> Die Energie je App wird aus der CPU-Nutzung geschätzt.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="301"/>
+        <source>One turn is 60 seconds, with now at the top. Each bar is stacked by app. Gray is everything else.</source>
+        <translation>Eine Umdrehung sind 60 Sekunden, jetzt ist oben. Jeder Balken ist nach App gestapelt. Grau ist alles andere.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="330"/>
+        <source>%@ processes</source>
+        <translation>%@ Prozesse</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="332"/>
+        <source>Nothing is preventing sleep. The computer will sleep normally when you close the lid.</source>
+        <translation>Nichts verhindert den Ruhezustand. Der Computer wechselt beim Schließen des Deckels normal in den Ruhezustand.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="333"/>
+        <source>Nothing is preventing sleep. The computer will sleep normally when it&apos;s left idle.</source>
+        <translation>Nichts verhindert den Ruhezustand. Der Computer wechselt im Leerlauf normal in den Ruhezustand.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="366"/>
+        <source>This computer has no battery</source>
+        <translation>Dieser Computer hat keinen Akku</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="369"/>
+        <source>A runtime estimate isn&apos;t available yet.</source>
+        <translation>Eine Laufzeitschätzung ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="374"/>
+        <source>If you unplugged now, about</source>
+        <translation>Ohne Netzteil jetzt noch etwa</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="374"/>
+        <source>At this rate, about</source>
+        <translation>Bei diesem Verbrauch noch etwa</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="386"/>
+        <source>Estimated from the average power over the last minute.</source>
+        <translation>Geschätzt aus der durchschnittlichen Leistung der letzten Minute.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="391"/>
+        <source>Health</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="393"/>
+        <source>Cycle count</source>
+        <translation>Ladezyklen</translation>
+    </message>
+</context>
+<context>
+    <name>qel::EnergyRing</name>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="32"/>
+        <source>Energy over the last 60 seconds</source>
+        <translation>Energie der letzten 60 Sekunden</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="41"/>
+        <source>%.1f watts</source>
+        <translation>%.1f Watt</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="117"/>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="117"/>
+        <source>45 s ago</source>
+        <translation>vor 45 s</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="117"/>
+        <source>30 s ago</source>
+        <translation>vor 30 s</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="117"/>
+        <source>15 s ago</source>
+        <translation>vor 15 s</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="133"/>
+        <source>Battery %@%</source>
+        <translation>Akku %@%</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="134"/>
+        <source>On AC power</source>
+        <translation>Am Netzteil</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="140"/>
+        <source>Right now</source>
+        <translation>Gerade jetzt</translation>
+    </message>
+</context>
+<context>
+    <name>qel::EventNote</name>
+    <message>
+        <location filename="../../Window/NoteCards.cpp" line="40"/>
+        <source>%@  %@</source>
+        <translation>%@  %@</translation>
+    </message>
+    <message>
+        <location filename="../../Window/NoteCards.cpp" line="46"/>
+        <source>Just before: %@ %@</source>
+        <translation>Kurz davor: %@ %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ExportSheet</name>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="132"/>
+        <source>Export this day as an image</source>
+        <translation>Diesen Tag als Bild exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="141"/>
+        <source>Saves the ring for this day as a 1080 × 1080 picture.</source>
+        <translation>Speichert den Ring dieses Tages als Bild mit 1080 × 1080 Pixeln.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="152"/>
+        <source>Deep sea</source>
+        <translation>Tiefsee</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="152"/>
+        <source>Ink</source>
+        <translation>Tinte</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="157"/>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="158"/>
+        <location filename="../../Sheets/ExportSheet.cpp" line="159"/>
+        <source>Show app names</source>
+        <translation>App-Namen zeigen</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="159"/>
+        <source>When off, no app name appears in the picture</source>
+        <translation>Wenn aus, erscheint kein App-Name im Bild</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="160"/>
+        <location filename="../../Sheets/ExportSheet.cpp" line="161"/>
+        <source>Show event dots</source>
+        <translation>Ereignispunkte zeigen</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="161"/>
+        <source>The things worth a look on this day</source>
+        <translation>Was an diesem Tag einen Blick wert ist</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="163"/>
+        <source>The picture contains only the usage rings and what is switched on above. It never includes window titles, file names or network addresses.</source>
+        <translation>Das Bild enthält nur die Nutzungsringe und was oben eingeschaltet ist. Fenstertitel, Dateinamen oder Netzwerkadressen sind nie enthalten.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="185"/>
+        <source>Copy image</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="188"/>
+        <source>Save image…</source>
+        <translation>Bild speichern …</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="208"/>
+        <location filename="../../Sheets/ExportSheet.cpp" line="218"/>
+        <source>Couldn&apos;t create the image</source>
+        <translation>Das Bild konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="211"/>
+        <source>Couldn&apos;t save the image</source>
+        <translation>Das Bild konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="213"/>
+        <source>Image saved</source>
+        <translation>Bild gespeichert</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="225"/>
+        <source>Couldn&apos;t copy the image</source>
+        <translation>Das Bild konnte nicht kopiert werden</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="227"/>
+        <source>Copied to the clipboard</source>
+        <translation>In die Zwischenablage kopiert</translation>
+    </message>
+</context>
+<context>
+    <name>qel::FindingCard</name>
+    <message>
+        <location filename="../../Sheets/FindingCard.cpp" line="50"/>
+        <source>View</source>
+        <translation>Ansehen</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/FindingCard.cpp" line="52"/>
+        <source>Got it</source>
+        <translation>Verstanden</translation>
+    </message>
+</context>
+<context>
+    <name>qel::GPUHiveView</name>
+    <message>
+        <location filename="../../Pages/GPUHiveView.cpp" line="36"/>
+        <source>GPU usage</source>
+        <translation>GPU-Auslastung</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUHiveView.cpp" line="43"/>
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUHiveView.cpp" line="70"/>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+</context>
+<context>
+    <name>qel::GPUPage</name>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="99"/>
+        <source>The more cells lit, the busier the GPU. The outer ring is the last 60 seconds, with now at the top.
+The system doesn&apos;t report per-core or per-app GPU usage, so only the overall figure is shown.</source>
+        <translation>Je mehr Zellen leuchten, desto stärker ist die GPU ausgelastet. Der äußere Ring sind die letzten 60 Sekunden, jetzt ist oben.
+Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesamtwert gezeigt.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="107"/>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="112"/>
+        <source>GPU memory</source>
+        <translation>GPU-Speicher</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="113"/>
+        <source>Cores</source>
+        <translation>Kerne</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="114"/>
+        <source>Thermal state</source>
+        <translation>Thermischer Zustand</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="123"/>
+        <source>Renderer</source>
+        <translation>Renderer</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="124"/>
+        <source>Tiler</source>
+        <translation>Kacheln</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="170"/>
+        <source>Likely GPU users</source>
+        <translation>Wahrscheinliche GPU-Nutzer</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="170"/>
+        <source>Apps with the GPU open, by energy</source>
+        <translation>Apps, die die GPU nutzen, nach Energie</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="179"/>
+        <source>Last 60 seconds</source>
+        <translation>Letzte 60 Sekunden</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="179"/>
+        <source>Overall usage</source>
+        <translation>Gesamtauslastung</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="217"/>
+        <source>Unified memory</source>
+        <translation>Gemeinsamer Speicher</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="217"/>
+        <source>GPU and CPU share %@</source>
+        <translation>GPU und CPU teilen sich %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="224"/>
+        <source>The GPU is using %@, other apps %@, with %@ left.</source>
+        <translation>Die GPU nutzt %@, andere Apps %@, %@ bleiben frei.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::GainRow</name>
+    <message>
+        <location filename="../../Pages/EnergyRows.cpp" line="93"/>
+        <location filename="../../Pages/EnergyRows.cpp" line="123"/>
+        <source>Quit %@</source>
+        <translation>%@ beenden</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRows.cpp" line="127"/>
+        <source>using about %@ W</source>
+        <translation>nutzt etwa %@ W</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Glossary</name>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="221"/>
+        <source>A page renderer for %@. Each browser tab and each Electron app window has one.</source>
+        <translation>Ein Seiten-Renderer von %@. Jeder Browser-Tab und jedes Fenster einer Electron-App hat einen.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="224"/>
+        <source>The graphics process for %@. It handles drawing, video and animation.</source>
+        <translation>Der Grafikprozess von %@. Er übernimmt Zeichnen, Video und Animation.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="226"/>
+        <source>A service process for %@. It does one job on its own, such as networking, audio or storage.</source>
+        <translation>Ein Dienstprozess von %@. Er erledigt selbstständig eine Aufgabe, etwa Netzwerk, Audio oder Speicherung.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="230"/>
+        <source>A kernel thread: part of the Linux kernel itself, doing work such as writing to disk, reclaiming memory or handling hardware.</source>
+        <translation>Ein Kernel-Thread: Teil des Linux-Kernels selbst, der Arbeit erledigt wie auf die Festplatte schreiben, Speicher freigeben oder Hardware bedienen.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="234"/>
+        <source>A program that comes with your Linux system. Qel&apos;s glossary doesn&apos;t describe it yet.</source>
+        <translation>Ein Programm, das zu deinem Linux-System gehört. Qels Glossar beschreibt es noch nicht.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="236"/>
+        <source>Qel&apos;s glossary doesn&apos;t include this process. Judging by its path, it doesn&apos;t come from your distribution&apos;s packages.</source>
+        <translation>Qels Glossar kennt diesen Prozess nicht. Nach seinem Pfad zu urteilen, stammt er nicht aus den Paketen deiner Distribution.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="242"/>
+        <source>A helper process for %@.</source>
+        <translation>Ein Hilfsprozess von %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="243"/>
+        <source>Part of %@. Qel&apos;s glossary doesn&apos;t describe this process yet.</source>
+        <translation>Teil von %@. Qels Glossar beschreibt diesen Prozess noch nicht.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="244"/>
+        <source>This is the main process of %@.</source>
+        <translation>Das ist der Hauptprozess von %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="251"/>
+        <source>what is the %@ process on Linux</source>
+        <translation>was ist der Prozess %@ unter Linux</translation>
+    </message>
+</context>
+<context>
+    <name>qel::GpuUserList</name>
+    <message>
+        <location filename="../../Pages/GpuUserList.cpp" line="44"/>
+        <source>Front</source>
+        <translation>Vordergrund</translation>
+    </message>
+</context>
+<context>
+    <name>qel::IncidentChart</name>
+    <message>
+        <location filename="../../Sheets/IncidentChart.cpp" line="62"/>
+        <source>CPU usage over the last 60 seconds</source>
+        <translation>CPU-Auslastung der letzten 60 Sekunden</translation>
+    </message>
+</context>
+<context>
+    <name>qel::IncidentSheet</name>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="57"/>
+        <source>What just happened</source>
+        <translation>Was gerade passiert ist</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="59"/>
+        <source>Press Ctrl+Alt+E any time to replay the last 60 seconds.</source>
+        <translation>Drücke jederzeit Strg+Alt+E, um die letzten 60 Sekunden noch einmal anzusehen.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="69"/>
+        <source>60 s ago</source>
+        <translation>vor 60 s</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="73"/>
+        <source>Pressed at %@</source>
+        <translation>Gedrückt um %@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="122"/>
+        <source>View</source>
+        <translation>Ansehen</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="124"/>
+        <source>Ended</source>
+        <translation>Beendet</translation>
+    </message>
+</context>
+<context>
+    <name>qel::InsightEngine</name>
+    <message>
+        <location filename="../../History/InsightEngine.cpp" line="70"/>
+        <source>%@ has been busy in the background</source>
+        <translation>%@ war im Hintergrund beschäftigt</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightEngine.cpp" line="71"/>
+        <source>%@ isn&apos;t in the foreground but has used %@% of the CPU for 3 minutes straight. If you didn&apos;t ask it to work in the background, you can quit it.</source>
+        <translation>%@ ist nicht im Vordergrund, hat aber 3 Minuten am Stück %@% der CPU genutzt. Wenn du es nicht im Hintergrund arbeiten lässt, kannst du es beenden.</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightEngine.cpp" line="97"/>
+        <source>%@ keeps using more memory</source>
+        <translation>%@ braucht immer mehr Speicher</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightEngine.cpp" line="98"/>
+        <source>Over the past %@ minutes, the memory of %@ grew from %@ to %@ without dropping, which may be a memory leak. Reopening the app frees it.</source>
+        <translation>In den letzten %@ Minuten wuchs der Speicher von %@ von %@ auf %@, ohne zu sinken – vielleicht ein Speicherleck. Ein Neustart der App gibt ihn frei.</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="45"/>
+        <source>Not enough history yet</source>
+        <translation>Noch nicht genug Verlauf</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="46"/>
+        <source>Qel just started. In a few seconds it can replay what happened.</source>
+        <translation>Qel wurde gerade gestartet. In ein paar Sekunden kann es zeigen, was passiert ist.</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="103"/>
+        <source>%@ pushed the CPU to %@ %@</source>
+        <translation>%@ trieb die CPU auf %@ %@</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="105"/>
+        <source>Memory is tight and the system is compressing it</source>
+        <translation>Speicher ist knapp und das System komprimiert ihn</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="107"/>
+        <source>The disk is reading and writing heavily</source>
+        <translation>Die Festplatte liest und schreibt stark</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="109"/>
+        <source>%@ briefly maxed out one core</source>
+        <translation>%@ hat kurz einen Kern voll ausgelastet</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="111"/>
+        <source>Nothing unusual in the last %@ s</source>
+        <translation>Nichts Ungewöhnliches in den letzten %@ s</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="114"/>
+        <source>CPU peaked at %@ (%@) and averaged %@ over these %@ s.</source>
+        <translation>Die CPU erreichte bis zu %@ (%@), im Schnitt %@ in diesen %@ s.</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="117"/>
+        <source>%@ peaked at %@% (100% is one full core) and averaged %@%.</source>
+        <translation>%@ erreichte bis zu %@% (100% ist ein ganzer Kern), im Schnitt %@%.</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="120"/>
+        <source>Memory pressure peaked at %@%. When memory runs short, switching apps gets noticeably slower.</source>
+        <translation>Der Speicherdruck erreichte bis zu %@%. Wenn der Speicher knapp wird, wechseln Apps spürbar langsamer.</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="122"/>
+        <source>Disk activity peaked at %@.</source>
+        <translation>Die Festplattenaktivität erreichte bis zu %@.</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="124"/>
+        <source>If things felt slow just now, an app may have been waiting on the network or on another program. That doesn&apos;t show up as CPU usage.</source>
+        <translation>Wenn sich gerade alles langsam anfühlte, hat eine App vielleicht auf das Netzwerk oder ein anderes Programm gewartet. Das zeigt sich nicht als CPU-Auslastung.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::LicensesSheet</name>
+    <message>
+        <location filename="../../Sheets/LicensesSheet.cpp" line="74"/>
+        <source>Open Source Licenses</source>
+        <translation>Open-Source-Lizenzen</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MemPage</name>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="74"/>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="79"/>
+        <source>Used</source>
+        <translation>Belegt</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="80"/>
+        <source>Pressure</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="81"/>
+        <source>Swap</source>
+        <translation>Swap</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="92"/>
+        <source>Each bubble is a process, sized by the memory it uses. Click a bubble for details or to quit it. The outer ring is memory pressure.</source>
+        <translation>Jede Blase ist ein Prozess, so groß wie der Speicher, den er nutzt. Klicke auf eine Blase für Details oder um ihn zu beenden. Der äußere Ring ist der Speicherdruck.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="109"/>
+        <location filename="../../Pages/MemPage.cpp" line="186"/>
+        <source>Memory breakdown</source>
+        <translation>Speicheraufteilung</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="138"/>
+        <source>App memory</source>
+        <translation>App-Speicher</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="139"/>
+        <source>Kernel &amp; locked</source>
+        <translation>Kernel &amp; gesperrt</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="140"/>
+        <source>Compressed</source>
+        <translation>Komprimiert</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="141"/>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="158"/>
+        <source>Memory pressure</source>
+        <translation>Speicherdruck</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="186"/>
+        <source>%@ total</source>
+        <translation>%@ gesamt</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="194"/>
+        <source>%@%. %@</source>
+        <translation>%@%. %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MemoryAdviceCard</name>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="80"/>
+        <source>Memory keeps growing. Reopening it frees the memory.</source>
+        <translation>Der Speicher wächst weiter. Ein Neustart der App gibt ihn frei.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="86"/>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="97"/>
+        <source>Using %@, %@</source>
+        <translation>Nutzt %@, %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="98"/>
+        <source>Quit %@</source>
+        <translation>%@ beenden</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="132"/>
+        <source>Memory is tight</source>
+        <translation>Speicher ist knapp</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MemoryChart</name>
+    <message>
+        <location filename="../../Processes/ProfileCharts.cpp" line="72"/>
+        <source>Memory, last 30 days</source>
+        <translation>Speicher, letzte 30 Tage</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MenuBar</name>
+    <message>
+        <location filename="../../MenuBar/MenuBar.cpp" line="165"/>
+        <source>Show panel</source>
+        <translation>Tafel zeigen</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuBar.cpp" line="166"/>
+        <source>Open Qel</source>
+        <translation>Qel öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuBar.cpp" line="167"/>
+        <source>What just happened</source>
+        <translation>Was gerade passiert ist</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuBar.cpp" line="242"/>
+        <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
+        <translation>Qel läuft weiter, wenn sein Fenster geschlossen ist, und wartet sonst im Infobereich. Dieser Desktop hat keinen Infobereich, deshalb wurde das Fenster stattdessen minimiert. Zum Beenden wähle „Beenden“ (Strg+Q).</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MenuBarPanel</name>
+    <message>
+        <location filename="../../MenuBar/MenuBarPanel.cpp" line="70"/>
+        <source>Qel panel</source>
+        <translation>Qel-Tafel</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MenuCell</name>
+    <message>
+        <location filename="../../MenuBar/MenuCell.cpp" line="45"/>
+        <source>View %@</source>
+        <translation>%@ ansehen</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MenuPanel</name>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="166"/>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="184"/>
+        <source>Top processes</source>
+        <translation>Top-Prozesse</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="185"/>
+        <source>Hover to quit</source>
+        <translation>Zum Beenden darauf zeigen</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="187"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="240"/>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="188"/>
+        <source>Bluetooth devices</source>
+        <translation>Bluetooth-Geräte</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="238"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="239"/>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="241"/>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="306"/>
+        <source>Scroll horizontally to see more devices.</source>
+        <translation>Horizontal scrollen, um weitere Geräte zu sehen.</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="311"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="459"/>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="325"/>
+        <source>Quiet mode</source>
+        <translation>Ruhemodus</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="326"/>
+        <source>Keep awake</source>
+        <translation>Wachhalten</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="327"/>
+        <source>Pause alerts</source>
+        <translation>Alarme pausieren</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="345"/>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="347"/>
+        <source>What just happened</source>
+        <translation>Was gerade passiert ist</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="349"/>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="351"/>
+        <source>Open Qel</source>
+        <translation>Qel öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="413"/>
+        <source>Load %.2f</source>
+        <translation>Last %.2f</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="421"/>
+        <source>Thermal</source>
+        <translation>Wärme</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="421"/>
+        <source>System thermal state</source>
+        <translation>Thermischer Zustand des Systems</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="422"/>
+        <source>Battery</source>
+        <translation>Akku</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="424"/>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="424"/>
+        <source>Memory %@</source>
+        <translation>Speicher %@</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="426"/>
+        <source>Disk free</source>
+        <translation>Freier Speicherplatz</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="426"/>
+        <source>%@ total</source>
+        <translation>%@ gesamt</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="448"/>
+        <source>%@ apps online</source>
+        <translation>%@ Apps online</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="450"/>
+        <source>Per-app traffic unavailable</source>
+        <translation>Verkehr je App nicht verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
+        <source>Local %@</source>
+        <translation>Lokal %@</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="459"/>
+        <source>No local address</source>
+        <translation>Keine lokale Adresse</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MetricRow</name>
+    <message>
+        <location filename="../../Window/MetricRow.cpp" line="32"/>
+        <source>View %@</source>
+        <translation>%@ ansehen</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MiniRing</name>
+    <message>
+        <location filename="../../MenuBar/MiniRing.cpp" line="51"/>
+        <source>CPU and memory over the last 60 seconds</source>
+        <translation>CPU und Speicher der letzten 60 Sekunden</translation>
+    </message>
+</context>
+<context>
+    <name>qel::NetAddressCard</name>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="133"/>
+        <source>Local address</source>
+        <translation>Lokale Adresse</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="133"/>
+        <source>No local address</source>
+        <translation>Keine lokale Adresse</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="133"/>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="134"/>
+        <source>Data is moving, but no network interface has an IPv4 address.</source>
+        <translation>Es fließen Daten, aber keine Netzwerkschnittstelle hat eine IPv4-Adresse.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="135"/>
+        <source>No network interface with an IP address was found.</source>
+        <translation>Keine Netzwerkschnittstelle mit IP-Adresse gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::NetCard</name>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="81"/>
+        <source>↓ %@  ↑ %@</source>
+        <translation>↓ %@  ↑ %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="82"/>
+        <source>%@ in total</source>
+        <translation>%@ insgesamt</translation>
+    </message>
+</context>
+<context>
+    <name>qel::NetPage</name>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="41"/>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="46"/>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="47"/>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="48"/>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="48"/>
+        <location filename="../../Pages/NetPage.cpp" line="121"/>
+        <source>%@ apps</source>
+        <translation>%@ Apps</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="77"/>
+        <source>Who&apos;s online</source>
+        <translation>Wer online ist</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="77"/>
+        <source>Only processes under your account. Scroll sideways for more.</source>
+        <translation>Nur Prozesse deines Kontos. Seitlich scrollen für mehr.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="116"/>
+        <source>Upload %@</source>
+        <translation>Upload %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="125"/>
+        <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
+        <translation>Jeder Punkt ist eine App, die online ist. Größere Punkte haben gerade mehr Datenverkehr. Punkte näher an der Mitte haben insgesamt mehr Datenverkehr. Klicke auf einen für Details. Die Werte je App zählen nur TCP und lassen Verkehr innerhalb dieses Computers weg.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="128"/>
+        <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
+        <translation>Datenverkehr je App ist nicht verfügbar (die Socket-Statistik des Systems kann nicht gelesen werden), daher werden nur Upload und Download des ganzen Computers gezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::NoTameRules</name>
+    <message>
+        <location filename="../../Sheets/BackgroundTab.cpp" line="26"/>
+        <source>When not in front</source>
+        <translation>Wenn nicht im Vordergrund</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/BackgroundTab.cpp" line="28"/>
+        <source>No rules yet. In the details of any process, you can set its app to slow down or pause when it is not in front.</source>
+        <translation>Noch keine Regeln. In den Details eines Prozesses kannst du seine App verlangsamen oder anhalten lassen, wenn sie nicht im Vordergrund ist.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::OtherMarkRow</name>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="107"/>
+        <source>peak %@</source>
+        <translation>Spitze %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::OverviewPage</name>
+    <message>
+        <location filename="../../Pages/OverviewPage.cpp" line="128"/>
+        <source>Replay 60 s</source>
+        <translation>60 s Rückblick</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewPage.cpp" line="129"/>
+        <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
+        <translation>Was gerade passiert ist: die letzten 60 Sekunden noch einmal ansehen (Strg+Alt+E)</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewPage.cpp" line="152"/>
+        <source>View summary</source>
+        <translation>Zusammenfassung ansehen</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewPage.cpp" line="237"/>
+        <source>This moment is inside “%@”.</source>
+        <translation>Dieser Moment liegt in „%@“.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PanelBatteryCell</name>
+    <message>
+        <location filename="../../MenuBar/PanelBatteries.cpp" line="50"/>
+        <source>Battery %@%</source>
+        <translation>Akku %@%</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelBatteries.cpp" line="53"/>
+        <source>%@ battery low</source>
+        <translation>%@: Akku schwach</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PanelProcRow</name>
+    <message>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="87"/>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="90"/>
+        <source>End</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PanelToggle</name>
+    <message>
+        <location filename="../../MenuBar/PanelToggle.cpp" line="21"/>
+        <location filename="../../MenuBar/PanelToggle.cpp" line="30"/>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelToggle.cpp" line="30"/>
+        <source>On</source>
+        <translation>An</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PortHints</name>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="9"/>
+        <source>SSH remote login</source>
+        <translation>SSH-Fernanmeldung</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="10"/>
+        <source>Web server</source>
+        <translation>Webserver</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="11"/>
+        <source>Web server (HTTPS)</source>
+        <translation>Webserver (HTTPS)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="12"/>
+        <source>SQL Server database</source>
+        <translation>SQL-Server-Datenbank</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="13"/>
+        <location filename="../../Samplers/PortHints.cpp" line="16"/>
+        <location filename="../../Samplers/PortHints.cpp" line="22"/>
+        <location filename="../../Samplers/PortHints.cpp" line="25"/>
+        <source>Common dev server port</source>
+        <translation>Üblicher Port für Entwicklungsserver</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="14"/>
+        <source>MySQL database</source>
+        <translation>MySQL-Datenbank</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="15"/>
+        <source>Angular dev server</source>
+        <translation>Angular-Entwicklungsserver</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="17"/>
+        <source>Vite dev server</source>
+        <translation>Vite-Entwicklungsserver</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="18"/>
+        <source>PostgreSQL database</source>
+        <translation>PostgreSQL-Datenbank</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="19"/>
+        <source>Screen sharing (VNC)</source>
+        <translation>Bildschirmfreigabe (VNC)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="20"/>
+        <source>Redis</source>
+        <translation>Redis</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="21"/>
+        <source>AirPlay receiver</source>
+        <translation>AirPlay-Empfänger</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="23"/>
+        <source>Common web service port</source>
+        <translation>Üblicher Port für Webdienste</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="24"/>
+        <source>Jupyter notebook</source>
+        <translation>Jupyter-Notebook</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="26"/>
+        <source>Elasticsearch</source>
+        <translation>Elasticsearch</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="27"/>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="28"/>
+        <source>MongoDB database</source>
+        <translation>MongoDB-Datenbank</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PortRow</name>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="106"/>
+        <source>End %@, which is using port %@</source>
+        <translation>%@ beenden (nutzt Port %@)</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="109"/>
+        <source>Listening on all network interfaces: other devices on the same network can connect to this port.</source>
+        <translation>Lauscht auf allen Netzwerkschnittstellen: Andere Geräte im selben Netz können sich mit diesem Port verbinden.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="111"/>
+        <source>Listening on 127.0.0.1 only: only this computer can connect.</source>
+        <translation>Lauscht nur auf 127.0.0.1: Nur dieser Computer kann sich verbinden.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="127"/>
+        <location filename="../../Processes/PortRow.cpp" line="195"/>
+        <source>Open to LAN</source>
+        <translation>Offen im LAN</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="127"/>
+        <location filename="../../Processes/PortRow.cpp" line="195"/>
+        <source>This computer only</source>
+        <translation>Nur dieser Computer</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PortsPanel</name>
+    <message>
+        <location filename="../../Processes/PortsPanel.cpp" line="61"/>
+        <source>Listening ports</source>
+        <translation>Offene Ports</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortsPanel.cpp" line="69"/>
+        <source>Port or process</source>
+        <translation>Port oder Prozess</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortsPanel.cpp" line="106"/>
+        <source>Only ports of processes under your account. Ports used by system services need administrator rights to see.</source>
+        <translation>Nur Ports von Prozessen deines Kontos. Für Ports von Systemdiensten braucht es Administratorrechte.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Preview</name>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="38"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProcessDetail</name>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="166"/>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="166"/>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="227"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="392"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="251"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
+        <source>Disk I/O</source>
+        <translation>Festplatten-I/O</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="255"/>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="260"/>
+        <source>CPU, since this panel opened</source>
+        <translation>CPU, seit diese Tafel offen ist</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="281"/>
+        <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
+        <translation>Das ist ein Systemprozess: ein Kernel-Thread oder ein Dienst eines anderen Benutzers, etwa root. Ihn zu beenden, könnte das System einfrieren oder neu starten, deshalb bietet Qel das nicht an. Hohe Auslastung geht meist innerhalb weniger Minuten zurück.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="289"/>
+        <source>Quitting closes %@. Unsaved changes may be lost.</source>
+        <translation>Beenden schließt %@. Ungesicherte Änderungen können verloren gehen.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="293"/>
+        <source>End %@</source>
+        <translation>%@ beenden</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="295"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="304"/>
+        <source>Force Quit</source>
+        <translation>Beenden erzwingen</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="303"/>
+        <source>Force quit %@?</source>
+        <translation>%@ zwangsweise beenden?</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="304"/>
+        <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
+        <translation>Es wird sofort beendet, ohne speichern zu können. Nicht gesicherte Änderungen gehen verloren.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="391"/>
+        <source>This process has ended</source>
+        <translation>Dieser Prozess wurde beendet</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProcessNoteView</name>
+    <message>
+        <location filename="../../Processes/ProcessNoteView.cpp" line="26"/>
+        <source>What is this</source>
+        <translation>Was ist das</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessNoteView.cpp" line="35"/>
+        <source>Look up this process online</source>
+        <translation>Diesen Prozess online nachschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProcessRowDelegate</name>
+    <message>
+        <location filename="../../Processes/ProcessRowDelegate.cpp" line="70"/>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProcessTable</name>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="71"/>
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="78"/>
+        <source>By CPU</source>
+        <translation>Nach CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="78"/>
+        <source>By memory</source>
+        <translation>Nach Speicher</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="81"/>
+        <source>Search processes</source>
+        <translation>Prozesse durchsuchen</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="189"/>
+        <source>%@, only processes under your account</source>
+        <translation>%@, nur Prozesse deines Kontos</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="196"/>
+        <source>Reading processes…</source>
+        <translation>Prozesse werden gelesen …</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="197"/>
+        <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
+        <translation>Kein Prozess hat „%@“ im Namen. Versuch ein anderes Wort oder leere das Suchfeld.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProfileView</name>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="75"/>
+        <source>No profile for this process</source>
+        <translation>Kein Profil für diesen Prozess</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="76"/>
+        <source>Qel keeps long-term profiles for apps only, not for individual system processes.</source>
+        <translation>Qel führt Langzeitprofile nur für Apps, nicht für einzelne Systemprozesse.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="81"/>
+        <source>Not enough history yet</source>
+        <translation>Noch nicht genug Verlauf</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="81"/>
+        <source>The profile fills in after Qel has seen this app on two different days.</source>
+        <translation>Das Profil füllt sich, sobald Qel diese App an zwei verschiedenen Tagen gesehen hat.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="100"/>
+        <source>Memory, last 30 days</source>
+        <translation>Speicher, letzte 30 Tage</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="103"/>
+        <source>Dashed line: updated to %@</source>
+        <translation>Gestrichelte Linie: Update auf %@</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="122"/>
+        <source>When it is most active</source>
+        <translation>Wann es am aktivsten ist</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="141"/>
+        <source>CPU while running, average</source>
+        <translation>CPU während der Laufzeit, Durchschnitt</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="142"/>
+        <source>Memory, average</source>
+        <translation>Speicher, Durchschnitt</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="143"/>
+        <source>Share of all apps&apos; energy</source>
+        <translation>Anteil an der Energie aller Apps</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="144"/>
+        <source>Days it ran</source>
+        <translation>Tage mit Laufzeit</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ReportSheet</name>
+    <message>
+        <location filename="../../Sheets/ReportSheet.cpp" line="49"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ReportSheet.cpp" line="66"/>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Ring</name>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="96"/>
+        <source>Asleep</source>
+        <translation>Ruhezustand</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="126"/>
+        <source>0:00</source>
+        <translation>0:00</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="127"/>
+        <source>6:00</source>
+        <translation>6:00</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="128"/>
+        <source>12:00</source>
+        <translation>12:00</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="129"/>
+        <source>18:00</source>
+        <translation>18:00</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="134"/>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="135"/>
+        <source>45 s ago</source>
+        <translation>vor 45 s</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="136"/>
+        <source>30 s ago</source>
+        <translation>vor 30 s</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="137"/>
+        <source>15 s ago</source>
+        <translation>vor 15 s</translation>
+    </message>
+</context>
+<context>
+    <name>qel::RingControls</name>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="42"/>
+        <source>60 s</source>
+        <translation>60 s</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="42"/>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="51"/>
+        <source>Previous day</source>
+        <translation>Vorheriger Tag</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="55"/>
+        <source>Next day</source>
+        <translation>Nächster Tag</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="59"/>
+        <source>Export this day as an image</source>
+        <translation>Diesen Tag als Bild exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="69"/>
+        <location filename="../../Window/RingControls.cpp" line="70"/>
+        <location filename="../../Window/RingControls.cpp" line="112"/>
+        <location filename="../../Window/RingControls.cpp" line="116"/>
+        <source>Back to now</source>
+        <translation>Zurück zu jetzt</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="113"/>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+</context>
+<context>
+    <name>qel::RuleRow</name>
+    <message>
+        <location filename="../../Processes/TameRulesSection.cpp" line="42"/>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="75"/>
+        <source>Below</source>
+        <translation>Darunter</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="75"/>
+        <source>Above</source>
+        <translation>Darüber</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="80"/>
+        <source>%@ threshold</source>
+        <translation>Schwelle %@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="92"/>
+        <source>for</source>
+        <translation>für</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="94"/>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Rules</name>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="18"/>
+        <location filename="../../Store/AlertRule.cpp" line="21"/>
+        <location filename="../../Store/AlertRule.cpp" line="24"/>
+        <source>Whole computer</source>
+        <translation>Ganzer Computer</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="18"/>
+        <source>CPU busy for a long time</source>
+        <translation>CPU lange beschäftigt</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="18"/>
+        <source>Overall usage stays above the threshold for a while</source>
+        <translation>Die Gesamtauslastung bleibt eine Weile über der Schwelle</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="21"/>
+        <source>High memory pressure</source>
+        <translation>Hoher Speicherdruck</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="21"/>
+        <source>The system is compressing memory heavily or using swap</source>
+        <translation>Das System komprimiert stark Speicher oder nutzt Swap</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="24"/>
+        <source>Low disk space</source>
+        <translation>Wenig Speicherplatz</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="24"/>
+        <source>Free space on the system disk falls below the threshold</source>
+        <translation>Freier Speicher auf dem Systemlaufwerk fällt unter den Schwellenwert</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="27"/>
+        <location filename="../../Store/AlertRule.cpp" line="30"/>
+        <source>Temperature and battery</source>
+        <translation>Temperatur und Akku</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="27"/>
+        <source>Computer overheating</source>
+        <translation>Computer überhitzt</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="27"/>
+        <source>The thermal state becomes Hot or Overheating</source>
+        <translation>Der thermische Zustand wird „Heiß“ oder „Überhitzt“</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="30"/>
+        <source>Low battery</source>
+        <translation>Akku schwach</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="30"/>
+        <source>Only checked on battery power</source>
+        <translation>Nur im Akkubetrieb geprüft</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="33"/>
+        <source>Single process</source>
+        <translation>Einzelner Prozess</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="33"/>
+        <source>A process hogs the CPU for a long time</source>
+        <translation>Ein Prozess belegt die CPU lange</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="33"/>
+        <source>One process stays above the threshold for a while</source>
+        <translation>Ein Prozess bleibt eine Weile über der Schwelle</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SettingsSheet</name>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.cpp" line="151"/>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.cpp" line="163"/>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.cpp" line="192"/>
+        <source>Changes apply immediately and are saved automatically.</source>
+        <translation>Änderungen gelten sofort und werden automatisch gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.cpp" line="216"/>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepBatteryChart</name>
+    <message>
+        <location filename="../../Sheets/SleepBatteryChart.cpp" line="62"/>
+        <source>Battery level while asleep</source>
+        <translation>Akkustand im Ruhezustand</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepLine</name>
+    <message>
+        <location filename="../../Sheets/SleepLine.cpp" line="36"/>
+        <source>View sleep report</source>
+        <translation>Ruhezustandsbericht ansehen</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepLine.cpp" line="54"/>
+        <location filename="../../Sheets/SleepLine.cpp" line="65"/>
+        <source>View</source>
+        <translation>Ansehen</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepNote</name>
+    <message>
+        <location filename="../../Sheets/SleepLine.cpp" line="94"/>
+        <source>View sleep report</source>
+        <translation>Ruhezustandsbericht ansehen</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepLine.cpp" line="116"/>
+        <source>%@  %@</source>
+        <translation>%@  %@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepLine.cpp" line="122"/>
+        <source>Asleep from %@ to %@</source>
+        <translation>Ruhezustand von %@ bis %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepReport</name>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="33"/>
+        <source>A sleep this long usually uses about %@%. This one used %@%.</source>
+        <translation>Ein so langer Ruhezustand braucht meist etwa %@%. Dieser brauchte %@%.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="57"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="58"/>
+        <source>Preventing sleep when the lid closed: %@</source>
+        <translation>Verhindert den Ruhezustand bei geschlossenem Deckel: %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepRowButton</name>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="63"/>
+        <source>View sleep report</source>
+        <translation>Ruhezustandsbericht ansehen</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="76"/>
+        <source>View</source>
+        <translation>Ansehen</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepSheet</name>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="63"/>
+        <source>Sleep report</source>
+        <translation>Ruhezustandsbericht</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="64"/>
+        <source>Linux logs when the computer slept and woke, but not which app asked it to wake.</source>
+        <translation>Linux protokolliert, wann der Computer schlief und aufwachte, aber nicht, welche App ihn wecken ließ.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="68"/>
+        <source>Asleep from %@ to %@</source>
+        <translation>Ruhezustand von %@ bis %@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="77"/>
+        <source>Time asleep</source>
+        <translation>Zeit im Ruhezustand</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="78"/>
+        <source>Battery used</source>
+        <translation>Akkuverbrauch</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="79"/>
+        <source>Wakes</source>
+        <translation>Aufwachen</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="103"/>
+        <source>What woke it</source>
+        <translation>Was ihn geweckt hat</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="106"/>
+        <source>Linux does not log dark wakes, so no wakes are listed for this sleep.</source>
+        <translation>Linux protokolliert keine dunklen Aufwachvorgänge, deshalb sind für diesen Ruhezustand keine aufgeführt.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::StarMapView</name>
+    <message>
+        <location filename="../../Pages/StarMapView.cpp" line="38"/>
+        <source>Network star map</source>
+        <translation>Netzwerk-Sternkarte</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/StarMapView.cpp" line="39"/>
+        <location filename="../../Pages/StarMapView.cpp" line="46"/>
+        <source>%@ apps online</source>
+        <translation>%@ Apps online</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/StarMapView.cpp" line="117"/>
+        <source>This computer</source>
+        <translation>Dieser Computer</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/StarMapView.cpp" line="121"/>
+        <source>No apps are online right now</source>
+        <translation>Gerade sind keine Apps online</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/StarMapView.cpp" line="121"/>
+        <source>Per-app traffic unavailable</source>
+        <translation>Verkehr je App nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Store</name>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="76"/>
+        <location filename="../../Store/DayBrowsing.cpp" line="78"/>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="79"/>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="125"/>
+        <source>%@, daily average</source>
+        <translation>%@, Tagesdurchschnitt</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="128"/>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="132"/>
+        <source>%@ s ago</source>
+        <translation>vor %@ s</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="142"/>
+        <location filename="../../Store/DayBrowsing.cpp" line="152"/>
+        <source>History could not be erased</source>
+        <translation>Der Verlauf konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="172"/>
+        <source>History erased</source>
+        <translation>Verlauf gelöscht</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="173"/>
+        <source>History erased, but traces of it may remain in the file: %@</source>
+        <translation>Verlauf gelöscht, aber Spuren davon können in der Datei bleiben: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="20"/>
+        <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
+        <translation>Die CPU lag in diesen 10 Minuten im Schnitt bei %@, in der Spitze bei %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="23"/>
+        <source> The top process at the time was %@ (%@%).</source>
+        <translation> Der aktivste Prozess war damals %@ (%@%).</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="24"/>
+        <source>CPU busy</source>
+        <translation>CPU beschäftigt</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="28"/>
+        <source>Memory is tight</source>
+        <translation>Speicher ist knapp</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="29"/>
+        <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
+        <translation>Der Speicherdruck lag in diesen 10 Minuten im Schnitt bei %@%, %@ belegt.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="54"/>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="55"/>
+        <source>Warm</source>
+        <translation>Warm</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="56"/>
+        <source>Hot</source>
+        <translation>Heiß</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="57"/>
+        <source>Overheating</source>
+        <translation>Überhitzt</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="59"/>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="65"/>
+        <source>a process</source>
+        <translation>ein Prozess</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="68"/>
+        <source>CPU is very busy</source>
+        <translation>CPU stark ausgelastet</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="68"/>
+        <source>%@ is using %@%. The fans may spin up.</source>
+        <translation>%@ nutzt %@%. Die Lüfter könnten anlaufen.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="70"/>
+        <source>Computer is running hot</source>
+        <translation>Computer läuft heiß</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="71"/>
+        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
+        <translation>Das System bremst schon, um abzukühlen. Stoppe zuerst die App, die am meisten Strom braucht.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="73"/>
+        <source>Memory is getting tight</source>
+        <translation>Speicher wird knapp</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="74"/>
+        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
+        <translation>Das System komprimiert Speicher. Apps zu beenden, die du nicht nutzt, hilft.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="75"/>
+        <source>A bit busy</source>
+        <translation>Etwas beschäftigt</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="75"/>
+        <source>Mostly %@, at %@% CPU</source>
+        <translation>Meist %@, bei %@% CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="77"/>
+        <source>Busier than usual</source>
+        <translation>Mehr los als sonst</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="78"/>
+        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
+        <translation>Die CPU-Auslastung in diesen 10 Minuten ist %@× so hoch wie üblich zu dieser Tageszeit, vor allem durch %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="81"/>
+        <location filename="../../Store/DayStatus.cpp" line="83"/>
+        <source>All calm</source>
+        <translation>Alles ruhig</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="82"/>
+        <source>Qel noticed %@ things today. Click a dot outside the ring to see what happened.</source>
+        <translation>Qel hat heute %@ Dinge bemerkt. Klicke auf einen Punkt außen am Ring, um zu sehen, was passiert ist.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="83"/>
+        <source>Drag the ring on the left to look back at the load at any time today.</source>
+        <translation>Ziehe am Ring links, um die Last zu jeder Zeit des heutigen Tages anzusehen.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MemoryAdvice.cpp" line="62"/>
+        <source>Asked %@ to quit</source>
+        <translation>%@ zum Beenden aufgefordert</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MemoryAdvice.cpp" line="64"/>
+        <source>Asked %@ apps to quit</source>
+        <translation>%@ Apps zum Beenden aufgefordert</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MemoryAdvice.cpp" line="66"/>
+        <source>These apps didn&apos;t respond to the quit request</source>
+        <translation>Diese Apps haben nicht auf die Aufforderung zum Beenden reagiert</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="39"/>
+        <source>Background priority restored</source>
+        <translation>Priorität wiederhergestellt</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="43"/>
+        <location filename="../../Store/Taming.cpp" line="127"/>
+        <source>Couldn&apos;t restore the priority of %@</source>
+        <translation>Die Priorität von %@ konnte nicht wiederhergestellt werden</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="53"/>
+        <source>Background work is now throttled</source>
+        <translation>Hintergrundarbeit wird jetzt gedrosselt</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="71"/>
+        <source>Normal sleep restored</source>
+        <translation>Normaler Ruhezustand wiederhergestellt</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="75"/>
+        <source>Qel Keep Awake</source>
+        <translation>Qel Wachhalten</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="77"/>
+        <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
+        <translation>Der Ruhezustand konnte nicht verhindert werden. Das System hat die Anfrage abgelehnt.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="82"/>
+        <source>Won&apos;t sleep when idle for the next 2 hours</source>
+        <translation>Kein Ruhezustand bei Leerlauf in den nächsten 2 Stunden</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="88"/>
+        <source>Alerts resumed</source>
+        <translation>Alarme wieder aktiv</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="90"/>
+        <source>Alerts paused for 1 hour</source>
+        <translation>Alarme für 1 Stunde pausiert</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="98"/>
+        <source>Until %@</source>
+        <translation>Bis %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="99"/>
+        <source>No idle sleep for 2 h</source>
+        <translation>2 h kein Ruhezustand bei Leerlauf</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="103"/>
+        <source>Resumes at %@</source>
+        <translation>Weiter um %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="104"/>
+        <source>%@ on</source>
+        <translation>%@ an</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="108"/>
+        <source>Throttle heavy work</source>
+        <translation>Schwere Arbeit drosseln</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="109"/>
+        <source>%@ throttled</source>
+        <translation>%@ gedrosselt</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="110"/>
+        <source>On</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="117"/>
+        <source>Mem </source>
+        <translation>RAM </translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="175"/>
+        <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
+        <translation>Ruhemodus und Hintergrundregeln sind inaktiv: Dieser Desktop verrät nicht, welche App im Vordergrund ist.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="180"/>
+        <source>Process %@</source>
+        <translation>Prozess %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="50"/>
+        <source>Force-quit %@</source>
+        <translation>%@ zwangsweise beenden</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="50"/>
+        <source>Ended %@</source>
+        <translation>%@ beendet</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="53"/>
+        <source>Force-quit %@ processes</source>
+        <translation>%@ Prozesse zwangsweise beenden</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="53"/>
+        <source>Ended %@ processes</source>
+        <translation>%@ Prozesse beendet</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="57"/>
+        <source>Couldn&apos;t force-quit %@</source>
+        <translation>%@ konnte nicht zwangsweise beendet werden</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="57"/>
+        <source>Couldn&apos;t end %@</source>
+        <translation>%@ konnte nicht beendet werden</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="60"/>
+        <source>Alerted once today at %@</source>
+        <translation>Heute einmal gemeldet um %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="75"/>
+        <source>an unknown process</source>
+        <translation>ein unbekannter Prozess</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="76"/>
+        <source>CPU usage is %@. The top process is %@.</source>
+        <translation>Die CPU-Auslastung liegt bei %@. Der aktivste Prozess ist %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="79"/>
+        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>Der Speicherdruck liegt bei %@%. Wenn du Apps beendest, die du nicht nutzt, geht das Wechseln flüssiger.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="83"/>
+        <source>Only %@ left on the system disk.</source>
+        <translation>Nur noch %@ frei auf dem Systemlaufwerk.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="86"/>
+        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
+        <translation>Das System bremst, um abzukühlen. Stoppe die App, die am meisten Strom braucht, oder sorge für mehr Luftzufuhr.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="91"/>
+        <source>Battery at %@%. Remember to plug in.</source>
+        <translation>Akku bei %@%. Denk daran, das Netzteil anzuschließen.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="94"/>
+        <source>%@ is using %@% CPU.</source>
+        <translation>%@ nutzt %@% CPU.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="110"/>
+        <source>Qel alert</source>
+        <translation>Qel-Alarm</translation>
+    </message>
+    <message>
+        <location filename="../../Store/SleepHistory.cpp" line="97"/>
+        <source>Saving the day before sleep</source>
+        <translation>Tag wird vor dem Ruhezustand gespeichert</translation>
+    </message>
+    <message>
+        <location filename="../../Store/SleepHistory.cpp" line="240"/>
+        <source>Slept %@</source>
+        <translation>Ruhezustand %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/SleepHistory.cpp" line="242"/>
+        <source>battery −%@%</source>
+        <translation>Akku −%@%</translation>
+    </message>
+    <message>
+        <location filename="../../Store/SleepHistory.cpp" line="243"/>
+        <source>wakes: %@</source>
+        <translation>Aufwachen: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="34"/>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="59"/>
+        <source>The settings file could not be read. It was kept as %@ and the settings start from their defaults.</source>
+        <translation>Die Einstellungsdatei konnte nicht gelesen werden. Sie wurde als %@ aufbewahrt und die Einstellungen beginnen mit ihren Standardwerten.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="269"/>
+        <source>The history file could not be used. It was kept as %@ and a new one started.</source>
+        <translation>Die Verlaufsdatei konnte nicht verwendet werden. Sie wurde als %@ aufbewahrt und eine neue begonnen.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="273"/>
+        <source>History is not saved this run: the history file is from a newer version of Qel and is left as it is.</source>
+        <translation>Der Verlauf wird in dieser Sitzung nicht gespeichert: Die Verlaufsdatei stammt von einer neueren Version von Qel und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="276"/>
+        <source>History can&apos;t be saved: %@</source>
+        <translation>Der Verlauf kann nicht gespeichert werden: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="280"/>
+        <source>History could not be saved: %@</source>
+        <translation>Der Verlauf konnte nicht gespeichert werden: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="283"/>
+        <source>History could not be read: %@</source>
+        <translation>Der Verlauf konnte nicht gelesen werden: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Stretches.cpp" line="19"/>
+        <source>Marking started. Click End when you&apos;re done.</source>
+        <translation>Markierung gestartet. Klicke auf „Beenden“, wenn du fertig bist.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Stretches.cpp" line="38"/>
+        <source>Marked at %@</source>
+        <translation>Markiert um %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Stretches.cpp" line="83"/>
+        <source>Mark deleted</source>
+        <translation>Markierung gelöscht</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Taming.cpp" line="158"/>
+        <source>Removed the rule for %@</source>
+        <translation>Regel für %@ entfernt</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Taming.cpp" line="168"/>
+        <source>%@ will slow down when it&apos;s not in front</source>
+        <translation>%@ wird verlangsamt, wenn es nicht im Vordergrund ist</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Taming.cpp" line="169"/>
+        <source>%@ will pause when it&apos;s not in front</source>
+        <translation>%@ wird angehalten, wenn es nicht im Vordergrund ist</translation>
+    </message>
+    <message>
+        <location filename="../../Store/UsualLoad.cpp" line="40"/>
+        <source>The thin line is the usual CPU load at this time of day (from the last %@ days)</source>
+        <translation>Die dünne Linie ist die übliche CPU-Last zu dieser Tageszeit (aus den letzten %@ Tagen)</translation>
+    </message>
+    <message>
+        <location filename="../../Store/UsualLoad.cpp" line="41"/>
+        <source>After %@ more days of history, the ring will show a reference line for your usual load</source>
+        <translation>Nach %@ weiteren Tagen Verlauf zeigt der Ring eine Vergleichslinie für deine übliche Last</translation>
+    </message>
+</context>
+<context>
+    <name>qel::StretchButton</name>
+    <message>
+        <location filename="../../Sheets/StretchButton.cpp" line="51"/>
+        <source>Mark a stretch</source>
+        <translation>Zeitspanne markieren</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchButton.cpp" line="52"/>
+        <source>End</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchButton.cpp" line="53"/>
+        <source>End this stretch and see its summary</source>
+        <translation>Diese Zeitspanne beenden und die Zusammenfassung ansehen</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchButton.cpp" line="54"/>
+        <source>Mark a stretch of time: Qel sums up what happened between start and end</source>
+        <translation>Eine Zeitspanne markieren: Qel fasst zusammen, was zwischen Start und Ende passiert ist</translation>
+    </message>
+</context>
+<context>
+    <name>qel::StretchSheet</name>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="129"/>
+        <source>Marks stay on the outside of the ring so you can look back.</source>
+        <translation>Markierungen bleiben außen am Ring, damit du zurückschauen kannst.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="137"/>
+        <source>Name this stretch</source>
+        <translation>Diese Zeitspanne benennen</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="148"/>
+        <source>CPU peak</source>
+        <translation>CPU-Spitze</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="149"/>
+        <source>CPU average</source>
+        <translation>CPU-Schnitt</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="150"/>
+        <source>Energy used</source>
+        <translation>Energieverbrauch</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="159"/>
+        <source>CPU usage during this stretch</source>
+        <translation>CPU-Auslastung in dieser Zeitspanne</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="167"/>
+        <source>Who used the most</source>
+        <translation>Wer am meisten genutzt hat</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="182"/>
+        <source>Other marks that day</source>
+        <translation>Andere Markierungen an dem Tag</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="205"/>
+        <location filename="../../Sheets/StretchSheet.cpp" line="209"/>
+        <source>Delete this mark</source>
+        <translation>Diese Markierung löschen</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="208"/>
+        <source>Delete this mark?</source>
+        <translation>Diese Markierung löschen?</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="209"/>
+        <source>This can&apos;t be undone.</source>
+        <translation>Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SystemSampler</name>
+    <message>
+        <location filename="../../Samplers/SystemSampler.cpp" line="19"/>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+</context>
+<context>
+    <name>qel::TameControl</name>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="56"/>
+        <source>When not in front</source>
+        <translation>Wenn nicht im Vordergrund</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="60"/>
+        <source>Leave alone</source>
+        <translation>In Ruhe lassen</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="60"/>
+        <source>Slow down</source>
+        <translation>Verlangsamen</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="60"/>
+        <source>Pause</source>
+        <translation>Anhalten</translation>
+    </message>
+</context>
+<context>
+    <name>qel::TameRulesSection</name>
+    <message>
+        <location filename="../../Processes/TameRulesSection.cpp" line="63"/>
+        <source>When not in front</source>
+        <translation>Wenn nicht im Vordergrund</translation>
+    </message>
+</context>
+<context>
+    <name>qel::TodayStrip</name>
+    <message>
+        <location filename="../../MenuBar/TodayStrip.cpp" line="100"/>
+        <source>0:00</source>
+        <translation>0:00</translation>
+    </message>
+</context>
+<context>
+    <name>qel::TopBar</name>
+    <message>
+        <location filename="../../Window/TopBar.cpp" line="18"/>
+        <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
+        <translation>Was gerade passiert ist: die letzten 60 Sekunden noch einmal ansehen (Strg+Alt+E)</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TopBar.cpp" line="19"/>
+        <source>What just happened</source>
+        <translation>Was gerade passiert ist</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TopBar.cpp" line="20"/>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>qel::UpdateNotices</name>
+    <message>
+        <location filename="../../UpdateNotices.cpp" line="48"/>
+        <source>Update to %@</source>
+        <translation>Auf %@ aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../../UpdateNotices.cpp" line="49"/>
+        <source>A new version of Qel is ready. Click to open its download page.</source>
+        <translation>Eine neue Version von Qel ist da. Klicken, um ihre Downloadseite zu öffnen.</translation>
+    </message>
+    <message>
+        <location filename="../../UpdateNotices.cpp" line="51"/>
+        <source>What&apos;s new</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message>
+        <location filename="../../UpdateNotices.cpp" line="52"/>
+        <source>Qel was updated. See what changed.</source>
+        <translation>Qel wurde aktualisiert. Sieh dir an, was sich geändert hat.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Updater</name>
+    <message>
+        <location filename="../../Updater.cpp" line="104"/>
+        <source>The download page could not be opened: %@</source>
+        <translation>Die Downloadseite konnte nicht geöffnet werden: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Updater.cpp" line="130"/>
+        <source>Qel could not reach the update feed.</source>
+        <translation>Qel konnte die Update-Quelle nicht erreichen.</translation>
+    </message>
+    <message>
+        <location filename="../../Updater.cpp" line="132"/>
+        <source>The update feed could not be read.</source>
+        <translation>Die Update-Quelle konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location filename="../../Updater.cpp" line="140"/>
+        <source>Qel %@ is available.</source>
+        <translation>Qel %@ ist verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../../Updater.cpp" line="142"/>
+        <source>Qel %@ is the newest version.</source>
+        <translation>Qel %@ ist die neueste Version.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::WakeKind</name>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="43"/>
+        <source>Scheduled background maintenance</source>
+        <translation>Geplante Wartung im Hintergrund</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="44"/>
+        <source>Woken by the network</source>
+        <translation>Vom Netzwerk geweckt</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="45"/>
+        <source>Woken by a USB or Bluetooth device</source>
+        <translation>Von einem USB- oder Bluetooth-Gerät geweckt</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="46"/>
+        <source>Power adapter plugged in or unplugged</source>
+        <translation>Netzteil ein- oder ausgesteckt</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="47"/>
+        <source>Lid opened or a key pressed</source>
+        <translation>Deckel geöffnet oder Taste gedrückt</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="50"/>
+        <source>Woken by the system</source>
+        <translation>Vom System geweckt</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="56"/>
+        <source>A timer set to wake the computer (an RTC alarm, such as a systemd timer with WakeSystem=true) woke it for a moment. “systemctl list-timers” lists the timers; turning off the one that wakes it stops this.</source>
+        <translation>Ein Timer zum Wecken des Computers (ein RTC-Alarm, etwa ein systemd-Timer mit WakeSystem=true) hat ihn kurz geweckt. „systemctl list-timers“ listet die Timer auf; schalte den weckenden ab, dann hört das auf.</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="60"/>
+        <source>Something on the network kept waking the computer (wake-on-LAN or wake-on-WLAN). Turning wake-on-LAN off for the network card, with “ethtool -s &lt;interface&gt; wol d” or in the firmware settings, stops this.</source>
+        <translation>Etwas im Netzwerk hat den Computer immer wieder geweckt (Wake-on-LAN oder Wake-on-WLAN). Schalte Wake-on-LAN für die Netzwerkkarte ab, mit „ethtool -s &lt;interface&gt; wol d“ oder in den Firmware-Einstellungen, dann hört das auf.</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="64"/>
+        <source>A connected USB or Bluetooth device woke the computer. Unplugging it, or turning the device off overnight, stops this.</source>
+        <translation>Ein angeschlossenes USB- oder Bluetooth-Gerät hat den Computer geweckt. Trenne es oder schalte das Gerät über Nacht aus, dann hört das auf.</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="67"/>
+        <source>Plugging in or unplugging the power adapter wakes the computer for a moment. That is normal.</source>
+        <translation>Das Ein- oder Ausstecken des Netzteils weckt den Computer kurz. Das ist normal.</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="69"/>
+        <source>Opening the lid or pressing a key wakes the computer. That is normal.</source>
+        <translation>Das Öffnen des Deckels oder ein Tastendruck weckt den Computer. Das ist normal.</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="72"/>
+        <source>These wakes came from the firmware or the kernel. The kernel log (“journalctl -k”) and /proc/acpi/wakeup tell which device may be waking the computer.</source>
+        <translation>Diese Aufwachvorgänge kamen von der Firmware oder dem Kernel. Das Kernel-Protokoll („journalctl -k“) und /proc/acpi/wakeup zeigen, welches Gerät den Computer wecken könnte.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::WakeRow</name>
+    <message>
+        <location filename="../../Pages/EnergyRows.cpp" line="82"/>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
+    <name>qel::WhatsNewSheet</name>
+    <message>
+        <location filename="../../Sheets/WhatsNewSheet.cpp" line="89"/>
+        <source>What&apos;s new</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+</context>
+<context>
+    <name>std</name>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="28"/>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="51"/>
+        <source>just now</source>
+        <translation>gerade eben</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="29"/>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="52"/>
+        <source>%@ s ago</source>
+        <translation>vor %@ s</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="26"/>
+        <source>used just now</source>
+        <translation>gerade genutzt</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="27"/>
+        <source>unused for %@ min</source>
+        <translation>seit %@ min ungenutzt</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="28"/>
+        <source>unused for %@ h</source>
+        <translation>seit %@ h ungenutzt</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="31"/>
+        <source>not used since Qel started</source>
+        <translation>seit dem Start von Qel nicht genutzt</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="32"/>
+        <source>unused for at least %@ min</source>
+        <translation>seit mindestens %@ min ungenutzt</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="33"/>
+        <source>unused for at least %@ h</source>
+        <translation>seit mindestens %@ h ungenutzt</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="87"/>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="88"/>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="89"/>
+        <source>Load ring</source>
+        <translation>Lastring</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="90"/>
+        <source>Bars</source>
+        <translation>Balken</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="91"/>
+        <source>Gauge</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="92"/>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="93"/>
+        <source>Dot</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="94"/>
+        <source>Cat</source>
+        <translation>Katze</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="95"/>
+        <source>Dog</source>
+        <translation>Hund</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="96"/>
+        <source>Slime</source>
+        <translation>Schleim</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="97"/>
+        <source>Drop</source>
+        <translation>Tropfen</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="98"/>
+        <source>Coffee</source>
+        <translation>Kaffee</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="99"/>
+        <source>Newton&apos;s cradle</source>
+        <translation>Kugelstoßpendel</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="100"/>
+        <source>Engine</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="101"/>
+        <source>Mochi</source>
+        <translation>Mochi</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="108"/>
+        <source>The Qel logo, turning into the load ring when the CPU is busy</source>
+        <translation>Das Qel-Logo, das zum Lastring wird, wenn die CPU beschäftigt ist</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="109"/>
+        <source>Always the Qel logo</source>
+        <translation>Immer das Qel-Logo</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="110"/>
+        <source>CPU usage over the last 20 seconds, as a ring</source>
+        <translation>CPU-Auslastung der letzten 20 Sekunden als Ring</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="111"/>
+        <source>CPU usage over the last 9 seconds, as bars</source>
+        <translation>CPU-Auslastung der letzten 9 Sekunden als Balken</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="112"/>
+        <source>An arc that fills up to the current CPU usage</source>
+        <translation>Ein Bogen, der sich bis zur aktuellen CPU-Auslastung füllt</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="113"/>
+        <source>CPU usage over the last 20 seconds, as a line</source>
+        <translation>CPU-Auslastung der letzten 20 Sekunden als Linie</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="114"/>
+        <source>A dot that grows as the CPU gets busier</source>
+        <translation>Ein Punkt, der wächst, je stärker die CPU ausgelastet ist</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="115"/>
+        <source>A running cat that speeds up as the CPU gets busier</source>
+        <translation>Eine rennende Katze, die schneller wird, je stärker die CPU ausgelastet ist</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="116"/>
+        <source>A running dog that speeds up as the CPU gets busier</source>
+        <translation>Ein rennender Hund, der schneller wird, je stärker die CPU ausgelastet ist</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="117"/>
+        <source>A slime that stretches faster as the CPU gets busier</source>
+        <translation>Ein Schleimwesen, das sich schneller dehnt, je stärker die CPU ausgelastet ist</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="118"/>
+        <source>A drop that ripples faster as the CPU gets busier</source>
+        <translation>Ein Tropfen, der schneller Wellen schlägt, je stärker die CPU ausgelastet ist</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="119"/>
+        <source>A cup of coffee that steams faster as the CPU gets busier</source>
+        <translation>Eine Tasse Kaffee, die stärker dampft, je stärker die CPU ausgelastet ist</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="120"/>
+        <source>A Newton&apos;s cradle that swings faster as the CPU gets busier</source>
+        <translation>Ein Kugelstoßpendel, das schneller schwingt, je stärker die CPU ausgelastet ist</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="121"/>
+        <source>An engine that runs faster as the CPU gets busier</source>
+        <translation>Ein Motor, der schneller läuft, je stärker die CPU ausgelastet ist</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="122"/>
+        <source>A mochi being pounded faster as the CPU gets busier</source>
+        <translation>Ein Mochi, der schneller gestampft wird, je stärker die CPU ausgelastet ist</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="16"/>
+        <source>Nothing unusual in the last 60 seconds</source>
+        <translation>Nichts Ungewöhnliches in den letzten 60 Sekunden</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="25"/>
+        <source>Pressure %@%</source>
+        <translation>Druck %@%</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="35"/>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="39"/>
+        <source>This computer has no battery</source>
+        <translation>Dieser Computer hat keinen Akku</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="40"/>
+        <location filename="../../Sheets/SleepReport.cpp" line="38"/>
+        <source>On AC power</source>
+        <translation>Am Netzteil</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="41"/>
+        <source>about %@ left</source>
+        <translation>noch etwa %@</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="42"/>
+        <source>On battery</source>
+        <translation>Im Akkubetrieb</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="48"/>
+        <source>Just booted</source>
+        <translation>Gerade gestartet</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="49"/>
+        <source>Up %@ h</source>
+        <translation>Seit %@ h an</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="50"/>
+        <source>Up %@ days</source>
+        <translation>Seit %@ Tagen an</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="60"/>
+        <source>Nothing worth a look yet</source>
+        <translation>Noch nichts, das einen Blick wert ist</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="61"/>
+        <source>%@ things worth a look. Click a dot.</source>
+        <translation>%@ Dinge, die einen Blick wert sind. Klicke auf einen Punkt.</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="94"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="95"/>
+        <source>%@ battery low</source>
+        <translation>%@: Akku schwach</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="33"/>
+        <source>Load average %.2f</source>
+        <translation>Durchschnittslast %.2f</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="34"/>
+        <source>%@, %@ is using the most</source>
+        <translation>%@, %@ nutzt am meisten</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="35"/>
+        <source>%@, %@</source>
+        <translation>%@, %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="110"/>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="111"/>
+        <source>Internal</source>
+        <translation>Intern</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="111"/>
+        <source>External</source>
+        <translation>Extern</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="50"/>
+        <source>Whole-computer power, measured by the battery.</source>
+        <translation>Leistung des ganzen Computers, vom Akku gemessen.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="51"/>
+        <source>Whole-computer power isn&apos;t available. This is the sum of per-process energy.</source>
+        <translation>Die Leistung des ganzen Computers ist nicht verfügbar. Das ist die Summe der Energie je Prozess.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="52"/>
+        <source>Measured energy isn&apos;t available. This is estimated from CPU usage.</source>
+        <translation>Gemessene Energie ist nicht verfügbar. Das hier ist aus der CPU-Nutzung geschätzt.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="58"/>
+        <location filename="../../Samplers/ProcessName.cpp" line="42"/>
+        <source>Process %@</source>
+        <translation>Prozess %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="64"/>
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="38"/>
+        <source>GPU usage isn&apos;t available on this computer. It can be read from AMD graphics and from NVIDIA&apos;s driver.</source>
+        <translation>Die GPU-Auslastung ist auf diesem Computer nicht verfügbar. Sie lässt sich bei AMD-Grafik und über den NVIDIA-Treiber auslesen.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="41"/>
+        <source>The GPU is close to full load. That&apos;s normal while rendering, exporting video or gaming.</source>
+        <translation>Die GPU ist fast voll ausgelastet. Das ist beim Rendern, Exportieren von Videos oder Spielen normal.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="42"/>
+        <source>The GPU is working, with headroom left.</source>
+        <translation>Die GPU arbeitet, hat aber noch Reserven.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="43"/>
+        <source>The GPU is mostly idle.</source>
+        <translation>Die GPU ist meist im Leerlauf.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="34"/>
+        <source>Memory has run short. Quit the apps using the most first.</source>
+        <translation>Der Speicher ist knapp geworden. Beende zuerst die Apps, die am meisten nutzen.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="36"/>
+        <source>The system is compressing memory. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>Das System komprimiert Speicher. Wenn du Apps beendest, die du nicht nutzt, geht das Wechseln flüssiger.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="37"/>
+        <source>There&apos;s enough memory. Nothing to do.</source>
+        <translation>Es ist genug Speicher da. Nichts zu tun.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="44"/>
+        <source>Quitting these apps you aren&apos;t using frees the most memory.</source>
+        <translation>Wenn du diese Apps beendest, die du nicht nutzt, wird am meisten Speicher frei.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="45"/>
+        <source>No background apps worth quitting. Most memory is used by the app you&apos;re using, or by the system.</source>
+        <translation>Keine Hintergrund-Apps, die sich zu beenden lohnen. Der meiste Speicher gehört der App, die du nutzt, oder dem System.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="52"/>
+        <source>Quit these %@ and free about %@</source>
+        <translation>Diese %@ beenden und etwa %@ freigeben</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="49"/>
+        <source>%@ ports, %@ open to the local network</source>
+        <translation>%@ Ports, %@ offen im lokalen Netz</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="50"/>
+        <source>%@ ports</source>
+        <translation>%@ Ports</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="54"/>
+        <source>Listening ports can&apos;t be read because the system lsof command can&apos;t be run.</source>
+        <translation>Offene Ports können nicht gelesen werden, weil der Systembefehl lsof nicht ausgeführt werden kann.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="56"/>
+        <source>No process under your account is listening on a port right now.</source>
+        <translation>Gerade lauscht kein Prozess deines Kontos auf einem Port.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="58"/>
+        <source>No process under your account is listening on port %@. A system service may still be using it.</source>
+        <translation>Kein Prozess deines Kontos lauscht auf Port %@. Ein Systemdienst könnte ihn trotzdem nutzen.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="60"/>
+        <source>No listening process has “%@” in its name.</source>
+        <translation>Kein lauschender Prozess hat „%@“ im Namen.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="33"/>
+        <source>Usually busiest around %@:00.</source>
+        <translation>Meist am aktivsten um %@:00.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="35"/>
+        <source>Usually busiest around %@:00 and %@:00.</source>
+        <translation>Meist am aktivsten um %@:00 und %@:00.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="36"/>
+        <source>It hasn&apos;t been busy enough to show a pattern.</source>
+        <translation>Es war nicht genug los, um ein Muster zu zeigen.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="27"/>
+        <source>After you switch to another app, every process of %@ drops to background priority. It recovers as soon as you switch back.</source>
+        <translation>Wenn du zu einer anderen App wechselst, bekommt jeder Prozess von %@ Hintergrundpriorität. Sie wird wiederhergestellt, sobald du zurückwechselst.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="30"/>
+        <source> %@ processes are slowed right now.</source>
+        <translation> Gerade sind %@ Prozesse verlangsamt.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="34"/>
+        <source>After you switch to another app, %@ pauses completely and uses no CPU. While paused it won&apos;t play sound, download or receive messages. It resumes when you switch back.</source>
+        <translation>Wenn du zu einer anderen App wechselst, wird %@ vollständig angehalten und nutzt keine CPU. Angehalten spielt es keinen Ton ab, lädt nichts herunter und empfängt keine Nachrichten. Es läuft weiter, sobald du zurückwechselst.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="37"/>
+        <source> %@ processes are paused right now.</source>
+        <translation> Gerade sind %@ Prozesse angehalten.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="40"/>
+        <source>%@ can slow down or pause automatically after you switch to another app. That saves power and keeps the front app smooth.</source>
+        <translation>%@ kann automatisch verlangsamt oder angehalten werden, wenn du zu einer anderen App wechselst. Das spart Energie und hält die App im Vordergrund flüssig.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameRulesSection.cpp" line="55"/>
+        <source>Pauses after you switch away</source>
+        <translation>Hält an, wenn du wegwechselst</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameRulesSection.cpp" line="55"/>
+        <source>Slows down after you switch away</source>
+        <translation>Wird verlangsamt, wenn du wegwechselst</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="26"/>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="27"/>
+        <source>Warm</source>
+        <translation>Warm</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="28"/>
+        <source>Hot</source>
+        <translation>Heiß</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="29"/>
+        <source>Overheating</source>
+        <translation>Überhitzt</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="31"/>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="27"/>
+        <source>%@ alerts on. </source>
+        <translation>%@ Alarme an. </translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="28"/>
+        <source>Alerts appear in the Qel window and as desktop notifications.</source>
+        <translation>Alarme erscheinen im Qel-Fenster und als Desktop-Benachrichtigungen.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="40"/>
+        <source>Deletes every recorded day with its marks and app usage, the recorded sleeps and stretches, and the usual baseline. Settings and rules are kept. This can&apos;t be undone.</source>
+        <translation>Löscht alle aufgezeichneten Tage mit ihren Markierungen und der App-Nutzung, die aufgezeichneten Ruhezustände und Zeitspannen sowie die übliche Grundlinie. Einstellungen und Regeln bleiben erhalten. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="65"/>
+        <source>less than 1 MB</source>
+        <translation>weniger als 1 MB</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="53"/>
+        <source>Peak %@% (%@), average %@%</source>
+        <translation>Spitze %@% (%@), Schnitt %@%</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="11"/>
+        <source>The license text could not be loaded.</source>
+        <translation>Der Lizenztext konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="24"/>
+        <source>Battery dropped %@% while asleep</source>
+        <translation>Akku verlor %@% im Ruhezustand</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="25"/>
+        <source>Slept %@</source>
+        <translation>Ruhezustand %@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="45"/>
+        <location filename="../../Sheets/StretchReport.cpp" line="17"/>
+        <source>%@ s</source>
+        <translation>%@ s</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="49"/>
+        <source>awake for %@</source>
+        <translation>%@ wach</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchReport.cpp" line="22"/>
+        <source>That is %@× the usual for this time of day.</source>
+        <translation>Das ist %@× so viel wie üblich zu dieser Tageszeit.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchReport.cpp" line="23"/>
+        <source>That is about the usual for this time of day.</source>
+        <translation>Das ist etwa üblich für diese Tageszeit.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchReport.cpp" line="33"/>
+        <source>%@–%@, lasted %@.</source>
+        <translation>%@–%@, Dauer %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Text/Format.cpp" line="24"/>
+        <source>%@ min</source>
+        <translation>%@ min</translation>
+    </message>
+    <message>
+        <location filename="../../Text/Format.cpp" line="26"/>
+        <source>%@ h</source>
+        <translation>%@ h</translation>
+    </message>
+    <message>
+        <location filename="../../Text/Format.cpp" line="27"/>
+        <source>%@ h %@ min</source>
+        <translation>%@ h %@ min</translation>
+    </message>
+</context>
+</TS>

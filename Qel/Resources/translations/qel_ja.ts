@@ -1,0 +1,4525 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>qel</name>
+    <message>
+        <location filename="../../MenuBar/HotKey.cpp" line="129"/>
+        <source>Ctrl+Alt+E</source>
+        <translation>Ctrl+Alt+E</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/HotKey.cpp" line="132"/>
+        <source>Ctrl+Alt+E is taken by another program. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
+        <translation>Ctrl+Alt+E はほかのプログラムが使用しています。代わりに、デスクトップのキーボード設定でコマンド qel --replay をキーに割り当ててください。</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/HotKey.cpp" line="136"/>
+        <source>This desktop doesn&apos;t let Qel listen for Ctrl+Alt+E. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
+        <translation>このデスクトップでは Qel が Ctrl+Alt+E を受け取れません。代わりに、デスクトップのキーボード設定でコマンド qel --replay をキーに割り当ててください。</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="31"/>
+        <source>Measured</source>
+        <translation>実測</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="31"/>
+        <source>Process sum</source>
+        <translation>プロセス合計</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/BubbleModel.cpp" line="22"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="69"/>
+        <source>Compressed</source>
+        <translation>圧縮</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/BubbleModel.cpp" line="23"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="68"/>
+        <source>Kernel &amp; locked</source>
+        <translation>カーネルと固定</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="88"/>
+        <source>%@ available</source>
+        <translation>%@ 空き</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="92"/>
+        <source>%@ used of %@</source>
+        <translation>%@ / %@ 使用</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="73"/>
+        <source>No battery</source>
+        <translation>バッテリーなし</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="74"/>
+        <source>On battery</source>
+        <translation>バッテリー駆動</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="74"/>
+        <source>On AC power</source>
+        <translation>AC 電源</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="75"/>
+        <source>, charging</source>
+        <translation>、充電中</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="76"/>
+        <location filename="../../Pages/EnergyPage.cpp" line="77"/>
+        <source>Unavailable</source>
+        <translation>取得不可</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="80"/>
+        <source>Not charging</source>
+        <translation>充電していません</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="94"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="150"/>
+        <source>Process %@</source>
+        <translation>プロセス %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="95"/>
+        <source>Keeping the display on</source>
+        <translation>ディスプレイをオンのままにしています</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="96"/>
+        <source>Keeps the computer awake when idle or with the lid closed</source>
+        <translation>アイドル時やふたを閉じたときもコンピューターをスリープさせません</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="23"/>
+        <source>Thermal state: %@</source>
+        <translation>熱状態：%@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="28"/>
+        <source>Battery %@%</source>
+        <translation>バッテリー %@%</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="29"/>
+        <source>, on AC power</source>
+        <translation>、AC 電源</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="35"/>
+        <source>%@ disk free</source>
+        <translation>ディスク空き %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="42"/>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="253"/>
+        <location filename="../../Window/PageMeta.cpp" line="12"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="45"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="61"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="94"/>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="255"/>
+        <location filename="../../Window/PageMeta.cpp" line="14"/>
+        <source>Memory</source>
+        <translation>メモリ</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="47"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="77"/>
+        <location filename="../../Window/PageMeta.cpp" line="16"/>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="48"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="82"/>
+        <location filename="../../Window/PageMeta.cpp" line="15"/>
+        <source>Disk</source>
+        <translation>ディスク</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="50"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="49"/>
+        <location filename="../../Window/PageMeta.cpp" line="17"/>
+        <source>Energy</source>
+        <translation>エネルギー</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="49"/>
+        <source>Energy (est.)</source>
+        <translation>エネルギー（推定）</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="90"/>
+        <source>Unknown path</source>
+        <translation>パス不明</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="18"/>
+        <source>No notable change</source>
+        <translation>目立った変化なし</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="18"/>
+        <source>Its usage has stayed within its own usual range.</source>
+        <translation>使用量はいつもの範囲内に収まっています。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="22"/>
+        <source>Lighter since the update to %@</source>
+        <translation>%@ へのアップデート以降、軽くなりました</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="23"/>
+        <source>Since it updated on %@, it uses %@% less memory on average than before.</source>
+        <translation>%@ にアップデートされて以降、メモリ使用量が以前より平均 %@% 減っています。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="26"/>
+        <source>Heavier since the update to %@</source>
+        <translation>%@ へのアップデート以降、重くなりました</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="27"/>
+        <source>Since it updated on %@, it uses %@% more memory on average than before.</source>
+        <translation>%@ にアップデートされて以降、メモリ使用量が以前より平均 %@% 増えています。</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleDevices.cpp" line="27"/>
+        <source>Listening ports can&apos;t be read because the system lsof command can&apos;t be run.</source>
+        <translation>システムの lsof コマンドを実行できないため、待ち受けポートを読み取れません。</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="39"/>
+        <source>Processor</source>
+        <translation>プロセッサー</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="40"/>
+        <source>Chip</source>
+        <translation>チップ</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="41"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="95"/>
+        <source>Cores</source>
+        <translation>コア</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="42"/>
+        <source>%@ logical (%@ performance, %@ efficiency)</source>
+        <translation>論理コア %@（高性能 %@、高効率 %@）</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="46"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="52"/>
+        <source>Load over one second</source>
+        <translation>1 秒間の負荷</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="47"/>
+        <source>%@ (user %@, system %@)</source>
+        <translation>%@（ユーザー %@、システム %@）</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="50"/>
+        <source>Per core</source>
+        <translation>コアごと</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="52"/>
+        <source>can&apos;t be read here (no processor counters)</source>
+        <translation>ここでは読み取れません（プロセッサーのカウンターがありません）</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="54"/>
+        <source>Load average, one minute</source>
+        <translation>ロードアベレージ（1 分）</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="55"/>
+        <source>Thermal state</source>
+        <translation>熱状態</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="56"/>
+        <source>%@ (no thermal zones here)</source>
+        <translation>%@（温度センサーなし）</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="63"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="66"/>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="63"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="126"/>
+        <source>can&apos;t be read here</source>
+        <translation>ここでは読み取れません</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="67"/>
+        <source>App</source>
+        <translation>アプリ</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="70"/>
+        <source>Pressure</source>
+        <translation>プレッシャー</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="71"/>
+        <source>Swap used</source>
+        <translation>スワップ使用量</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="78"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="83"/>
+        <source>Over one second</source>
+        <translation>1 秒間</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="78"/>
+        <source>down %@, up %@</source>
+        <translation>下り %@、上り %@</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="80"/>
+        <source>Addresses</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="80"/>
+        <source>none on a physical interface</source>
+        <translation>物理インターフェイスにはありません</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="81"/>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="83"/>
+        <source>read %@, write %@</source>
+        <translation>読み込み %@、書き込み %@</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="87"/>
+        <source>Graphics</source>
+        <translation>グラフィックス</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="90"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="93"/>
+        <source>Use</source>
+        <translation>使用率</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="90"/>
+        <source>no graphics processor reports its use here</source>
+        <translation>使用率を報告するグラフィックスプロセッサーはありません</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="95"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="106"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="107"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="108"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="111"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="112"/>
+        <source>not reported</source>
+        <translation>報告されていません</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="100"/>
+        <source>Battery and power</source>
+        <translation>バッテリーと電源</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="102"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="104"/>
+        <source>Battery</source>
+        <translation>バッテリー</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="102"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="148"/>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="105"/>
+        <source>%@, %@</source>
+        <translation>%@、%@</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="105"/>
+        <source>charging</source>
+        <translation>充電中</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="105"/>
+        <source>on AC</source>
+        <translation>AC 電源</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="105"/>
+        <source>on battery</source>
+        <translation>バッテリー</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="106"/>
+        <source>Health</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="107"/>
+        <source>Cycles</source>
+        <translation>回数</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="108"/>
+        <source>Energy left</source>
+        <translation>残りエネルギー</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="111"/>
+        <source>Charger rating</source>
+        <translation>充電器の定格</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="112"/>
+        <source>Power in</source>
+        <translation>入力電力</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="113"/>
+        <source>Charging power</source>
+        <translation>充電電力</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="113"/>
+        <source>not charging or not reported</source>
+        <translation>充電していないか、報告されていません</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="117"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="118"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="119"/>
+        <source>Power draw</source>
+        <translation>消費電力</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="118"/>
+        <source>can&apos;t be read here (no battery to measure it)</source>
+        <translation>ここでは読み取れません（測定するバッテリーがありません）</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="119"/>
+        <source>can&apos;t be read here (measured only while on battery)</source>
+        <translation>ここでは読み取れません（バッテリー駆動時のみ測定）</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="124"/>
+        <source>Storage</source>
+        <translation>ストレージ</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="126"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="128"/>
+        <source>System disk</source>
+        <translation>システムディスク</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="128"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="136"/>
+        <source>%@ total, %@ free</source>
+        <translation>合計 %@、空き %@</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="131"/>
+        <source>Volumes</source>
+        <translation>ボリューム</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="131"/>
+        <source>none found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="133"/>
+        <source>internal</source>
+        <translation>内蔵</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="133"/>
+        <source>external</source>
+        <translation>外部</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="134"/>
+        <source>system volume</source>
+        <translation>システムボリューム</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="135"/>
+        <source>Volume</source>
+        <translation>ボリューム</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="142"/>
+        <source>Kept awake by</source>
+        <translation>スリープを妨げているもの</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="145"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="148"/>
+        <source>Holders</source>
+        <translation>保持者</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="145"/>
+        <source>can&apos;t be read here (logind does not answer on the system bus)</source>
+        <translation>ここでは読み取れません（logind がシステムバスで応答しません）</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="151"/>
+        <source>unnamed</source>
+        <translation>名前なし</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="22"/>
+        <source>Whole computer</source>
+        <translation>コンピューター全体</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="22"/>
+        <source>Temperature and battery</source>
+        <translation>温度とバッテリー</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="22"/>
+        <source>Single process</source>
+        <translation>単一プロセス</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="36"/>
+        <source>When these things happen, Qel tells you which process it is and what to do. Short spikes won&apos;t bother you.</source>
+        <translation>こうしたことが起きると、Qel はどのプロセスが原因で、何をすればよいかを知らせます。短いスパイクでは通知しません。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="45"/>
+        <location filename="../../Sheets/AlertsTab.cpp" line="46"/>
+        <source>Pause alerts for 1 hour</source>
+        <translation>アラートを 1 時間一時停止</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="45"/>
+        <source>No alerts appear while paused. They resume automatically.</source>
+        <translation>一時停止中はアラートを表示しません。自動的に再開します。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/BackgroundTab.cpp" line="45"/>
+        <location filename="../../Sheets/BackgroundTab.cpp" line="48"/>
+        <source>Quiet mode</source>
+        <translation>静音モード</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/BackgroundTab.cpp" line="46"/>
+        <source>Drops processes that are not in front, have no window and use a lot of CPU to background priority. Restored when you turn this off or quit Qel.</source>
+        <translation>前面になく、ウインドウがなく、CPU を多く使うプロセスをバックグラウンド優先度に下げます。オフにするか Qel を終了すると元に戻ります。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="33"/>
+        <source>Stored in a database on this computer only. %@ days recorded, using %@.</source>
+        <translation>このコンピューター上のデータベースにのみ保存されます。%@ 日分を記録、使用量 %@。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="45"/>
+        <source>Erase all history?</source>
+        <translation>すべての履歴を消去しますか？</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="46"/>
+        <location filename="../../Sheets/DataTab.cpp" line="119"/>
+        <source>Erase all history</source>
+        <translation>すべての履歴を消去</translation>
+    </message>
+    <message>
+        <location filename="../../Window/AskFirst.cpp" line="17"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="74"/>
+        <source>Show in File Manager</source>
+        <translation>ファイルマネージャーで表示</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="80"/>
+        <source>The history folder could not be opened</source>
+        <translation>履歴フォルダーを開けませんでした</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="82"/>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="91"/>
+        <location filename="../../Sheets/DataTab.cpp" line="92"/>
+        <source>Keep history for</source>
+        <translation>履歴の保存期間</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="91"/>
+        <source>Older days are deleted automatically. The usual baseline is kept.</source>
+        <translation>古い日のデータは自動的に削除されます。いつもの基準値は残ります。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="85"/>
+        <source>7 days</source>
+        <translation>7 日</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="57"/>
+        <source>Keep history for %@?</source>
+        <translation>履歴の保存期間を %@ にしますか？</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="58"/>
+        <source>Days older than that are deleted now. This can&apos;t be undone.</source>
+        <translation>それより古い日のデータは今すぐ削除されます。元に戻すことはできません。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="58"/>
+        <source>Delete older days</source>
+        <translation>古い日を削除</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="86"/>
+        <source>30 days</source>
+        <translation>30 日</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="87"/>
+        <source>90 days</source>
+        <translation>90 日</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="88"/>
+        <source>1 year</source>
+        <translation>1 年</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="89"/>
+        <source>Forever</source>
+        <translation>無期限</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="100"/>
+        <source>%@ days collected. After 3 days the ring shows a reference line.</source>
+        <translation>%@ 日分を収集済み。3 日たつとリングに基準線が表示されます。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="103"/>
+        <source>Usual baseline</source>
+        <translation>いつもの基準値</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="112"/>
+        <source>Erase…</source>
+        <translation>消去…</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="69"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="79"/>
+        <source>Follow system</source>
+        <translation>システムに合わせる</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="71"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="73"/>
+        <source>Interface language</source>
+        <translation>表示言語</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="72"/>
+        <source>Follow system uses the first of your system languages that Qel supports, or English if there is none.</source>
+        <translation>「システムに合わせる」では、システムの言語のうち Qel が対応している最初の言語を使います。ない場合は英語になります。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="77"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="82"/>
+        <source>Appearance</source>
+        <translation>外観</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="79"/>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="79"/>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="82"/>
+        <source>Follow system switches with your desktop&apos;s appearance.</source>
+        <translation>「システムに合わせる」はデスクトップの外観に合わせて切り替わります。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="86"/>
+        <source>Replay shortcut</source>
+        <translation>再生のショートカット</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="87"/>
+        <source>Press it in any app to replay the last 60 seconds. It can&apos;t be changed yet.</source>
+        <translation>どのアプリでも、押すと過去 60 秒間を再生します。今のところ変更はできません。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="92"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="93"/>
+        <source>Tab bar numbers</source>
+        <translation>タブバーの数値</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="98"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="100"/>
+        <source>Show load in the taskbar icon</source>
+        <translation>タスクバーのアイコンに負荷を表示</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="99"/>
+        <source>The water in the taskbar icon rises with CPU usage, and the icon turns warm when the processor is busy.</source>
+        <translation>タスクバーのアイコンの水位が CPU 使用率とともに上がり、プロセッサーが高負荷になるとアイコンが暖色になります。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="103"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="104"/>
+        <source>Open at login</source>
+        <translation>ログイン時に開く</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="103"/>
+        <source>Starts Qel in the tray when you log in.</source>
+        <translation>ログイン時に Qel をトレイで起動します。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="107"/>
+        <source>Open at login could not be changed</source>
+        <translation>「ログイン時に開く」を変更できませんでした</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="110"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="113"/>
+        <source>Receive Beta updates</source>
+        <translation>ベータ版のアップデートを受け取る</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="114"/>
+        <source>Get early access to upcoming versions and continue receiving stable updates.</source>
+        <translation>今後のバージョンを先行して試しつつ、安定版のアップデートも引き続き受け取ります。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="23"/>
+        <source>Qel&apos;s windows, tray item and update checks are built with Qt, used under the GNU LGPL 3.0.</source>
+        <translation>Qel のウインドウ、トレイ項目、アップデート確認は Qt で作られています。Qt は GNU LGPL 3.0 で使用しています。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="25"/>
+        <source>Public domain</source>
+        <translation>パブリックドメイン</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="25"/>
+        <source>Qel keeps its history in SQLite, which is in the public domain.</source>
+        <translation>Qel は履歴を SQLite に保存しています。SQLite はパブリックドメインです。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="26"/>
+        <source>Qel works with SQLite through SQLiteCpp, used under the MIT License.</source>
+        <translation>Qel は SQLiteCpp を通じて SQLite を利用しています。SQLiteCpp は MIT ライセンスで使用しています。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="28"/>
+        <source>Qel reads and writes its settings and changelog with nlohmann-json, used under the MIT License.</source>
+        <translation>Qel は設定と更新履歴の読み書きに nlohmann-json を使用しています。nlohmann-json は MIT ライセンスで使用しています。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="30"/>
+        <source>Qel formats dates and compares names with ICU, used under the Unicode License.</source>
+        <translation>Qel は日付の書式設定と名前の比較に ICU を使用しています。ICU は Unicode ライセンスで使用しています。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="33"/>
+        <source>Qel talks to logind, BlueZ, UPower and the notification service through sd-bus of libsystemd, used under the GNU LGPL 2.1.</source>
+        <translation>Qel は libsystemd の sd-bus を通じて logind、BlueZ、UPower、通知サービスと通信しています。libsystemd は GNU LGPL 2.1 で使用しています。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="36"/>
+        <source>Qel asks the X server for the window in front with libxcb, used under the MIT License.</source>
+        <translation>Qel は libxcb を使って X サーバーに前面のウインドウを問い合わせています。libxcb は MIT ライセンスで使用しています。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="38"/>
+        <source>Qt draws through the OpenGL libraries of libglvnd, used under the MIT License.</source>
+        <translation>Qt は libglvnd の OpenGL ライブラリを通じて描画しています。libglvnd は MIT ライセンスで使用しています。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="41"/>
+        <source>Qel&apos;s text font is DejaVu Sans, used under the Bitstream Vera Fonts License.</source>
+        <translation>Qel のテキストフォントは DejaVu Sans で、Bitstream Vera Fonts License で使用しています。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="43"/>
+        <source>Qel&apos;s symbols come from the Material Icons font by the Material Design Authors, used under the Apache License 2.0; its authors are not affiliated with Qel.</source>
+        <translation>Qel の記号は Material Design Authors による Material Icons フォントのもので、Apache License 2.0 で使用しています。作者は Qel とは関係ありません。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="247"/>
+        <source>Show in the tray</source>
+        <translation>トレイに表示</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="248"/>
+        <source>Pick any combination. With none selected, only the icon is shown.</source>
+        <translation>自由に組み合わせられます。何も選ばないとアイコンだけが表示されます。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="252"/>
+        <source>Icon</source>
+        <translation>アイコン</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="256"/>
+        <source>Net speed</source>
+        <translation>通信速度</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="281"/>
+        <source>Icon style</source>
+        <translation>アイコンのスタイル</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="311"/>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterRing.cpp" line="83"/>
+        <source>0:00</source>
+        <translation>0:00</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterRing.cpp" line="83"/>
+        <source>6:00</source>
+        <translation>6:00</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterRing.cpp" line="83"/>
+        <source>12:00</source>
+        <translation>12:00</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterRing.cpp" line="83"/>
+        <source>18:00</source>
+        <translation>18:00</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="97"/>
+        <source>Busiest moment</source>
+        <translation>最も忙しかった時刻</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="105"/>
+        <source>Time recorded</source>
+        <translation>記録期間</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="106"/>
+        <source>CPU, daily average</source>
+        <translation>CPU、1 日の平均</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="107"/>
+        <location filename="../../Window/RingLegend.cpp" line="23"/>
+        <source>Worth a look</source>
+        <translation>要チェック</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="122"/>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="124"/>
+        <source>Most used: %@</source>
+        <translation>最も多く使用：%@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="26"/>
+        <source>30 s</source>
+        <translation>30 秒</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="26"/>
+        <source>1 min</source>
+        <translation>1 分</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="26"/>
+        <source>2 min</source>
+        <translation>2 分</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="26"/>
+        <source>5 min</source>
+        <translation>5 分</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="26"/>
+        <source>10 min</source>
+        <translation>10 分</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.hpp" line="27"/>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.hpp" line="28"/>
+        <source>Tray</source>
+        <translation>トレイ</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.hpp" line="29"/>
+        <source>Alerts</source>
+        <translation>アラート</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.hpp" line="30"/>
+        <source>Background rules</source>
+        <translation>バックグラウンドのルール</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.hpp" line="31"/>
+        <source>Data</source>
+        <translation>データ</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/WhatsNewSheet.cpp" line="27"/>
+        <source>New</source>
+        <translation>新機能</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/WhatsNewSheet.cpp" line="28"/>
+        <source>Improved</source>
+        <translation>改善</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/WhatsNewSheet.cpp" line="29"/>
+        <source>Fixed</source>
+        <translation>修正</translation>
+    </message>
+    <message>
+        <location filename="../../Window/PageMeta.cpp" line="9"/>
+        <location filename="../../Window/PageMeta.cpp" line="11"/>
+        <source>Overview</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <location filename="../../Window/PageMeta.cpp" line="13"/>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingLegend.cpp" line="23"/>
+        <source>System events</source>
+        <translation>システムイベント</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingLegend.cpp" line="23"/>
+        <source>Marked by you</source>
+        <translation>自分でマーク</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="8"/>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="10"/>
+        <source>Always</source>
+        <translation>常に</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="11"/>
+        <source>On hover</source>
+        <translation>ポイント時</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="12"/>
+        <source>When unusual</source>
+        <translation>異常時</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="13"/>
+        <source>Load lines</source>
+        <translation>負荷の線</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="14"/>
+        <source>Current page</source>
+        <translation>現在のページ</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="20"/>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="22"/>
+        <source>Each tab shows its number all the time.</source>
+        <translation>各タブに常に数値を表示します。</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="23"/>
+        <source>Tabs show only their name. Point at one to see its number.</source>
+        <translation>タブには名前だけを表示します。ポイントすると数値が表示されます。</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="24"/>
+        <source>A dot appears on a tab when that part of your computer is unusually busy.</source>
+        <translation>コンピューターのその部分がいつもより忙しいと、タブにドットが表示されます。</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="25"/>
+        <source>A short line under each tab grows as that part gets busier.</source>
+        <translation>各タブの下の短い線が、その部分の負荷に応じて伸びます。</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="26"/>
+        <source>Only the page you are on shows its number.</source>
+        <translation>表示中のページだけが数値を表示します。</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ActionBar</name>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="78"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="96"/>
+        <source>%@ selected</source>
+        <translation>%@ 個を選択</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="97"/>
+        <source>Unsaved changes may be lost</source>
+        <translation>未保存の変更は失われる可能性があります</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="98"/>
+        <source>1 system process will be skipped</source>
+        <translation>1 個のシステムプロセスはスキップされます</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="99"/>
+        <source>%@ system processes will be skipped</source>
+        <translation>%@ 個のシステムプロセスはスキップされます</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="102"/>
+        <source>End 1 process</source>
+        <translation>1 個のプロセスを終了</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="103"/>
+        <source>End %@ processes</source>
+        <translation>%@ 個のプロセスを終了</translation>
+    </message>
+</context>
+<context>
+    <name>qel::AppCommands</name>
+    <message>
+        <location filename="../../AppCommands.cpp" line="44"/>
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <location filename="../../AppCommands.cpp" line="45"/>
+        <source>Check for Updates…</source>
+        <translation>アップデートを確認…</translation>
+    </message>
+    <message>
+        <location filename="../../AppCommands.cpp" line="46"/>
+        <source>What&apos;s new</source>
+        <translation>新機能</translation>
+    </message>
+    <message>
+        <location filename="../../AppCommands.cpp" line="47"/>
+        <source>Open Source Licenses</source>
+        <translation>オープンソースライセンス</translation>
+    </message>
+    <message>
+        <location filename="../../AppCommands.cpp" line="48"/>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>qel::BluetoothSampler</name>
+    <message>
+        <location filename="../../Samplers/BluetoothSampler.cpp" line="39"/>
+        <source>Bluetooth devices</source>
+        <translation>Bluetooth デバイス</translation>
+    </message>
+</context>
+<context>
+    <name>qel::BubbleFieldView</name>
+    <message>
+        <location filename="../../Pages/BubbleFieldView.cpp" line="208"/>
+        <source>Memory bubble chart</source>
+        <translation>メモリのバブルチャート</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/BubbleFieldView.cpp" line="235"/>
+        <source>%@ used</source>
+        <translation>%@ 使用</translation>
+    </message>
+</context>
+<context>
+    <name>qel::CPUPage</name>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="94"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="109"/>
+        <source>User</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="110"/>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="111"/>
+        <source>Idle</source>
+        <translation>アイドル</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="115"/>
+        <source>Performance</source>
+        <translation>高性能</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="116"/>
+        <source>Efficiency</source>
+        <translation>高効率</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="131"/>
+        <source>Last 60 seconds</source>
+        <translation>過去 60 秒間</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="131"/>
+        <source>All cores combined</source>
+        <translation>全コア合計</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="146"/>
+        <source>Using the most</source>
+        <translation>最も多く使用</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="146"/>
+        <source>Click a name for details</source>
+        <translation>名前をクリックすると詳細を表示</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="195"/>
+        <source>%@ processes</source>
+        <translation>%@ 個のプロセス</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="196"/>
+        <source>Load %.2f</source>
+        <translation>負荷 %.2f</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="207"/>
+        <source>Each bar is a logical core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
+        <translation>各バーは 1 つの論理コアです。色の異なる部分は直近のピークを示します。中央にはシステムの温度状態を表示します。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="209"/>
+        <source>Each bar is a core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
+        <translation>各バーは 1 つのコアです。色の異なる部分は直近のピークを示します。中央にはシステムの温度状態を表示します。</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Changelog</name>
+    <message>
+        <location filename="../../Changelog.cpp" line="87"/>
+        <source>Beta %@</source>
+        <translation>ベータ %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::CloseButton</name>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.cpp" line="78"/>
+        <location filename="../../Sheets/SheetFrame.cpp" line="31"/>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ColumnTitles</name>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="53"/>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="54"/>
+        <source>CPU %</source>
+        <translation>CPU %</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="55"/>
+        <source>Memory</source>
+        <translation>メモリ</translation>
+    </message>
+</context>
+<context>
+    <name>qel::CoreFlowerView</name>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="54"/>
+        <source>Usage per core</source>
+        <translation>コアごとの使用率</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="73"/>
+        <source>Total usage %@</source>
+        <translation>合計使用率 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="82"/>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="133"/>
+        <source>Load %.2f</source>
+        <translation>負荷 %.2f</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="115"/>
+        <source>Efficiency</source>
+        <translation>高効率</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="115"/>
+        <source>Performance</source>
+        <translation>高性能</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="127"/>
+        <source>Thermal state</source>
+        <translation>熱状態</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DayMark</name>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="16"/>
+        <source>Power adapter connected</source>
+        <translation>電源アダプターを接続しました</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="17"/>
+        <source>Switched to battery power</source>
+        <translation>バッテリー駆動に切り替わりました</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="18"/>
+        <source>External display connected</source>
+        <translation>外部ディスプレイを接続しました</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="19"/>
+        <source>External display disconnected</source>
+        <translation>外部ディスプレイを取り外しました</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="20"/>
+        <source>Woke from sleep</source>
+        <translation>スリープから復帰</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="21"/>
+        <source>Network disconnected</source>
+        <translation>ネットワークが切断されました</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="22"/>
+        <source>Network reconnected</source>
+        <translation>ネットワークに再接続しました</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="23"/>
+        <source>%@ opened</source>
+        <translation>%@ を起動</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DayRingView</name>
+    <message>
+        <location filename="../../Window/DayRingView.cpp" line="39"/>
+        <location filename="../../Window/DayRingView.cpp" line="79"/>
+        <source>Ring</source>
+        <translation>リング</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingView.cpp" line="131"/>
+        <source>Asleep</source>
+        <translation>スリープ中</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingView.cpp" line="131"/>
+        <source>No history for this time</source>
+        <translation>この時刻の履歴はありません</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingView.cpp" line="135"/>
+        <location filename="../../Window/DayRingView.cpp" line="136"/>
+        <source>CPU, memory %@</source>
+        <translation>CPU、メモリ %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DeviceBatteries</name>
+    <message>
+        <location filename="../../Pages/DeviceBatteries.cpp" line="65"/>
+        <source>Device batteries</source>
+        <translation>デバイスのバッテリー</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DeviceBatteries.cpp" line="80"/>
+        <source>Scroll to see more devices.</source>
+        <translation>スクロールするとほかのデバイスを表示します。</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DeviceBatteryRing</name>
+    <message>
+        <location filename="../../Pages/DeviceBatteries.cpp" line="55"/>
+        <source>Battery %@%</source>
+        <translation>バッテリー %@%</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DeviceBatteries.cpp" line="58"/>
+        <source>%@ battery low</source>
+        <translation>%@ のバッテリー残量低下</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DiskPage</name>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="120"/>
+        <source>Disk</source>
+        <translation>ディスク</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="123"/>
+        <location filename="../../Pages/DiskPage.cpp" line="244"/>
+        <source>Read %@, write %@</source>
+        <translation>読み込み %@、書き込み %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="130"/>
+        <source>Used</source>
+        <translation>使用済み</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="131"/>
+        <source>Available</source>
+        <translation>空き</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="144"/>
+        <source>The outer ring is the system disk&apos;s space: used and available.
+The inner ring is the last 60 seconds of activity: reads grow outward, writes inward.</source>
+        <translation>外側のリングはシステムディスクの容量（使用済みと空き）です。
+内側のリングは直近 60 秒間のアクティビティで、読み込みは外向き、書き込みは内向きに伸びます。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="167"/>
+        <location filename="../../Pages/DiskPage.cpp" line="230"/>
+        <source>Volumes</source>
+        <translation>ボリューム</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="176"/>
+        <source>Active now</source>
+        <translation>現在アクティブ</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="176"/>
+        <source>Click a name for details</source>
+        <translation>名前をクリックすると詳細を表示</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="177"/>
+        <source>No process is doing heavy disk activity right now.</source>
+        <translation>現在、ディスクを激しく使用しているプロセスはありません。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="187"/>
+        <source>Most written</source>
+        <translation>最も多く書き込み</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="187"/>
+        <source>Since each process started</source>
+        <translation>各プロセスの起動以降</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="230"/>
+        <source>%@ mounted</source>
+        <translation>%@ をマウント</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DiskPlatterView</name>
+    <message>
+        <location filename="../../Pages/DiskPlatterView.cpp" line="53"/>
+        <source>Disk space and activity</source>
+        <translation>ディスク容量とアクティビティ</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPlatterView.cpp" line="60"/>
+        <source>%@ available</source>
+        <translation>%@ 空き</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPlatterView.cpp" line="76"/>
+        <source>Available</source>
+        <translation>空き</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPlatterView.cpp" line="78"/>
+        <source>%@ total</source>
+        <translation>合計 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPlatterView.cpp" line="133"/>
+        <source>Now</source>
+        <translation>現在</translation>
+    </message>
+</context>
+<context>
+    <name>qel::EndButton</name>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="34"/>
+        <source>End</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>qel::EnergyPage</name>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="185"/>
+        <source>Energy</source>
+        <translation>エネルギー</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="189"/>
+        <source>Charge</source>
+        <translation>充電</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="190"/>
+        <source>Power</source>
+        <translation>電力</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="191"/>
+        <source>Thermal state</source>
+        <translation>熱状態</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="221"/>
+        <location filename="../../Pages/EnergyPage.cpp" line="329"/>
+        <source>Preventing sleep</source>
+        <translation>スリープを防止中</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="235"/>
+        <location filename="../../Pages/EnergyPage.cpp" line="358"/>
+        <source>Runtime</source>
+        <translation>駆動時間</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="245"/>
+        <source>Charger</source>
+        <translation>充電器</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="249"/>
+        <source>Not connected</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="251"/>
+        <source>Adapter power</source>
+        <translation>アダプター電力</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="251"/>
+        <source>Current input</source>
+        <translation>現在の入力</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="252"/>
+        <source>Battery charging</source>
+        <translation>バッテリー充電中</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="253"/>
+        <source>Power the system reports for the connected adapter, not the current input.</source>
+        <translation>接続中のアダプターについてシステムが報告する電力で、現在の入力ではありません。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="300"/>
+        <location filename="../../Pages/EnergyPage.cpp" line="387"/>
+        <source> Per-app energy is estimated from CPU usage.</source>
+        <translation> アプリごとのエネルギーは CPU 使用率から推定しています。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="301"/>
+        <source>One turn is 60 seconds, with now at the top. Each bar is stacked by app. Gray is everything else.</source>
+        <translation>1 周が 60 秒で、現在が一番上です。各バーはアプリごとに積み上げられ、灰色はその他すべてです。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="330"/>
+        <source>%@ processes</source>
+        <translation>%@ 個のプロセス</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="332"/>
+        <source>Nothing is preventing sleep. The computer will sleep normally when you close the lid.</source>
+        <translation>スリープを妨げているものはありません。ふたを閉じるとコンピューターは通常どおりスリープします。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="333"/>
+        <source>Nothing is preventing sleep. The computer will sleep normally when it&apos;s left idle.</source>
+        <translation>スリープを妨げているものはありません。放置するとコンピューターは通常どおりスリープします。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="366"/>
+        <source>This computer has no battery</source>
+        <translation>このコンピューターにはバッテリーがありません</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="369"/>
+        <source>A runtime estimate isn&apos;t available yet.</source>
+        <translation>駆動時間の推定はまだできません。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="374"/>
+        <source>If you unplugged now, about</source>
+        <translation>今電源を外すと約</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="374"/>
+        <source>At this rate, about</source>
+        <translation>このペースで約</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="386"/>
+        <source>Estimated from the average power over the last minute.</source>
+        <translation>過去 1 分間の平均電力から推定しています。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="391"/>
+        <source>Health</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="393"/>
+        <source>Cycle count</source>
+        <translation>充放電回数</translation>
+    </message>
+</context>
+<context>
+    <name>qel::EnergyRing</name>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="32"/>
+        <source>Energy over the last 60 seconds</source>
+        <translation>過去 60 秒間のエネルギー</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="41"/>
+        <source>%.1f watts</source>
+        <translation>%.1f ワット</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="117"/>
+        <source>Now</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="117"/>
+        <source>45 s ago</source>
+        <translation>45 秒前</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="117"/>
+        <source>30 s ago</source>
+        <translation>30 秒前</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="117"/>
+        <source>15 s ago</source>
+        <translation>15 秒前</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="133"/>
+        <source>Battery %@%</source>
+        <translation>バッテリー %@%</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="134"/>
+        <source>On AC power</source>
+        <translation>AC 電源</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="140"/>
+        <source>Right now</source>
+        <translation>現在</translation>
+    </message>
+</context>
+<context>
+    <name>qel::EventNote</name>
+    <message>
+        <location filename="../../Window/NoteCards.cpp" line="40"/>
+        <source>%@  %@</source>
+        <translation>%@  %@</translation>
+    </message>
+    <message>
+        <location filename="../../Window/NoteCards.cpp" line="46"/>
+        <source>Just before: %@ %@</source>
+        <translation>直前：%@ %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ExportSheet</name>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="132"/>
+        <source>Export this day as an image</source>
+        <translation>この日を画像として書き出す</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="141"/>
+        <source>Saves the ring for this day as a 1080 × 1080 picture.</source>
+        <translation>この日のリングを 1080 × 1080 の画像として保存します。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="152"/>
+        <source>Deep sea</source>
+        <translation>深海</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="152"/>
+        <source>Ink</source>
+        <translation>墨</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="157"/>
+        <source>Background</source>
+        <translation>バックグラウンド</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="158"/>
+        <location filename="../../Sheets/ExportSheet.cpp" line="159"/>
+        <source>Show app names</source>
+        <translation>アプリ名を表示</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="159"/>
+        <source>When off, no app name appears in the picture</source>
+        <translation>オフにすると、画像にアプリ名は表示されません</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="160"/>
+        <location filename="../../Sheets/ExportSheet.cpp" line="161"/>
+        <source>Show event dots</source>
+        <translation>イベントのドットを表示</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="161"/>
+        <source>The things worth a look on this day</source>
+        <translation>この日の注目すべき出来事</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="163"/>
+        <source>The picture contains only the usage rings and what is switched on above. It never includes window titles, file names or network addresses.</source>
+        <translation>画像に含まれるのは使用率のリングと上でオンにした項目だけです。ウインドウのタイトル、ファイル名、ネットワークアドレスが含まれることはありません。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="185"/>
+        <source>Copy image</source>
+        <translation>画像をコピー</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="188"/>
+        <source>Save image…</source>
+        <translation>画像を保存…</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="208"/>
+        <location filename="../../Sheets/ExportSheet.cpp" line="218"/>
+        <source>Couldn&apos;t create the image</source>
+        <translation>画像を作成できませんでした</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="211"/>
+        <source>Couldn&apos;t save the image</source>
+        <translation>画像を保存できませんでした</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="213"/>
+        <source>Image saved</source>
+        <translation>画像を保存しました</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="225"/>
+        <source>Couldn&apos;t copy the image</source>
+        <translation>画像をコピーできませんでした</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="227"/>
+        <source>Copied to the clipboard</source>
+        <translation>クリップボードにコピーしました</translation>
+    </message>
+</context>
+<context>
+    <name>qel::FindingCard</name>
+    <message>
+        <location filename="../../Sheets/FindingCard.cpp" line="50"/>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/FindingCard.cpp" line="52"/>
+        <source>Got it</source>
+        <translation>了解</translation>
+    </message>
+</context>
+<context>
+    <name>qel::GPUHiveView</name>
+    <message>
+        <location filename="../../Pages/GPUHiveView.cpp" line="36"/>
+        <source>GPU usage</source>
+        <translation>GPU 使用率</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUHiveView.cpp" line="43"/>
+        <source>Unavailable</source>
+        <translation>取得不可</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUHiveView.cpp" line="70"/>
+        <source>Now</source>
+        <translation>現在</translation>
+    </message>
+</context>
+<context>
+    <name>qel::GPUPage</name>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="99"/>
+        <source>The more cells lit, the busier the GPU. The outer ring is the last 60 seconds, with now at the top.
+The system doesn&apos;t report per-core or per-app GPU usage, so only the overall figure is shown.</source>
+        <translation>点灯しているセルが多いほど GPU の負荷が高くなります。外側のリングは過去 60 秒間で、現在が一番上です。
+システムがコアごと・アプリごとの GPU 使用率を報告しないため、全体の値のみを表示します。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="107"/>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="112"/>
+        <source>GPU memory</source>
+        <translation>GPU メモリ</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="113"/>
+        <source>Cores</source>
+        <translation>コア</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="114"/>
+        <source>Thermal state</source>
+        <translation>熱状態</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="123"/>
+        <source>Renderer</source>
+        <translation>レンダラー</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="124"/>
+        <source>Tiler</source>
+        <translation>タイラー</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="170"/>
+        <source>Likely GPU users</source>
+        <translation>GPU を使用していそうなアプリ</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="170"/>
+        <source>Apps with the GPU open, by energy</source>
+        <translation>GPU を使用中のアプリ（エネルギー順）</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="179"/>
+        <source>Last 60 seconds</source>
+        <translation>過去 60 秒間</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="179"/>
+        <source>Overall usage</source>
+        <translation>全体の使用率</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="217"/>
+        <source>Unified memory</source>
+        <translation>ユニファイドメモリ</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="217"/>
+        <source>GPU and CPU share %@</source>
+        <translation>GPU と CPU で %@ を共有</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="224"/>
+        <source>The GPU is using %@, other apps %@, with %@ left.</source>
+        <translation>GPU は %@ を使用、ほかのアプリが %@、残り %@ です。</translation>
+    </message>
+</context>
+<context>
+    <name>qel::GainRow</name>
+    <message>
+        <location filename="../../Pages/EnergyRows.cpp" line="93"/>
+        <location filename="../../Pages/EnergyRows.cpp" line="123"/>
+        <source>Quit %@</source>
+        <translation>%@ を終了</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRows.cpp" line="127"/>
+        <source>using about %@ W</source>
+        <translation>約 %@ W を使用</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Glossary</name>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="221"/>
+        <source>A page renderer for %@. Each browser tab and each Electron app window has one.</source>
+        <translation>%@ のページレンダラーです。ブラウザーのタブや Electron アプリのウインドウごとに 1 つあります。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="224"/>
+        <source>The graphics process for %@. It handles drawing, video and animation.</source>
+        <translation>%@ のグラフィックスプロセスです。描画、動画、アニメーションを担当します。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="226"/>
+        <source>A service process for %@. It does one job on its own, such as networking, audio or storage.</source>
+        <translation>%@ のサービスプロセスです。ネットワーク、オーディオ、ストレージなど、1 つの処理を単独で担当します。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="230"/>
+        <source>A kernel thread: part of the Linux kernel itself, doing work such as writing to disk, reclaiming memory or handling hardware.</source>
+        <translation>カーネルスレッド：Linux カーネル自体の一部で、ディスクへの書き込み、メモリの回収、ハードウェアの処理などを行います。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="234"/>
+        <source>A program that comes with your Linux system. Qel&apos;s glossary doesn&apos;t describe it yet.</source>
+        <translation>Linux システムに付属のプログラムです。Qel の用語集にはまだ説明がありません。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="236"/>
+        <source>Qel&apos;s glossary doesn&apos;t include this process. Judging by its path, it doesn&apos;t come from your distribution&apos;s packages.</source>
+        <translation>Qel の用語集にはこのプロセスがありません。パスから判断すると、ディストリビューションのパッケージに由来するものではありません。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="242"/>
+        <source>A helper process for %@.</source>
+        <translation>%@ の補助プロセスです。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="243"/>
+        <source>Part of %@. Qel&apos;s glossary doesn&apos;t describe this process yet.</source>
+        <translation>%@ の一部です。Qel の用語集にはまだこのプロセスの説明がありません。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="244"/>
+        <source>This is the main process of %@.</source>
+        <translation>これは %@ のメインプロセスです。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="251"/>
+        <source>what is the %@ process on Linux</source>
+        <translation>Linux の %@ プロセスとは</translation>
+    </message>
+</context>
+<context>
+    <name>qel::GpuUserList</name>
+    <message>
+        <location filename="../../Pages/GpuUserList.cpp" line="44"/>
+        <source>Front</source>
+        <translation>前面</translation>
+    </message>
+</context>
+<context>
+    <name>qel::IncidentChart</name>
+    <message>
+        <location filename="../../Sheets/IncidentChart.cpp" line="62"/>
+        <source>CPU usage over the last 60 seconds</source>
+        <translation>過去 60 秒間の CPU 使用率</translation>
+    </message>
+</context>
+<context>
+    <name>qel::IncidentSheet</name>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="57"/>
+        <source>What just happened</source>
+        <translation>今の出来事</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="59"/>
+        <source>Press Ctrl+Alt+E any time to replay the last 60 seconds.</source>
+        <translation>Ctrl+Alt+E を押せば、いつでも過去 60 秒間を再生できます。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="69"/>
+        <source>60 s ago</source>
+        <translation>60 秒前</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="73"/>
+        <source>Pressed at %@</source>
+        <translation>%@ に押下</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="122"/>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="124"/>
+        <source>Ended</source>
+        <translation>終了済み</translation>
+    </message>
+</context>
+<context>
+    <name>qel::InsightEngine</name>
+    <message>
+        <location filename="../../History/InsightEngine.cpp" line="70"/>
+        <source>%@ has been busy in the background</source>
+        <translation>%@ がバックグラウンドで高負荷です</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightEngine.cpp" line="71"/>
+        <source>%@ isn&apos;t in the foreground but has used %@% of the CPU for 3 minutes straight. If you didn&apos;t ask it to work in the background, you can quit it.</source>
+        <translation>%@ は前面にないのに、3 分間続けて CPU を %@% 使用しています。バックグラウンドでの処理を頼んでいないなら、終了してもかまいません。</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightEngine.cpp" line="97"/>
+        <source>%@ keeps using more memory</source>
+        <translation>%@ のメモリ使用量が増え続けています</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightEngine.cpp" line="98"/>
+        <source>Over the past %@ minutes, the memory of %@ grew from %@ to %@ without dropping, which may be a memory leak. Reopening the app frees it.</source>
+        <translation>過去 %@ 分間で、%@ のメモリが %@ から %@ へ減ることなく増えました。メモリリークの可能性があります。アプリを開き直すと解放されます。</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="45"/>
+        <source>Not enough history yet</source>
+        <translation>履歴がまだ足りません</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="46"/>
+        <source>Qel just started. In a few seconds it can replay what happened.</source>
+        <translation>Qel は起動したばかりです。数秒後から出来事を再生できます。</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="103"/>
+        <source>%@ pushed the CPU to %@ %@</source>
+        <translation>%@ により CPU が %@ %@ に上昇</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="105"/>
+        <source>Memory is tight and the system is compressing it</source>
+        <translation>メモリが逼迫し、システムが圧縮しています</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="107"/>
+        <source>The disk is reading and writing heavily</source>
+        <translation>ディスクの読み書きが激しくなる</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="109"/>
+        <source>%@ briefly maxed out one core</source>
+        <translation>%@ が一時的に 1 コアを使い切りました</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="111"/>
+        <source>Nothing unusual in the last %@ s</source>
+        <translation>過去 %@ 秒間に異常はありません</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="114"/>
+        <source>CPU peaked at %@ (%@) and averaged %@ over these %@ s.</source>
+        <translation>この %4$@ 秒間の CPU はピーク %1$@（%2$@）、平均 %3$@ でした。</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="117"/>
+        <source>%@ peaked at %@% (100% is one full core) and averaged %@%.</source>
+        <translation>%@ はピーク %@%（100% で 1 コア分）、平均 %@% でした。</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="120"/>
+        <source>Memory pressure peaked at %@%. When memory runs short, switching apps gets noticeably slower.</source>
+        <translation>メモリプレッシャーのピークは %@% でした。メモリが不足すると、アプリの切り替えが目に見えて遅くなります。</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="122"/>
+        <source>Disk activity peaked at %@.</source>
+        <translation>ディスクアクティビティのピークは %@ でした。</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="124"/>
+        <source>If things felt slow just now, an app may have been waiting on the network or on another program. That doesn&apos;t show up as CPU usage.</source>
+        <translation>さっき動作が遅く感じたなら、アプリがネットワークやほかのプログラムを待っていたのかもしれません。それは CPU 使用率には現れません。</translation>
+    </message>
+</context>
+<context>
+    <name>qel::LicensesSheet</name>
+    <message>
+        <location filename="../../Sheets/LicensesSheet.cpp" line="74"/>
+        <source>Open Source Licenses</source>
+        <translation>オープンソースライセンス</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MemPage</name>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="74"/>
+        <source>Memory</source>
+        <translation>メモリ</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="79"/>
+        <source>Used</source>
+        <translation>使用済み</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="80"/>
+        <source>Pressure</source>
+        <translation>プレッシャー</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="81"/>
+        <source>Swap</source>
+        <translation>スワップ</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="92"/>
+        <source>Each bubble is a process, sized by the memory it uses. Click a bubble for details or to quit it. The outer ring is memory pressure.</source>
+        <translation>各バブルがプロセスで、大きさは使用メモリ量です。バブルをクリックすると詳細を表示したり終了したりできます。外側のリングはメモリプレッシャーです。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="109"/>
+        <location filename="../../Pages/MemPage.cpp" line="186"/>
+        <source>Memory breakdown</source>
+        <translation>メモリの内訳</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="138"/>
+        <source>App memory</source>
+        <translation>アプリメモリ</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="139"/>
+        <source>Kernel &amp; locked</source>
+        <translation>カーネルと固定</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="140"/>
+        <source>Compressed</source>
+        <translation>圧縮</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="141"/>
+        <source>Available</source>
+        <translation>空き</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="158"/>
+        <source>Memory pressure</source>
+        <translation>メモリプレッシャー</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="186"/>
+        <source>%@ total</source>
+        <translation>合計 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="194"/>
+        <source>%@%. %@</source>
+        <translation>%@%。%@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MemoryAdviceCard</name>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="80"/>
+        <source>Memory keeps growing. Reopening it frees the memory.</source>
+        <translation>メモリ使用量が増え続けています。開き直すとメモリが解放されます。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="86"/>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="97"/>
+        <source>Using %@, %@</source>
+        <translation>%@、%@ を使用中</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="98"/>
+        <source>Quit %@</source>
+        <translation>%@ を終了</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="132"/>
+        <source>Memory is tight</source>
+        <translation>メモリが逼迫しています</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MemoryChart</name>
+    <message>
+        <location filename="../../Processes/ProfileCharts.cpp" line="72"/>
+        <source>Memory, last 30 days</source>
+        <translation>メモリ（過去 30 日間）</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MenuBar</name>
+    <message>
+        <location filename="../../MenuBar/MenuBar.cpp" line="165"/>
+        <source>Show panel</source>
+        <translation>パネルを表示</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuBar.cpp" line="166"/>
+        <source>Open Qel</source>
+        <translation>Qel を開く</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuBar.cpp" line="167"/>
+        <source>What just happened</source>
+        <translation>今の出来事</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuBar.cpp" line="242"/>
+        <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
+        <translation>Qel はウインドウを閉じても動作を続け、通常はトレイで待機します。このデスクトップにはトレイがないため、代わりにウインドウを最小化しました。Qel を終了するには「終了」（Ctrl+Q）を選んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MenuBarPanel</name>
+    <message>
+        <location filename="../../MenuBar/MenuBarPanel.cpp" line="70"/>
+        <source>Qel panel</source>
+        <translation>Qel パネル</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MenuCell</name>
+    <message>
+        <location filename="../../MenuBar/MenuCell.cpp" line="45"/>
+        <source>View %@</source>
+        <translation>%@ を表示</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MenuPanel</name>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="166"/>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="184"/>
+        <source>Top processes</source>
+        <translation>上位のプロセス</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="185"/>
+        <source>Hover to quit</source>
+        <translation>ポイントして終了</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="187"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="240"/>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="188"/>
+        <source>Bluetooth devices</source>
+        <translation>Bluetooth デバイス</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="238"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="239"/>
+        <source>Memory</source>
+        <translation>メモリ</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="241"/>
+        <source>Energy</source>
+        <translation>エネルギー</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="306"/>
+        <source>Scroll horizontally to see more devices.</source>
+        <translation>横にスクロールするとほかのデバイスを表示します。</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="311"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="459"/>
+        <source>Not connected</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="325"/>
+        <source>Quiet mode</source>
+        <translation>静音モード</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="326"/>
+        <source>Keep awake</source>
+        <translation>スリープ防止</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="327"/>
+        <source>Pause alerts</source>
+        <translation>アラートを一時停止</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="345"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="347"/>
+        <source>What just happened</source>
+        <translation>今の出来事</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="349"/>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="351"/>
+        <source>Open Qel</source>
+        <translation>Qel を開く</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="413"/>
+        <source>Load %.2f</source>
+        <translation>負荷 %.2f</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="421"/>
+        <source>Thermal</source>
+        <translation>熱</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="421"/>
+        <source>System thermal state</source>
+        <translation>システムの熱状態</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="422"/>
+        <source>Battery</source>
+        <translation>バッテリー</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="424"/>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="424"/>
+        <source>Memory %@</source>
+        <translation>メモリ %@</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="426"/>
+        <source>Disk free</source>
+        <translation>ディスク空き</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="426"/>
+        <source>%@ total</source>
+        <translation>合計 %@</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="448"/>
+        <source>%@ apps online</source>
+        <translation>%@ 個のアプリがオンライン</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="450"/>
+        <source>Per-app traffic unavailable</source>
+        <translation>アプリごとの通信量は取得不可</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
+        <source>Local %@</source>
+        <translation>ローカル %@</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="459"/>
+        <source>No local address</source>
+        <translation>ローカルアドレスなし</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MetricRow</name>
+    <message>
+        <location filename="../../Window/MetricRow.cpp" line="32"/>
+        <source>View %@</source>
+        <translation>%@ を表示</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MiniRing</name>
+    <message>
+        <location filename="../../MenuBar/MiniRing.cpp" line="51"/>
+        <source>CPU and memory over the last 60 seconds</source>
+        <translation>過去 60 秒間の CPU とメモリ</translation>
+    </message>
+</context>
+<context>
+    <name>qel::NetAddressCard</name>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="133"/>
+        <source>Local address</source>
+        <translation>ローカルアドレス</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="133"/>
+        <source>No local address</source>
+        <translation>ローカルアドレスなし</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="133"/>
+        <source>Not connected</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="134"/>
+        <source>Data is moving, but no network interface has an IPv4 address.</source>
+        <translation>データは流れていますが、IPv4 アドレスを持つネットワークインターフェイスがありません。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="135"/>
+        <source>No network interface with an IP address was found.</source>
+        <translation>IP アドレスを持つネットワークインターフェイスが見つかりませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>qel::NetCard</name>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="81"/>
+        <source>↓ %@  ↑ %@</source>
+        <translation>↓ %@  ↑ %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="82"/>
+        <source>%@ in total</source>
+        <translation>合計 %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::NetPage</name>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="41"/>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="46"/>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="47"/>
+        <source>Upload</source>
+        <translation>アップロード</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="48"/>
+        <source>Online</source>
+        <translation>オンライン</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="48"/>
+        <location filename="../../Pages/NetPage.cpp" line="121"/>
+        <source>%@ apps</source>
+        <translation>%@ 個のアプリ</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="77"/>
+        <source>Who&apos;s online</source>
+        <translation>オンライン中のアプリ</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="77"/>
+        <source>Only processes under your account. Scroll sideways for more.</source>
+        <translation>自分のアカウントのプロセスのみです。横にスクロールするとさらに表示されます。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="116"/>
+        <source>Upload %@</source>
+        <translation>アップロード %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="125"/>
+        <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
+        <translation>各ドットはオンラインのアプリです。ドットが大きいほど現在の通信量が多く、中心に近いほど総通信量が多くなります。クリックすると詳細を表示します。アプリごとの値は TCP のみを数え、このコンピューター内の通信は含みません。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="128"/>
+        <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
+        <translation>システムのソケット統計を読み取れないためアプリごとの通信量は取得できません。コンピューター全体のアップロードとダウンロードのみを表示します。</translation>
+    </message>
+</context>
+<context>
+    <name>qel::NoTameRules</name>
+    <message>
+        <location filename="../../Sheets/BackgroundTab.cpp" line="26"/>
+        <source>When not in front</source>
+        <translation>前面にないとき</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/BackgroundTab.cpp" line="28"/>
+        <source>No rules yet. In the details of any process, you can set its app to slow down or pause when it is not in front.</source>
+        <translation>ルールはまだありません。任意のプロセスの詳細で、そのアプリが前面にないときに低速化または一時停止するよう設定できます。</translation>
+    </message>
+</context>
+<context>
+    <name>qel::OtherMarkRow</name>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="107"/>
+        <source>peak %@</source>
+        <translation>ピーク %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::OverviewPage</name>
+    <message>
+        <location filename="../../Pages/OverviewPage.cpp" line="128"/>
+        <source>Replay 60 s</source>
+        <translation>60 秒を再生</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewPage.cpp" line="129"/>
+        <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
+        <translation>今の出来事：過去 60 秒間を再生（Ctrl+Alt+E）</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewPage.cpp" line="152"/>
+        <source>View summary</source>
+        <translation>概要を表示</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewPage.cpp" line="237"/>
+        <source>This moment is inside “%@”.</source>
+        <translation>この時刻は「%@」の区間内です。</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PanelBatteryCell</name>
+    <message>
+        <location filename="../../MenuBar/PanelBatteries.cpp" line="50"/>
+        <source>Battery %@%</source>
+        <translation>バッテリー %@%</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelBatteries.cpp" line="53"/>
+        <source>%@ battery low</source>
+        <translation>%@ のバッテリー残量低下</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PanelProcRow</name>
+    <message>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="87"/>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="90"/>
+        <source>End</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PanelToggle</name>
+    <message>
+        <location filename="../../MenuBar/PanelToggle.cpp" line="21"/>
+        <location filename="../../MenuBar/PanelToggle.cpp" line="30"/>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelToggle.cpp" line="30"/>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PortHints</name>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="9"/>
+        <source>SSH remote login</source>
+        <translation>SSH リモートログイン</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="10"/>
+        <source>Web server</source>
+        <translation>Web サーバー</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="11"/>
+        <source>Web server (HTTPS)</source>
+        <translation>Web サーバー（HTTPS）</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="12"/>
+        <source>SQL Server database</source>
+        <translation>SQL Server データベース</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="13"/>
+        <location filename="../../Samplers/PortHints.cpp" line="16"/>
+        <location filename="../../Samplers/PortHints.cpp" line="22"/>
+        <location filename="../../Samplers/PortHints.cpp" line="25"/>
+        <source>Common dev server port</source>
+        <translation>一般的な開発サーバーのポート</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="14"/>
+        <source>MySQL database</source>
+        <translation>MySQL データベース</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="15"/>
+        <source>Angular dev server</source>
+        <translation>Angular 開発サーバー</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="17"/>
+        <source>Vite dev server</source>
+        <translation>Vite 開発サーバー</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="18"/>
+        <source>PostgreSQL database</source>
+        <translation>PostgreSQL データベース</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="19"/>
+        <source>Screen sharing (VNC)</source>
+        <translation>画面共有（VNC）</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="20"/>
+        <source>Redis</source>
+        <translation>Redis</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="21"/>
+        <source>AirPlay receiver</source>
+        <translation>AirPlay レシーバー</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="23"/>
+        <source>Common web service port</source>
+        <translation>一般的な Web サービスのポート</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="24"/>
+        <source>Jupyter notebook</source>
+        <translation>Jupyter Notebook</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="26"/>
+        <source>Elasticsearch</source>
+        <translation>Elasticsearch</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="27"/>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="28"/>
+        <source>MongoDB database</source>
+        <translation>MongoDB データベース</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PortRow</name>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="106"/>
+        <source>End %@, which is using port %@</source>
+        <translation>ポート %@ を使用中の %@ を終了</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="109"/>
+        <source>Listening on all network interfaces: other devices on the same network can connect to this port.</source>
+        <translation>すべてのネットワークインターフェイスで待ち受け中：同じネットワーク上のほかのデバイスがこのポートに接続できます。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="111"/>
+        <source>Listening on 127.0.0.1 only: only this computer can connect.</source>
+        <translation>127.0.0.1 のみで待ち受け中：このコンピューターからしか接続できません。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="127"/>
+        <location filename="../../Processes/PortRow.cpp" line="195"/>
+        <source>Open to LAN</source>
+        <translation>LAN に公開</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="127"/>
+        <location filename="../../Processes/PortRow.cpp" line="195"/>
+        <source>This computer only</source>
+        <translation>このコンピューターのみ</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PortsPanel</name>
+    <message>
+        <location filename="../../Processes/PortsPanel.cpp" line="61"/>
+        <source>Listening ports</source>
+        <translation>待ち受けポート</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortsPanel.cpp" line="69"/>
+        <source>Port or process</source>
+        <translation>ポートまたはプロセス</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortsPanel.cpp" line="106"/>
+        <source>Only ports of processes under your account. Ports used by system services need administrator rights to see.</source>
+        <translation>自分のアカウントのプロセスのポートのみです。システムサービスのポートを見るには管理者権限が必要です。</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Preview</name>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="38"/>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProcessDetail</name>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="166"/>
+        <source>Now</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="166"/>
+        <source>Profile</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="227"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="392"/>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="251"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
+        <source>Memory</source>
+        <translation>メモリ</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
+        <source>Disk I/O</source>
+        <translation>ディスク I/O</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="255"/>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="260"/>
+        <source>CPU, since this panel opened</source>
+        <translation>CPU（このパネルを開いてから）</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="281"/>
+        <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
+        <translation>これはシステムプロセス（カーネルスレッド、または root などほかのユーザーが実行するサービス）です。終了するとシステムがフリーズしたり再起動したりするおそれがあるため、Qel では終了できません。高い使用率はたいてい数分で下がります。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="289"/>
+        <source>Quitting closes %@. Unsaved changes may be lost.</source>
+        <translation>終了すると %@ が閉じます。未保存の変更は失われる可能性があります。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="293"/>
+        <source>End %@</source>
+        <translation>%@ を終了</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="295"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="304"/>
+        <source>Force Quit</source>
+        <translation>強制終了</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="303"/>
+        <source>Force quit %@?</source>
+        <translation>%@ を強制終了しますか？</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="304"/>
+        <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
+        <translation>すぐに停止し、保存する機会はありません。保存していない変更は失われます。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="391"/>
+        <source>This process has ended</source>
+        <translation>このプロセスは終了しました</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProcessNoteView</name>
+    <message>
+        <location filename="../../Processes/ProcessNoteView.cpp" line="26"/>
+        <source>What is this</source>
+        <translation>これは何？</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessNoteView.cpp" line="35"/>
+        <source>Look up this process online</source>
+        <translation>このプロセスをオンラインで調べる</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProcessRowDelegate</name>
+    <message>
+        <location filename="../../Processes/ProcessRowDelegate.cpp" line="70"/>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProcessTable</name>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="71"/>
+        <source>Running</source>
+        <translation>実行中</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="78"/>
+        <source>By CPU</source>
+        <translation>CPU 順</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="78"/>
+        <source>By memory</source>
+        <translation>メモリ順</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="81"/>
+        <source>Search processes</source>
+        <translation>プロセスを検索</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="189"/>
+        <source>%@, only processes under your account</source>
+        <translation>%@、自分のアカウントのプロセスのみ</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="196"/>
+        <source>Reading processes…</source>
+        <translation>プロセスを読み込み中…</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="197"/>
+        <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
+        <translation>名前に「%@」を含むプロセスはありません。別の語を試すか、検索フィールドをクリアしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProfileView</name>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="75"/>
+        <source>No profile for this process</source>
+        <translation>このプロセスのプロファイルはありません</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="76"/>
+        <source>Qel keeps long-term profiles for apps only, not for individual system processes.</source>
+        <translation>Qel が長期プロファイルを記録するのはアプリだけで、個々のシステムプロセスは対象外です。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="81"/>
+        <source>Not enough history yet</source>
+        <translation>履歴がまだ足りません</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="81"/>
+        <source>The profile fills in after Qel has seen this app on two different days.</source>
+        <translation>Qel がこのアプリを異なる 2 日間で確認すると、プロファイルが作成されます。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="100"/>
+        <source>Memory, last 30 days</source>
+        <translation>メモリ（過去 30 日間）</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="103"/>
+        <source>Dashed line: updated to %@</source>
+        <translation>破線：%@ にアップデート</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="122"/>
+        <source>When it is most active</source>
+        <translation>最も活発な時間帯</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="141"/>
+        <source>CPU while running, average</source>
+        <translation>実行中の CPU、平均</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="142"/>
+        <source>Memory, average</source>
+        <translation>メモリ、平均</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="143"/>
+        <source>Share of all apps&apos; energy</source>
+        <translation>全アプリのエネルギーに占める割合</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="144"/>
+        <source>Days it ran</source>
+        <translation>実行した日数</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ReportSheet</name>
+    <message>
+        <location filename="../../Sheets/ReportSheet.cpp" line="49"/>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ReportSheet.cpp" line="66"/>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Ring</name>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="96"/>
+        <source>Asleep</source>
+        <translation>スリープ中</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="126"/>
+        <source>0:00</source>
+        <translation>0:00</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="127"/>
+        <source>6:00</source>
+        <translation>6:00</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="128"/>
+        <source>12:00</source>
+        <translation>12:00</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="129"/>
+        <source>18:00</source>
+        <translation>18:00</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="134"/>
+        <source>Now</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="135"/>
+        <source>45 s ago</source>
+        <translation>45 秒前</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="136"/>
+        <source>30 s ago</source>
+        <translation>30 秒前</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="137"/>
+        <source>15 s ago</source>
+        <translation>15 秒前</translation>
+    </message>
+</context>
+<context>
+    <name>qel::RingControls</name>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="42"/>
+        <source>60 s</source>
+        <translation>60 秒</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="42"/>
+        <source>Day</source>
+        <translation>1 日</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="51"/>
+        <source>Previous day</source>
+        <translation>前日</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="55"/>
+        <source>Next day</source>
+        <translation>翌日</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="59"/>
+        <source>Export this day as an image</source>
+        <translation>この日を画像として書き出す</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="69"/>
+        <location filename="../../Window/RingControls.cpp" line="70"/>
+        <location filename="../../Window/RingControls.cpp" line="112"/>
+        <location filename="../../Window/RingControls.cpp" line="116"/>
+        <source>Back to now</source>
+        <translation>現在に戻る</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="113"/>
+        <source>Now</source>
+        <translation>現在</translation>
+    </message>
+</context>
+<context>
+    <name>qel::RuleRow</name>
+    <message>
+        <location filename="../../Processes/TameRulesSection.cpp" line="42"/>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="75"/>
+        <source>Below</source>
+        <translation>未満</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="75"/>
+        <source>Above</source>
+        <translation>超過</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="80"/>
+        <source>%@ threshold</source>
+        <translation>しきい値 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="92"/>
+        <source>for</source>
+        <translation>継続</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="94"/>
+        <source>Duration</source>
+        <translation>継続時間</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Rules</name>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="18"/>
+        <location filename="../../Store/AlertRule.cpp" line="21"/>
+        <location filename="../../Store/AlertRule.cpp" line="24"/>
+        <source>Whole computer</source>
+        <translation>コンピューター全体</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="18"/>
+        <source>CPU busy for a long time</source>
+        <translation>CPU が長時間高負荷</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="18"/>
+        <source>Overall usage stays above the threshold for a while</source>
+        <translation>全体の使用率がしばらくしきい値を超えたままになる</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="21"/>
+        <source>High memory pressure</source>
+        <translation>メモリプレッシャーが高い</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="21"/>
+        <source>The system is compressing memory heavily or using swap</source>
+        <translation>システムがメモリを激しく圧縮しているか、スワップを使用している</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="24"/>
+        <source>Low disk space</source>
+        <translation>ディスク容量不足</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="24"/>
+        <source>Free space on the system disk falls below the threshold</source>
+        <translation>システムディスクの空き容量がしきい値を下回る</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="27"/>
+        <location filename="../../Store/AlertRule.cpp" line="30"/>
+        <source>Temperature and battery</source>
+        <translation>温度とバッテリー</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="27"/>
+        <source>Computer overheating</source>
+        <translation>コンピューターが過熱しています</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="27"/>
+        <source>The thermal state becomes Hot or Overheating</source>
+        <translation>熱状態が「高温」または「過熱」になる</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="30"/>
+        <source>Low battery</source>
+        <translation>バッテリー残量低下</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="30"/>
+        <source>Only checked on battery power</source>
+        <translation>バッテリー駆動時のみ確認</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="33"/>
+        <source>Single process</source>
+        <translation>単一プロセス</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="33"/>
+        <source>A process hogs the CPU for a long time</source>
+        <translation>プロセスが長時間 CPU を占有する</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="33"/>
+        <source>One process stays above the threshold for a while</source>
+        <translation>1 つのプロセスがしばらくしきい値を超えたままになる</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SettingsSheet</name>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.cpp" line="151"/>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.cpp" line="163"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.cpp" line="192"/>
+        <source>Changes apply immediately and are saved automatically.</source>
+        <translation>変更はすぐに反映され、自動的に保存されます。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.cpp" line="216"/>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepBatteryChart</name>
+    <message>
+        <location filename="../../Sheets/SleepBatteryChart.cpp" line="62"/>
+        <source>Battery level while asleep</source>
+        <translation>スリープ中のバッテリー残量</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepLine</name>
+    <message>
+        <location filename="../../Sheets/SleepLine.cpp" line="36"/>
+        <source>View sleep report</source>
+        <translation>スリープレポートを表示</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepLine.cpp" line="54"/>
+        <location filename="../../Sheets/SleepLine.cpp" line="65"/>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepNote</name>
+    <message>
+        <location filename="../../Sheets/SleepLine.cpp" line="94"/>
+        <source>View sleep report</source>
+        <translation>スリープレポートを表示</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepLine.cpp" line="116"/>
+        <source>%@  %@</source>
+        <translation>%@  %@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepLine.cpp" line="122"/>
+        <source>Asleep from %@ to %@</source>
+        <translation>%@ から %@ までスリープ</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepReport</name>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="33"/>
+        <source>A sleep this long usually uses about %@%. This one used %@%.</source>
+        <translation>この長さのスリープでは通常 %@% ほど消費しますが、今回は %@% でした。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="57"/>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="58"/>
+        <source>Preventing sleep when the lid closed: %@</source>
+        <translation>ふたを閉じたときのスリープを防止中：%@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepRowButton</name>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="63"/>
+        <source>View sleep report</source>
+        <translation>スリープレポートを表示</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="76"/>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepSheet</name>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="63"/>
+        <source>Sleep report</source>
+        <translation>スリープレポート</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="64"/>
+        <source>Linux logs when the computer slept and woke, but not which app asked it to wake.</source>
+        <translation>Linux はスリープと復帰の時刻は記録しますが、どのアプリが復帰を要求したかは記録しません。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="68"/>
+        <source>Asleep from %@ to %@</source>
+        <translation>%@ から %@ までスリープ</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="77"/>
+        <source>Time asleep</source>
+        <translation>スリープ時間</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="78"/>
+        <source>Battery used</source>
+        <translation>バッテリー消費</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="79"/>
+        <source>Wakes</source>
+        <translation>復帰回数</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="103"/>
+        <source>What woke it</source>
+        <translation>復帰の原因</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="106"/>
+        <source>Linux does not log dark wakes, so no wakes are listed for this sleep.</source>
+        <translation>Linux はダークウェイクを記録しないため、このスリープのスリープ解除は表示されません。</translation>
+    </message>
+</context>
+<context>
+    <name>qel::StarMapView</name>
+    <message>
+        <location filename="../../Pages/StarMapView.cpp" line="38"/>
+        <source>Network star map</source>
+        <translation>ネットワーク星図</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/StarMapView.cpp" line="39"/>
+        <location filename="../../Pages/StarMapView.cpp" line="46"/>
+        <source>%@ apps online</source>
+        <translation>%@ 個のアプリがオンライン</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/StarMapView.cpp" line="117"/>
+        <source>This computer</source>
+        <translation>このコンピューター</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/StarMapView.cpp" line="121"/>
+        <source>No apps are online right now</source>
+        <translation>現在オンラインのアプリはありません</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/StarMapView.cpp" line="121"/>
+        <source>Per-app traffic unavailable</source>
+        <translation>アプリごとの通信量は取得不可</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Store</name>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="76"/>
+        <location filename="../../Store/DayBrowsing.cpp" line="78"/>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="79"/>
+        <source>Yesterday</source>
+        <translation>昨日</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="125"/>
+        <source>%@, daily average</source>
+        <translation>%@、1 日の平均</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="128"/>
+        <source>Now</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="132"/>
+        <source>%@ s ago</source>
+        <translation>%@ 秒前</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="142"/>
+        <location filename="../../Store/DayBrowsing.cpp" line="152"/>
+        <source>History could not be erased</source>
+        <translation>履歴を消去できませんでした</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="172"/>
+        <source>History erased</source>
+        <translation>履歴を消去しました</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="173"/>
+        <source>History erased, but traces of it may remain in the file: %@</source>
+        <translation>履歴を消去しましたが、ファイルに痕跡が残っている可能性があります：%@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="20"/>
+        <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
+        <translation>この 10 分間の CPU は平均 %@、ピーク %@ でした。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="23"/>
+        <source> The top process at the time was %@ (%@%).</source>
+        <translation> そのとき最も負荷が高かったプロセスは %@（%@%）でした。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="24"/>
+        <source>CPU busy</source>
+        <translation>CPU 高負荷</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="28"/>
+        <source>Memory is tight</source>
+        <translation>メモリが逼迫しています</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="29"/>
+        <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
+        <translation>この 10 分間のメモリプレッシャーは平均 %@%、使用中は %@ でした。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="54"/>
+        <source>Normal</source>
+        <translation>通常</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="55"/>
+        <source>Warm</source>
+        <translation>やや高温</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="56"/>
+        <source>Hot</source>
+        <translation>高温</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="57"/>
+        <source>Overheating</source>
+        <translation>過熱</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="59"/>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="65"/>
+        <source>a process</source>
+        <translation>プロセス</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="68"/>
+        <source>CPU is very busy</source>
+        <translation>CPU が非常に高負荷です</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="68"/>
+        <source>%@ is using %@%. The fans may spin up.</source>
+        <translation>%@ が %@% 使用しています。ファンの回転が上がるかもしれません。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="70"/>
+        <source>Computer is running hot</source>
+        <translation>コンピューターが熱くなっています</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="71"/>
+        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
+        <translation>システムはすでに冷却のため速度を落としています。まず電力消費の最も大きいアプリを止めてください。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="73"/>
+        <source>Memory is getting tight</source>
+        <translation>メモリが逼迫しつつあります</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="74"/>
+        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
+        <translation>システムがメモリを圧縮しています。使っていないアプリを終了すると改善します。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="75"/>
+        <source>A bit busy</source>
+        <translation>やや高負荷</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="75"/>
+        <source>Mostly %@, at %@% CPU</source>
+        <translation>主に %@（CPU %@%）</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="77"/>
+        <source>Busier than usual</source>
+        <translation>いつもより高負荷</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="78"/>
+        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
+        <translation>この 10 分間の CPU 使用率はこの時間帯のいつもの %1$@ 倍で、主に %2$@ によるものです。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="81"/>
+        <location filename="../../Store/DayStatus.cpp" line="83"/>
+        <source>All calm</source>
+        <translation>すべて平穏</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="82"/>
+        <source>Qel noticed %@ things today. Click a dot outside the ring to see what happened.</source>
+        <translation>Qel は今日 %@ 件の出来事に気づきました。リングの外側のドットをクリックすると内容を確認できます。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="83"/>
+        <source>Drag the ring on the left to look back at the load at any time today.</source>
+        <translation>左のリングをドラッグすると、今日の任意の時刻の負荷を振り返れます。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MemoryAdvice.cpp" line="62"/>
+        <source>Asked %@ to quit</source>
+        <translation>%@ に終了を要求しました</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MemoryAdvice.cpp" line="64"/>
+        <source>Asked %@ apps to quit</source>
+        <translation>%@ 個のアプリに終了を要求しました</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MemoryAdvice.cpp" line="66"/>
+        <source>These apps didn&apos;t respond to the quit request</source>
+        <translation>これらのアプリは終了要求に応答しませんでした</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="39"/>
+        <source>Background priority restored</source>
+        <translation>バックグラウンド優先度を元に戻しました</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="43"/>
+        <location filename="../../Store/Taming.cpp" line="127"/>
+        <source>Couldn&apos;t restore the priority of %@</source>
+        <translation>%@ の優先度を元に戻せませんでした</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="53"/>
+        <source>Background work is now throttled</source>
+        <translation>バックグラウンド処理を抑制しました</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="71"/>
+        <source>Normal sleep restored</source>
+        <translation>通常のスリープに戻しました</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="75"/>
+        <source>Qel Keep Awake</source>
+        <translation>Qel スリープ防止</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="77"/>
+        <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
+        <translation>スリープを防止できませんでした。システムが要求を拒否しました。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="82"/>
+        <source>Won&apos;t sleep when idle for the next 2 hours</source>
+        <translation>今後 2 時間はアイドル時にスリープしません</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="88"/>
+        <source>Alerts resumed</source>
+        <translation>アラートを再開しました</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="90"/>
+        <source>Alerts paused for 1 hour</source>
+        <translation>アラートを 1 時間一時停止中</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="98"/>
+        <source>Until %@</source>
+        <translation>%@ まで</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="99"/>
+        <source>No idle sleep for 2 h</source>
+        <translation>2 時間アイドルスリープなし</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="103"/>
+        <source>Resumes at %@</source>
+        <translation>%@ に再開</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="104"/>
+        <source>%@ on</source>
+        <translation>%@ 件オン</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="108"/>
+        <source>Throttle heavy work</source>
+        <translation>重い処理を抑制</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="109"/>
+        <source>%@ throttled</source>
+        <translation>%@ を抑制中</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="110"/>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="117"/>
+        <source>Mem </source>
+        <translation>メモリ </translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="175"/>
+        <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
+        <translation>前面のアプリをこのデスクトップが通知しないため、静音モードとアプリ制御は動作していません。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="180"/>
+        <source>Process %@</source>
+        <translation>プロセス %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="50"/>
+        <source>Force-quit %@</source>
+        <translation>%@ を強制終了</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="50"/>
+        <source>Ended %@</source>
+        <translation>%@ を終了しました</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="53"/>
+        <source>Force-quit %@ processes</source>
+        <translation>%@ 個のプロセスを強制終了</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="53"/>
+        <source>Ended %@ processes</source>
+        <translation>%@ 個のプロセスを終了しました</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="57"/>
+        <source>Couldn&apos;t force-quit %@</source>
+        <translation>%@ を強制終了できませんでした</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="57"/>
+        <source>Couldn&apos;t end %@</source>
+        <translation>%@ を終了できませんでした</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="60"/>
+        <source>Alerted once today at %@</source>
+        <translation>今日 %@ に 1 回通知済み</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="75"/>
+        <source>an unknown process</source>
+        <translation>不明なプロセス</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="76"/>
+        <source>CPU usage is %@. The top process is %@.</source>
+        <translation>CPU 使用率は %@。最も負荷の高いプロセスは %@ です。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="79"/>
+        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>メモリプレッシャーは %@% です。使っていないアプリを終了すると切り替えが快適になります。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="83"/>
+        <source>Only %@ left on the system disk.</source>
+        <translation>システムディスクの残りは %@ だけです。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="86"/>
+        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
+        <translation>システムは冷却のため速度を落としています。電力消費の最も大きいアプリを止めるか、コンピューターの通気をよくしてください。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="91"/>
+        <source>Battery at %@%. Remember to plug in.</source>
+        <translation>バッテリー残量 %@%。電源に接続してください。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="94"/>
+        <source>%@ is using %@% CPU.</source>
+        <translation>%@ が CPU を %@% 使用しています。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="110"/>
+        <source>Qel alert</source>
+        <translation>Qel アラート</translation>
+    </message>
+    <message>
+        <location filename="../../Store/SleepHistory.cpp" line="97"/>
+        <source>Saving the day before sleep</source>
+        <translation>スリープ前にその日のデータを保存中</translation>
+    </message>
+    <message>
+        <location filename="../../Store/SleepHistory.cpp" line="240"/>
+        <source>Slept %@</source>
+        <translation>%@ スリープ</translation>
+    </message>
+    <message>
+        <location filename="../../Store/SleepHistory.cpp" line="242"/>
+        <source>battery −%@%</source>
+        <translation>バッテリー −%@%</translation>
+    </message>
+    <message>
+        <location filename="../../Store/SleepHistory.cpp" line="243"/>
+        <source>wakes: %@</source>
+        <translation>復帰：%@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="34"/>
+        <source>Computer</source>
+        <translation>コンピューター</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="59"/>
+        <source>The settings file could not be read. It was kept as %@ and the settings start from their defaults.</source>
+        <translation>設定ファイルを読み込めませんでした。%@ として保管し、設定を初期値に戻しました。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="269"/>
+        <source>The history file could not be used. It was kept as %@ and a new one started.</source>
+        <translation>履歴ファイルを使用できませんでした。%@ として保管し、新しいファイルを作成しました。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="273"/>
+        <source>History is not saved this run: the history file is from a newer version of Qel and is left as it is.</source>
+        <translation>今回は履歴を保存しません：履歴ファイルが新しいバージョンの Qel のもののため、そのままにしています。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="276"/>
+        <source>History can&apos;t be saved: %@</source>
+        <translation>履歴を保存できません：%@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="280"/>
+        <source>History could not be saved: %@</source>
+        <translation>履歴を保存できませんでした：%@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="283"/>
+        <source>History could not be read: %@</source>
+        <translation>履歴を読み込めませんでした：%@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Stretches.cpp" line="19"/>
+        <source>Marking started. Click End when you&apos;re done.</source>
+        <translation>マークを開始しました。終わったら「終了」をクリックしてください。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Stretches.cpp" line="38"/>
+        <source>Marked at %@</source>
+        <translation>%@ にマーク</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Stretches.cpp" line="83"/>
+        <source>Mark deleted</source>
+        <translation>マークを削除しました</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Taming.cpp" line="158"/>
+        <source>Removed the rule for %@</source>
+        <translation>%@ のルールを削除しました</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Taming.cpp" line="168"/>
+        <source>%@ will slow down when it&apos;s not in front</source>
+        <translation>%@ は前面にないとき低速化します</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Taming.cpp" line="169"/>
+        <source>%@ will pause when it&apos;s not in front</source>
+        <translation>%@ は前面にないとき一時停止します</translation>
+    </message>
+    <message>
+        <location filename="../../Store/UsualLoad.cpp" line="40"/>
+        <source>The thin line is the usual CPU load at this time of day (from the last %@ days)</source>
+        <translation>細い線はこの時間帯のいつもの CPU 負荷です（過去 %@ 日間から算出）</translation>
+    </message>
+    <message>
+        <location filename="../../Store/UsualLoad.cpp" line="41"/>
+        <source>After %@ more days of history, the ring will show a reference line for your usual load</source>
+        <translation>あと %@ 日分の履歴がたまると、リングにいつもの負荷の基準線が表示されます</translation>
+    </message>
+</context>
+<context>
+    <name>qel::StretchButton</name>
+    <message>
+        <location filename="../../Sheets/StretchButton.cpp" line="51"/>
+        <source>Mark a stretch</source>
+        <translation>区間をマーク</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchButton.cpp" line="52"/>
+        <source>End</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchButton.cpp" line="53"/>
+        <source>End this stretch and see its summary</source>
+        <translation>この区間を終了して概要を表示</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchButton.cpp" line="54"/>
+        <source>Mark a stretch of time: Qel sums up what happened between start and end</source>
+        <translation>期間をマーク：開始から終了までの出来事を Qel がまとめます</translation>
+    </message>
+</context>
+<context>
+    <name>qel::StretchSheet</name>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="129"/>
+        <source>Marks stay on the outside of the ring so you can look back.</source>
+        <translation>マークはリングの外側に残るので、あとで振り返れます。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="137"/>
+        <source>Name this stretch</source>
+        <translation>この区間に名前を付ける</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="148"/>
+        <source>CPU peak</source>
+        <translation>CPU ピーク</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="149"/>
+        <source>CPU average</source>
+        <translation>CPU 平均</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="150"/>
+        <source>Energy used</source>
+        <translation>エネルギー消費</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="159"/>
+        <source>CPU usage during this stretch</source>
+        <translation>この区間の CPU 使用率</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="167"/>
+        <source>Who used the most</source>
+        <translation>最も多く使ったもの</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="182"/>
+        <source>Other marks that day</source>
+        <translation>その日のほかのマーク</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="205"/>
+        <location filename="../../Sheets/StretchSheet.cpp" line="209"/>
+        <source>Delete this mark</source>
+        <translation>このマークを削除</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="208"/>
+        <source>Delete this mark?</source>
+        <translation>このマークを削除しますか？</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="209"/>
+        <source>This can&apos;t be undone.</source>
+        <translation>元に戻すことはできません。</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SystemSampler</name>
+    <message>
+        <location filename="../../Samplers/SystemSampler.cpp" line="19"/>
+        <source>Computer</source>
+        <translation>コンピューター</translation>
+    </message>
+</context>
+<context>
+    <name>qel::TameControl</name>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="56"/>
+        <source>When not in front</source>
+        <translation>前面にないとき</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="60"/>
+        <source>Leave alone</source>
+        <translation>何もしない</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="60"/>
+        <source>Slow down</source>
+        <translation>低速化</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="60"/>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+</context>
+<context>
+    <name>qel::TameRulesSection</name>
+    <message>
+        <location filename="../../Processes/TameRulesSection.cpp" line="63"/>
+        <source>When not in front</source>
+        <translation>前面にないとき</translation>
+    </message>
+</context>
+<context>
+    <name>qel::TodayStrip</name>
+    <message>
+        <location filename="../../MenuBar/TodayStrip.cpp" line="100"/>
+        <source>0:00</source>
+        <translation>0:00</translation>
+    </message>
+</context>
+<context>
+    <name>qel::TopBar</name>
+    <message>
+        <location filename="../../Window/TopBar.cpp" line="18"/>
+        <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
+        <translation>今の出来事：過去 60 秒間を再生（Ctrl+Alt+E）</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TopBar.cpp" line="19"/>
+        <source>What just happened</source>
+        <translation>今の出来事</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TopBar.cpp" line="20"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>qel::UpdateNotices</name>
+    <message>
+        <location filename="../../UpdateNotices.cpp" line="48"/>
+        <source>Update to %@</source>
+        <translation>%@ にアップデート</translation>
+    </message>
+    <message>
+        <location filename="../../UpdateNotices.cpp" line="49"/>
+        <source>A new version of Qel is ready. Click to open its download page.</source>
+        <translation>Qel の新しいバージョンがあります。クリックするとダウンロードページを開きます。</translation>
+    </message>
+    <message>
+        <location filename="../../UpdateNotices.cpp" line="51"/>
+        <source>What&apos;s new</source>
+        <translation>新機能</translation>
+    </message>
+    <message>
+        <location filename="../../UpdateNotices.cpp" line="52"/>
+        <source>Qel was updated. See what changed.</source>
+        <translation>Qel がアップデートされました。変更内容をご覧ください。</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Updater</name>
+    <message>
+        <location filename="../../Updater.cpp" line="104"/>
+        <source>The download page could not be opened: %@</source>
+        <translation>ダウンロードページを開けませんでした：%@</translation>
+    </message>
+    <message>
+        <location filename="../../Updater.cpp" line="130"/>
+        <source>Qel could not reach the update feed.</source>
+        <translation>Qel はアップデートフィードに接続できませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../Updater.cpp" line="132"/>
+        <source>The update feed could not be read.</source>
+        <translation>アップデートフィードを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../Updater.cpp" line="140"/>
+        <source>Qel %@ is available.</source>
+        <translation>Qel %@ が利用可能です。</translation>
+    </message>
+    <message>
+        <location filename="../../Updater.cpp" line="142"/>
+        <source>Qel %@ is the newest version.</source>
+        <translation>Qel %@ は最新バージョンです。</translation>
+    </message>
+</context>
+<context>
+    <name>qel::WakeKind</name>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="43"/>
+        <source>Scheduled background maintenance</source>
+        <translation>定期的なバックグラウンドメンテナンス</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="44"/>
+        <source>Woken by the network</source>
+        <translation>ネットワークによる復帰</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="45"/>
+        <source>Woken by a USB or Bluetooth device</source>
+        <translation>USB または Bluetooth デバイスによる復帰</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="46"/>
+        <source>Power adapter plugged in or unplugged</source>
+        <translation>電源アダプターの抜き差し</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="47"/>
+        <source>Lid opened or a key pressed</source>
+        <translation>ふたを開いたかキーを押した</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="50"/>
+        <source>Woken by the system</source>
+        <translation>システムによる復帰</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="56"/>
+        <source>A timer set to wake the computer (an RTC alarm, such as a systemd timer with WakeSystem=true) woke it for a moment. “systemctl list-timers” lists the timers; turning off the one that wakes it stops this.</source>
+        <translation>コンピューターを起こすよう設定されたタイマー（WakeSystem=true の systemd タイマーなどの RTC アラーム）が一時的に起こしました。「systemctl list-timers」でタイマーを一覧でき、起こしているものをオフにすると防げます。</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="60"/>
+        <source>Something on the network kept waking the computer (wake-on-LAN or wake-on-WLAN). Turning wake-on-LAN off for the network card, with “ethtool -s &lt;interface&gt; wol d” or in the firmware settings, stops this.</source>
+        <translation>ネットワーク上の何かがコンピューターを何度も起こしていました（Wake-on-LAN または Wake-on-WLAN）。「ethtool -s &lt;interface&gt; wol d」またはファームウェア設定でネットワークカードの Wake-on-LAN をオフにすると防げます。</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="64"/>
+        <source>A connected USB or Bluetooth device woke the computer. Unplugging it, or turning the device off overnight, stops this.</source>
+        <translation>接続中の USB または Bluetooth デバイスがコンピューターを起こしました。取り外すか、夜間はデバイスの電源を切ると防げます。</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="67"/>
+        <source>Plugging in or unplugging the power adapter wakes the computer for a moment. That is normal.</source>
+        <translation>電源アダプターの抜き差しでコンピューターが一時的に復帰します。これは正常です。</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="69"/>
+        <source>Opening the lid or pressing a key wakes the computer. That is normal.</source>
+        <translation>ふたを開くかキーを押すとコンピューターが復帰します。これは正常です。</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="72"/>
+        <source>These wakes came from the firmware or the kernel. The kernel log (“journalctl -k”) and /proc/acpi/wakeup tell which device may be waking the computer.</source>
+        <translation>これらの復帰はファームウェアまたはカーネルによるものです。カーネルログ（「journalctl -k」）と /proc/acpi/wakeup で、どのデバイスがコンピューターを起こしているかを調べられます。</translation>
+    </message>
+</context>
+<context>
+    <name>qel::WakeRow</name>
+    <message>
+        <location filename="../../Pages/EnergyRows.cpp" line="82"/>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+</context>
+<context>
+    <name>qel::WhatsNewSheet</name>
+    <message>
+        <location filename="../../Sheets/WhatsNewSheet.cpp" line="89"/>
+        <source>What&apos;s new</source>
+        <translation>新機能</translation>
+    </message>
+</context>
+<context>
+    <name>std</name>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="28"/>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="51"/>
+        <source>just now</source>
+        <translation>たった今</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="29"/>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="52"/>
+        <source>%@ s ago</source>
+        <translation>%@ 秒前</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="26"/>
+        <source>used just now</source>
+        <translation>先ほど使用</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="27"/>
+        <source>unused for %@ min</source>
+        <translation>%@ 分未使用</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="28"/>
+        <source>unused for %@ h</source>
+        <translation>%@ 時間未使用</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="31"/>
+        <source>not used since Qel started</source>
+        <translation>Qel の起動以降は未使用</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="32"/>
+        <source>unused for at least %@ min</source>
+        <translation>%@ 分以上未使用</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="33"/>
+        <source>unused for at least %@ h</source>
+        <translation>%@ 時間以上未使用</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="87"/>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="88"/>
+        <source>Logo</source>
+        <translation>ロゴ</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="89"/>
+        <source>Load ring</source>
+        <translation>負荷リング</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="90"/>
+        <source>Bars</source>
+        <translation>バー</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="91"/>
+        <source>Gauge</source>
+        <translation>メーター</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="92"/>
+        <source>Line</source>
+        <translation>折れ線</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="93"/>
+        <source>Dot</source>
+        <translation>ドット</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="94"/>
+        <source>Cat</source>
+        <translation>猫</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="95"/>
+        <source>Dog</source>
+        <translation>犬</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="96"/>
+        <source>Slime</source>
+        <translation>スライム</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="97"/>
+        <source>Drop</source>
+        <translation>しずく</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="98"/>
+        <source>Coffee</source>
+        <translation>コーヒー</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="99"/>
+        <source>Newton&apos;s cradle</source>
+        <translation>ニュートンのゆりかご</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="100"/>
+        <source>Engine</source>
+        <translation>エンジン</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="101"/>
+        <source>Mochi</source>
+        <translation>お餅</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="108"/>
+        <source>The Qel logo, turning into the load ring when the CPU is busy</source>
+        <translation>Qel のロゴ。CPU が高負荷になると負荷リングに変わります</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="109"/>
+        <source>Always the Qel logo</source>
+        <translation>常に Qel のロゴ</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="110"/>
+        <source>CPU usage over the last 20 seconds, as a ring</source>
+        <translation>過去 20 秒間の CPU 使用率（リング）</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="111"/>
+        <source>CPU usage over the last 9 seconds, as bars</source>
+        <translation>過去 9 秒間の CPU 使用率（バー）</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="112"/>
+        <source>An arc that fills up to the current CPU usage</source>
+        <translation>現在の CPU 使用率まで満ちる円弧</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="113"/>
+        <source>CPU usage over the last 20 seconds, as a line</source>
+        <translation>過去 20 秒間の CPU 使用率（折れ線）</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="114"/>
+        <source>A dot that grows as the CPU gets busier</source>
+        <translation>CPU の負荷が高いほど大きくなるドット</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="115"/>
+        <source>A running cat that speeds up as the CPU gets busier</source>
+        <translation>CPU の負荷が高いほど速く走る猫</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="116"/>
+        <source>A running dog that speeds up as the CPU gets busier</source>
+        <translation>CPU の負荷が高いほど速く走る犬</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="117"/>
+        <source>A slime that stretches faster as the CPU gets busier</source>
+        <translation>CPU の負荷が高いほど速く伸び縮みするスライム</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="118"/>
+        <source>A drop that ripples faster as the CPU gets busier</source>
+        <translation>CPU の負荷が高いほど速く波紋が広がるしずく</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="119"/>
+        <source>A cup of coffee that steams faster as the CPU gets busier</source>
+        <translation>CPU の負荷が高いほど湯気が速く立つコーヒー</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="120"/>
+        <source>A Newton&apos;s cradle that swings faster as the CPU gets busier</source>
+        <translation>CPU の負荷が高いほど速く揺れるニュートンのゆりかご</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="121"/>
+        <source>An engine that runs faster as the CPU gets busier</source>
+        <translation>CPU の負荷が高いほど速く回るエンジン</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="122"/>
+        <source>A mochi being pounded faster as the CPU gets busier</source>
+        <translation>CPU の負荷が高いほど速くつかれるお餅</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="16"/>
+        <source>Nothing unusual in the last 60 seconds</source>
+        <translation>過去 60 秒間に異常はありません</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="25"/>
+        <source>Pressure %@%</source>
+        <translation>プレッシャー %@%</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="35"/>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="39"/>
+        <source>This computer has no battery</source>
+        <translation>このコンピューターにはバッテリーがありません</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="40"/>
+        <location filename="../../Sheets/SleepReport.cpp" line="38"/>
+        <source>On AC power</source>
+        <translation>AC 電源</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="41"/>
+        <source>about %@ left</source>
+        <translation>残り約 %@</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="42"/>
+        <source>On battery</source>
+        <translation>バッテリー駆動</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="48"/>
+        <source>Just booted</source>
+        <translation>起動直後</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="49"/>
+        <source>Up %@ h</source>
+        <translation>稼働 %@ 時間</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="50"/>
+        <source>Up %@ days</source>
+        <translation>稼働 %@ 日</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="60"/>
+        <source>Nothing worth a look yet</source>
+        <translation>注目すべき出来事はまだありません</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="61"/>
+        <source>%@ things worth a look. Click a dot.</source>
+        <translation>注目すべき出来事が %@ 件。ドットをクリックしてください。</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="94"/>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="95"/>
+        <source>%@ battery low</source>
+        <translation>%@ のバッテリー残量低下</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="33"/>
+        <source>Load average %.2f</source>
+        <translation>ロードアベレージ %.2f</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="34"/>
+        <source>%@, %@ is using the most</source>
+        <translation>%@、最も多く使っているのは %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="35"/>
+        <source>%@, %@</source>
+        <translation>%@、%@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="110"/>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="111"/>
+        <source>Internal</source>
+        <translation>内蔵</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="111"/>
+        <source>External</source>
+        <translation>外部</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="50"/>
+        <source>Whole-computer power, measured by the battery.</source>
+        <translation>バッテリーで測定したコンピューター全体の電力です。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="51"/>
+        <source>Whole-computer power isn&apos;t available. This is the sum of per-process energy.</source>
+        <translation>コンピューター全体の電力は取得できません。プロセスごとのエネルギーの合計です。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="52"/>
+        <source>Measured energy isn&apos;t available. This is estimated from CPU usage.</source>
+        <translation>実測のエネルギーは取得できません。CPU 使用率から推定しています。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="58"/>
+        <location filename="../../Samplers/ProcessName.cpp" line="42"/>
+        <source>Process %@</source>
+        <translation>プロセス %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="64"/>
+        <source>Unavailable</source>
+        <translation>取得不可</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="38"/>
+        <source>GPU usage isn&apos;t available on this computer. It can be read from AMD graphics and from NVIDIA&apos;s driver.</source>
+        <translation>このコンピューターでは GPU 使用率を取得できません。AMD のグラフィックスと NVIDIA のドライバーから読み取れます。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="41"/>
+        <source>The GPU is close to full load. That&apos;s normal while rendering, exporting video or gaming.</source>
+        <translation>GPU はほぼフル稼働です。レンダリング、動画の書き出し、ゲーム中なら正常です。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="42"/>
+        <source>The GPU is working, with headroom left.</source>
+        <translation>GPU は稼働中ですが、まだ余裕があります。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="43"/>
+        <source>The GPU is mostly idle.</source>
+        <translation>GPU はほとんどアイドルです。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="34"/>
+        <source>Memory has run short. Quit the apps using the most first.</source>
+        <translation>メモリが不足しています。使用量の多いアプリから終了してください。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="36"/>
+        <source>The system is compressing memory. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>システムがメモリを圧縮しています。使っていないアプリを終了すると切り替えが快適になります。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="37"/>
+        <source>There&apos;s enough memory. Nothing to do.</source>
+        <translation>メモリは十分です。対処は不要です。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="44"/>
+        <source>Quitting these apps you aren&apos;t using frees the most memory.</source>
+        <translation>使っていないこれらのアプリを終了すると、最も多くのメモリを解放できます。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="45"/>
+        <source>No background apps worth quitting. Most memory is used by the app you&apos;re using, or by the system.</source>
+        <translation>終了したほうがよいバックグラウンドアプリはありません。メモリの大半は使用中のアプリかシステムが使っています。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="52"/>
+        <source>Quit these %@ and free about %@</source>
+        <translation>これらの %@ を終了して約 %@ を解放</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="49"/>
+        <source>%@ ports, %@ open to the local network</source>
+        <translation>%@ 個のポート、うち %@ 個がローカルネットワークに公開</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="50"/>
+        <source>%@ ports</source>
+        <translation>%@ 個のポート</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="54"/>
+        <source>Listening ports can&apos;t be read because the system lsof command can&apos;t be run.</source>
+        <translation>システムの lsof コマンドを実行できないため、待ち受けポートを読み取れません。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="56"/>
+        <source>No process under your account is listening on a port right now.</source>
+        <translation>現在、自分のアカウントでポートを待ち受けているプロセスはありません。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="58"/>
+        <source>No process under your account is listening on port %@. A system service may still be using it.</source>
+        <translation>自分のアカウントでポート %@ を待ち受けているプロセスはありません。システムサービスが使用している可能性はあります。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="60"/>
+        <source>No listening process has “%@” in its name.</source>
+        <translation>名前に「%@」を含む待ち受けプロセスはありません。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="33"/>
+        <source>Usually busiest around %@:00.</source>
+        <translation>通常は %@:00 ごろに最も忙しくなります。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="35"/>
+        <source>Usually busiest around %@:00 and %@:00.</source>
+        <translation>通常は %@:00 と %@:00 ごろに最も忙しくなります。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="36"/>
+        <source>It hasn&apos;t been busy enough to show a pattern.</source>
+        <translation>パターンがわかるほどの負荷はありませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="27"/>
+        <source>After you switch to another app, every process of %@ drops to background priority. It recovers as soon as you switch back.</source>
+        <translation>別のアプリに切り替えると、%@ のすべてのプロセスがバックグラウンド優先度に下がります。切り替えて戻るとすぐに元に戻ります。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="30"/>
+        <source> %@ processes are slowed right now.</source>
+        <translation> 現在 %@ 個のプロセスが低速化されています。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="34"/>
+        <source>After you switch to another app, %@ pauses completely and uses no CPU. While paused it won&apos;t play sound, download or receive messages. It resumes when you switch back.</source>
+        <translation>別のアプリに切り替えると、%@ は完全に一時停止し CPU を使いません。一時停止中は音の再生、ダウンロード、メッセージの受信を行いません。切り替えて戻ると再開します。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="37"/>
+        <source> %@ processes are paused right now.</source>
+        <translation> 現在 %@ 個のプロセスが一時停止中です。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="40"/>
+        <source>%@ can slow down or pause automatically after you switch to another app. That saves power and keeps the front app smooth.</source>
+        <translation>%@ は、別のアプリに切り替えた後に自動で低速化または一時停止できます。省電力になり、前面のアプリも快適に動きます。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameRulesSection.cpp" line="55"/>
+        <source>Pauses after you switch away</source>
+        <translation>切り替え後に一時停止</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameRulesSection.cpp" line="55"/>
+        <source>Slows down after you switch away</source>
+        <translation>切り替え後に低速化</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="26"/>
+        <source>Normal</source>
+        <translation>通常</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="27"/>
+        <source>Warm</source>
+        <translation>やや高温</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="28"/>
+        <source>Hot</source>
+        <translation>高温</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="29"/>
+        <source>Overheating</source>
+        <translation>過熱</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="31"/>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="27"/>
+        <source>%@ alerts on. </source>
+        <translation>%@ 件のアラートがオン。 </translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="28"/>
+        <source>Alerts appear in the Qel window and as desktop notifications.</source>
+        <translation>アラートは Qel のウインドウとデスクトップ通知に表示されます。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="40"/>
+        <source>Deletes every recorded day with its marks and app usage, the recorded sleeps and stretches, and the usual baseline. Settings and rules are kept. This can&apos;t be undone.</source>
+        <translation>記録したすべての日（マークとアプリの使用状況を含む）、記録したスリープと区間、いつもの基準値を削除します。設定とルールは残ります。この操作は取り消せません。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="65"/>
+        <source>less than 1 MB</source>
+        <translation>1 MB 未満</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="53"/>
+        <source>Peak %@% (%@), average %@%</source>
+        <translation>ピーク %@%（%@）、平均 %@%</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="11"/>
+        <source>The license text could not be loaded.</source>
+        <translation>ライセンスのテキストを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="24"/>
+        <source>Battery dropped %@% while asleep</source>
+        <translation>スリープ中にバッテリーが %@% 減少</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="25"/>
+        <source>Slept %@</source>
+        <translation>%@ スリープ</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="45"/>
+        <location filename="../../Sheets/StretchReport.cpp" line="17"/>
+        <source>%@ s</source>
+        <translation>%@ 秒</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="49"/>
+        <source>awake for %@</source>
+        <translation>復帰 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchReport.cpp" line="22"/>
+        <source>That is %@× the usual for this time of day.</source>
+        <translation>この時間帯のいつもの %@ 倍です。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchReport.cpp" line="23"/>
+        <source>That is about the usual for this time of day.</source>
+        <translation>この時間帯のいつもとほぼ同じです。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchReport.cpp" line="33"/>
+        <source>%@–%@, lasted %@.</source>
+        <translation>%@〜%@、%@ 継続。</translation>
+    </message>
+    <message>
+        <location filename="../../Text/Format.cpp" line="24"/>
+        <source>%@ min</source>
+        <translation>%@ 分</translation>
+    </message>
+    <message>
+        <location filename="../../Text/Format.cpp" line="26"/>
+        <source>%@ h</source>
+        <translation>%@ 時間</translation>
+    </message>
+    <message>
+        <location filename="../../Text/Format.cpp" line="27"/>
+        <source>%@ h %@ min</source>
+        <translation>%@ 時間 %@ 分</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,4525 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>qel</name>
+    <message>
+        <location filename="../../MenuBar/HotKey.cpp" line="129"/>
+        <source>Ctrl+Alt+E</source>
+        <translation>Ctrl+Alt+E</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/HotKey.cpp" line="132"/>
+        <source>Ctrl+Alt+E is taken by another program. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
+        <translation>Ctrl+Alt+E já está em uso por outro programa. Em vez disso, associe o comando qel --replay a uma tecla nas configurações de teclado da sua área de trabalho.</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/HotKey.cpp" line="136"/>
+        <source>This desktop doesn&apos;t let Qel listen for Ctrl+Alt+E. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
+        <translation>Esta área de trabalho não deixa o Qel escutar Ctrl+Alt+E. Em vez disso, associe o comando qel --replay a uma tecla nas configurações de teclado da sua área de trabalho.</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="31"/>
+        <source>Measured</source>
+        <translation>Medido</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="31"/>
+        <source>Process sum</source>
+        <translation>Soma dos processos</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/BubbleModel.cpp" line="22"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="69"/>
+        <source>Compressed</source>
+        <translation>Comprimida</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/BubbleModel.cpp" line="23"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="68"/>
+        <source>Kernel &amp; locked</source>
+        <translation>Kernel e bloqueada</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="88"/>
+        <source>%@ available</source>
+        <translation>%@ disponível</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="92"/>
+        <source>%@ used of %@</source>
+        <translation>%@ usados de %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="73"/>
+        <source>No battery</source>
+        <translation>Sem bateria</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="74"/>
+        <source>On battery</source>
+        <translation>Na bateria</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="74"/>
+        <source>On AC power</source>
+        <translation>Na tomada</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="75"/>
+        <source>, charging</source>
+        <translation>, carregando</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="76"/>
+        <location filename="../../Pages/EnergyPage.cpp" line="77"/>
+        <source>Unavailable</source>
+        <translation>Indisponível</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="80"/>
+        <source>Not charging</source>
+        <translation>Não está carregando</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="94"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="150"/>
+        <source>Process %@</source>
+        <translation>Processo %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="95"/>
+        <source>Keeping the display on</source>
+        <translation>Mantendo a tela ligada</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="96"/>
+        <source>Keeps the computer awake when idle or with the lid closed</source>
+        <translation>Mantém o computador acordado quando ocioso ou com a tampa fechada</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="23"/>
+        <source>Thermal state: %@</source>
+        <translation>Estado térmico: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="28"/>
+        <source>Battery %@%</source>
+        <translation>Bateria %@%</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="29"/>
+        <source>, on AC power</source>
+        <translation>, na tomada</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="35"/>
+        <source>%@ disk free</source>
+        <translation>%@ livres no disco</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="42"/>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="253"/>
+        <location filename="../../Window/PageMeta.cpp" line="12"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="45"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="61"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="94"/>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="255"/>
+        <location filename="../../Window/PageMeta.cpp" line="14"/>
+        <source>Memory</source>
+        <translation>Memória</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="47"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="77"/>
+        <location filename="../../Window/PageMeta.cpp" line="16"/>
+        <source>Network</source>
+        <translation>Rede</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="48"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="82"/>
+        <location filename="../../Window/PageMeta.cpp" line="15"/>
+        <source>Disk</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="50"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="49"/>
+        <location filename="../../Window/PageMeta.cpp" line="17"/>
+        <source>Energy</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="49"/>
+        <source>Energy (est.)</source>
+        <translation>Energia (est.)</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="90"/>
+        <source>Unknown path</source>
+        <translation>Caminho desconhecido</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="18"/>
+        <source>No notable change</source>
+        <translation>Nenhuma mudança notável</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="18"/>
+        <source>Its usage has stayed within its own usual range.</source>
+        <translation>O uso ficou dentro da faixa habitual dele.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="22"/>
+        <source>Lighter since the update to %@</source>
+        <translation>Mais leve desde a atualização para %@</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="23"/>
+        <source>Since it updated on %@, it uses %@% less memory on average than before.</source>
+        <translation>Desde a atualização em %@, ele usa em média %@% menos memória que antes.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="26"/>
+        <source>Heavier since the update to %@</source>
+        <translation>Mais pesado desde a atualização para %@</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="27"/>
+        <source>Since it updated on %@, it uses %@% more memory on average than before.</source>
+        <translation>Desde a atualização em %@, ele usa em média %@% mais memória que antes.</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleDevices.cpp" line="27"/>
+        <source>Listening ports can&apos;t be read because the system lsof command can&apos;t be run.</source>
+        <translation>As portas em escuta não podem ser lidas porque o comando lsof do sistema não pode ser executado.</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="39"/>
+        <source>Processor</source>
+        <translation>Processador</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="40"/>
+        <source>Chip</source>
+        <translation>Chip</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="41"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="95"/>
+        <source>Cores</source>
+        <translation>Núcleos</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="42"/>
+        <source>%@ logical (%@ performance, %@ efficiency)</source>
+        <translation>%@ lógicos (%@ de desempenho, %@ de eficiência)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="46"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="52"/>
+        <source>Load over one second</source>
+        <translation>Carga em um segundo</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="47"/>
+        <source>%@ (user %@, system %@)</source>
+        <translation>%@ (usuário %@, sistema %@)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="50"/>
+        <source>Per core</source>
+        <translation>Por núcleo</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="52"/>
+        <source>can&apos;t be read here (no processor counters)</source>
+        <translation>não pode ser lido aqui (sem contadores do processador)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="54"/>
+        <source>Load average, one minute</source>
+        <translation>Carga média, um minuto</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="55"/>
+        <source>Thermal state</source>
+        <translation>Estado térmico</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="56"/>
+        <source>%@ (no thermal zones here)</source>
+        <translation>%@ (sem zonas térmicas aqui)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="63"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="66"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="63"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="126"/>
+        <source>can&apos;t be read here</source>
+        <translation>não pode ser lido aqui</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="67"/>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="70"/>
+        <source>Pressure</source>
+        <translation>Pressão</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="71"/>
+        <source>Swap used</source>
+        <translation>Swap usada</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="78"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="83"/>
+        <source>Over one second</source>
+        <translation>Em um segundo</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="78"/>
+        <source>down %@, up %@</source>
+        <translation>download %@, upload %@</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="80"/>
+        <source>Addresses</source>
+        <translation>Endereços</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="80"/>
+        <source>none on a physical interface</source>
+        <translation>nenhum em interface física</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="81"/>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="83"/>
+        <source>read %@, write %@</source>
+        <translation>leitura %@, gravação %@</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="87"/>
+        <source>Graphics</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="90"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="93"/>
+        <source>Use</source>
+        <translation>Uso</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="90"/>
+        <source>no graphics processor reports its use here</source>
+        <translation>nenhum processador gráfico informa seu uso aqui</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="95"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="106"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="107"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="108"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="111"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="112"/>
+        <source>not reported</source>
+        <translation>não informado</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="100"/>
+        <source>Battery and power</source>
+        <translation>Bateria e energia</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="102"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="104"/>
+        <source>Battery</source>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="102"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="148"/>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="105"/>
+        <source>%@, %@</source>
+        <translation>%@, %@</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="105"/>
+        <source>charging</source>
+        <translation>carregando</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="105"/>
+        <source>on AC</source>
+        <translation>na tomada</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="105"/>
+        <source>on battery</source>
+        <translation>na bateria</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="106"/>
+        <source>Health</source>
+        <translation>Saúde</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="107"/>
+        <source>Cycles</source>
+        <translation>Ciclos</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="108"/>
+        <source>Energy left</source>
+        <translation>Energia restante</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="111"/>
+        <source>Charger rating</source>
+        <translation>Potência do carregador</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="112"/>
+        <source>Power in</source>
+        <translation>Potência de entrada</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="113"/>
+        <source>Charging power</source>
+        <translation>Potência de carga</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="113"/>
+        <source>not charging or not reported</source>
+        <translation>não está carregando ou não informado</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="117"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="118"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="119"/>
+        <source>Power draw</source>
+        <translation>Consumo</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="118"/>
+        <source>can&apos;t be read here (no battery to measure it)</source>
+        <translation>não pode ser lido aqui (sem bateria para medir)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="119"/>
+        <source>can&apos;t be read here (measured only while on battery)</source>
+        <translation>não pode ser lido aqui (medido só na bateria)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="124"/>
+        <source>Storage</source>
+        <translation>Armazenamento</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="126"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="128"/>
+        <source>System disk</source>
+        <translation>Disco do sistema</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="128"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="136"/>
+        <source>%@ total, %@ free</source>
+        <translation>%@ no total, %@ livres</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="131"/>
+        <source>Volumes</source>
+        <translation>Volumes</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="131"/>
+        <source>none found</source>
+        <translation>nenhum encontrado</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="133"/>
+        <source>internal</source>
+        <translation>interno</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="133"/>
+        <source>external</source>
+        <translation>externo</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="134"/>
+        <source>system volume</source>
+        <translation>volume do sistema</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="135"/>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="142"/>
+        <source>Kept awake by</source>
+        <translation>Mantido acordado por</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="145"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="148"/>
+        <source>Holders</source>
+        <translation>Responsáveis</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="145"/>
+        <source>can&apos;t be read here (logind does not answer on the system bus)</source>
+        <translation>não pode ser lido aqui (o logind não responde no barramento do sistema)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="151"/>
+        <source>unnamed</source>
+        <translation>sem nome</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="22"/>
+        <source>Whole computer</source>
+        <translation>Computador inteiro</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="22"/>
+        <source>Temperature and battery</source>
+        <translation>Temperatura e bateria</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="22"/>
+        <source>Single process</source>
+        <translation>Processo único</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="36"/>
+        <source>When these things happen, Qel tells you which process it is and what to do. Short spikes won&apos;t bother you.</source>
+        <translation>Quando isso acontece, o Qel diz qual processo é e o que fazer. Picos curtos não vão incomodar você.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="45"/>
+        <location filename="../../Sheets/AlertsTab.cpp" line="46"/>
+        <source>Pause alerts for 1 hour</source>
+        <translation>Pausar alertas por 1 hora</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="45"/>
+        <source>No alerts appear while paused. They resume automatically.</source>
+        <translation>Nenhum alerta aparece enquanto pausado. Eles voltam automaticamente.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/BackgroundTab.cpp" line="45"/>
+        <location filename="../../Sheets/BackgroundTab.cpp" line="48"/>
+        <source>Quiet mode</source>
+        <translation>Modo silencioso</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/BackgroundTab.cpp" line="46"/>
+        <source>Drops processes that are not in front, have no window and use a lot of CPU to background priority. Restored when you turn this off or quit Qel.</source>
+        <translation>Passa para prioridade de segundo plano os processos que não estão em primeiro plano, não têm janela e usam muita CPU. A prioridade é restaurada quando você desativa isto ou sai do Qel.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="33"/>
+        <source>Stored in a database on this computer only. %@ days recorded, using %@.</source>
+        <translation>Guardado em um banco de dados apenas neste computador. %@ dias gravados, usando %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="45"/>
+        <source>Erase all history?</source>
+        <translation>Apagar todo o histórico?</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="46"/>
+        <location filename="../../Sheets/DataTab.cpp" line="119"/>
+        <source>Erase all history</source>
+        <translation>Apagar todo o histórico</translation>
+    </message>
+    <message>
+        <location filename="../../Window/AskFirst.cpp" line="17"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="74"/>
+        <source>Show in File Manager</source>
+        <translation>Mostrar no gerenciador de arquivos</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="80"/>
+        <source>The history folder could not be opened</source>
+        <translation>Não foi possível abrir a pasta do histórico</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="82"/>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="91"/>
+        <location filename="../../Sheets/DataTab.cpp" line="92"/>
+        <source>Keep history for</source>
+        <translation>Manter histórico por</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="91"/>
+        <source>Older days are deleted automatically. The usual baseline is kept.</source>
+        <translation>Os dias mais antigos são excluídos automaticamente. A referência habitual é mantida.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="85"/>
+        <source>7 days</source>
+        <translation>7 dias</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="57"/>
+        <source>Keep history for %@?</source>
+        <translation>Manter o histórico só por %@?</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="58"/>
+        <source>Days older than that are deleted now. This can&apos;t be undone.</source>
+        <translation>Os dias mais antigos serão excluídos agora. Não é possível desfazer.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="58"/>
+        <source>Delete older days</source>
+        <translation>Excluir dias mais antigos</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="86"/>
+        <source>30 days</source>
+        <translation>30 dias</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="87"/>
+        <source>90 days</source>
+        <translation>90 dias</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="88"/>
+        <source>1 year</source>
+        <translation>1 ano</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="89"/>
+        <source>Forever</source>
+        <translation>Para sempre</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="100"/>
+        <source>%@ days collected. After 3 days the ring shows a reference line.</source>
+        <translation>%@ dias coletados. Após 3 dias, o anel mostra uma linha de referência.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="103"/>
+        <source>Usual baseline</source>
+        <translation>Referência habitual</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="112"/>
+        <source>Erase…</source>
+        <translation>Apagar…</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="69"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="79"/>
+        <source>Follow system</source>
+        <translation>Seguir o sistema</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="71"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="73"/>
+        <source>Interface language</source>
+        <translation>Idioma da interface</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="72"/>
+        <source>Follow system uses the first of your system languages that Qel supports, or English if there is none.</source>
+        <translation>“Seguir o sistema” usa o primeiro dos idiomas do seu sistema que o Qel suporta, ou inglês se não houver nenhum.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="77"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="82"/>
+        <source>Appearance</source>
+        <translation>Aparência</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="79"/>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="79"/>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="82"/>
+        <source>Follow system switches with your desktop&apos;s appearance.</source>
+        <translation>“Seguir o sistema” acompanha a aparência da sua área de trabalho.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="86"/>
+        <source>Replay shortcut</source>
+        <translation>Atalho para rever</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="87"/>
+        <source>Press it in any app to replay the last 60 seconds. It can&apos;t be changed yet.</source>
+        <translation>Pressione-o em qualquer app para rever os últimos 60 segundos. Ainda não é possível alterá-lo.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="92"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="93"/>
+        <source>Tab bar numbers</source>
+        <translation>Números na barra de abas</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="98"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="100"/>
+        <source>Show load in the taskbar icon</source>
+        <translation>Mostrar carga no ícone da barra de tarefas</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="99"/>
+        <source>The water in the taskbar icon rises with CPU usage, and the icon turns warm when the processor is busy.</source>
+        <translation>A água no ícone da barra de tarefas sobe com o uso da CPU, e o ícone fica quente quando o processador está ocupado.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="103"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="104"/>
+        <source>Open at login</source>
+        <translation>Abrir ao iniciar sessão</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="103"/>
+        <source>Starts Qel in the tray when you log in.</source>
+        <translation>Inicia o Qel na bandeja quando você entra na sessão.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="107"/>
+        <source>Open at login could not be changed</source>
+        <translation>Não foi possível alterar a abertura ao iniciar sessão</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="110"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="113"/>
+        <source>Receive Beta updates</source>
+        <translation>Receber atualizações Beta</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="114"/>
+        <source>Get early access to upcoming versions and continue receiving stable updates.</source>
+        <translation>Tenha acesso antecipado às próximas versões e continue recebendo as atualizações estáveis.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="23"/>
+        <source>Qel&apos;s windows, tray item and update checks are built with Qt, used under the GNU LGPL 3.0.</source>
+        <translation>As janelas, o item da bandeja e a verificação de atualizações do Qel são feitos com Qt, usado sob a GNU LGPL 3.0.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="25"/>
+        <source>Public domain</source>
+        <translation>Domínio público</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="25"/>
+        <source>Qel keeps its history in SQLite, which is in the public domain.</source>
+        <translation>O Qel guarda seu histórico no SQLite, que está em domínio público.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="26"/>
+        <source>Qel works with SQLite through SQLiteCpp, used under the MIT License.</source>
+        <translation>O Qel trabalha com o SQLite por meio da SQLiteCpp, usada sob a Licença MIT.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="28"/>
+        <source>Qel reads and writes its settings and changelog with nlohmann-json, used under the MIT License.</source>
+        <translation>O Qel lê e grava suas configurações e o registro de mudanças com a nlohmann-json, usada sob a Licença MIT.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="30"/>
+        <source>Qel formats dates and compares names with ICU, used under the Unicode License.</source>
+        <translation>O Qel formata datas e compara nomes com a ICU, usada sob a Licença Unicode.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="33"/>
+        <source>Qel talks to logind, BlueZ, UPower and the notification service through sd-bus of libsystemd, used under the GNU LGPL 2.1.</source>
+        <translation>O Qel conversa com o logind, o BlueZ, o UPower e o serviço de notificações pelo sd-bus da libsystemd, usada sob a GNU LGPL 2.1.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="36"/>
+        <source>Qel asks the X server for the window in front with libxcb, used under the MIT License.</source>
+        <translation>O Qel pergunta ao servidor X qual é a janela em primeiro plano com a libxcb, usada sob a Licença MIT.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="38"/>
+        <source>Qt draws through the OpenGL libraries of libglvnd, used under the MIT License.</source>
+        <translation>O Qt desenha pelas bibliotecas OpenGL da libglvnd, usada sob a Licença MIT.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="41"/>
+        <source>Qel&apos;s text font is DejaVu Sans, used under the Bitstream Vera Fonts License.</source>
+        <translation>A fonte de texto do Qel é a DejaVu Sans, usada sob a Bitstream Vera Fonts License.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="43"/>
+        <source>Qel&apos;s symbols come from the Material Icons font by the Material Design Authors, used under the Apache License 2.0; its authors are not affiliated with Qel.</source>
+        <translation>Os símbolos do Qel vêm da fonte Material Icons, dos Material Design Authors, usada sob a Apache License 2.0; seus autores não têm vínculo com o Qel.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="247"/>
+        <source>Show in the tray</source>
+        <translation>Mostrar na bandeja</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="248"/>
+        <source>Pick any combination. With none selected, only the icon is shown.</source>
+        <translation>Escolha qualquer combinação. Sem nada selecionado, só o ícone é mostrado.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="252"/>
+        <source>Icon</source>
+        <translation>Ícone</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="256"/>
+        <source>Net speed</source>
+        <translation>Velocidade da rede</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="281"/>
+        <source>Icon style</source>
+        <translation>Estilo do ícone</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="311"/>
+        <source>Preview</source>
+        <translation>Prévia</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterRing.cpp" line="83"/>
+        <source>0:00</source>
+        <translation>0:00</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterRing.cpp" line="83"/>
+        <source>6:00</source>
+        <translation>6:00</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterRing.cpp" line="83"/>
+        <source>12:00</source>
+        <translation>12:00</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterRing.cpp" line="83"/>
+        <source>18:00</source>
+        <translation>18:00</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="97"/>
+        <source>Busiest moment</source>
+        <translation>Momento de pico</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="105"/>
+        <source>Time recorded</source>
+        <translation>Tempo gravado</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="106"/>
+        <source>CPU, daily average</source>
+        <translation>CPU, média diária</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="107"/>
+        <location filename="../../Window/RingLegend.cpp" line="23"/>
+        <source>Worth a look</source>
+        <translation>Merece atenção</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="122"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="124"/>
+        <source>Most used: %@</source>
+        <translation>Mais usado: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="26"/>
+        <source>30 s</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="26"/>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="26"/>
+        <source>2 min</source>
+        <translation>2 min</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="26"/>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="26"/>
+        <source>10 min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.hpp" line="27"/>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.hpp" line="28"/>
+        <source>Tray</source>
+        <translation>Bandeja</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.hpp" line="29"/>
+        <source>Alerts</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.hpp" line="30"/>
+        <source>Background rules</source>
+        <translation>Regras de segundo plano</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.hpp" line="31"/>
+        <source>Data</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/WhatsNewSheet.cpp" line="27"/>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/WhatsNewSheet.cpp" line="28"/>
+        <source>Improved</source>
+        <translation>Melhorado</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/WhatsNewSheet.cpp" line="29"/>
+        <source>Fixed</source>
+        <translation>Corrigido</translation>
+    </message>
+    <message>
+        <location filename="../../Window/PageMeta.cpp" line="9"/>
+        <location filename="../../Window/PageMeta.cpp" line="11"/>
+        <source>Overview</source>
+        <translation>Visão geral</translation>
+    </message>
+    <message>
+        <location filename="../../Window/PageMeta.cpp" line="13"/>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingLegend.cpp" line="23"/>
+        <source>System events</source>
+        <translation>Eventos do sistema</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingLegend.cpp" line="23"/>
+        <source>Marked by you</source>
+        <translation>Marcado por você</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="8"/>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="10"/>
+        <source>Always</source>
+        <translation>Sempre</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="11"/>
+        <source>On hover</source>
+        <translation>Ao passar o mouse</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="12"/>
+        <source>When unusual</source>
+        <translation>Quando incomum</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="13"/>
+        <source>Load lines</source>
+        <translation>Linhas de carga</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="14"/>
+        <source>Current page</source>
+        <translation>Página atual</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="20"/>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="22"/>
+        <source>Each tab shows its number all the time.</source>
+        <translation>Cada aba mostra seu número o tempo todo.</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="23"/>
+        <source>Tabs show only their name. Point at one to see its number.</source>
+        <translation>As abas mostram só o nome. Aponte para uma para ver o número.</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="24"/>
+        <source>A dot appears on a tab when that part of your computer is unusually busy.</source>
+        <translation>Um ponto aparece em uma aba quando essa parte do computador está ocupada fora do normal.</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="25"/>
+        <source>A short line under each tab grows as that part gets busier.</source>
+        <translation>Uma linha curta sob cada aba cresce conforme aquela parte fica mais ocupada.</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="26"/>
+        <source>Only the page you are on shows its number.</source>
+        <translation>Só a página em que você está mostra seu número.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ActionBar</name>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="78"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="96"/>
+        <source>%@ selected</source>
+        <translation>%@ selecionados</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="97"/>
+        <source>Unsaved changes may be lost</source>
+        <translation>Alterações não salvas podem ser perdidas</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="98"/>
+        <source>1 system process will be skipped</source>
+        <translation>1 processo do sistema será ignorado</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="99"/>
+        <source>%@ system processes will be skipped</source>
+        <translation>%@ processos do sistema serão ignorados</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="102"/>
+        <source>End 1 process</source>
+        <translation>Encerrar 1 processo</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="103"/>
+        <source>End %@ processes</source>
+        <translation>Encerrar %@ processos</translation>
+    </message>
+</context>
+<context>
+    <name>qel::AppCommands</name>
+    <message>
+        <location filename="../../AppCommands.cpp" line="44"/>
+        <source>Settings…</source>
+        <translation>Configurações…</translation>
+    </message>
+    <message>
+        <location filename="../../AppCommands.cpp" line="45"/>
+        <source>Check for Updates…</source>
+        <translation>Verificar atualizações…</translation>
+    </message>
+    <message>
+        <location filename="../../AppCommands.cpp" line="46"/>
+        <source>What&apos;s new</source>
+        <translation>Novidades</translation>
+    </message>
+    <message>
+        <location filename="../../AppCommands.cpp" line="47"/>
+        <source>Open Source Licenses</source>
+        <translation>Licenças de código aberto</translation>
+    </message>
+    <message>
+        <location filename="../../AppCommands.cpp" line="48"/>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+</context>
+<context>
+    <name>qel::BluetoothSampler</name>
+    <message>
+        <location filename="../../Samplers/BluetoothSampler.cpp" line="39"/>
+        <source>Bluetooth devices</source>
+        <translation>Dispositivos Bluetooth</translation>
+    </message>
+</context>
+<context>
+    <name>qel::BubbleFieldView</name>
+    <message>
+        <location filename="../../Pages/BubbleFieldView.cpp" line="208"/>
+        <source>Memory bubble chart</source>
+        <translation>Gráfico de bolhas da memória</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/BubbleFieldView.cpp" line="235"/>
+        <source>%@ used</source>
+        <translation>%@ em uso</translation>
+    </message>
+</context>
+<context>
+    <name>qel::CPUPage</name>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="94"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="109"/>
+        <source>User</source>
+        <translation>Usuário</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="110"/>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="111"/>
+        <source>Idle</source>
+        <translation>Ocioso</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="115"/>
+        <source>Performance</source>
+        <translation>Desempenho</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="116"/>
+        <source>Efficiency</source>
+        <translation>Eficiência</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="131"/>
+        <source>Last 60 seconds</source>
+        <translation>Últimos 60 segundos</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="131"/>
+        <source>All cores combined</source>
+        <translation>Todos os núcleos juntos</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="146"/>
+        <source>Using the most</source>
+        <translation>Quem mais usa</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="146"/>
+        <source>Click a name for details</source>
+        <translation>Clique em um nome para ver detalhes</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="195"/>
+        <source>%@ processes</source>
+        <translation>%@ processos</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="196"/>
+        <source>Load %.2f</source>
+        <translation>Carga %.2f</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="207"/>
+        <source>Each bar is a logical core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
+        <translation>Cada barra é um núcleo lógico. O segmento em destaque marca seu pico recente. O centro mostra o estado térmico do sistema.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="209"/>
+        <source>Each bar is a core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
+        <translation>Cada barra é um núcleo. O segmento em destaque marca seu pico recente. O centro mostra o estado térmico do sistema.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Changelog</name>
+    <message>
+        <location filename="../../Changelog.cpp" line="87"/>
+        <source>Beta %@</source>
+        <translation>Beta %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::CloseButton</name>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.cpp" line="78"/>
+        <location filename="../../Sheets/SheetFrame.cpp" line="31"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ColumnTitles</name>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="53"/>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="54"/>
+        <source>CPU %</source>
+        <translation>CPU %</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="55"/>
+        <source>Memory</source>
+        <translation>Memória</translation>
+    </message>
+</context>
+<context>
+    <name>qel::CoreFlowerView</name>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="54"/>
+        <source>Usage per core</source>
+        <translation>Uso por núcleo</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="73"/>
+        <source>Total usage %@</source>
+        <translation>Uso total %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="82"/>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="133"/>
+        <source>Load %.2f</source>
+        <translation>Carga %.2f</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="115"/>
+        <source>Efficiency</source>
+        <translation>Eficiência</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="115"/>
+        <source>Performance</source>
+        <translation>Desempenho</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="127"/>
+        <source>Thermal state</source>
+        <translation>Estado térmico</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DayMark</name>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="16"/>
+        <source>Power adapter connected</source>
+        <translation>Adaptador de energia conectado</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="17"/>
+        <source>Switched to battery power</source>
+        <translation>Mudou para a bateria</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="18"/>
+        <source>External display connected</source>
+        <translation>Monitor externo conectado</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="19"/>
+        <source>External display disconnected</source>
+        <translation>Monitor externo desconectado</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="20"/>
+        <source>Woke from sleep</source>
+        <translation>Acordou da suspensão</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="21"/>
+        <source>Network disconnected</source>
+        <translation>Rede desconectada</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="22"/>
+        <source>Network reconnected</source>
+        <translation>Rede reconectada</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="23"/>
+        <source>%@ opened</source>
+        <translation>%@ aberto</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DayRingView</name>
+    <message>
+        <location filename="../../Window/DayRingView.cpp" line="39"/>
+        <location filename="../../Window/DayRingView.cpp" line="79"/>
+        <source>Ring</source>
+        <translation>Anel</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingView.cpp" line="131"/>
+        <source>Asleep</source>
+        <translation>Suspenso</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingView.cpp" line="131"/>
+        <source>No history for this time</source>
+        <translation>Sem histórico para este horário</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingView.cpp" line="135"/>
+        <location filename="../../Window/DayRingView.cpp" line="136"/>
+        <source>CPU, memory %@</source>
+        <translation>CPU, memória %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DeviceBatteries</name>
+    <message>
+        <location filename="../../Pages/DeviceBatteries.cpp" line="65"/>
+        <source>Device batteries</source>
+        <translation>Baterias de dispositivos</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DeviceBatteries.cpp" line="80"/>
+        <source>Scroll to see more devices.</source>
+        <translation>Role para ver mais dispositivos.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DeviceBatteryRing</name>
+    <message>
+        <location filename="../../Pages/DeviceBatteries.cpp" line="55"/>
+        <source>Battery %@%</source>
+        <translation>Bateria %@%</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DeviceBatteries.cpp" line="58"/>
+        <source>%@ battery low</source>
+        <translation>%@: bateria fraca</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DiskPage</name>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="120"/>
+        <source>Disk</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="123"/>
+        <location filename="../../Pages/DiskPage.cpp" line="244"/>
+        <source>Read %@, write %@</source>
+        <translation>Leitura %@, gravação %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="130"/>
+        <source>Used</source>
+        <translation>Usado</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="131"/>
+        <source>Available</source>
+        <translation>Disponível</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="144"/>
+        <source>The outer ring is the system disk&apos;s space: used and available.
+The inner ring is the last 60 seconds of activity: reads grow outward, writes inward.</source>
+        <translation>O anel externo é o espaço do disco do sistema: usado e disponível.
+O anel interno são os últimos 60 segundos de atividade: leituras crescem para fora, gravações para dentro.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="167"/>
+        <location filename="../../Pages/DiskPage.cpp" line="230"/>
+        <source>Volumes</source>
+        <translation>Volumes</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="176"/>
+        <source>Active now</source>
+        <translation>Ativo agora</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="176"/>
+        <source>Click a name for details</source>
+        <translation>Clique em um nome para ver detalhes</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="177"/>
+        <source>No process is doing heavy disk activity right now.</source>
+        <translation>Nenhum processo está com atividade de disco intensa agora.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="187"/>
+        <source>Most written</source>
+        <translation>Mais gravado</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="187"/>
+        <source>Since each process started</source>
+        <translation>Desde o início de cada processo</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="230"/>
+        <source>%@ mounted</source>
+        <translation>%@ montados</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DiskPlatterView</name>
+    <message>
+        <location filename="../../Pages/DiskPlatterView.cpp" line="53"/>
+        <source>Disk space and activity</source>
+        <translation>Espaço e atividade do disco</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPlatterView.cpp" line="60"/>
+        <source>%@ available</source>
+        <translation>%@ disponível</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPlatterView.cpp" line="76"/>
+        <source>Available</source>
+        <translation>Disponível</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPlatterView.cpp" line="78"/>
+        <source>%@ total</source>
+        <translation>Total: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPlatterView.cpp" line="133"/>
+        <source>Now</source>
+        <translation>Agora</translation>
+    </message>
+</context>
+<context>
+    <name>qel::EndButton</name>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="34"/>
+        <source>End</source>
+        <translation>Encerrar</translation>
+    </message>
+</context>
+<context>
+    <name>qel::EnergyPage</name>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="185"/>
+        <source>Energy</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="189"/>
+        <source>Charge</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="190"/>
+        <source>Power</source>
+        <translation>Alimentação</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="191"/>
+        <source>Thermal state</source>
+        <translation>Estado térmico</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="221"/>
+        <location filename="../../Pages/EnergyPage.cpp" line="329"/>
+        <source>Preventing sleep</source>
+        <translation>Impedindo a suspensão</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="235"/>
+        <location filename="../../Pages/EnergyPage.cpp" line="358"/>
+        <source>Runtime</source>
+        <translation>Autonomia</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="245"/>
+        <source>Charger</source>
+        <translation>Carregador</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="249"/>
+        <source>Not connected</source>
+        <translation>Não conectado</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="251"/>
+        <source>Adapter power</source>
+        <translation>Potência do adaptador</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="251"/>
+        <source>Current input</source>
+        <translation>Entrada atual</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="252"/>
+        <source>Battery charging</source>
+        <translation>Bateria carregando</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="253"/>
+        <source>Power the system reports for the connected adapter, not the current input.</source>
+        <translation>Potência que o sistema informa para o adaptador conectado, não a entrada atual.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="300"/>
+        <location filename="../../Pages/EnergyPage.cpp" line="387"/>
+        <source> Per-app energy is estimated from CPU usage.</source>
+        <translation> A energia por app é estimada a partir do uso da CPU.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="301"/>
+        <source>One turn is 60 seconds, with now at the top. Each bar is stacked by app. Gray is everything else.</source>
+        <translation>Uma volta são 60 segundos, com o agora no topo. Cada barra é empilhada por app. Cinza é todo o resto.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="330"/>
+        <source>%@ processes</source>
+        <translation>%@ processos</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="332"/>
+        <source>Nothing is preventing sleep. The computer will sleep normally when you close the lid.</source>
+        <translation>Nada está impedindo a suspensão. O computador vai suspender normalmente quando você fechar a tampa.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="333"/>
+        <source>Nothing is preventing sleep. The computer will sleep normally when it&apos;s left idle.</source>
+        <translation>Nada está impedindo a suspensão. O computador vai suspender normalmente quando ficar ocioso.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="366"/>
+        <source>This computer has no battery</source>
+        <translation>Este computador não tem bateria</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="369"/>
+        <source>A runtime estimate isn&apos;t available yet.</source>
+        <translation>Ainda não há estimativa de autonomia.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="374"/>
+        <source>If you unplugged now, about</source>
+        <translation>Se desconectasse agora, cerca de</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="374"/>
+        <source>At this rate, about</source>
+        <translation>Neste ritmo, cerca de</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="386"/>
+        <source>Estimated from the average power over the last minute.</source>
+        <translation>Estimado a partir da potência média do último minuto.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="391"/>
+        <source>Health</source>
+        <translation>Saúde</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="393"/>
+        <source>Cycle count</source>
+        <translation>Contagem de ciclos</translation>
+    </message>
+</context>
+<context>
+    <name>qel::EnergyRing</name>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="32"/>
+        <source>Energy over the last 60 seconds</source>
+        <translation>Energia nos últimos 60 segundos</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="41"/>
+        <source>%.1f watts</source>
+        <translation>%.1f watts</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="117"/>
+        <source>Now</source>
+        <translation>Agora</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="117"/>
+        <source>45 s ago</source>
+        <translation>há 45 s</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="117"/>
+        <source>30 s ago</source>
+        <translation>há 30 s</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="117"/>
+        <source>15 s ago</source>
+        <translation>há 15 s</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="133"/>
+        <source>Battery %@%</source>
+        <translation>Bateria %@%</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="134"/>
+        <source>On AC power</source>
+        <translation>Na tomada</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="140"/>
+        <source>Right now</source>
+        <translation>Agora mesmo</translation>
+    </message>
+</context>
+<context>
+    <name>qel::EventNote</name>
+    <message>
+        <location filename="../../Window/NoteCards.cpp" line="40"/>
+        <source>%@  %@</source>
+        <translation>%@  %@</translation>
+    </message>
+    <message>
+        <location filename="../../Window/NoteCards.cpp" line="46"/>
+        <source>Just before: %@ %@</source>
+        <translation>Pouco antes: %@ %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ExportSheet</name>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="132"/>
+        <source>Export this day as an image</source>
+        <translation>Exportar este dia como imagem</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="141"/>
+        <source>Saves the ring for this day as a 1080 × 1080 picture.</source>
+        <translation>Salva o anel deste dia como uma imagem de 1080 × 1080.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="152"/>
+        <source>Deep sea</source>
+        <translation>Mar profundo</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="152"/>
+        <source>Ink</source>
+        <translation>Tinta</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="157"/>
+        <source>Background</source>
+        <translation>Segundo plano</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="158"/>
+        <location filename="../../Sheets/ExportSheet.cpp" line="159"/>
+        <source>Show app names</source>
+        <translation>Mostrar nomes dos apps</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="159"/>
+        <source>When off, no app name appears in the picture</source>
+        <translation>Desativado, nenhum nome de app aparece na imagem</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="160"/>
+        <location filename="../../Sheets/ExportSheet.cpp" line="161"/>
+        <source>Show event dots</source>
+        <translation>Mostrar pontos de eventos</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="161"/>
+        <source>The things worth a look on this day</source>
+        <translation>O que merece atenção neste dia</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="163"/>
+        <source>The picture contains only the usage rings and what is switched on above. It never includes window titles, file names or network addresses.</source>
+        <translation>A imagem contém só os anéis de uso e o que está ativado acima. Ela nunca inclui títulos de janelas, nomes de arquivos ou endereços de rede.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="185"/>
+        <source>Copy image</source>
+        <translation>Copiar imagem</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="188"/>
+        <source>Save image…</source>
+        <translation>Salvar imagem…</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="208"/>
+        <location filename="../../Sheets/ExportSheet.cpp" line="218"/>
+        <source>Couldn&apos;t create the image</source>
+        <translation>Não foi possível criar a imagem</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="211"/>
+        <source>Couldn&apos;t save the image</source>
+        <translation>Não foi possível salvar a imagem</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="213"/>
+        <source>Image saved</source>
+        <translation>Imagem salva</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="225"/>
+        <source>Couldn&apos;t copy the image</source>
+        <translation>Não foi possível copiar a imagem</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="227"/>
+        <source>Copied to the clipboard</source>
+        <translation>Copiado para a área de transferência</translation>
+    </message>
+</context>
+<context>
+    <name>qel::FindingCard</name>
+    <message>
+        <location filename="../../Sheets/FindingCard.cpp" line="50"/>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/FindingCard.cpp" line="52"/>
+        <source>Got it</source>
+        <translation>Entendi</translation>
+    </message>
+</context>
+<context>
+    <name>qel::GPUHiveView</name>
+    <message>
+        <location filename="../../Pages/GPUHiveView.cpp" line="36"/>
+        <source>GPU usage</source>
+        <translation>Uso da GPU</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUHiveView.cpp" line="43"/>
+        <source>Unavailable</source>
+        <translation>Indisponível</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUHiveView.cpp" line="70"/>
+        <source>Now</source>
+        <translation>Agora</translation>
+    </message>
+</context>
+<context>
+    <name>qel::GPUPage</name>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="99"/>
+        <source>The more cells lit, the busier the GPU. The outer ring is the last 60 seconds, with now at the top.
+The system doesn&apos;t report per-core or per-app GPU usage, so only the overall figure is shown.</source>
+        <translation>Quanto mais células acesas, mais ocupada a GPU. O anel externo são os últimos 60 segundos, com o agora no topo.
+O sistema não informa o uso da GPU por núcleo ou por app, então só o valor geral é mostrado.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="107"/>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="112"/>
+        <source>GPU memory</source>
+        <translation>Memória da GPU</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="113"/>
+        <source>Cores</source>
+        <translation>Núcleos</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="114"/>
+        <source>Thermal state</source>
+        <translation>Estado térmico</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="123"/>
+        <source>Renderer</source>
+        <translation>Renderizador</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="124"/>
+        <source>Tiler</source>
+        <translation>Ladrilhos</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="170"/>
+        <source>Likely GPU users</source>
+        <translation>Prováveis usuários da GPU</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="170"/>
+        <source>Apps with the GPU open, by energy</source>
+        <translation>Apps usando a GPU, por energia</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="179"/>
+        <source>Last 60 seconds</source>
+        <translation>Últimos 60 segundos</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="179"/>
+        <source>Overall usage</source>
+        <translation>Uso geral</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="217"/>
+        <source>Unified memory</source>
+        <translation>Memória unificada</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="217"/>
+        <source>GPU and CPU share %@</source>
+        <translation>GPU e CPU compartilham %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="224"/>
+        <source>The GPU is using %@, other apps %@, with %@ left.</source>
+        <translation>A GPU está usando %@, outros apps %@, com %@ livres.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::GainRow</name>
+    <message>
+        <location filename="../../Pages/EnergyRows.cpp" line="93"/>
+        <location filename="../../Pages/EnergyRows.cpp" line="123"/>
+        <source>Quit %@</source>
+        <translation>Encerrar %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRows.cpp" line="127"/>
+        <source>using about %@ W</source>
+        <translation>usando cerca de %@ W</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Glossary</name>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="221"/>
+        <source>A page renderer for %@. Each browser tab and each Electron app window has one.</source>
+        <translation>Um renderizador de páginas de %@. Cada aba do navegador e cada janela de app Electron tem um.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="224"/>
+        <source>The graphics process for %@. It handles drawing, video and animation.</source>
+        <translation>O processo gráfico de %@. Ele cuida de desenho, vídeo e animação.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="226"/>
+        <source>A service process for %@. It does one job on its own, such as networking, audio or storage.</source>
+        <translation>Um processo de serviço de %@. Ele faz sozinho uma tarefa, como rede, áudio ou armazenamento.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="230"/>
+        <source>A kernel thread: part of the Linux kernel itself, doing work such as writing to disk, reclaiming memory or handling hardware.</source>
+        <translation>Uma thread do kernel: parte do próprio kernel Linux, que faz trabalhos como gravar no disco, recuperar memória ou lidar com o hardware.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="234"/>
+        <source>A program that comes with your Linux system. Qel&apos;s glossary doesn&apos;t describe it yet.</source>
+        <translation>Um programa que vem com o seu sistema Linux. O glossário do Qel ainda não o descreve.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="236"/>
+        <source>Qel&apos;s glossary doesn&apos;t include this process. Judging by its path, it doesn&apos;t come from your distribution&apos;s packages.</source>
+        <translation>O glossário do Qel não inclui este processo. Pelo caminho, ele não vem dos pacotes da sua distribuição.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="242"/>
+        <source>A helper process for %@.</source>
+        <translation>Um processo auxiliar de %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="243"/>
+        <source>Part of %@. Qel&apos;s glossary doesn&apos;t describe this process yet.</source>
+        <translation>Parte de %@. O glossário do Qel ainda não descreve este processo.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="244"/>
+        <source>This is the main process of %@.</source>
+        <translation>Este é o processo principal de %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="251"/>
+        <source>what is the %@ process on Linux</source>
+        <translation>o que é o processo %@ no Linux</translation>
+    </message>
+</context>
+<context>
+    <name>qel::GpuUserList</name>
+    <message>
+        <location filename="../../Pages/GpuUserList.cpp" line="44"/>
+        <source>Front</source>
+        <translation>Primeiro plano</translation>
+    </message>
+</context>
+<context>
+    <name>qel::IncidentChart</name>
+    <message>
+        <location filename="../../Sheets/IncidentChart.cpp" line="62"/>
+        <source>CPU usage over the last 60 seconds</source>
+        <translation>Uso da CPU nos últimos 60 segundos</translation>
+    </message>
+</context>
+<context>
+    <name>qel::IncidentSheet</name>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="57"/>
+        <source>What just happened</source>
+        <translation>O que acabou de acontecer</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="59"/>
+        <source>Press Ctrl+Alt+E any time to replay the last 60 seconds.</source>
+        <translation>Pressione Ctrl+Alt+E a qualquer momento para rever os últimos 60 segundos.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="69"/>
+        <source>60 s ago</source>
+        <translation>há 60 s</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="73"/>
+        <source>Pressed at %@</source>
+        <translation>Pressionado às %@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="122"/>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="124"/>
+        <source>Ended</source>
+        <translation>Encerrado</translation>
+    </message>
+</context>
+<context>
+    <name>qel::InsightEngine</name>
+    <message>
+        <location filename="../../History/InsightEngine.cpp" line="70"/>
+        <source>%@ has been busy in the background</source>
+        <translation>%@ está ocupado em segundo plano</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightEngine.cpp" line="71"/>
+        <source>%@ isn&apos;t in the foreground but has used %@% of the CPU for 3 minutes straight. If you didn&apos;t ask it to work in the background, you can quit it.</source>
+        <translation>%@ não está em primeiro plano, mas usou %@% da CPU por 3 minutos seguidos. Se você não pediu para ele trabalhar em segundo plano, pode encerrá-lo.</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightEngine.cpp" line="97"/>
+        <source>%@ keeps using more memory</source>
+        <translation>%@ usa cada vez mais memória</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightEngine.cpp" line="98"/>
+        <source>Over the past %@ minutes, the memory of %@ grew from %@ to %@ without dropping, which may be a memory leak. Reopening the app frees it.</source>
+        <translation>Nos últimos %@ minutos, a memória de %@ cresceu de %@ para %@ sem cair, o que pode ser um vazamento de memória. Reabrir o app a libera.</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="45"/>
+        <source>Not enough history yet</source>
+        <translation>Ainda não há histórico suficiente</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="46"/>
+        <source>Qel just started. In a few seconds it can replay what happened.</source>
+        <translation>O Qel acabou de iniciar. Em alguns segundos ele poderá rever o que aconteceu.</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="103"/>
+        <source>%@ pushed the CPU to %@ %@</source>
+        <translation>%@ levou a CPU a %@ %@</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="105"/>
+        <source>Memory is tight and the system is compressing it</source>
+        <translation>A memória está apertada e o sistema a está comprimindo</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="107"/>
+        <source>The disk is reading and writing heavily</source>
+        <translation>O disco está lendo e gravando muito</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="109"/>
+        <source>%@ briefly maxed out one core</source>
+        <translation>%@ usou um núcleo ao máximo por um instante</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="111"/>
+        <source>Nothing unusual in the last %@ s</source>
+        <translation>Nada incomum nos últimos %@ s</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="114"/>
+        <source>CPU peaked at %@ (%@) and averaged %@ over these %@ s.</source>
+        <translation>A CPU chegou a %@ (%@) e teve média de %@ nestes %@ s.</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="117"/>
+        <source>%@ peaked at %@% (100% is one full core) and averaged %@%.</source>
+        <translation>%@ chegou a %@% (100% é um núcleo inteiro), com média de %@%.</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="120"/>
+        <source>Memory pressure peaked at %@%. When memory runs short, switching apps gets noticeably slower.</source>
+        <translation>A pressão de memória chegou a %@%. Quando falta memória, trocar de app fica visivelmente mais lento.</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="122"/>
+        <source>Disk activity peaked at %@.</source>
+        <translation>A atividade do disco chegou a %@.</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="124"/>
+        <source>If things felt slow just now, an app may have been waiting on the network or on another program. That doesn&apos;t show up as CPU usage.</source>
+        <translation>Se as coisas pareceram lentas agora há pouco, um app pode ter esperado pela rede ou por outro programa. Isso não aparece como uso da CPU.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::LicensesSheet</name>
+    <message>
+        <location filename="../../Sheets/LicensesSheet.cpp" line="74"/>
+        <source>Open Source Licenses</source>
+        <translation>Licenças de código aberto</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MemPage</name>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="74"/>
+        <source>Memory</source>
+        <translation>Memória</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="79"/>
+        <source>Used</source>
+        <translation>Usado</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="80"/>
+        <source>Pressure</source>
+        <translation>Pressão</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="81"/>
+        <source>Swap</source>
+        <translation>Swap</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="92"/>
+        <source>Each bubble is a process, sized by the memory it uses. Click a bubble for details or to quit it. The outer ring is memory pressure.</source>
+        <translation>Cada bolha é um processo, do tamanho da memória que usa. Clique em uma bolha para ver detalhes ou encerrá-lo. O anel externo é a pressão de memória.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="109"/>
+        <location filename="../../Pages/MemPage.cpp" line="186"/>
+        <source>Memory breakdown</source>
+        <translation>Detalhamento da memória</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="138"/>
+        <source>App memory</source>
+        <translation>Memória de apps</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="139"/>
+        <source>Kernel &amp; locked</source>
+        <translation>Kernel e bloqueada</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="140"/>
+        <source>Compressed</source>
+        <translation>Comprimida</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="141"/>
+        <source>Available</source>
+        <translation>Disponível</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="158"/>
+        <source>Memory pressure</source>
+        <translation>Pressão de memória</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="186"/>
+        <source>%@ total</source>
+        <translation>Total: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="194"/>
+        <source>%@%. %@</source>
+        <translation>%@%. %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MemoryAdviceCard</name>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="80"/>
+        <source>Memory keeps growing. Reopening it frees the memory.</source>
+        <translation>A memória continua crescendo. Reabrir o app libera a memória.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="86"/>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="97"/>
+        <source>Using %@, %@</source>
+        <translation>Usando %@, %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="98"/>
+        <source>Quit %@</source>
+        <translation>Encerrar %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="132"/>
+        <source>Memory is tight</source>
+        <translation>Memória apertada</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MemoryChart</name>
+    <message>
+        <location filename="../../Processes/ProfileCharts.cpp" line="72"/>
+        <source>Memory, last 30 days</source>
+        <translation>Memória, últimos 30 dias</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MenuBar</name>
+    <message>
+        <location filename="../../MenuBar/MenuBar.cpp" line="165"/>
+        <source>Show panel</source>
+        <translation>Mostrar painel</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuBar.cpp" line="166"/>
+        <source>Open Qel</source>
+        <translation>Abrir o Qel</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuBar.cpp" line="167"/>
+        <source>What just happened</source>
+        <translation>O que acabou de acontecer</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuBar.cpp" line="242"/>
+        <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
+        <translation>O Qel continua rodando enquanto a janela está fechada e normalmente espera na bandeja. Esta área de trabalho não tem bandeja, então a janela foi minimizada. Para encerrar o Qel, escolha Sair (Ctrl+Q).</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MenuBarPanel</name>
+    <message>
+        <location filename="../../MenuBar/MenuBarPanel.cpp" line="70"/>
+        <source>Qel panel</source>
+        <translation>Painel do Qel</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MenuCell</name>
+    <message>
+        <location filename="../../MenuBar/MenuCell.cpp" line="45"/>
+        <source>View %@</source>
+        <translation>Ver %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MenuPanel</name>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="166"/>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="184"/>
+        <source>Top processes</source>
+        <translation>Processos principais</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="185"/>
+        <source>Hover to quit</source>
+        <translation>Passe o mouse para encerrar</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="187"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="240"/>
+        <source>Network</source>
+        <translation>Rede</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="188"/>
+        <source>Bluetooth devices</source>
+        <translation>Dispositivos Bluetooth</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="238"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="239"/>
+        <source>Memory</source>
+        <translation>Memória</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="241"/>
+        <source>Energy</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="306"/>
+        <source>Scroll horizontally to see more devices.</source>
+        <translation>Role na horizontal para ver mais dispositivos.</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="311"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="459"/>
+        <source>Not connected</source>
+        <translation>Não conectado</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="325"/>
+        <source>Quiet mode</source>
+        <translation>Modo silencioso</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="326"/>
+        <source>Keep awake</source>
+        <translation>Manter acordado</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="327"/>
+        <source>Pause alerts</source>
+        <translation>Pausar alertas</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="345"/>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="347"/>
+        <source>What just happened</source>
+        <translation>O que acabou de acontecer</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="349"/>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="351"/>
+        <source>Open Qel</source>
+        <translation>Abrir o Qel</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="413"/>
+        <source>Load %.2f</source>
+        <translation>Carga %.2f</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="421"/>
+        <source>Thermal</source>
+        <translation>Térmico</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="421"/>
+        <source>System thermal state</source>
+        <translation>Estado térmico do sistema</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="422"/>
+        <source>Battery</source>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="424"/>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="424"/>
+        <source>Memory %@</source>
+        <translation>Memória %@</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="426"/>
+        <source>Disk free</source>
+        <translation>Livre no disco</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="426"/>
+        <source>%@ total</source>
+        <translation>Total: %@</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="448"/>
+        <source>%@ apps online</source>
+        <translation>%@ apps online</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="450"/>
+        <source>Per-app traffic unavailable</source>
+        <translation>Tráfego por app indisponível</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
+        <source>Local %@</source>
+        <translation>Local %@</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="459"/>
+        <source>No local address</source>
+        <translation>Sem endereço local</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MetricRow</name>
+    <message>
+        <location filename="../../Window/MetricRow.cpp" line="32"/>
+        <source>View %@</source>
+        <translation>Ver %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MiniRing</name>
+    <message>
+        <location filename="../../MenuBar/MiniRing.cpp" line="51"/>
+        <source>CPU and memory over the last 60 seconds</source>
+        <translation>CPU e memória nos últimos 60 segundos</translation>
+    </message>
+</context>
+<context>
+    <name>qel::NetAddressCard</name>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="133"/>
+        <source>Local address</source>
+        <translation>Endereço local</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="133"/>
+        <source>No local address</source>
+        <translation>Sem endereço local</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="133"/>
+        <source>Not connected</source>
+        <translation>Não conectado</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="134"/>
+        <source>Data is moving, but no network interface has an IPv4 address.</source>
+        <translation>Há dados em trânsito, mas nenhuma interface de rede tem endereço IPv4.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="135"/>
+        <source>No network interface with an IP address was found.</source>
+        <translation>Nenhuma interface de rede com endereço IP foi encontrada.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::NetCard</name>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="81"/>
+        <source>↓ %@  ↑ %@</source>
+        <translation>↓ %@  ↑ %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="82"/>
+        <source>%@ in total</source>
+        <translation>%@ no total</translation>
+    </message>
+</context>
+<context>
+    <name>qel::NetPage</name>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="41"/>
+        <source>Network</source>
+        <translation>Rede</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="46"/>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="47"/>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="48"/>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="48"/>
+        <location filename="../../Pages/NetPage.cpp" line="121"/>
+        <source>%@ apps</source>
+        <translation>%@ apps</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="77"/>
+        <source>Who&apos;s online</source>
+        <translation>Quem está online</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="77"/>
+        <source>Only processes under your account. Scroll sideways for more.</source>
+        <translation>Só processos da sua conta. Role para o lado para ver mais.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="116"/>
+        <source>Upload %@</source>
+        <translation>Upload %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="125"/>
+        <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
+        <translation>Cada ponto é um app online. Pontos maiores têm mais tráfego agora. Pontos mais perto do centro têm mais tráfego total. Clique em um para ver detalhes. Os números por app contam só TCP e deixam de fora o tráfego dentro deste computador.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="128"/>
+        <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
+        <translation>O tráfego por app não está disponível (as estatísticas de sockets do sistema não podem ser lidas), então só o upload e o download do computador inteiro são mostrados.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::NoTameRules</name>
+    <message>
+        <location filename="../../Sheets/BackgroundTab.cpp" line="26"/>
+        <source>When not in front</source>
+        <translation>Fora do primeiro plano</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/BackgroundTab.cpp" line="28"/>
+        <source>No rules yet. In the details of any process, you can set its app to slow down or pause when it is not in front.</source>
+        <translation>Nenhuma regra ainda. Nos detalhes de qualquer processo, você pode fazer o app dele desacelerar ou pausar quando não estiver em primeiro plano.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::OtherMarkRow</name>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="107"/>
+        <source>peak %@</source>
+        <translation>pico de %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::OverviewPage</name>
+    <message>
+        <location filename="../../Pages/OverviewPage.cpp" line="128"/>
+        <source>Replay 60 s</source>
+        <translation>Rever 60 s</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewPage.cpp" line="129"/>
+        <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
+        <translation>O que acabou de acontecer: rever os últimos 60 segundos (Ctrl+Alt+E)</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewPage.cpp" line="152"/>
+        <source>View summary</source>
+        <translation>Ver resumo</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewPage.cpp" line="237"/>
+        <source>This moment is inside “%@”.</source>
+        <translation>Este momento está dentro de “%@”.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PanelBatteryCell</name>
+    <message>
+        <location filename="../../MenuBar/PanelBatteries.cpp" line="50"/>
+        <source>Battery %@%</source>
+        <translation>Bateria %@%</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelBatteries.cpp" line="53"/>
+        <source>%@ battery low</source>
+        <translation>%@: bateria fraca</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PanelProcRow</name>
+    <message>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="87"/>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="90"/>
+        <source>End</source>
+        <translation>Encerrar</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PanelToggle</name>
+    <message>
+        <location filename="../../MenuBar/PanelToggle.cpp" line="21"/>
+        <location filename="../../MenuBar/PanelToggle.cpp" line="30"/>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelToggle.cpp" line="30"/>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PortHints</name>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="9"/>
+        <source>SSH remote login</source>
+        <translation>Login remoto SSH</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="10"/>
+        <source>Web server</source>
+        <translation>Servidor web</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="11"/>
+        <source>Web server (HTTPS)</source>
+        <translation>Servidor web (HTTPS)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="12"/>
+        <source>SQL Server database</source>
+        <translation>Banco de dados SQL Server</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="13"/>
+        <location filename="../../Samplers/PortHints.cpp" line="16"/>
+        <location filename="../../Samplers/PortHints.cpp" line="22"/>
+        <location filename="../../Samplers/PortHints.cpp" line="25"/>
+        <source>Common dev server port</source>
+        <translation>Porta comum de servidor de desenvolvimento</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="14"/>
+        <source>MySQL database</source>
+        <translation>Banco de dados MySQL</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="15"/>
+        <source>Angular dev server</source>
+        <translation>Servidor de desenvolvimento Angular</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="17"/>
+        <source>Vite dev server</source>
+        <translation>Servidor de desenvolvimento Vite</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="18"/>
+        <source>PostgreSQL database</source>
+        <translation>Banco de dados PostgreSQL</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="19"/>
+        <source>Screen sharing (VNC)</source>
+        <translation>Compartilhamento de tela (VNC)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="20"/>
+        <source>Redis</source>
+        <translation>Redis</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="21"/>
+        <source>AirPlay receiver</source>
+        <translation>Receptor AirPlay</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="23"/>
+        <source>Common web service port</source>
+        <translation>Porta comum de serviço web</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="24"/>
+        <source>Jupyter notebook</source>
+        <translation>Notebook Jupyter</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="26"/>
+        <source>Elasticsearch</source>
+        <translation>Elasticsearch</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="27"/>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="28"/>
+        <source>MongoDB database</source>
+        <translation>Banco de dados MongoDB</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PortRow</name>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="106"/>
+        <source>End %@, which is using port %@</source>
+        <translation>Encerrar %@, que está usando a porta %@</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="109"/>
+        <source>Listening on all network interfaces: other devices on the same network can connect to this port.</source>
+        <translation>Escutando em todas as interfaces de rede: outros dispositivos na mesma rede podem se conectar a esta porta.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="111"/>
+        <source>Listening on 127.0.0.1 only: only this computer can connect.</source>
+        <translation>Escutando só em 127.0.0.1: apenas este computador pode se conectar.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="127"/>
+        <location filename="../../Processes/PortRow.cpp" line="195"/>
+        <source>Open to LAN</source>
+        <translation>Aberta na LAN</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="127"/>
+        <location filename="../../Processes/PortRow.cpp" line="195"/>
+        <source>This computer only</source>
+        <translation>Só este computador</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PortsPanel</name>
+    <message>
+        <location filename="../../Processes/PortsPanel.cpp" line="61"/>
+        <source>Listening ports</source>
+        <translation>Portas em escuta</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortsPanel.cpp" line="69"/>
+        <source>Port or process</source>
+        <translation>Porta ou processo</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortsPanel.cpp" line="106"/>
+        <source>Only ports of processes under your account. Ports used by system services need administrator rights to see.</source>
+        <translation>Só portas de processos da sua conta. Ver as portas usadas por serviços do sistema exige direitos de administrador.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Preview</name>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="38"/>
+        <source>Preview</source>
+        <translation>Prévia</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProcessDetail</name>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="166"/>
+        <source>Now</source>
+        <translation>Agora</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="166"/>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="227"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="392"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="251"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
+        <source>Memory</source>
+        <translation>Memória</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
+        <source>Disk I/O</source>
+        <translation>E/S de disco</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="255"/>
+        <source>Network</source>
+        <translation>Rede</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="260"/>
+        <source>CPU, since this panel opened</source>
+        <translation>CPU, desde que este painel abriu</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="281"/>
+        <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
+        <translation>Este é um processo do sistema: uma thread do kernel ou um serviço executado por outro usuário, como o root. Encerrá-lo poderia travar ou reiniciar o sistema, então o Qel não oferece essa opção. O uso alto costuma cair em poucos minutos.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="289"/>
+        <source>Quitting closes %@. Unsaved changes may be lost.</source>
+        <translation>Encerrar fecha %@. Alterações não salvas podem ser perdidas.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="293"/>
+        <source>End %@</source>
+        <translation>Encerrar %@</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="295"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="304"/>
+        <source>Force Quit</source>
+        <translation>Forçar encerramento</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="303"/>
+        <source>Force quit %@?</source>
+        <translation>Forçar encerramento de %@?</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="304"/>
+        <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
+        <translation>Ele para na hora, sem chance de salvar. Alterações não salvas serão perdidas.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="391"/>
+        <source>This process has ended</source>
+        <translation>Este processo terminou</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProcessNoteView</name>
+    <message>
+        <location filename="../../Processes/ProcessNoteView.cpp" line="26"/>
+        <source>What is this</source>
+        <translation>O que é isto</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessNoteView.cpp" line="35"/>
+        <source>Look up this process online</source>
+        <translation>Pesquisar este processo na web</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProcessRowDelegate</name>
+    <message>
+        <location filename="../../Processes/ProcessRowDelegate.cpp" line="70"/>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProcessTable</name>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="71"/>
+        <source>Running</source>
+        <translation>Em execução</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="78"/>
+        <source>By CPU</source>
+        <translation>Por CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="78"/>
+        <source>By memory</source>
+        <translation>Por memória</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="81"/>
+        <source>Search processes</source>
+        <translation>Pesquisar processos</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="189"/>
+        <source>%@, only processes under your account</source>
+        <translation>%@, apenas processos da sua conta</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="196"/>
+        <source>Reading processes…</source>
+        <translation>Lendo processos…</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="197"/>
+        <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
+        <translation>Nenhum processo tem “%@” no nome. Tente outra palavra ou limpe o campo de pesquisa.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProfileView</name>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="75"/>
+        <source>No profile for this process</source>
+        <translation>Sem perfil para este processo</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="76"/>
+        <source>Qel keeps long-term profiles for apps only, not for individual system processes.</source>
+        <translation>O Qel mantém perfis de longo prazo só para apps, não para processos do sistema individuais.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="81"/>
+        <source>Not enough history yet</source>
+        <translation>Ainda não há histórico suficiente</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="81"/>
+        <source>The profile fills in after Qel has seen this app on two different days.</source>
+        <translation>O perfil é preenchido depois que o Qel vê este app em dois dias diferentes.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="100"/>
+        <source>Memory, last 30 days</source>
+        <translation>Memória, últimos 30 dias</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="103"/>
+        <source>Dashed line: updated to %@</source>
+        <translation>Linha tracejada: atualizado para %@</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="122"/>
+        <source>When it is most active</source>
+        <translation>Quando fica mais ativo</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="141"/>
+        <source>CPU while running, average</source>
+        <translation>CPU em execução, média</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="142"/>
+        <source>Memory, average</source>
+        <translation>Memória, média</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="143"/>
+        <source>Share of all apps&apos; energy</source>
+        <translation>Parcela da energia de todos os apps</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="144"/>
+        <source>Days it ran</source>
+        <translation>Dias em execução</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ReportSheet</name>
+    <message>
+        <location filename="../../Sheets/ReportSheet.cpp" line="49"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ReportSheet.cpp" line="66"/>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Ring</name>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="96"/>
+        <source>Asleep</source>
+        <translation>Suspenso</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="126"/>
+        <source>0:00</source>
+        <translation>0:00</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="127"/>
+        <source>6:00</source>
+        <translation>6:00</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="128"/>
+        <source>12:00</source>
+        <translation>12:00</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="129"/>
+        <source>18:00</source>
+        <translation>18:00</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="134"/>
+        <source>Now</source>
+        <translation>Agora</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="135"/>
+        <source>45 s ago</source>
+        <translation>há 45 s</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="136"/>
+        <source>30 s ago</source>
+        <translation>há 30 s</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="137"/>
+        <source>15 s ago</source>
+        <translation>há 15 s</translation>
+    </message>
+</context>
+<context>
+    <name>qel::RingControls</name>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="42"/>
+        <source>60 s</source>
+        <translation>60 s</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="42"/>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="51"/>
+        <source>Previous day</source>
+        <translation>Dia anterior</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="55"/>
+        <source>Next day</source>
+        <translation>Próximo dia</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="59"/>
+        <source>Export this day as an image</source>
+        <translation>Exportar este dia como imagem</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="69"/>
+        <location filename="../../Window/RingControls.cpp" line="70"/>
+        <location filename="../../Window/RingControls.cpp" line="112"/>
+        <location filename="../../Window/RingControls.cpp" line="116"/>
+        <source>Back to now</source>
+        <translation>Voltar para agora</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="113"/>
+        <source>Now</source>
+        <translation>Agora</translation>
+    </message>
+</context>
+<context>
+    <name>qel::RuleRow</name>
+    <message>
+        <location filename="../../Processes/TameRulesSection.cpp" line="42"/>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="75"/>
+        <source>Below</source>
+        <translation>Abaixo</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="75"/>
+        <source>Above</source>
+        <translation>Acima</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="80"/>
+        <source>%@ threshold</source>
+        <translation>Limite de %@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="92"/>
+        <source>for</source>
+        <translation>por</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="94"/>
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Rules</name>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="18"/>
+        <location filename="../../Store/AlertRule.cpp" line="21"/>
+        <location filename="../../Store/AlertRule.cpp" line="24"/>
+        <source>Whole computer</source>
+        <translation>Computador inteiro</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="18"/>
+        <source>CPU busy for a long time</source>
+        <translation>CPU ocupada por muito tempo</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="18"/>
+        <source>Overall usage stays above the threshold for a while</source>
+        <translation>O uso geral fica acima do limite por um tempo</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="21"/>
+        <source>High memory pressure</source>
+        <translation>Alta pressão de memória</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="21"/>
+        <source>The system is compressing memory heavily or using swap</source>
+        <translation>O sistema está comprimindo muita memória ou usando swap</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="24"/>
+        <source>Low disk space</source>
+        <translation>Pouco espaço em disco</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="24"/>
+        <source>Free space on the system disk falls below the threshold</source>
+        <translation>O espaço livre no disco do sistema fica abaixo do limite</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="27"/>
+        <location filename="../../Store/AlertRule.cpp" line="30"/>
+        <source>Temperature and battery</source>
+        <translation>Temperatura e bateria</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="27"/>
+        <source>Computer overheating</source>
+        <translation>Computador superaquecendo</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="27"/>
+        <source>The thermal state becomes Hot or Overheating</source>
+        <translation>O estado térmico fica Quente ou Superaquecendo</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="30"/>
+        <source>Low battery</source>
+        <translation>Bateria fraca</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="30"/>
+        <source>Only checked on battery power</source>
+        <translation>Verificado só na bateria</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="33"/>
+        <source>Single process</source>
+        <translation>Processo único</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="33"/>
+        <source>A process hogs the CPU for a long time</source>
+        <translation>Um processo ocupa a CPU por muito tempo</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="33"/>
+        <source>One process stays above the threshold for a while</source>
+        <translation>Um processo fica acima do limite por um tempo</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SettingsSheet</name>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.cpp" line="151"/>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.cpp" line="163"/>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.cpp" line="192"/>
+        <source>Changes apply immediately and are saved automatically.</source>
+        <translation>As alterações valem na hora e são salvas automaticamente.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.cpp" line="216"/>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepBatteryChart</name>
+    <message>
+        <location filename="../../Sheets/SleepBatteryChart.cpp" line="62"/>
+        <source>Battery level while asleep</source>
+        <translation>Nível da bateria durante a suspensão</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepLine</name>
+    <message>
+        <location filename="../../Sheets/SleepLine.cpp" line="36"/>
+        <source>View sleep report</source>
+        <translation>Ver relatório de suspensão</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepLine.cpp" line="54"/>
+        <location filename="../../Sheets/SleepLine.cpp" line="65"/>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepNote</name>
+    <message>
+        <location filename="../../Sheets/SleepLine.cpp" line="94"/>
+        <source>View sleep report</source>
+        <translation>Ver relatório de suspensão</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepLine.cpp" line="116"/>
+        <source>%@  %@</source>
+        <translation>%@  %@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepLine.cpp" line="122"/>
+        <source>Asleep from %@ to %@</source>
+        <translation>Suspenso de %@ a %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepReport</name>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="33"/>
+        <source>A sleep this long usually uses about %@%. This one used %@%.</source>
+        <translation>Uma suspensão desta duração costuma gastar cerca de %@%. Esta gastou %@%.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="57"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="58"/>
+        <source>Preventing sleep when the lid closed: %@</source>
+        <translation>Impedindo a suspensão com a tampa fechada: %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepRowButton</name>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="63"/>
+        <source>View sleep report</source>
+        <translation>Ver relatório de suspensão</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="76"/>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepSheet</name>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="63"/>
+        <source>Sleep report</source>
+        <translation>Relatório de suspensão</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="64"/>
+        <source>Linux logs when the computer slept and woke, but not which app asked it to wake.</source>
+        <translation>O Linux registra quando o computador suspendeu e acordou, mas não qual app pediu para acordá-lo.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="68"/>
+        <source>Asleep from %@ to %@</source>
+        <translation>Suspenso de %@ a %@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="77"/>
+        <source>Time asleep</source>
+        <translation>Tempo suspenso</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="78"/>
+        <source>Battery used</source>
+        <translation>Bateria usada</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="79"/>
+        <source>Wakes</source>
+        <translation>Despertares</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="103"/>
+        <source>What woke it</source>
+        <translation>O que o acordou</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="106"/>
+        <source>Linux does not log dark wakes, so no wakes are listed for this sleep.</source>
+        <translation>O Linux não registra despertares em segundo plano (dark wakes), por isso nenhum está listado para esta suspensão.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::StarMapView</name>
+    <message>
+        <location filename="../../Pages/StarMapView.cpp" line="38"/>
+        <source>Network star map</source>
+        <translation>Mapa estelar da rede</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/StarMapView.cpp" line="39"/>
+        <location filename="../../Pages/StarMapView.cpp" line="46"/>
+        <source>%@ apps online</source>
+        <translation>%@ apps online</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/StarMapView.cpp" line="117"/>
+        <source>This computer</source>
+        <translation>Este computador</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/StarMapView.cpp" line="121"/>
+        <source>No apps are online right now</source>
+        <translation>Nenhum app online agora</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/StarMapView.cpp" line="121"/>
+        <source>Per-app traffic unavailable</source>
+        <translation>Tráfego por app indisponível</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Store</name>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="76"/>
+        <location filename="../../Store/DayBrowsing.cpp" line="78"/>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="79"/>
+        <source>Yesterday</source>
+        <translation>Ontem</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="125"/>
+        <source>%@, daily average</source>
+        <translation>%@, média diária</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="128"/>
+        <source>Now</source>
+        <translation>Agora</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="132"/>
+        <source>%@ s ago</source>
+        <translation>há %@ s</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="142"/>
+        <location filename="../../Store/DayBrowsing.cpp" line="152"/>
+        <source>History could not be erased</source>
+        <translation>Não foi possível apagar o histórico</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="172"/>
+        <source>History erased</source>
+        <translation>Histórico apagado</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="173"/>
+        <source>History erased, but traces of it may remain in the file: %@</source>
+        <translation>Histórico apagado, mas vestígios dele podem continuar no arquivo: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="20"/>
+        <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
+        <translation>A CPU teve média de %@ nestes 10 minutos e pico de %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="23"/>
+        <source> The top process at the time was %@ (%@%).</source>
+        <translation> O processo que mais usava na hora era %@ (%@%).</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="24"/>
+        <source>CPU busy</source>
+        <translation>CPU ocupada</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="28"/>
+        <source>Memory is tight</source>
+        <translation>Memória apertada</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="29"/>
+        <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
+        <translation>A pressão de memória teve média de %@% nestes 10 minutos, com %@ em uso.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="54"/>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="55"/>
+        <source>Warm</source>
+        <translation>Morno</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="56"/>
+        <source>Hot</source>
+        <translation>Quente</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="57"/>
+        <source>Overheating</source>
+        <translation>Superaquecendo</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="59"/>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="65"/>
+        <source>a process</source>
+        <translation>um processo</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="68"/>
+        <source>CPU is very busy</source>
+        <translation>CPU muito ocupada</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="68"/>
+        <source>%@ is using %@%. The fans may spin up.</source>
+        <translation>%@ está usando %@%. As ventoinhas podem acelerar.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="70"/>
+        <source>Computer is running hot</source>
+        <translation>O computador está esquentando</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="71"/>
+        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
+        <translation>O sistema já está desacelerando para esfriar. Pare primeiro o app que mais consome energia.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="73"/>
+        <source>Memory is getting tight</source>
+        <translation>A memória está ficando apertada</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="74"/>
+        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
+        <translation>O sistema está comprimindo memória. Fechar apps que você não está usando vai ajudar.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="75"/>
+        <source>A bit busy</source>
+        <translation>Um pouco ocupado</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="75"/>
+        <source>Mostly %@, at %@% CPU</source>
+        <translation>Principalmente %@, com %@% de CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="77"/>
+        <source>Busier than usual</source>
+        <translation>Mais ocupado que o normal</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="78"/>
+        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
+        <translation>O uso da CPU nestes 10 minutos é %@× o habitual para esta hora do dia, principalmente por causa de %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="81"/>
+        <location filename="../../Store/DayStatus.cpp" line="83"/>
+        <source>All calm</source>
+        <translation>Tudo calmo</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="82"/>
+        <source>Qel noticed %@ things today. Click a dot outside the ring to see what happened.</source>
+        <translation>O Qel notou %@ coisas hoje. Clique em um ponto fora do anel para ver o que aconteceu.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="83"/>
+        <source>Drag the ring on the left to look back at the load at any time today.</source>
+        <translation>Arraste o anel à esquerda para rever a carga em qualquer momento de hoje.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MemoryAdvice.cpp" line="62"/>
+        <source>Asked %@ to quit</source>
+        <translation>%@ foi solicitado a sair</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MemoryAdvice.cpp" line="64"/>
+        <source>Asked %@ apps to quit</source>
+        <translation>%@ apps foram solicitados a sair</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MemoryAdvice.cpp" line="66"/>
+        <source>These apps didn&apos;t respond to the quit request</source>
+        <translation>Estes apps não responderam ao pedido para sair</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="39"/>
+        <source>Background priority restored</source>
+        <translation>Prioridade restaurada</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="43"/>
+        <location filename="../../Store/Taming.cpp" line="127"/>
+        <source>Couldn&apos;t restore the priority of %@</source>
+        <translation>Não foi possível restaurar a prioridade de %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="53"/>
+        <source>Background work is now throttled</source>
+        <translation>O trabalho em segundo plano agora está limitado</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="71"/>
+        <source>Normal sleep restored</source>
+        <translation>Suspensão normal restaurada</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="75"/>
+        <source>Qel Keep Awake</source>
+        <translation>Qel Manter Acordado</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="77"/>
+        <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
+        <translation>Não foi possível impedir a suspensão. O sistema recusou o pedido.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="82"/>
+        <source>Won&apos;t sleep when idle for the next 2 hours</source>
+        <translation>Não vai suspender por inatividade nas próximas 2 horas</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="88"/>
+        <source>Alerts resumed</source>
+        <translation>Alertas retomados</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="90"/>
+        <source>Alerts paused for 1 hour</source>
+        <translation>Alertas pausados por 1 hora</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="98"/>
+        <source>Until %@</source>
+        <translation>Até %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="99"/>
+        <source>No idle sleep for 2 h</source>
+        <translation>Sem suspensão por inatividade por 2 h</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="103"/>
+        <source>Resumes at %@</source>
+        <translation>Retoma às %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="104"/>
+        <source>%@ on</source>
+        <translation>%@ ativo</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="108"/>
+        <source>Throttle heavy work</source>
+        <translation>Limitar trabalho pesado</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="109"/>
+        <source>%@ throttled</source>
+        <translation>%@ desacelerados</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="110"/>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="117"/>
+        <source>Mem </source>
+        <translation>Mem </translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="175"/>
+        <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
+        <translation>O modo silencioso e as regras de segundo plano estão inativos: esta área de trabalho não informa qual app está em primeiro plano.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="180"/>
+        <source>Process %@</source>
+        <translation>Processo %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="50"/>
+        <source>Force-quit %@</source>
+        <translation>Forçar encerramento de %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="50"/>
+        <source>Ended %@</source>
+        <translation>%@ encerrado</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="53"/>
+        <source>Force-quit %@ processes</source>
+        <translation>Forçar encerramento de %@ processos</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="53"/>
+        <source>Ended %@ processes</source>
+        <translation>%@ processos encerrados</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="57"/>
+        <source>Couldn&apos;t force-quit %@</source>
+        <translation>Não foi possível forçar o encerramento de %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="57"/>
+        <source>Couldn&apos;t end %@</source>
+        <translation>Não foi possível encerrar %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="60"/>
+        <source>Alerted once today at %@</source>
+        <translation>Alertou uma vez hoje às %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="75"/>
+        <source>an unknown process</source>
+        <translation>um processo desconhecido</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="76"/>
+        <source>CPU usage is %@. The top process is %@.</source>
+        <translation>O uso da CPU está em %@. O processo que mais usa é %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="79"/>
+        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>A pressão de memória está em %@%. Fechar apps que você não está usando deixa a troca entre apps mais fluida.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="83"/>
+        <source>Only %@ left on the system disk.</source>
+        <translation>Só restam %@ no disco do sistema.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="86"/>
+        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
+        <translation>O sistema está desacelerando para esfriar. Pare o app que mais consome energia ou melhore a ventilação do computador.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="91"/>
+        <source>Battery at %@%. Remember to plug in.</source>
+        <translation>Bateria em %@%. Lembre-se de ligar na tomada.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="94"/>
+        <source>%@ is using %@% CPU.</source>
+        <translation>%@ está usando %@% da CPU.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="110"/>
+        <source>Qel alert</source>
+        <translation>Alerta do Qel</translation>
+    </message>
+    <message>
+        <location filename="../../Store/SleepHistory.cpp" line="97"/>
+        <source>Saving the day before sleep</source>
+        <translation>Salvando o dia antes da suspensão</translation>
+    </message>
+    <message>
+        <location filename="../../Store/SleepHistory.cpp" line="240"/>
+        <source>Slept %@</source>
+        <translation>Suspenso por %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/SleepHistory.cpp" line="242"/>
+        <source>battery −%@%</source>
+        <translation>bateria −%@%</translation>
+    </message>
+    <message>
+        <location filename="../../Store/SleepHistory.cpp" line="243"/>
+        <source>wakes: %@</source>
+        <translation>despertares: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="34"/>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="59"/>
+        <source>The settings file could not be read. It was kept as %@ and the settings start from their defaults.</source>
+        <translation>O arquivo de configurações não pôde ser lido. Ele foi guardado como %@ e as configurações começam dos valores padrão.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="269"/>
+        <source>The history file could not be used. It was kept as %@ and a new one started.</source>
+        <translation>O arquivo de histórico não pôde ser usado. Ele foi guardado como %@ e um novo foi iniciado.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="273"/>
+        <source>History is not saved this run: the history file is from a newer version of Qel and is left as it is.</source>
+        <translation>O histórico não será salvo nesta execução: o arquivo de histórico é de uma versão mais nova do Qel e foi deixado como está.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="276"/>
+        <source>History can&apos;t be saved: %@</source>
+        <translation>O histórico não pode ser salvo: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="280"/>
+        <source>History could not be saved: %@</source>
+        <translation>Não foi possível salvar o histórico: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="283"/>
+        <source>History could not be read: %@</source>
+        <translation>Não foi possível ler o histórico: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Stretches.cpp" line="19"/>
+        <source>Marking started. Click End when you&apos;re done.</source>
+        <translation>Marcação iniciada. Clique em Encerrar quando terminar.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Stretches.cpp" line="38"/>
+        <source>Marked at %@</source>
+        <translation>Marcado às %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Stretches.cpp" line="83"/>
+        <source>Mark deleted</source>
+        <translation>Marcação excluída</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Taming.cpp" line="158"/>
+        <source>Removed the rule for %@</source>
+        <translation>Regra de %@ removida</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Taming.cpp" line="168"/>
+        <source>%@ will slow down when it&apos;s not in front</source>
+        <translation>%@ vai desacelerar quando não estiver em primeiro plano</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Taming.cpp" line="169"/>
+        <source>%@ will pause when it&apos;s not in front</source>
+        <translation>%@ vai pausar quando não estiver em primeiro plano</translation>
+    </message>
+    <message>
+        <location filename="../../Store/UsualLoad.cpp" line="40"/>
+        <source>The thin line is the usual CPU load at this time of day (from the last %@ days)</source>
+        <translation>A linha fina é a carga habitual da CPU nesta hora do dia (dos últimos %@ dias)</translation>
+    </message>
+    <message>
+        <location filename="../../Store/UsualLoad.cpp" line="41"/>
+        <source>After %@ more days of history, the ring will show a reference line for your usual load</source>
+        <translation>Com mais %@ dias de histórico, o anel mostrará uma linha de referência da sua carga habitual</translation>
+    </message>
+</context>
+<context>
+    <name>qel::StretchButton</name>
+    <message>
+        <location filename="../../Sheets/StretchButton.cpp" line="51"/>
+        <source>Mark a stretch</source>
+        <translation>Marcar um intervalo</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchButton.cpp" line="52"/>
+        <source>End</source>
+        <translation>Encerrar</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchButton.cpp" line="53"/>
+        <source>End this stretch and see its summary</source>
+        <translation>Encerrar este intervalo e ver o resumo</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchButton.cpp" line="54"/>
+        <source>Mark a stretch of time: Qel sums up what happened between start and end</source>
+        <translation>Marcar um intervalo de tempo: o Qel resume o que aconteceu entre o início e o fim</translation>
+    </message>
+</context>
+<context>
+    <name>qel::StretchSheet</name>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="129"/>
+        <source>Marks stay on the outside of the ring so you can look back.</source>
+        <translation>As marcações ficam do lado de fora do anel para você poder rever.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="137"/>
+        <source>Name this stretch</source>
+        <translation>Dê um nome a este intervalo</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="148"/>
+        <source>CPU peak</source>
+        <translation>Pico da CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="149"/>
+        <source>CPU average</source>
+        <translation>Média da CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="150"/>
+        <source>Energy used</source>
+        <translation>Energia usada</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="159"/>
+        <source>CPU usage during this stretch</source>
+        <translation>Uso da CPU neste intervalo</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="167"/>
+        <source>Who used the most</source>
+        <translation>Quem mais usou</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="182"/>
+        <source>Other marks that day</source>
+        <translation>Outras marcações naquele dia</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="205"/>
+        <location filename="../../Sheets/StretchSheet.cpp" line="209"/>
+        <source>Delete this mark</source>
+        <translation>Excluir esta marcação</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="208"/>
+        <source>Delete this mark?</source>
+        <translation>Excluir esta marcação?</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="209"/>
+        <source>This can&apos;t be undone.</source>
+        <translation>Não é possível desfazer.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SystemSampler</name>
+    <message>
+        <location filename="../../Samplers/SystemSampler.cpp" line="19"/>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+</context>
+<context>
+    <name>qel::TameControl</name>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="56"/>
+        <source>When not in front</source>
+        <translation>Fora do primeiro plano</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="60"/>
+        <source>Leave alone</source>
+        <translation>Deixar como está</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="60"/>
+        <source>Slow down</source>
+        <translation>Desacelerar</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="60"/>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+</context>
+<context>
+    <name>qel::TameRulesSection</name>
+    <message>
+        <location filename="../../Processes/TameRulesSection.cpp" line="63"/>
+        <source>When not in front</source>
+        <translation>Fora do primeiro plano</translation>
+    </message>
+</context>
+<context>
+    <name>qel::TodayStrip</name>
+    <message>
+        <location filename="../../MenuBar/TodayStrip.cpp" line="100"/>
+        <source>0:00</source>
+        <translation>0:00</translation>
+    </message>
+</context>
+<context>
+    <name>qel::TopBar</name>
+    <message>
+        <location filename="../../Window/TopBar.cpp" line="18"/>
+        <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
+        <translation>O que acabou de acontecer: rever os últimos 60 segundos (Ctrl+Alt+E)</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TopBar.cpp" line="19"/>
+        <source>What just happened</source>
+        <translation>O que acabou de acontecer</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TopBar.cpp" line="20"/>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+</context>
+<context>
+    <name>qel::UpdateNotices</name>
+    <message>
+        <location filename="../../UpdateNotices.cpp" line="48"/>
+        <source>Update to %@</source>
+        <translation>Atualizar para %@</translation>
+    </message>
+    <message>
+        <location filename="../../UpdateNotices.cpp" line="49"/>
+        <source>A new version of Qel is ready. Click to open its download page.</source>
+        <translation>Uma nova versão do Qel está pronta. Clique para abrir a página de download.</translation>
+    </message>
+    <message>
+        <location filename="../../UpdateNotices.cpp" line="51"/>
+        <source>What&apos;s new</source>
+        <translation>Novidades</translation>
+    </message>
+    <message>
+        <location filename="../../UpdateNotices.cpp" line="52"/>
+        <source>Qel was updated. See what changed.</source>
+        <translation>O Qel foi atualizado. Veja o que mudou.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Updater</name>
+    <message>
+        <location filename="../../Updater.cpp" line="104"/>
+        <source>The download page could not be opened: %@</source>
+        <translation>Não foi possível abrir a página de download: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Updater.cpp" line="130"/>
+        <source>Qel could not reach the update feed.</source>
+        <translation>O Qel não conseguiu acessar o feed de atualizações.</translation>
+    </message>
+    <message>
+        <location filename="../../Updater.cpp" line="132"/>
+        <source>The update feed could not be read.</source>
+        <translation>Não foi possível ler o feed de atualizações.</translation>
+    </message>
+    <message>
+        <location filename="../../Updater.cpp" line="140"/>
+        <source>Qel %@ is available.</source>
+        <translation>O Qel %@ está disponível.</translation>
+    </message>
+    <message>
+        <location filename="../../Updater.cpp" line="142"/>
+        <source>Qel %@ is the newest version.</source>
+        <translation>O Qel %@ é a versão mais recente.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::WakeKind</name>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="43"/>
+        <source>Scheduled background maintenance</source>
+        <translation>Manutenção agendada em segundo plano</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="44"/>
+        <source>Woken by the network</source>
+        <translation>Acordado pela rede</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="45"/>
+        <source>Woken by a USB or Bluetooth device</source>
+        <translation>Acordado por um dispositivo USB ou Bluetooth</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="46"/>
+        <source>Power adapter plugged in or unplugged</source>
+        <translation>Adaptador de energia conectado ou desconectado</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="47"/>
+        <source>Lid opened or a key pressed</source>
+        <translation>Tampa aberta ou tecla pressionada</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="50"/>
+        <source>Woken by the system</source>
+        <translation>Acordado pelo sistema</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="56"/>
+        <source>A timer set to wake the computer (an RTC alarm, such as a systemd timer with WakeSystem=true) woke it for a moment. “systemctl list-timers” lists the timers; turning off the one that wakes it stops this.</source>
+        <translation>Um temporizador programado para acordar o computador (um alarme RTC, como um timer do systemd com WakeSystem=true) o acordou por um momento. “systemctl list-timers” lista os timers; desativar o que acorda o computador resolve isso.</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="60"/>
+        <source>Something on the network kept waking the computer (wake-on-LAN or wake-on-WLAN). Turning wake-on-LAN off for the network card, with “ethtool -s &lt;interface&gt; wol d” or in the firmware settings, stops this.</source>
+        <translation>Algo na rede ficou acordando o computador (wake-on-LAN ou wake-on-WLAN). Desativar o wake-on-LAN da placa de rede, com “ethtool -s &lt;interface&gt; wol d” ou nas configurações do firmware, resolve isso.</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="64"/>
+        <source>A connected USB or Bluetooth device woke the computer. Unplugging it, or turning the device off overnight, stops this.</source>
+        <translation>Um dispositivo USB ou Bluetooth conectado acordou o computador. Desconectá-lo, ou desligar o dispositivo durante a noite, resolve isso.</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="67"/>
+        <source>Plugging in or unplugging the power adapter wakes the computer for a moment. That is normal.</source>
+        <translation>Conectar ou desconectar o adaptador de energia acorda o computador por um momento. Isso é normal.</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="69"/>
+        <source>Opening the lid or pressing a key wakes the computer. That is normal.</source>
+        <translation>Abrir a tampa ou pressionar uma tecla acorda o computador. Isso é normal.</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="72"/>
+        <source>These wakes came from the firmware or the kernel. The kernel log (“journalctl -k”) and /proc/acpi/wakeup tell which device may be waking the computer.</source>
+        <translation>Estes despertares vieram do firmware ou do kernel. O log do kernel (“journalctl -k”) e /proc/acpi/wakeup indicam qual dispositivo pode estar acordando o computador.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::WakeRow</name>
+    <message>
+        <location filename="../../Pages/EnergyRows.cpp" line="82"/>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+</context>
+<context>
+    <name>qel::WhatsNewSheet</name>
+    <message>
+        <location filename="../../Sheets/WhatsNewSheet.cpp" line="89"/>
+        <source>What&apos;s new</source>
+        <translation>Novidades</translation>
+    </message>
+</context>
+<context>
+    <name>std</name>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="28"/>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="51"/>
+        <source>just now</source>
+        <translation>agora mesmo</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="29"/>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="52"/>
+        <source>%@ s ago</source>
+        <translation>há %@ s</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="26"/>
+        <source>used just now</source>
+        <translation>usado agora mesmo</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="27"/>
+        <source>unused for %@ min</source>
+        <translation>sem uso há %@ min</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="28"/>
+        <source>unused for %@ h</source>
+        <translation>sem uso há %@ h</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="31"/>
+        <source>not used since Qel started</source>
+        <translation>não usado desde que o Qel iniciou</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="32"/>
+        <source>unused for at least %@ min</source>
+        <translation>sem uso há pelo menos %@ min</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="33"/>
+        <source>unused for at least %@ h</source>
+        <translation>sem uso há pelo menos %@ h</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="87"/>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="88"/>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="89"/>
+        <source>Load ring</source>
+        <translation>Anel de carga</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="90"/>
+        <source>Bars</source>
+        <translation>Barras</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="91"/>
+        <source>Gauge</source>
+        <translation>Medidor</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="92"/>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="93"/>
+        <source>Dot</source>
+        <translation>Ponto</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="94"/>
+        <source>Cat</source>
+        <translation>Gato</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="95"/>
+        <source>Dog</source>
+        <translation>Cachorro</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="96"/>
+        <source>Slime</source>
+        <translation>Slime</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="97"/>
+        <source>Drop</source>
+        <translation>Gota</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="98"/>
+        <source>Coffee</source>
+        <translation>Café</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="99"/>
+        <source>Newton&apos;s cradle</source>
+        <translation>Pêndulo de Newton</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="100"/>
+        <source>Engine</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="101"/>
+        <source>Mochi</source>
+        <translation>Mochi</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="108"/>
+        <source>The Qel logo, turning into the load ring when the CPU is busy</source>
+        <translation>O logo do Qel, que vira o anel de carga quando a CPU está ocupada</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="109"/>
+        <source>Always the Qel logo</source>
+        <translation>Sempre o logo do Qel</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="110"/>
+        <source>CPU usage over the last 20 seconds, as a ring</source>
+        <translation>Uso da CPU nos últimos 20 segundos, em anel</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="111"/>
+        <source>CPU usage over the last 9 seconds, as bars</source>
+        <translation>Uso da CPU nos últimos 9 segundos, em barras</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="112"/>
+        <source>An arc that fills up to the current CPU usage</source>
+        <translation>Um arco que se preenche até o uso atual da CPU</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="113"/>
+        <source>CPU usage over the last 20 seconds, as a line</source>
+        <translation>Uso da CPU nos últimos 20 segundos, em linha</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="114"/>
+        <source>A dot that grows as the CPU gets busier</source>
+        <translation>Um ponto que cresce conforme a CPU fica mais ocupada</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="115"/>
+        <source>A running cat that speeds up as the CPU gets busier</source>
+        <translation>Um gato correndo que acelera conforme a CPU fica mais ocupada</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="116"/>
+        <source>A running dog that speeds up as the CPU gets busier</source>
+        <translation>Um cachorro correndo que acelera conforme a CPU fica mais ocupada</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="117"/>
+        <source>A slime that stretches faster as the CPU gets busier</source>
+        <translation>Um slime que se estica mais rápido conforme a CPU fica mais ocupada</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="118"/>
+        <source>A drop that ripples faster as the CPU gets busier</source>
+        <translation>Uma gota que ondula mais rápido conforme a CPU fica mais ocupada</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="119"/>
+        <source>A cup of coffee that steams faster as the CPU gets busier</source>
+        <translation>Uma xícara de café que solta mais vapor conforme a CPU fica mais ocupada</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="120"/>
+        <source>A Newton&apos;s cradle that swings faster as the CPU gets busier</source>
+        <translation>Um pêndulo de Newton que balança mais rápido conforme a CPU fica mais ocupada</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="121"/>
+        <source>An engine that runs faster as the CPU gets busier</source>
+        <translation>Um motor que gira mais rápido conforme a CPU fica mais ocupada</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="122"/>
+        <source>A mochi being pounded faster as the CPU gets busier</source>
+        <translation>Um mochi sendo socado mais rápido conforme a CPU fica mais ocupada</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="16"/>
+        <source>Nothing unusual in the last 60 seconds</source>
+        <translation>Nada incomum nos últimos 60 segundos</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="25"/>
+        <source>Pressure %@%</source>
+        <translation>Pressão %@%</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="35"/>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="39"/>
+        <source>This computer has no battery</source>
+        <translation>Este computador não tem bateria</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="40"/>
+        <location filename="../../Sheets/SleepReport.cpp" line="38"/>
+        <source>On AC power</source>
+        <translation>Na tomada</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="41"/>
+        <source>about %@ left</source>
+        <translation>restam cerca de %@</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="42"/>
+        <source>On battery</source>
+        <translation>Na bateria</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="48"/>
+        <source>Just booted</source>
+        <translation>Recém-iniciado</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="49"/>
+        <source>Up %@ h</source>
+        <translation>Ligado há %@ h</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="50"/>
+        <source>Up %@ days</source>
+        <translation>Ligado há %@ dias</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="60"/>
+        <source>Nothing worth a look yet</source>
+        <translation>Nada que mereça atenção ainda</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="61"/>
+        <source>%@ things worth a look. Click a dot.</source>
+        <translation>%@ coisas que merecem atenção. Clique em um ponto.</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="94"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="95"/>
+        <source>%@ battery low</source>
+        <translation>%@: bateria fraca</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="33"/>
+        <source>Load average %.2f</source>
+        <translation>Carga média %.2f</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="34"/>
+        <source>%@, %@ is using the most</source>
+        <translation>%@, %@ é quem mais usa</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="35"/>
+        <source>%@, %@</source>
+        <translation>%@, %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="110"/>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="111"/>
+        <source>Internal</source>
+        <translation>Interno</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="111"/>
+        <source>External</source>
+        <translation>Externo</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="50"/>
+        <source>Whole-computer power, measured by the battery.</source>
+        <translation>Potência do computador inteiro, medida pela bateria.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="51"/>
+        <source>Whole-computer power isn&apos;t available. This is the sum of per-process energy.</source>
+        <translation>A potência do computador inteiro não está disponível. Este valor é a soma da energia por processo.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="52"/>
+        <source>Measured energy isn&apos;t available. This is estimated from CPU usage.</source>
+        <translation>A energia medida não está disponível. Este valor é estimado a partir do uso da CPU.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="58"/>
+        <location filename="../../Samplers/ProcessName.cpp" line="42"/>
+        <source>Process %@</source>
+        <translation>Processo %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="64"/>
+        <source>Unavailable</source>
+        <translation>Indisponível</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="38"/>
+        <source>GPU usage isn&apos;t available on this computer. It can be read from AMD graphics and from NVIDIA&apos;s driver.</source>
+        <translation>O uso da GPU não está disponível neste computador. Ele pode ser lido de placas AMD e do driver da NVIDIA.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="41"/>
+        <source>The GPU is close to full load. That&apos;s normal while rendering, exporting video or gaming.</source>
+        <translation>A GPU está perto da carga máxima. Isso é normal ao renderizar, exportar vídeo ou jogar.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="42"/>
+        <source>The GPU is working, with headroom left.</source>
+        <translation>A GPU está trabalhando, com folga.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="43"/>
+        <source>The GPU is mostly idle.</source>
+        <translation>A GPU está quase ociosa.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="34"/>
+        <source>Memory has run short. Quit the apps using the most first.</source>
+        <translation>A memória ficou curta. Encerre primeiro os apps que mais usam.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="36"/>
+        <source>The system is compressing memory. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>O sistema está comprimindo memória. Fechar apps que você não está usando deixa a troca entre apps mais fluida.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="37"/>
+        <source>There&apos;s enough memory. Nothing to do.</source>
+        <translation>Há memória suficiente. Nada a fazer.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="44"/>
+        <source>Quitting these apps you aren&apos;t using frees the most memory.</source>
+        <translation>Encerrar estes apps que você não está usando libera mais memória.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="45"/>
+        <source>No background apps worth quitting. Most memory is used by the app you&apos;re using, or by the system.</source>
+        <translation>Nenhum app em segundo plano que valha a pena encerrar. A maior parte da memória é usada pelo app que você está usando ou pelo sistema.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="52"/>
+        <source>Quit these %@ and free about %@</source>
+        <translation>Encerrar estes %@ e liberar cerca de %@</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="49"/>
+        <source>%@ ports, %@ open to the local network</source>
+        <translation>%@ portas, %@ abertas à rede local</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="50"/>
+        <source>%@ ports</source>
+        <translation>%@ portas</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="54"/>
+        <source>Listening ports can&apos;t be read because the system lsof command can&apos;t be run.</source>
+        <translation>As portas em escuta não podem ser lidas porque o comando lsof do sistema não pode ser executado.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="56"/>
+        <source>No process under your account is listening on a port right now.</source>
+        <translation>Nenhum processo da sua conta está escutando em uma porta agora.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="58"/>
+        <source>No process under your account is listening on port %@. A system service may still be using it.</source>
+        <translation>Nenhum processo da sua conta está escutando na porta %@. Um serviço do sistema ainda pode estar usando-a.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="60"/>
+        <source>No listening process has “%@” in its name.</source>
+        <translation>Nenhum processo em escuta tem “%@” no nome.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="33"/>
+        <source>Usually busiest around %@:00.</source>
+        <translation>Geralmente mais ocupado por volta das %@:00.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="35"/>
+        <source>Usually busiest around %@:00 and %@:00.</source>
+        <translation>Geralmente mais ocupado por volta das %@:00 e das %@:00.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="36"/>
+        <source>It hasn&apos;t been busy enough to show a pattern.</source>
+        <translation>Não houve atividade suficiente para mostrar um padrão.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="27"/>
+        <source>After you switch to another app, every process of %@ drops to background priority. It recovers as soon as you switch back.</source>
+        <translation>Depois que você muda para outro app, todos os processos de %@ passam para prioridade de segundo plano. Ela volta ao normal assim que você retorna.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="30"/>
+        <source> %@ processes are slowed right now.</source>
+        <translation> Há %@ processos desacelerados agora.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="34"/>
+        <source>After you switch to another app, %@ pauses completely and uses no CPU. While paused it won&apos;t play sound, download or receive messages. It resumes when you switch back.</source>
+        <translation>Depois que você muda para outro app, %@ pausa por completo e não usa CPU. Enquanto pausado, ele não toca som, não baixa nada nem recebe mensagens. Ele retoma quando você volta.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="37"/>
+        <source> %@ processes are paused right now.</source>
+        <translation> Há %@ processos pausados agora.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="40"/>
+        <source>%@ can slow down or pause automatically after you switch to another app. That saves power and keeps the front app smooth.</source>
+        <translation>%@ pode desacelerar ou pausar automaticamente depois que você muda para outro app. Isso economiza energia e mantém fluido o app em primeiro plano.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameRulesSection.cpp" line="55"/>
+        <source>Pauses after you switch away</source>
+        <translation>Pausa quando você muda de app</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameRulesSection.cpp" line="55"/>
+        <source>Slows down after you switch away</source>
+        <translation>Desacelera quando você muda de app</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="26"/>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="27"/>
+        <source>Warm</source>
+        <translation>Morno</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="28"/>
+        <source>Hot</source>
+        <translation>Quente</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="29"/>
+        <source>Overheating</source>
+        <translation>Superaquecendo</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="31"/>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="27"/>
+        <source>%@ alerts on. </source>
+        <translation>%@ alertas ativados. </translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="28"/>
+        <source>Alerts appear in the Qel window and as desktop notifications.</source>
+        <translation>Os alertas aparecem na janela do Qel e como notificações da área de trabalho.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="40"/>
+        <source>Deletes every recorded day with its marks and app usage, the recorded sleeps and stretches, and the usual baseline. Settings and rules are kept. This can&apos;t be undone.</source>
+        <translation>Exclui todos os dias gravados com suas marcações e uso de apps, as suspensões e intervalos gravados e a referência habitual. Configurações e regras são mantidas. Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="65"/>
+        <source>less than 1 MB</source>
+        <translation>menos de 1 MB</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="53"/>
+        <source>Peak %@% (%@), average %@%</source>
+        <translation>Pico de %@% (%@), média de %@%</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="11"/>
+        <source>The license text could not be loaded.</source>
+        <translation>Não foi possível carregar o texto da licença.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="24"/>
+        <source>Battery dropped %@% while asleep</source>
+        <translation>A bateria caiu %@% durante a suspensão</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="25"/>
+        <source>Slept %@</source>
+        <translation>Suspenso por %@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="45"/>
+        <location filename="../../Sheets/StretchReport.cpp" line="17"/>
+        <source>%@ s</source>
+        <translation>%@ s</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="49"/>
+        <source>awake for %@</source>
+        <translation>acordado por %@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchReport.cpp" line="22"/>
+        <source>That is %@× the usual for this time of day.</source>
+        <translation>Isso é %@× o habitual para esta hora do dia.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchReport.cpp" line="23"/>
+        <source>That is about the usual for this time of day.</source>
+        <translation>Isso é mais ou menos o habitual para esta hora do dia.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchReport.cpp" line="33"/>
+        <source>%@–%@, lasted %@.</source>
+        <translation>%@–%@, durou %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Text/Format.cpp" line="24"/>
+        <source>%@ min</source>
+        <translation>%@ min</translation>
+    </message>
+    <message>
+        <location filename="../../Text/Format.cpp" line="26"/>
+        <source>%@ h</source>
+        <translation>%@ h</translation>
+    </message>
+    <message>
+        <location filename="../../Text/Format.cpp" line="27"/>
+        <source>%@ h %@ min</source>
+        <translation>%@ h %@ min</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,4525 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>qel</name>
+    <message>
+        <location filename="../../MenuBar/HotKey.cpp" line="129"/>
+        <source>Ctrl+Alt+E</source>
+        <translation>Ctrl+Alt+E</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/HotKey.cpp" line="132"/>
+        <source>Ctrl+Alt+E is taken by another program. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
+        <translation>Сочетание Ctrl+Alt+E занято другой программой. Назначьте команду qel --replay на клавишу в настройках клавиатуры вашего рабочего стола.</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/HotKey.cpp" line="136"/>
+        <source>This desktop doesn&apos;t let Qel listen for Ctrl+Alt+E. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
+        <translation>Этот рабочий стол не позволяет Qel отслеживать Ctrl+Alt+E. Назначьте команду qel --replay на клавишу в настройках клавиатуры вашего рабочего стола.</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="31"/>
+        <source>Measured</source>
+        <translation>Измерено</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="31"/>
+        <source>Process sum</source>
+        <translation>Сумма процессов</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/BubbleModel.cpp" line="22"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="69"/>
+        <source>Compressed</source>
+        <translation>Сжато</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/BubbleModel.cpp" line="23"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="68"/>
+        <source>Kernel &amp; locked</source>
+        <translation>Ядро и закреплённая</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="88"/>
+        <source>%@ available</source>
+        <translation>Доступно: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="92"/>
+        <source>%@ used of %@</source>
+        <translation>Занято %@ из %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="73"/>
+        <source>No battery</source>
+        <translation>Нет батареи</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="74"/>
+        <source>On battery</source>
+        <translation>От батареи</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="74"/>
+        <source>On AC power</source>
+        <translation>От сети</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="75"/>
+        <source>, charging</source>
+        <translation>, заряжается</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="76"/>
+        <location filename="../../Pages/EnergyPage.cpp" line="77"/>
+        <source>Unavailable</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="80"/>
+        <source>Not charging</source>
+        <translation>Не заряжается</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="94"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="150"/>
+        <source>Process %@</source>
+        <translation>Процесс %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="95"/>
+        <source>Keeping the display on</source>
+        <translation>Экран не гаснет</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="96"/>
+        <source>Keeps the computer awake when idle or with the lid closed</source>
+        <translation>Не даёт компьютеру уснуть при простое или с закрытой крышкой</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="23"/>
+        <source>Thermal state: %@</source>
+        <translation>Тепловое состояние: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="28"/>
+        <source>Battery %@%</source>
+        <translation>Батарея %@%</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="29"/>
+        <source>, on AC power</source>
+        <translation>, от сети</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="35"/>
+        <source>%@ disk free</source>
+        <translation>Свободно на диске: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="42"/>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="253"/>
+        <location filename="../../Window/PageMeta.cpp" line="12"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="45"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="61"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="94"/>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="255"/>
+        <location filename="../../Window/PageMeta.cpp" line="14"/>
+        <source>Memory</source>
+        <translation>Память</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="47"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="77"/>
+        <location filename="../../Window/PageMeta.cpp" line="16"/>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="48"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="82"/>
+        <location filename="../../Window/PageMeta.cpp" line="15"/>
+        <source>Disk</source>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewFacts.cpp" line="50"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="49"/>
+        <location filename="../../Window/PageMeta.cpp" line="17"/>
+        <source>Energy</source>
+        <translation>Энергия</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="49"/>
+        <source>Energy (est.)</source>
+        <translation>Энергия (оценка)</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="90"/>
+        <source>Unknown path</source>
+        <translation>Путь неизвестен</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="18"/>
+        <source>No notable change</source>
+        <translation>Без заметных изменений</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="18"/>
+        <source>Its usage has stayed within its own usual range.</source>
+        <translation>Его использование оставалось в обычных для него пределах.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="22"/>
+        <source>Lighter since the update to %@</source>
+        <translation>Легче после обновления до %@</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="23"/>
+        <source>Since it updated on %@, it uses %@% less memory on average than before.</source>
+        <translation>После обновления %@ оно в среднем использует на %@% меньше памяти, чем раньше.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="26"/>
+        <source>Heavier since the update to %@</source>
+        <translation>Тяжелее после обновления до %@</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="27"/>
+        <source>Since it updated on %@, it uses %@% more memory on average than before.</source>
+        <translation>После обновления %@ оно в среднем использует на %@% больше памяти, чем раньше.</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleDevices.cpp" line="27"/>
+        <source>Listening ports can&apos;t be read because the system lsof command can&apos;t be run.</source>
+        <translation>Прослушиваемые порты не удаётся прочитать: системную команду lsof нельзя запустить.</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="39"/>
+        <source>Processor</source>
+        <translation>Процессор</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="40"/>
+        <source>Chip</source>
+        <translation>Чип</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="41"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="95"/>
+        <source>Cores</source>
+        <translation>Ядра</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="42"/>
+        <source>%@ logical (%@ performance, %@ efficiency)</source>
+        <translation>%@ логических (%@ производительных, %@ энергоэффективных)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="46"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="52"/>
+        <source>Load over one second</source>
+        <translation>Нагрузка за секунду</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="47"/>
+        <source>%@ (user %@, system %@)</source>
+        <translation>%@ (пользователь %@, система %@)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="50"/>
+        <source>Per core</source>
+        <translation>По ядрам</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="52"/>
+        <source>can&apos;t be read here (no processor counters)</source>
+        <translation>здесь не читается (нет счётчиков процессора)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="54"/>
+        <source>Load average, one minute</source>
+        <translation>Средняя нагрузка за минуту</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="55"/>
+        <source>Thermal state</source>
+        <translation>Тепловое состояние</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="56"/>
+        <source>%@ (no thermal zones here)</source>
+        <translation>%@ (термозон здесь нет)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="63"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="66"/>
+        <source>Total</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="63"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="126"/>
+        <source>can&apos;t be read here</source>
+        <translation>здесь не читается</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="67"/>
+        <source>App</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="70"/>
+        <source>Pressure</source>
+        <translation>Нагрузка</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="71"/>
+        <source>Swap used</source>
+        <translation>Занято подкачки</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="78"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="83"/>
+        <source>Over one second</source>
+        <translation>За одну секунду</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="78"/>
+        <source>down %@, up %@</source>
+        <translation>загрузка %@, отдача %@</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="80"/>
+        <source>Addresses</source>
+        <translation>Адреса</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="80"/>
+        <source>none on a physical interface</source>
+        <translation>нет на физическом интерфейсе</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="81"/>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="83"/>
+        <source>read %@, write %@</source>
+        <translation>чтение %@, запись %@</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="87"/>
+        <source>Graphics</source>
+        <translation>Графика</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="90"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="93"/>
+        <source>Use</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="90"/>
+        <source>no graphics processor reports its use here</source>
+        <translation>здесь ни один графический процессор не сообщает свою загрузку</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="95"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="106"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="107"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="108"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="111"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="112"/>
+        <source>not reported</source>
+        <translation>нет данных</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="100"/>
+        <source>Battery and power</source>
+        <translation>Батарея и питание</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="102"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="104"/>
+        <source>Battery</source>
+        <translation>Батарея</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="102"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="148"/>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="105"/>
+        <source>%@, %@</source>
+        <translation>%@, %@</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="105"/>
+        <source>charging</source>
+        <translation>заряжается</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="105"/>
+        <source>on AC</source>
+        <translation>от сети</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="105"/>
+        <source>on battery</source>
+        <translation>от батареи</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="106"/>
+        <source>Health</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="107"/>
+        <source>Cycles</source>
+        <translation>Циклы</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="108"/>
+        <source>Energy left</source>
+        <translation>Осталось энергии</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="111"/>
+        <source>Charger rating</source>
+        <translation>Мощность зарядки</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="112"/>
+        <source>Power in</source>
+        <translation>Входная мощность</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="113"/>
+        <source>Charging power</source>
+        <translation>Мощность заряда</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="113"/>
+        <source>not charging or not reported</source>
+        <translation>не заряжается или нет данных</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="117"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="118"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="119"/>
+        <source>Power draw</source>
+        <translation>Потребление</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="118"/>
+        <source>can&apos;t be read here (no battery to measure it)</source>
+        <translation>здесь не читается (нет батареи для измерения)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="119"/>
+        <source>can&apos;t be read here (measured only while on battery)</source>
+        <translation>здесь не читается (измеряется только при работе от батареи)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="124"/>
+        <source>Storage</source>
+        <translation>Хранилище</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="126"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="128"/>
+        <source>System disk</source>
+        <translation>Системный диск</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="128"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="136"/>
+        <source>%@ total, %@ free</source>
+        <translation>Всего %@, свободно %@</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="131"/>
+        <source>Volumes</source>
+        <translation>Тома</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="131"/>
+        <source>none found</source>
+        <translation>ничего не найдено</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="133"/>
+        <source>internal</source>
+        <translation>внутренний</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="133"/>
+        <source>external</source>
+        <translation>внешний</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="134"/>
+        <source>system volume</source>
+        <translation>системный том</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="135"/>
+        <source>Volume</source>
+        <translation>Том</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="142"/>
+        <source>Kept awake by</source>
+        <translation>Не даёт уснуть</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="145"/>
+        <location filename="../../Samplers/SampleReport.cpp" line="148"/>
+        <source>Holders</source>
+        <translation>Владельцы</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="145"/>
+        <source>can&apos;t be read here (logind does not answer on the system bus)</source>
+        <translation>здесь не читается (logind не отвечает на системной шине)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="151"/>
+        <source>unnamed</source>
+        <translation>без имени</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="22"/>
+        <source>Whole computer</source>
+        <translation>Весь компьютер</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="22"/>
+        <source>Temperature and battery</source>
+        <translation>Температура и батарея</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="22"/>
+        <source>Single process</source>
+        <translation>Один процесс</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="36"/>
+        <source>When these things happen, Qel tells you which process it is and what to do. Short spikes won&apos;t bother you.</source>
+        <translation>Когда такое происходит, Qel сообщает, какой это процесс и что делать. Короткие всплески вас не побеспокоят.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="45"/>
+        <location filename="../../Sheets/AlertsTab.cpp" line="46"/>
+        <source>Pause alerts for 1 hour</source>
+        <translation>Приостановить оповещения на 1 час</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="45"/>
+        <source>No alerts appear while paused. They resume automatically.</source>
+        <translation>На паузе оповещения не появляются. Они возобновятся автоматически.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/BackgroundTab.cpp" line="45"/>
+        <location filename="../../Sheets/BackgroundTab.cpp" line="48"/>
+        <source>Quiet mode</source>
+        <translation>Тихий режим</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/BackgroundTab.cpp" line="46"/>
+        <source>Drops processes that are not in front, have no window and use a lot of CPU to background priority. Restored when you turn this off or quit Qel.</source>
+        <translation>Понижает до фонового приоритет процессов, которые не на переднем плане, не имеют окна и сильно нагружают CPU. Приоритет восстанавливается, когда вы выключаете эту функцию или выходите из Qel.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="33"/>
+        <source>Stored in a database on this computer only. %@ days recorded, using %@.</source>
+        <translation>Хранится в базе данных только на этом компьютере. Записано дней: %@, занято %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="45"/>
+        <source>Erase all history?</source>
+        <translation>Стереть всю историю?</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="46"/>
+        <location filename="../../Sheets/DataTab.cpp" line="119"/>
+        <source>Erase all history</source>
+        <translation>Стереть всю историю</translation>
+    </message>
+    <message>
+        <location filename="../../Window/AskFirst.cpp" line="17"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="74"/>
+        <source>Show in File Manager</source>
+        <translation>Показать в файловом менеджере</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="80"/>
+        <source>The history folder could not be opened</source>
+        <translation>Не удалось открыть папку истории</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="82"/>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="91"/>
+        <location filename="../../Sheets/DataTab.cpp" line="92"/>
+        <source>Keep history for</source>
+        <translation>Хранить историю</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="91"/>
+        <source>Older days are deleted automatically. The usual baseline is kept.</source>
+        <translation>Более старые дни удаляются автоматически. Обычный базовый уровень сохраняется.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="85"/>
+        <source>7 days</source>
+        <translation>7 дней</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="57"/>
+        <source>Keep history for %@?</source>
+        <translation>Хранить историю только %@?</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="58"/>
+        <source>Days older than that are deleted now. This can&apos;t be undone.</source>
+        <translation>Более старые дни будут удалены сейчас. Это нельзя отменить.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="58"/>
+        <source>Delete older days</source>
+        <translation>Удалить старые дни</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="86"/>
+        <source>30 days</source>
+        <translation>30 дней</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="87"/>
+        <source>90 days</source>
+        <translation>90 дней</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="88"/>
+        <source>1 year</source>
+        <translation>1 год</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="89"/>
+        <source>Forever</source>
+        <translation>Бессрочно</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="100"/>
+        <source>%@ days collected. After 3 days the ring shows a reference line.</source>
+        <translation>Собрано дней: %@. Через 3 дня на кольце появится опорная линия.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="103"/>
+        <source>Usual baseline</source>
+        <translation>Обычный уровень</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="112"/>
+        <source>Erase…</source>
+        <translation>Стереть…</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="69"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="79"/>
+        <source>Follow system</source>
+        <translation>Как в системе</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="71"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="73"/>
+        <source>Interface language</source>
+        <translation>Язык интерфейса</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="72"/>
+        <source>Follow system uses the first of your system languages that Qel supports, or English if there is none.</source>
+        <translation>«Как в системе» использует первый из ваших системных языков, который поддерживает Qel, а если такого нет — английский.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="77"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="82"/>
+        <source>Appearance</source>
+        <translation>Оформление</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="79"/>
+        <source>Light</source>
+        <translation>Светлое</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="79"/>
+        <source>Dark</source>
+        <translation>Тёмное</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="82"/>
+        <source>Follow system switches with your desktop&apos;s appearance.</source>
+        <translation>«Как в системе» переключается вместе с оформлением рабочего стола.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="86"/>
+        <source>Replay shortcut</source>
+        <translation>Сочетание для повтора</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="87"/>
+        <source>Press it in any app to replay the last 60 seconds. It can&apos;t be changed yet.</source>
+        <translation>Нажмите его в любом приложении, чтобы воспроизвести последние 60 секунд. Изменить его пока нельзя.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="92"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="93"/>
+        <source>Tab bar numbers</source>
+        <translation>Числа на вкладках</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="98"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="100"/>
+        <source>Show load in the taskbar icon</source>
+        <translation>Показывать нагрузку в значке на панели задач</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="99"/>
+        <source>The water in the taskbar icon rises with CPU usage, and the icon turns warm when the processor is busy.</source>
+        <translation>Вода в значке на панели задач поднимается с загрузкой CPU, а значок становится тёплым, когда процессор занят.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="103"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="104"/>
+        <source>Open at login</source>
+        <translation>Запускать при входе</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="103"/>
+        <source>Starts Qel in the tray when you log in.</source>
+        <translation>Запускает Qel в трее при входе в систему.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="107"/>
+        <source>Open at login could not be changed</source>
+        <translation>Не удалось изменить запуск при входе</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="110"/>
+        <location filename="../../Sheets/GeneralTab.cpp" line="113"/>
+        <source>Receive Beta updates</source>
+        <translation>Получать бета-версии</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/GeneralTab.cpp" line="114"/>
+        <source>Get early access to upcoming versions and continue receiving stable updates.</source>
+        <translation>Получайте ранний доступ к будущим версиям, не теряя стабильных обновлений.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="23"/>
+        <source>Qel&apos;s windows, tray item and update checks are built with Qt, used under the GNU LGPL 3.0.</source>
+        <translation>Окна Qel, значок в трее и проверка обновлений созданы на Qt, используемом по лицензии GNU LGPL 3.0.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="25"/>
+        <source>Public domain</source>
+        <translation>Общественное достояние</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="25"/>
+        <source>Qel keeps its history in SQLite, which is in the public domain.</source>
+        <translation>Qel хранит историю в SQLite, которая является общественным достоянием.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="26"/>
+        <source>Qel works with SQLite through SQLiteCpp, used under the MIT License.</source>
+        <translation>Qel работает с SQLite через SQLiteCpp, используемую по лицензии MIT.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="28"/>
+        <source>Qel reads and writes its settings and changelog with nlohmann-json, used under the MIT License.</source>
+        <translation>Qel читает и записывает настройки и список изменений с помощью nlohmann-json, используемой по лицензии MIT.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="30"/>
+        <source>Qel formats dates and compares names with ICU, used under the Unicode License.</source>
+        <translation>Qel форматирует даты и сравнивает имена с помощью ICU, используемой по лицензии Unicode.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="33"/>
+        <source>Qel talks to logind, BlueZ, UPower and the notification service through sd-bus of libsystemd, used under the GNU LGPL 2.1.</source>
+        <translation>Qel общается с logind, BlueZ, UPower и службой уведомлений через sd-bus из libsystemd, используемой по лицензии GNU LGPL 2.1.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="36"/>
+        <source>Qel asks the X server for the window in front with libxcb, used under the MIT License.</source>
+        <translation>Qel узнаёт у X-сервера активное окно с помощью libxcb, используемой по лицензии MIT.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="38"/>
+        <source>Qt draws through the OpenGL libraries of libglvnd, used under the MIT License.</source>
+        <translation>Qt рисует через библиотеки OpenGL из libglvnd, используемой по лицензии MIT.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="41"/>
+        <source>Qel&apos;s text font is DejaVu Sans, used under the Bitstream Vera Fonts License.</source>
+        <translation>Шрифт текста Qel — DejaVu Sans, используемый по лицензии Bitstream Vera Fonts License.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="43"/>
+        <source>Qel&apos;s symbols come from the Material Icons font by the Material Design Authors, used under the Apache License 2.0; its authors are not affiliated with Qel.</source>
+        <translation>Символы Qel взяты из шрифта Material Icons авторов Material Design, используемого по лицензии Apache License 2.0; его авторы не связаны с Qel.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="247"/>
+        <source>Show in the tray</source>
+        <translation>Показывать в трее</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="248"/>
+        <source>Pick any combination. With none selected, only the icon is shown.</source>
+        <translation>Выберите любое сочетание. Если ничего не выбрано, показывается только значок.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="252"/>
+        <source>Icon</source>
+        <translation>Значок</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="256"/>
+        <source>Net speed</source>
+        <translation>Скорость сети</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="281"/>
+        <source>Icon style</source>
+        <translation>Стиль значка</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/MenuBarTab.cpp" line="311"/>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterRing.cpp" line="83"/>
+        <source>0:00</source>
+        <translation>0:00</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterRing.cpp" line="83"/>
+        <source>6:00</source>
+        <translation>6:00</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterRing.cpp" line="83"/>
+        <source>12:00</source>
+        <translation>12:00</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterRing.cpp" line="83"/>
+        <source>18:00</source>
+        <translation>18:00</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="97"/>
+        <source>Busiest moment</source>
+        <translation>Пик нагрузки</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="105"/>
+        <source>Time recorded</source>
+        <translation>Записано времени</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="106"/>
+        <source>CPU, daily average</source>
+        <translation>CPU, в среднем за день</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="107"/>
+        <location filename="../../Window/RingLegend.cpp" line="23"/>
+        <source>Worth a look</source>
+        <translation>Стоит взглянуть</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="122"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/PosterView.cpp" line="124"/>
+        <source>Most used: %@</source>
+        <translation>Больше всего: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="26"/>
+        <source>30 s</source>
+        <translation>30 с</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="26"/>
+        <source>1 min</source>
+        <translation>1 мин</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="26"/>
+        <source>2 min</source>
+        <translation>2 мин</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="26"/>
+        <source>5 min</source>
+        <translation>5 мин</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="26"/>
+        <source>10 min</source>
+        <translation>10 мин</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.hpp" line="27"/>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.hpp" line="28"/>
+        <source>Tray</source>
+        <translation>Трей</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.hpp" line="29"/>
+        <source>Alerts</source>
+        <translation>Оповещения</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.hpp" line="30"/>
+        <source>Background rules</source>
+        <translation>Правила для фона</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.hpp" line="31"/>
+        <source>Data</source>
+        <translation>Данные</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/WhatsNewSheet.cpp" line="27"/>
+        <source>New</source>
+        <translation>Новое</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/WhatsNewSheet.cpp" line="28"/>
+        <source>Improved</source>
+        <translation>Улучшено</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/WhatsNewSheet.cpp" line="29"/>
+        <source>Fixed</source>
+        <translation>Исправлено</translation>
+    </message>
+    <message>
+        <location filename="../../Window/PageMeta.cpp" line="9"/>
+        <location filename="../../Window/PageMeta.cpp" line="11"/>
+        <source>Overview</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <location filename="../../Window/PageMeta.cpp" line="13"/>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingLegend.cpp" line="23"/>
+        <source>System events</source>
+        <translation>Системные события</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingLegend.cpp" line="23"/>
+        <source>Marked by you</source>
+        <translation>Ваша отметка</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="8"/>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="10"/>
+        <source>Always</source>
+        <translation>Всегда</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="11"/>
+        <source>On hover</source>
+        <translation>При наведении</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="12"/>
+        <source>When unusual</source>
+        <translation>Если необычно</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="13"/>
+        <source>Load lines</source>
+        <translation>Линии нагрузки</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="14"/>
+        <source>Current page</source>
+        <translation>Текущая страница</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="20"/>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="22"/>
+        <source>Each tab shows its number all the time.</source>
+        <translation>Каждая вкладка всегда показывает своё число.</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="23"/>
+        <source>Tabs show only their name. Point at one to see its number.</source>
+        <translation>На вкладках только названия. Наведите указатель, чтобы увидеть число.</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="24"/>
+        <source>A dot appears on a tab when that part of your computer is unusually busy.</source>
+        <translation>Точка на вкладке появляется, когда эта часть компьютера необычно загружена.</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="25"/>
+        <source>A short line under each tab grows as that part gets busier.</source>
+        <translation>Короткая линия под каждой вкладкой растёт с нагрузкой на эту часть.</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TabValueStyleMeta.cpp" line="26"/>
+        <source>Only the page you are on shows its number.</source>
+        <translation>Число показывает только текущая страница.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ActionBar</name>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="78"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="96"/>
+        <source>%@ selected</source>
+        <translation>Выбрано: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="97"/>
+        <source>Unsaved changes may be lost</source>
+        <translation>Несохранённые изменения могут быть потеряны</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="98"/>
+        <source>1 system process will be skipped</source>
+        <translation>1 системный процесс будет пропущен</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="99"/>
+        <source>%@ system processes will be skipped</source>
+        <translation>Системные процессы будут пропущены: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="102"/>
+        <source>End 1 process</source>
+        <translation>Завершить 1 процесс</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ActionBar.cpp" line="103"/>
+        <source>End %@ processes</source>
+        <translation>Завершить процессы (%@)</translation>
+    </message>
+</context>
+<context>
+    <name>qel::AppCommands</name>
+    <message>
+        <location filename="../../AppCommands.cpp" line="44"/>
+        <source>Settings…</source>
+        <translation>Настройки…</translation>
+    </message>
+    <message>
+        <location filename="../../AppCommands.cpp" line="45"/>
+        <source>Check for Updates…</source>
+        <translation>Проверить обновления…</translation>
+    </message>
+    <message>
+        <location filename="../../AppCommands.cpp" line="46"/>
+        <source>What&apos;s new</source>
+        <translation>Что нового</translation>
+    </message>
+    <message>
+        <location filename="../../AppCommands.cpp" line="47"/>
+        <source>Open Source Licenses</source>
+        <translation>Лицензии открытого ПО</translation>
+    </message>
+    <message>
+        <location filename="../../AppCommands.cpp" line="48"/>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>qel::BluetoothSampler</name>
+    <message>
+        <location filename="../../Samplers/BluetoothSampler.cpp" line="39"/>
+        <source>Bluetooth devices</source>
+        <translation>Устройства Bluetooth</translation>
+    </message>
+</context>
+<context>
+    <name>qel::BubbleFieldView</name>
+    <message>
+        <location filename="../../Pages/BubbleFieldView.cpp" line="208"/>
+        <source>Memory bubble chart</source>
+        <translation>Пузырьковая диаграмма памяти</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/BubbleFieldView.cpp" line="235"/>
+        <source>%@ used</source>
+        <translation>Занято: %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::CPUPage</name>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="94"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="109"/>
+        <source>User</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="110"/>
+        <source>System</source>
+        <translation>Система</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="111"/>
+        <source>Idle</source>
+        <translation>Простой</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="115"/>
+        <source>Performance</source>
+        <translation>Производительность</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="116"/>
+        <source>Efficiency</source>
+        <translation>Эффективность</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="131"/>
+        <source>Last 60 seconds</source>
+        <translation>Последние 60 секунд</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="131"/>
+        <source>All cores combined</source>
+        <translation>Все ядра вместе</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="146"/>
+        <source>Using the most</source>
+        <translation>Больше всех</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="146"/>
+        <source>Click a name for details</source>
+        <translation>Нажмите на имя, чтобы узнать подробности</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="195"/>
+        <source>%@ processes</source>
+        <translation>Процессов: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="196"/>
+        <source>Load %.2f</source>
+        <translation>Нагрузка %.2f</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="207"/>
+        <source>Each bar is a logical core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
+        <translation>Каждый столбец — логическое ядро. Контрастный сегмент на нём отмечает недавний пик. В центре — тепловое состояние системы.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="209"/>
+        <source>Each bar is a core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
+        <translation>Каждый столбец — ядро. Контрастный сегмент на нём отмечает недавний пик. В центре — тепловое состояние системы.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Changelog</name>
+    <message>
+        <location filename="../../Changelog.cpp" line="87"/>
+        <source>Beta %@</source>
+        <translation>Бета %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::CloseButton</name>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.cpp" line="78"/>
+        <location filename="../../Sheets/SheetFrame.cpp" line="31"/>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ColumnTitles</name>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="53"/>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="54"/>
+        <source>CPU %</source>
+        <translation>CPU %</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="55"/>
+        <source>Memory</source>
+        <translation>Память</translation>
+    </message>
+</context>
+<context>
+    <name>qel::CoreFlowerView</name>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="54"/>
+        <source>Usage per core</source>
+        <translation>Загрузка по ядрам</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="73"/>
+        <source>Total usage %@</source>
+        <translation>Общая загрузка %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="82"/>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="133"/>
+        <source>Load %.2f</source>
+        <translation>Нагрузка %.2f</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="115"/>
+        <source>Efficiency</source>
+        <translation>Эффективность</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="115"/>
+        <source>Performance</source>
+        <translation>Производительность</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CoreFlowerView.cpp" line="127"/>
+        <source>Thermal state</source>
+        <translation>Тепловое состояние</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DayMark</name>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="16"/>
+        <source>Power adapter connected</source>
+        <translation>Блок питания подключён</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="17"/>
+        <source>Switched to battery power</source>
+        <translation>Переход на питание от батареи</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="18"/>
+        <source>External display connected</source>
+        <translation>Подключён внешний дисплей</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="19"/>
+        <source>External display disconnected</source>
+        <translation>Внешний дисплей отключён</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="20"/>
+        <source>Woke from sleep</source>
+        <translation>Выход из сна</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="21"/>
+        <source>Network disconnected</source>
+        <translation>Сеть отключена</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="22"/>
+        <source>Network reconnected</source>
+        <translation>Сеть снова подключена</translation>
+    </message>
+    <message>
+        <location filename="../../History/DayMark.cpp" line="23"/>
+        <source>%@ opened</source>
+        <translation>Открыто: %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DayRingView</name>
+    <message>
+        <location filename="../../Window/DayRingView.cpp" line="39"/>
+        <location filename="../../Window/DayRingView.cpp" line="79"/>
+        <source>Ring</source>
+        <translation>Кольцо</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingView.cpp" line="131"/>
+        <source>Asleep</source>
+        <translation>Сон</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingView.cpp" line="131"/>
+        <source>No history for this time</source>
+        <translation>Нет истории за это время</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingView.cpp" line="135"/>
+        <location filename="../../Window/DayRingView.cpp" line="136"/>
+        <source>CPU, memory %@</source>
+        <translation>CPU, память %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DeviceBatteries</name>
+    <message>
+        <location filename="../../Pages/DeviceBatteries.cpp" line="65"/>
+        <source>Device batteries</source>
+        <translation>Батареи устройств</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DeviceBatteries.cpp" line="80"/>
+        <source>Scroll to see more devices.</source>
+        <translation>Прокрутите, чтобы увидеть другие устройства.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DeviceBatteryRing</name>
+    <message>
+        <location filename="../../Pages/DeviceBatteries.cpp" line="55"/>
+        <source>Battery %@%</source>
+        <translation>Батарея %@%</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DeviceBatteries.cpp" line="58"/>
+        <source>%@ battery low</source>
+        <translation>%@: низкий заряд</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DiskPage</name>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="120"/>
+        <source>Disk</source>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="123"/>
+        <location filename="../../Pages/DiskPage.cpp" line="244"/>
+        <source>Read %@, write %@</source>
+        <translation>Чтение %@, запись %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="130"/>
+        <source>Used</source>
+        <translation>Занято</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="131"/>
+        <source>Available</source>
+        <translation>Доступно</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="144"/>
+        <source>The outer ring is the system disk&apos;s space: used and available.
+The inner ring is the last 60 seconds of activity: reads grow outward, writes inward.</source>
+        <translation>Внешнее кольцо — место на системном диске: занято и доступно.
+Внутреннее кольцо — последние 60 секунд активности: чтение растёт наружу, запись внутрь.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="167"/>
+        <location filename="../../Pages/DiskPage.cpp" line="230"/>
+        <source>Volumes</source>
+        <translation>Тома</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="176"/>
+        <source>Active now</source>
+        <translation>Активно сейчас</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="176"/>
+        <source>Click a name for details</source>
+        <translation>Нажмите на имя, чтобы узнать подробности</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="177"/>
+        <source>No process is doing heavy disk activity right now.</source>
+        <translation>Сейчас ни один процесс не нагружает диск сильно.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="187"/>
+        <source>Most written</source>
+        <translation>Больше всего записей</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="187"/>
+        <source>Since each process started</source>
+        <translation>С запуска каждого процесса</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="230"/>
+        <source>%@ mounted</source>
+        <translation>Подключено: %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DiskPlatterView</name>
+    <message>
+        <location filename="../../Pages/DiskPlatterView.cpp" line="53"/>
+        <source>Disk space and activity</source>
+        <translation>Место на диске и активность</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPlatterView.cpp" line="60"/>
+        <source>%@ available</source>
+        <translation>Доступно: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPlatterView.cpp" line="76"/>
+        <source>Available</source>
+        <translation>Доступно</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPlatterView.cpp" line="78"/>
+        <source>%@ total</source>
+        <translation>Всего: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPlatterView.cpp" line="133"/>
+        <source>Now</source>
+        <translation>Сейчас</translation>
+    </message>
+</context>
+<context>
+    <name>qel::EndButton</name>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="34"/>
+        <source>End</source>
+        <translation>Завершить</translation>
+    </message>
+</context>
+<context>
+    <name>qel::EnergyPage</name>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="185"/>
+        <source>Energy</source>
+        <translation>Энергия</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="189"/>
+        <source>Charge</source>
+        <translation>Заряд</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="190"/>
+        <source>Power</source>
+        <translation>Питание</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="191"/>
+        <source>Thermal state</source>
+        <translation>Тепловое состояние</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="221"/>
+        <location filename="../../Pages/EnergyPage.cpp" line="329"/>
+        <source>Preventing sleep</source>
+        <translation>Препятствует сну</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="235"/>
+        <location filename="../../Pages/EnergyPage.cpp" line="358"/>
+        <source>Runtime</source>
+        <translation>Время работы</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="245"/>
+        <source>Charger</source>
+        <translation>Зарядка</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="249"/>
+        <source>Not connected</source>
+        <translation>Не подключено</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="251"/>
+        <source>Adapter power</source>
+        <translation>Мощность адаптера</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="251"/>
+        <source>Current input</source>
+        <translation>Сейчас на входе</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="252"/>
+        <source>Battery charging</source>
+        <translation>Батарея заряжается</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="253"/>
+        <source>Power the system reports for the connected adapter, not the current input.</source>
+        <translation>Мощность, которую система сообщает для подключённого адаптера, а не текущая входная.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="300"/>
+        <location filename="../../Pages/EnergyPage.cpp" line="387"/>
+        <source> Per-app energy is estimated from CPU usage.</source>
+        <translation> Энергия по приложениям оценивается по загрузке CPU.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="301"/>
+        <source>One turn is 60 seconds, with now at the top. Each bar is stacked by app. Gray is everything else.</source>
+        <translation>Один оборот — 60 секунд, текущий момент вверху. Каждый столбец разбит по приложениям. Серым — всё остальное.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="330"/>
+        <source>%@ processes</source>
+        <translation>Процессов: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="332"/>
+        <source>Nothing is preventing sleep. The computer will sleep normally when you close the lid.</source>
+        <translation>Сну ничто не мешает. Компьютер уснёт как обычно, когда вы закроете крышку.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="333"/>
+        <source>Nothing is preventing sleep. The computer will sleep normally when it&apos;s left idle.</source>
+        <translation>Сну ничто не мешает. Компьютер уснёт как обычно, если оставить его без дела.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="366"/>
+        <source>This computer has no battery</source>
+        <translation>У этого компьютера нет батареи</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="369"/>
+        <source>A runtime estimate isn&apos;t available yet.</source>
+        <translation>Оценка времени работы пока недоступна.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="374"/>
+        <source>If you unplugged now, about</source>
+        <translation>Если отключить питание сейчас, примерно</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="374"/>
+        <source>At this rate, about</source>
+        <translation>При таком расходе примерно</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="386"/>
+        <source>Estimated from the average power over the last minute.</source>
+        <translation>Оценка по средней мощности за последнюю минуту.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="391"/>
+        <source>Health</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="393"/>
+        <source>Cycle count</source>
+        <translation>Число циклов</translation>
+    </message>
+</context>
+<context>
+    <name>qel::EnergyRing</name>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="32"/>
+        <source>Energy over the last 60 seconds</source>
+        <translation>Энергия за последние 60 секунд</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="41"/>
+        <source>%.1f watts</source>
+        <translation>%.1f Вт</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="117"/>
+        <source>Now</source>
+        <translation>Сейчас</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="117"/>
+        <source>45 s ago</source>
+        <translation>45 с назад</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="117"/>
+        <source>30 s ago</source>
+        <translation>30 с назад</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="117"/>
+        <source>15 s ago</source>
+        <translation>15 с назад</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="133"/>
+        <source>Battery %@%</source>
+        <translation>Батарея %@%</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="134"/>
+        <source>On AC power</source>
+        <translation>От сети</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRing.cpp" line="140"/>
+        <source>Right now</source>
+        <translation>Прямо сейчас</translation>
+    </message>
+</context>
+<context>
+    <name>qel::EventNote</name>
+    <message>
+        <location filename="../../Window/NoteCards.cpp" line="40"/>
+        <source>%@  %@</source>
+        <translation>%@  %@</translation>
+    </message>
+    <message>
+        <location filename="../../Window/NoteCards.cpp" line="46"/>
+        <source>Just before: %@ %@</source>
+        <translation>Незадолго до этого: %@ %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ExportSheet</name>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="132"/>
+        <source>Export this day as an image</source>
+        <translation>Экспортировать этот день как изображение</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="141"/>
+        <source>Saves the ring for this day as a 1080 × 1080 picture.</source>
+        <translation>Сохраняет кольцо этого дня как картинку 1080 × 1080.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="152"/>
+        <source>Deep sea</source>
+        <translation>Морская глубь</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="152"/>
+        <source>Ink</source>
+        <translation>Чернила</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="157"/>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="158"/>
+        <location filename="../../Sheets/ExportSheet.cpp" line="159"/>
+        <source>Show app names</source>
+        <translation>Показывать имена приложений</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="159"/>
+        <source>When off, no app name appears in the picture</source>
+        <translation>Если выключено, имена приложений на картинке не появляются</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="160"/>
+        <location filename="../../Sheets/ExportSheet.cpp" line="161"/>
+        <source>Show event dots</source>
+        <translation>Показывать точки событий</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="161"/>
+        <source>The things worth a look on this day</source>
+        <translation>Что стоит посмотреть в этот день</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="163"/>
+        <source>The picture contains only the usage rings and what is switched on above. It never includes window titles, file names or network addresses.</source>
+        <translation>На картинке только кольца использования и то, что включено выше. Заголовки окон, имена файлов и сетевые адреса в неё никогда не попадают.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="185"/>
+        <source>Copy image</source>
+        <translation>Копировать изображение</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="188"/>
+        <source>Save image…</source>
+        <translation>Сохранить изображение…</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="208"/>
+        <location filename="../../Sheets/ExportSheet.cpp" line="218"/>
+        <source>Couldn&apos;t create the image</source>
+        <translation>Не удалось создать изображение</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="211"/>
+        <source>Couldn&apos;t save the image</source>
+        <translation>Не удалось сохранить изображение</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="213"/>
+        <source>Image saved</source>
+        <translation>Изображение сохранено</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="225"/>
+        <source>Couldn&apos;t copy the image</source>
+        <translation>Не удалось скопировать изображение</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="227"/>
+        <source>Copied to the clipboard</source>
+        <translation>Скопировано в буфер обмена</translation>
+    </message>
+</context>
+<context>
+    <name>qel::FindingCard</name>
+    <message>
+        <location filename="../../Sheets/FindingCard.cpp" line="50"/>
+        <source>View</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/FindingCard.cpp" line="52"/>
+        <source>Got it</source>
+        <translation>Понятно</translation>
+    </message>
+</context>
+<context>
+    <name>qel::GPUHiveView</name>
+    <message>
+        <location filename="../../Pages/GPUHiveView.cpp" line="36"/>
+        <source>GPU usage</source>
+        <translation>Загрузка GPU</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUHiveView.cpp" line="43"/>
+        <source>Unavailable</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUHiveView.cpp" line="70"/>
+        <source>Now</source>
+        <translation>Сейчас</translation>
+    </message>
+</context>
+<context>
+    <name>qel::GPUPage</name>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="99"/>
+        <source>The more cells lit, the busier the GPU. The outer ring is the last 60 seconds, with now at the top.
+The system doesn&apos;t report per-core or per-app GPU usage, so only the overall figure is shown.</source>
+        <translation>Чем больше ячеек горит, тем сильнее загружен GPU. Внешнее кольцо — последние 60 секунд, текущий момент вверху.
+Система не сообщает загрузку GPU по ядрам или приложениям, поэтому показана только общая цифра.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="107"/>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="112"/>
+        <source>GPU memory</source>
+        <translation>Память GPU</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="113"/>
+        <source>Cores</source>
+        <translation>Ядра</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="114"/>
+        <source>Thermal state</source>
+        <translation>Тепловое состояние</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="123"/>
+        <source>Renderer</source>
+        <translation>Рендерер</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="124"/>
+        <source>Tiler</source>
+        <translation>Плитки</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="170"/>
+        <source>Likely GPU users</source>
+        <translation>Вероятные пользователи GPU</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="170"/>
+        <source>Apps with the GPU open, by energy</source>
+        <translation>Приложения, использующие GPU, по энергии</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="179"/>
+        <source>Last 60 seconds</source>
+        <translation>Последние 60 секунд</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="179"/>
+        <source>Overall usage</source>
+        <translation>Общая загрузка</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="217"/>
+        <source>Unified memory</source>
+        <translation>Общая память</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="217"/>
+        <source>GPU and CPU share %@</source>
+        <translation>GPU и CPU делят %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="224"/>
+        <source>The GPU is using %@, other apps %@, with %@ left.</source>
+        <translation>GPU использует %@, другие приложения — %@, свободно %@.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::GainRow</name>
+    <message>
+        <location filename="../../Pages/EnergyRows.cpp" line="93"/>
+        <location filename="../../Pages/EnergyRows.cpp" line="123"/>
+        <source>Quit %@</source>
+        <translation>Завершить %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyRows.cpp" line="127"/>
+        <source>using about %@ W</source>
+        <translation>потребляет около %@ W</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Glossary</name>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="221"/>
+        <source>A page renderer for %@. Each browser tab and each Electron app window has one.</source>
+        <translation>Процесс отрисовки страниц %@. Он есть у каждой вкладки браузера и каждого окна Electron-приложения.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="224"/>
+        <source>The graphics process for %@. It handles drawing, video and animation.</source>
+        <translation>Графический процесс %@. Он отвечает за отрисовку, видео и анимацию.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="226"/>
+        <source>A service process for %@. It does one job on its own, such as networking, audio or storage.</source>
+        <translation>Служебный процесс %@. Он сам выполняет одну задачу, например сеть, звук или хранение данных.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="230"/>
+        <source>A kernel thread: part of the Linux kernel itself, doing work such as writing to disk, reclaiming memory or handling hardware.</source>
+        <translation>Поток ядра: часть самого ядра Linux, выполняющая такую работу, как запись на диск, освобождение памяти или работа с оборудованием.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="234"/>
+        <source>A program that comes with your Linux system. Qel&apos;s glossary doesn&apos;t describe it yet.</source>
+        <translation>Программа из состава вашей системы Linux. В справочнике Qel её описания пока нет.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="236"/>
+        <source>Qel&apos;s glossary doesn&apos;t include this process. Judging by its path, it doesn&apos;t come from your distribution&apos;s packages.</source>
+        <translation>Этого процесса нет в справочнике Qel. Судя по пути, он установлен не из пакетов вашего дистрибутива.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="242"/>
+        <source>A helper process for %@.</source>
+        <translation>Вспомогательный процесс %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="243"/>
+        <source>Part of %@. Qel&apos;s glossary doesn&apos;t describe this process yet.</source>
+        <translation>Часть %@. В справочнике Qel описания этого процесса пока нет.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="244"/>
+        <source>This is the main process of %@.</source>
+        <translation>Это главный процесс %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="251"/>
+        <source>what is the %@ process on Linux</source>
+        <translation>что за процесс %@ в Linux</translation>
+    </message>
+</context>
+<context>
+    <name>qel::GpuUserList</name>
+    <message>
+        <location filename="../../Pages/GpuUserList.cpp" line="44"/>
+        <source>Front</source>
+        <translation>Активное</translation>
+    </message>
+</context>
+<context>
+    <name>qel::IncidentChart</name>
+    <message>
+        <location filename="../../Sheets/IncidentChart.cpp" line="62"/>
+        <source>CPU usage over the last 60 seconds</source>
+        <translation>Загрузка CPU за последние 60 секунд</translation>
+    </message>
+</context>
+<context>
+    <name>qel::IncidentSheet</name>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="57"/>
+        <source>What just happened</source>
+        <translation>Что сейчас было</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="59"/>
+        <source>Press Ctrl+Alt+E any time to replay the last 60 seconds.</source>
+        <translation>Нажмите Ctrl+Alt+E в любой момент, чтобы воспроизвести последние 60 секунд.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="69"/>
+        <source>60 s ago</source>
+        <translation>60 с назад</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="73"/>
+        <source>Pressed at %@</source>
+        <translation>Нажато в %@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="122"/>
+        <source>View</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="124"/>
+        <source>Ended</source>
+        <translation>Завершено</translation>
+    </message>
+</context>
+<context>
+    <name>qel::InsightEngine</name>
+    <message>
+        <location filename="../../History/InsightEngine.cpp" line="70"/>
+        <source>%@ has been busy in the background</source>
+        <translation>%@ долго работает в фоне</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightEngine.cpp" line="71"/>
+        <source>%@ isn&apos;t in the foreground but has used %@% of the CPU for 3 minutes straight. If you didn&apos;t ask it to work in the background, you can quit it.</source>
+        <translation>%@ не на переднем плане, но уже 3 минуты подряд использует %@% CPU. Если вы не просили его работать в фоне, его можно завершить.</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightEngine.cpp" line="97"/>
+        <source>%@ keeps using more memory</source>
+        <translation>%@ занимает всё больше памяти</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightEngine.cpp" line="98"/>
+        <source>Over the past %@ minutes, the memory of %@ grew from %@ to %@ without dropping, which may be a memory leak. Reopening the app frees it.</source>
+        <translation>За последние %@ мин память %@ выросла с %@ до %@ без снижения — возможно, это утечка памяти. Повторный запуск приложения освободит её.</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="45"/>
+        <source>Not enough history yet</source>
+        <translation>Пока мало истории</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="46"/>
+        <source>Qel just started. In a few seconds it can replay what happened.</source>
+        <translation>Qel только что запущен. Через несколько секунд он сможет показать, что произошло.</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="103"/>
+        <source>%@ pushed the CPU to %@ %@</source>
+        <translation>%@ нагрузил CPU до %@ %@</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="105"/>
+        <source>Memory is tight and the system is compressing it</source>
+        <translation>Памяти мало, и система её сжимает</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="107"/>
+        <source>The disk is reading and writing heavily</source>
+        <translation>Диск интенсивно читает и записывает</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="109"/>
+        <source>%@ briefly maxed out one core</source>
+        <translation>%@ ненадолго занял одно ядро целиком</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="111"/>
+        <source>Nothing unusual in the last %@ s</source>
+        <translation>За последние %@ с ничего необычного</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="114"/>
+        <source>CPU peaked at %@ (%@) and averaged %@ over these %@ s.</source>
+        <translation>Пик CPU — %@ (%@), в среднем %@ за эти %@ с.</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="117"/>
+        <source>%@ peaked at %@% (100% is one full core) and averaged %@%.</source>
+        <translation>Пик %@ — %@% (100% — одно ядро целиком), в среднем %@%.</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="120"/>
+        <source>Memory pressure peaked at %@%. When memory runs short, switching apps gets noticeably slower.</source>
+        <translation>Пик нагрузки на память — %@%. Когда памяти не хватает, переключение между приложениями заметно замедляется.</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="122"/>
+        <source>Disk activity peaked at %@.</source>
+        <translation>Пик активности диска — %@.</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="124"/>
+        <source>If things felt slow just now, an app may have been waiting on the network or on another program. That doesn&apos;t show up as CPU usage.</source>
+        <translation>Если только что всё тормозило, возможно, приложение ждало сеть или другую программу. Это не отображается как загрузка CPU.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::LicensesSheet</name>
+    <message>
+        <location filename="../../Sheets/LicensesSheet.cpp" line="74"/>
+        <source>Open Source Licenses</source>
+        <translation>Лицензии открытого ПО</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MemPage</name>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="74"/>
+        <source>Memory</source>
+        <translation>Память</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="79"/>
+        <source>Used</source>
+        <translation>Занято</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="80"/>
+        <source>Pressure</source>
+        <translation>Нагрузка</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="81"/>
+        <source>Swap</source>
+        <translation>Подкачка</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="92"/>
+        <source>Each bubble is a process, sized by the memory it uses. Click a bubble for details or to quit it. The outer ring is memory pressure.</source>
+        <translation>Каждый пузырь — процесс, его размер зависит от занятой памяти. Нажмите на пузырь, чтобы узнать подробности или завершить процесс. Внешнее кольцо — нагрузка на память.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="109"/>
+        <location filename="../../Pages/MemPage.cpp" line="186"/>
+        <source>Memory breakdown</source>
+        <translation>Состав памяти</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="138"/>
+        <source>App memory</source>
+        <translation>Память приложений</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="139"/>
+        <source>Kernel &amp; locked</source>
+        <translation>Ядро и закреплённая</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="140"/>
+        <source>Compressed</source>
+        <translation>Сжато</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="141"/>
+        <source>Available</source>
+        <translation>Доступно</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="158"/>
+        <source>Memory pressure</source>
+        <translation>Нагрузка на память</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="186"/>
+        <source>%@ total</source>
+        <translation>Всего: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="194"/>
+        <source>%@%. %@</source>
+        <translation>%@%. %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MemoryAdviceCard</name>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="80"/>
+        <source>Memory keeps growing. Reopening it frees the memory.</source>
+        <translation>Память продолжает расти. Повторный запуск освободит её.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="86"/>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="97"/>
+        <source>Using %@, %@</source>
+        <translation>Использует %@, %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="98"/>
+        <source>Quit %@</source>
+        <translation>Завершить %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="132"/>
+        <source>Memory is tight</source>
+        <translation>Памяти мало</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MemoryChart</name>
+    <message>
+        <location filename="../../Processes/ProfileCharts.cpp" line="72"/>
+        <source>Memory, last 30 days</source>
+        <translation>Память, последние 30 дней</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MenuBar</name>
+    <message>
+        <location filename="../../MenuBar/MenuBar.cpp" line="165"/>
+        <source>Show panel</source>
+        <translation>Показать панель</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuBar.cpp" line="166"/>
+        <source>Open Qel</source>
+        <translation>Открыть Qel</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuBar.cpp" line="167"/>
+        <source>What just happened</source>
+        <translation>Что сейчас было</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuBar.cpp" line="242"/>
+        <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
+        <translation>Qel продолжает работать, когда его окно закрыто, и обычно ждёт в трее. На этом рабочем столе нет трея, поэтому окно было свёрнуто. Чтобы завершить Qel, выберите «Выход» (Ctrl+Q).</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MenuBarPanel</name>
+    <message>
+        <location filename="../../MenuBar/MenuBarPanel.cpp" line="70"/>
+        <source>Qel panel</source>
+        <translation>Панель Qel</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MenuCell</name>
+    <message>
+        <location filename="../../MenuBar/MenuCell.cpp" line="45"/>
+        <source>View %@</source>
+        <translation>Открыть %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MenuPanel</name>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="166"/>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="184"/>
+        <source>Top processes</source>
+        <translation>Топ процессов</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="185"/>
+        <source>Hover to quit</source>
+        <translation>Наведите, чтобы завершить</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="187"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="240"/>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="188"/>
+        <source>Bluetooth devices</source>
+        <translation>Устройства Bluetooth</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="238"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="239"/>
+        <source>Memory</source>
+        <translation>Память</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="241"/>
+        <source>Energy</source>
+        <translation>Энергия</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="306"/>
+        <source>Scroll horizontally to see more devices.</source>
+        <translation>Прокрутите по горизонтали, чтобы увидеть другие устройства.</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="311"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="459"/>
+        <source>Not connected</source>
+        <translation>Не подключено</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="325"/>
+        <source>Quiet mode</source>
+        <translation>Тихий режим</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="326"/>
+        <source>Keep awake</source>
+        <translation>Не спать</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="327"/>
+        <source>Pause alerts</source>
+        <translation>Приостановить оповещения</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="345"/>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="347"/>
+        <source>What just happened</source>
+        <translation>Что сейчас было</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="349"/>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="351"/>
+        <source>Open Qel</source>
+        <translation>Открыть Qel</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="413"/>
+        <source>Load %.2f</source>
+        <translation>Нагрузка %.2f</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="421"/>
+        <source>Thermal</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="421"/>
+        <source>System thermal state</source>
+        <translation>Тепловое состояние системы</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="422"/>
+        <source>Battery</source>
+        <translation>Батарея</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="424"/>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="424"/>
+        <source>Memory %@</source>
+        <translation>Память %@</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="426"/>
+        <source>Disk free</source>
+        <translation>Свободно на диске</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="426"/>
+        <source>%@ total</source>
+        <translation>Всего: %@</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="448"/>
+        <source>%@ apps online</source>
+        <translation>Приложений в сети: %@</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="450"/>
+        <source>Per-app traffic unavailable</source>
+        <translation>Трафик по приложениям недоступен</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
+        <source>Local %@</source>
+        <translation>Локальный %@</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="459"/>
+        <source>No local address</source>
+        <translation>Нет локального адреса</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MetricRow</name>
+    <message>
+        <location filename="../../Window/MetricRow.cpp" line="32"/>
+        <source>View %@</source>
+        <translation>Открыть %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::MiniRing</name>
+    <message>
+        <location filename="../../MenuBar/MiniRing.cpp" line="51"/>
+        <source>CPU and memory over the last 60 seconds</source>
+        <translation>CPU и память за последние 60 секунд</translation>
+    </message>
+</context>
+<context>
+    <name>qel::NetAddressCard</name>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="133"/>
+        <source>Local address</source>
+        <translation>Локальный адрес</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="133"/>
+        <source>No local address</source>
+        <translation>Нет локального адреса</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="133"/>
+        <source>Not connected</source>
+        <translation>Не подключено</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="134"/>
+        <source>Data is moving, but no network interface has an IPv4 address.</source>
+        <translation>Данные передаются, но ни у одного сетевого интерфейса нет IPv4-адреса.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="135"/>
+        <source>No network interface with an IP address was found.</source>
+        <translation>Сетевой интерфейс с IP-адресом не найден.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::NetCard</name>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="81"/>
+        <source>↓ %@  ↑ %@</source>
+        <translation>↓ %@  ↑ %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetCard.cpp" line="82"/>
+        <source>%@ in total</source>
+        <translation>Всего %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::NetPage</name>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="41"/>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="46"/>
+        <source>Download</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="47"/>
+        <source>Upload</source>
+        <translation>Отдача</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="48"/>
+        <source>Online</source>
+        <translation>В сети</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="48"/>
+        <location filename="../../Pages/NetPage.cpp" line="121"/>
+        <source>%@ apps</source>
+        <translation>Приложений: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="77"/>
+        <source>Who&apos;s online</source>
+        <translation>Кто в сети</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="77"/>
+        <source>Only processes under your account. Scroll sideways for more.</source>
+        <translation>Только процессы вашей учётной записи. Прокрутите вбок, чтобы увидеть больше.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="116"/>
+        <source>Upload %@</source>
+        <translation>Отдача %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="125"/>
+        <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
+        <translation>Каждая точка — приложение в сети. Чем больше точка, тем больше у него трафика сейчас. Чем ближе точка к центру, тем больше общий трафик. Нажмите на точку, чтобы узнать подробности. Трафик по приложениям учитывает только TCP и не включает обмен внутри этого компьютера.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/NetPage.cpp" line="128"/>
+        <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
+        <translation>Трафик по приложениям недоступен (не удаётся прочитать статистику сокетов системы), поэтому показаны только общие отдача и загрузка компьютера.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::NoTameRules</name>
+    <message>
+        <location filename="../../Sheets/BackgroundTab.cpp" line="26"/>
+        <source>When not in front</source>
+        <translation>В фоне</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/BackgroundTab.cpp" line="28"/>
+        <source>No rules yet. In the details of any process, you can set its app to slow down or pause when it is not in front.</source>
+        <translation>Правил пока нет. В подробностях любого процесса можно сделать так, чтобы его приложение замедлялось или приостанавливалось в фоне.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::OtherMarkRow</name>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="107"/>
+        <source>peak %@</source>
+        <translation>пик %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::OverviewPage</name>
+    <message>
+        <location filename="../../Pages/OverviewPage.cpp" line="128"/>
+        <source>Replay 60 s</source>
+        <translation>Повтор 60 с</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewPage.cpp" line="129"/>
+        <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
+        <translation>Что сейчас было: повтор последних 60 секунд (Ctrl+Alt+E)</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewPage.cpp" line="152"/>
+        <source>View summary</source>
+        <translation>Открыть итоги</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/OverviewPage.cpp" line="237"/>
+        <source>This moment is inside “%@”.</source>
+        <translation>Этот момент входит в «%@».</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PanelBatteryCell</name>
+    <message>
+        <location filename="../../MenuBar/PanelBatteries.cpp" line="50"/>
+        <source>Battery %@%</source>
+        <translation>Батарея %@%</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelBatteries.cpp" line="53"/>
+        <source>%@ battery low</source>
+        <translation>%@: низкий заряд</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PanelProcRow</name>
+    <message>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="87"/>
+        <source>System</source>
+        <translation>Система</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="90"/>
+        <source>End</source>
+        <translation>Завершить</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PanelToggle</name>
+    <message>
+        <location filename="../../MenuBar/PanelToggle.cpp" line="21"/>
+        <location filename="../../MenuBar/PanelToggle.cpp" line="30"/>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelToggle.cpp" line="30"/>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PortHints</name>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="9"/>
+        <source>SSH remote login</source>
+        <translation>Удалённый вход по SSH</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="10"/>
+        <source>Web server</source>
+        <translation>Веб-сервер</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="11"/>
+        <source>Web server (HTTPS)</source>
+        <translation>Веб-сервер (HTTPS)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="12"/>
+        <source>SQL Server database</source>
+        <translation>База данных SQL Server</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="13"/>
+        <location filename="../../Samplers/PortHints.cpp" line="16"/>
+        <location filename="../../Samplers/PortHints.cpp" line="22"/>
+        <location filename="../../Samplers/PortHints.cpp" line="25"/>
+        <source>Common dev server port</source>
+        <translation>Типичный порт сервера разработки</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="14"/>
+        <source>MySQL database</source>
+        <translation>База данных MySQL</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="15"/>
+        <source>Angular dev server</source>
+        <translation>Сервер разработки Angular</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="17"/>
+        <source>Vite dev server</source>
+        <translation>Сервер разработки Vite</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="18"/>
+        <source>PostgreSQL database</source>
+        <translation>База данных PostgreSQL</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="19"/>
+        <source>Screen sharing (VNC)</source>
+        <translation>Общий доступ к экрану (VNC)</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="20"/>
+        <source>Redis</source>
+        <translation>Redis</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="21"/>
+        <source>AirPlay receiver</source>
+        <translation>Приёмник AirPlay</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="23"/>
+        <source>Common web service port</source>
+        <translation>Типичный порт веб-сервиса</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="24"/>
+        <source>Jupyter notebook</source>
+        <translation>Блокнот Jupyter</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="26"/>
+        <source>Elasticsearch</source>
+        <translation>Elasticsearch</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="27"/>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/PortHints.cpp" line="28"/>
+        <source>MongoDB database</source>
+        <translation>База данных MongoDB</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PortRow</name>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="106"/>
+        <source>End %@, which is using port %@</source>
+        <translation>Завершить %@, занимающий порт %@</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="109"/>
+        <source>Listening on all network interfaces: other devices on the same network can connect to this port.</source>
+        <translation>Слушает на всех сетевых интерфейсах: другие устройства в той же сети могут подключиться к этому порту.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="111"/>
+        <source>Listening on 127.0.0.1 only: only this computer can connect.</source>
+        <translation>Слушает только на 127.0.0.1: подключиться может только этот компьютер.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="127"/>
+        <location filename="../../Processes/PortRow.cpp" line="195"/>
+        <source>Open to LAN</source>
+        <translation>Открыт в LAN</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortRow.cpp" line="127"/>
+        <location filename="../../Processes/PortRow.cpp" line="195"/>
+        <source>This computer only</source>
+        <translation>Только этот компьютер</translation>
+    </message>
+</context>
+<context>
+    <name>qel::PortsPanel</name>
+    <message>
+        <location filename="../../Processes/PortsPanel.cpp" line="61"/>
+        <source>Listening ports</source>
+        <translation>Прослушиваемые порты</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortsPanel.cpp" line="69"/>
+        <source>Port or process</source>
+        <translation>Порт или процесс</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortsPanel.cpp" line="106"/>
+        <source>Only ports of processes under your account. Ports used by system services need administrator rights to see.</source>
+        <translation>Только порты процессов вашей учётной записи. Чтобы видеть порты системных служб, нужны права администратора.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Preview</name>
+    <message>
+        <location filename="../../Sheets/ExportSheet.cpp" line="38"/>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProcessDetail</name>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="166"/>
+        <source>Now</source>
+        <translation>Сейчас</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="166"/>
+        <source>Profile</source>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="227"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="392"/>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="251"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
+        <source>Memory</source>
+        <translation>Память</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
+        <source>Disk I/O</source>
+        <translation>Ввод-вывод диска</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="255"/>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="260"/>
+        <source>CPU, since this panel opened</source>
+        <translation>CPU с момента открытия панели</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="281"/>
+        <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
+        <translation>Это системный процесс: поток ядра или служба другого пользователя, например root. Его завершение может привести к зависанию или перезапуску системы, поэтому Qel не предлагает его завершить. Высокая нагрузка обычно спадает за несколько минут.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="289"/>
+        <source>Quitting closes %@. Unsaved changes may be lost.</source>
+        <translation>Завершение закроет %@. Несохранённые изменения могут быть потеряны.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="293"/>
+        <source>End %@</source>
+        <translation>Завершить %@</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="295"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="304"/>
+        <source>Force Quit</source>
+        <translation>Завершить принудительно</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="303"/>
+        <source>Force quit %@?</source>
+        <translation>Принудительно завершить %@?</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="304"/>
+        <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
+        <translation>Процесс остановится сразу, без возможности сохранить. Несохранённые изменения будут потеряны.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="391"/>
+        <source>This process has ended</source>
+        <translation>Этот процесс завершился</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProcessNoteView</name>
+    <message>
+        <location filename="../../Processes/ProcessNoteView.cpp" line="26"/>
+        <source>What is this</source>
+        <translation>Что это</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessNoteView.cpp" line="35"/>
+        <source>Look up this process online</source>
+        <translation>Найти этот процесс в интернете</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProcessRowDelegate</name>
+    <message>
+        <location filename="../../Processes/ProcessRowDelegate.cpp" line="70"/>
+        <source>System</source>
+        <translation>Система</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProcessTable</name>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="71"/>
+        <source>Running</source>
+        <translation>Работает</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="78"/>
+        <source>By CPU</source>
+        <translation>По CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="78"/>
+        <source>By memory</source>
+        <translation>По памяти</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="81"/>
+        <source>Search processes</source>
+        <translation>Поиск процессов</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="189"/>
+        <source>%@, only processes under your account</source>
+        <translation>%@, только процессы вашей учётной записи</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="196"/>
+        <source>Reading processes…</source>
+        <translation>Чтение процессов…</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessTable.cpp" line="197"/>
+        <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
+        <translation>Нет процесса с «%@» в имени. Попробуйте другое слово или очистите поле поиска.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProfileView</name>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="75"/>
+        <source>No profile for this process</source>
+        <translation>Для этого процесса нет профиля</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="76"/>
+        <source>Qel keeps long-term profiles for apps only, not for individual system processes.</source>
+        <translation>Qel ведёт долгосрочные профили только для приложений, а не для отдельных системных процессов.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="81"/>
+        <source>Not enough history yet</source>
+        <translation>Пока мало истории</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="81"/>
+        <source>The profile fills in after Qel has seen this app on two different days.</source>
+        <translation>Профиль заполнится, когда Qel увидит это приложение в два разных дня.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="100"/>
+        <source>Memory, last 30 days</source>
+        <translation>Память, последние 30 дней</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="103"/>
+        <source>Dashed line: updated to %@</source>
+        <translation>Пунктир: обновление до %@</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="122"/>
+        <source>When it is most active</source>
+        <translation>Когда наиболее активно</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="141"/>
+        <source>CPU while running, average</source>
+        <translation>CPU во время работы, в среднем</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="142"/>
+        <source>Memory, average</source>
+        <translation>Память, в среднем</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="143"/>
+        <source>Share of all apps&apos; energy</source>
+        <translation>Доля энергии всех приложений</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileView.cpp" line="144"/>
+        <source>Days it ran</source>
+        <translation>Дней в работе</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ReportSheet</name>
+    <message>
+        <location filename="../../Sheets/ReportSheet.cpp" line="49"/>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/ReportSheet.cpp" line="66"/>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Ring</name>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="96"/>
+        <source>Asleep</source>
+        <translation>Сон</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="126"/>
+        <source>0:00</source>
+        <translation>0:00</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="127"/>
+        <source>6:00</source>
+        <translation>6:00</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="128"/>
+        <source>12:00</source>
+        <translation>12:00</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="129"/>
+        <source>18:00</source>
+        <translation>18:00</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="134"/>
+        <source>Now</source>
+        <translation>Сейчас</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="135"/>
+        <source>45 s ago</source>
+        <translation>45 с назад</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="136"/>
+        <source>30 s ago</source>
+        <translation>30 с назад</translation>
+    </message>
+    <message>
+        <location filename="../../Window/DayRingPainter.cpp" line="137"/>
+        <source>15 s ago</source>
+        <translation>15 с назад</translation>
+    </message>
+</context>
+<context>
+    <name>qel::RingControls</name>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="42"/>
+        <source>60 s</source>
+        <translation>60 с</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="42"/>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="51"/>
+        <source>Previous day</source>
+        <translation>Предыдущий день</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="55"/>
+        <source>Next day</source>
+        <translation>Следующий день</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="59"/>
+        <source>Export this day as an image</source>
+        <translation>Экспортировать этот день как изображение</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="69"/>
+        <location filename="../../Window/RingControls.cpp" line="70"/>
+        <location filename="../../Window/RingControls.cpp" line="112"/>
+        <location filename="../../Window/RingControls.cpp" line="116"/>
+        <source>Back to now</source>
+        <translation>К текущему моменту</translation>
+    </message>
+    <message>
+        <location filename="../../Window/RingControls.cpp" line="113"/>
+        <source>Now</source>
+        <translation>Сейчас</translation>
+    </message>
+</context>
+<context>
+    <name>qel::RuleRow</name>
+    <message>
+        <location filename="../../Processes/TameRulesSection.cpp" line="42"/>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="75"/>
+        <source>Below</source>
+        <translation>Ниже</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="75"/>
+        <source>Above</source>
+        <translation>Выше</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="80"/>
+        <source>%@ threshold</source>
+        <translation>Порог %@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="92"/>
+        <source>for</source>
+        <translation>на</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/RuleRow.cpp" line="94"/>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Rules</name>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="18"/>
+        <location filename="../../Store/AlertRule.cpp" line="21"/>
+        <location filename="../../Store/AlertRule.cpp" line="24"/>
+        <source>Whole computer</source>
+        <translation>Весь компьютер</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="18"/>
+        <source>CPU busy for a long time</source>
+        <translation>CPU долго занят</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="18"/>
+        <source>Overall usage stays above the threshold for a while</source>
+        <translation>Общая загрузка какое-то время держится выше порога</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="21"/>
+        <source>High memory pressure</source>
+        <translation>Высокая нагрузка на память</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="21"/>
+        <source>The system is compressing memory heavily or using swap</source>
+        <translation>Система активно сжимает память или использует подкачку</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="24"/>
+        <source>Low disk space</source>
+        <translation>Мало места на диске</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="24"/>
+        <source>Free space on the system disk falls below the threshold</source>
+        <translation>Свободное место на системном диске падает ниже порога</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="27"/>
+        <location filename="../../Store/AlertRule.cpp" line="30"/>
+        <source>Temperature and battery</source>
+        <translation>Температура и батарея</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="27"/>
+        <source>Computer overheating</source>
+        <translation>Компьютер перегревается</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="27"/>
+        <source>The thermal state becomes Hot or Overheating</source>
+        <translation>Тепловое состояние становится «Горячее» или «Перегрев»</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="30"/>
+        <source>Low battery</source>
+        <translation>Низкий заряд батареи</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="30"/>
+        <source>Only checked on battery power</source>
+        <translation>Проверяется только при работе от батареи</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="33"/>
+        <source>Single process</source>
+        <translation>Один процесс</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="33"/>
+        <source>A process hogs the CPU for a long time</source>
+        <translation>Процесс долго занимает CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Store/AlertRule.cpp" line="33"/>
+        <source>One process stays above the threshold for a while</source>
+        <translation>Один процесс какое-то время держится выше порога</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SettingsSheet</name>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.cpp" line="151"/>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.cpp" line="163"/>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.cpp" line="192"/>
+        <source>Changes apply immediately and are saved automatically.</source>
+        <translation>Изменения применяются сразу и сохраняются автоматически.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SettingsSheet.cpp" line="216"/>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepBatteryChart</name>
+    <message>
+        <location filename="../../Sheets/SleepBatteryChart.cpp" line="62"/>
+        <source>Battery level while asleep</source>
+        <translation>Заряд батареи во время сна</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepLine</name>
+    <message>
+        <location filename="../../Sheets/SleepLine.cpp" line="36"/>
+        <source>View sleep report</source>
+        <translation>Открыть отчёт о сне</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepLine.cpp" line="54"/>
+        <location filename="../../Sheets/SleepLine.cpp" line="65"/>
+        <source>View</source>
+        <translation>Открыть</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepNote</name>
+    <message>
+        <location filename="../../Sheets/SleepLine.cpp" line="94"/>
+        <source>View sleep report</source>
+        <translation>Открыть отчёт о сне</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepLine.cpp" line="116"/>
+        <source>%@  %@</source>
+        <translation>%@  %@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepLine.cpp" line="122"/>
+        <source>Asleep from %@ to %@</source>
+        <translation>Сон с %@ до %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepReport</name>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="33"/>
+        <source>A sleep this long usually uses about %@%. This one used %@%.</source>
+        <translation>Сон такой длительности обычно расходует около %@%. Этот израсходовал %@%.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="57"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="58"/>
+        <source>Preventing sleep when the lid closed: %@</source>
+        <translation>Препятствует сну при закрытой крышке: %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepRowButton</name>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="63"/>
+        <source>View sleep report</source>
+        <translation>Открыть отчёт о сне</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="76"/>
+        <source>View</source>
+        <translation>Открыть</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SleepSheet</name>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="63"/>
+        <source>Sleep report</source>
+        <translation>Отчёт о сне</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="64"/>
+        <source>Linux logs when the computer slept and woke, but not which app asked it to wake.</source>
+        <translation>Linux записывает, когда компьютер засыпал и просыпался, но не какое приложение его разбудило.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="68"/>
+        <source>Asleep from %@ to %@</source>
+        <translation>Сон с %@ до %@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="77"/>
+        <source>Time asleep</source>
+        <translation>Время сна</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="78"/>
+        <source>Battery used</source>
+        <translation>Израсходовано заряда</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="79"/>
+        <source>Wakes</source>
+        <translation>Пробуждения</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="103"/>
+        <source>What woke it</source>
+        <translation>Что разбудило</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepSheet.cpp" line="106"/>
+        <source>Linux does not log dark wakes, so no wakes are listed for this sleep.</source>
+        <translation>Linux не записывает тёмные пробуждения, поэтому для этого сна пробуждения не указаны.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::StarMapView</name>
+    <message>
+        <location filename="../../Pages/StarMapView.cpp" line="38"/>
+        <source>Network star map</source>
+        <translation>Звёздная карта сети</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/StarMapView.cpp" line="39"/>
+        <location filename="../../Pages/StarMapView.cpp" line="46"/>
+        <source>%@ apps online</source>
+        <translation>Приложений в сети: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/StarMapView.cpp" line="117"/>
+        <source>This computer</source>
+        <translation>Этот компьютер</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/StarMapView.cpp" line="121"/>
+        <source>No apps are online right now</source>
+        <translation>Сейчас нет приложений в сети</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/StarMapView.cpp" line="121"/>
+        <source>Per-app traffic unavailable</source>
+        <translation>Трафик по приложениям недоступен</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Store</name>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="76"/>
+        <location filename="../../Store/DayBrowsing.cpp" line="78"/>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="79"/>
+        <source>Yesterday</source>
+        <translation>Вчера</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="125"/>
+        <source>%@, daily average</source>
+        <translation>%@, в среднем за день</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="128"/>
+        <source>Now</source>
+        <translation>Сейчас</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="132"/>
+        <source>%@ s ago</source>
+        <translation>%@ с назад</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="142"/>
+        <location filename="../../Store/DayBrowsing.cpp" line="152"/>
+        <source>History could not be erased</source>
+        <translation>Не удалось стереть историю</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="172"/>
+        <source>History erased</source>
+        <translation>История стёрта</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayBrowsing.cpp" line="173"/>
+        <source>History erased, but traces of it may remain in the file: %@</source>
+        <translation>История стёрта, но её следы могут остаться в файле: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="20"/>
+        <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
+        <translation>За эти 10 минут CPU в среднем %@, пик — %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="23"/>
+        <source> The top process at the time was %@ (%@%).</source>
+        <translation> Больше всех тогда нагружал процесс %@ (%@%).</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="24"/>
+        <source>CPU busy</source>
+        <translation>CPU занят</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="28"/>
+        <source>Memory is tight</source>
+        <translation>Памяти мало</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="29"/>
+        <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
+        <translation>Нагрузка на память за эти 10 минут в среднем %@%, занято %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="54"/>
+        <source>Normal</source>
+        <translation>Нормальное</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="55"/>
+        <source>Warm</source>
+        <translation>Тёплое</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="56"/>
+        <source>Hot</source>
+        <translation>Горячее</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="57"/>
+        <source>Overheating</source>
+        <translation>Перегрев</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="59"/>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="65"/>
+        <source>a process</source>
+        <translation>процесс</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="68"/>
+        <source>CPU is very busy</source>
+        <translation>CPU сильно загружен</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="68"/>
+        <source>%@ is using %@%. The fans may spin up.</source>
+        <translation>%@ использует %@%. Вентиляторы могут раскрутиться.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="70"/>
+        <source>Computer is running hot</source>
+        <translation>Компьютер сильно нагрелся</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="71"/>
+        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
+        <translation>Система уже замедляется, чтобы остыть. Сначала остановите самое прожорливое приложение.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="73"/>
+        <source>Memory is getting tight</source>
+        <translation>Памяти становится мало</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="74"/>
+        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
+        <translation>Система сжимает память. Поможет закрытие неиспользуемых приложений.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="75"/>
+        <source>A bit busy</source>
+        <translation>Слегка загружен</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="75"/>
+        <source>Mostly %@, at %@% CPU</source>
+        <translation>В основном %@, %@% CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="77"/>
+        <source>Busier than usual</source>
+        <translation>Загруженнее обычного</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="78"/>
+        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
+        <translation>Загрузка CPU за эти 10 минут — %@× от обычной для этого времени суток, в основном из-за %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="81"/>
+        <location filename="../../Store/DayStatus.cpp" line="83"/>
+        <source>All calm</source>
+        <translation>Всё спокойно</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="82"/>
+        <source>Qel noticed %@ things today. Click a dot outside the ring to see what happened.</source>
+        <translation>Сегодня Qel заметил событий: %@. Нажмите на точку снаружи кольца, чтобы узнать, что произошло.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/DayStatus.cpp" line="83"/>
+        <source>Drag the ring on the left to look back at the load at any time today.</source>
+        <translation>Потяните кольцо слева, чтобы посмотреть нагрузку в любой момент сегодняшнего дня.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MemoryAdvice.cpp" line="62"/>
+        <source>Asked %@ to quit</source>
+        <translation>%@: запрошено завершение</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MemoryAdvice.cpp" line="64"/>
+        <source>Asked %@ apps to quit</source>
+        <translation>Запрошено завершение приложений: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MemoryAdvice.cpp" line="66"/>
+        <source>These apps didn&apos;t respond to the quit request</source>
+        <translation>Эти приложения не ответили на запрос завершения</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="39"/>
+        <source>Background priority restored</source>
+        <translation>Приоритет восстановлен</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="43"/>
+        <location filename="../../Store/Taming.cpp" line="127"/>
+        <source>Couldn&apos;t restore the priority of %@</source>
+        <translation>Не удалось восстановить приоритет %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="53"/>
+        <source>Background work is now throttled</source>
+        <translation>Фоновая работа теперь притормаживается</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="71"/>
+        <source>Normal sleep restored</source>
+        <translation>Обычный сон восстановлен</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="75"/>
+        <source>Qel Keep Awake</source>
+        <translation>Qel: не спать</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="77"/>
+        <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
+        <translation>Не удалось запретить сон. Система отклонила запрос.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="82"/>
+        <source>Won&apos;t sleep when idle for the next 2 hours</source>
+        <translation>Не уснёт при простое в ближайшие 2 часа</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="88"/>
+        <source>Alerts resumed</source>
+        <translation>Оповещения возобновлены</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="90"/>
+        <source>Alerts paused for 1 hour</source>
+        <translation>Оповещения приостановлены на 1 час</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="98"/>
+        <source>Until %@</source>
+        <translation>До %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="99"/>
+        <source>No idle sleep for 2 h</source>
+        <translation>Без сна при простое 2 ч</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="103"/>
+        <source>Resumes at %@</source>
+        <translation>Возобновится в %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="104"/>
+        <source>%@ on</source>
+        <translation>%@ вкл.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="108"/>
+        <source>Throttle heavy work</source>
+        <translation>Притормаживать тяжёлую работу</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="109"/>
+        <source>%@ throttled</source>
+        <translation>Приторможено: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="110"/>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="117"/>
+        <source>Mem </source>
+        <translation>Пам </translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="175"/>
+        <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
+        <translation>Тихий режим и правила для фона не действуют: этот рабочий стол не сообщает, какое приложение активно.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/MenuFeatures.cpp" line="180"/>
+        <source>Process %@</source>
+        <translation>Процесс %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="50"/>
+        <source>Force-quit %@</source>
+        <translation>Принудительно завершить %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="50"/>
+        <source>Ended %@</source>
+        <translation>Завершено: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="53"/>
+        <source>Force-quit %@ processes</source>
+        <translation>Принудительно завершить процессы (%@)</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="53"/>
+        <source>Ended %@ processes</source>
+        <translation>Завершено процессов: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="57"/>
+        <source>Couldn&apos;t force-quit %@</source>
+        <translation>Не удалось принудительно завершить %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Quitting.cpp" line="57"/>
+        <source>Couldn&apos;t end %@</source>
+        <translation>Не удалось завершить %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="60"/>
+        <source>Alerted once today at %@</source>
+        <translation>Сегодня было оповещение в %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="75"/>
+        <source>an unknown process</source>
+        <translation>неизвестный процесс</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="76"/>
+        <source>CPU usage is %@. The top process is %@.</source>
+        <translation>Загрузка CPU: %@. Больше всех нагружает %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="79"/>
+        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>Нагрузка на память — %@%. Если закрыть неиспользуемые приложения, переключение станет плавнее.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="83"/>
+        <source>Only %@ left on the system disk.</source>
+        <translation>На системном диске осталось только %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="86"/>
+        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
+        <translation>Система замедляется, чтобы остыть. Остановите самое прожорливое приложение или обеспечьте компьютеру приток воздуха.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="91"/>
+        <source>Battery at %@%. Remember to plug in.</source>
+        <translation>Заряд батареи %@%. Не забудьте подключить питание.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="94"/>
+        <source>%@ is using %@% CPU.</source>
+        <translation>%@ использует %@% CPU.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Rules.cpp" line="110"/>
+        <source>Qel alert</source>
+        <translation>Оповещение Qel</translation>
+    </message>
+    <message>
+        <location filename="../../Store/SleepHistory.cpp" line="97"/>
+        <source>Saving the day before sleep</source>
+        <translation>Сохранение дня перед сном</translation>
+    </message>
+    <message>
+        <location filename="../../Store/SleepHistory.cpp" line="240"/>
+        <source>Slept %@</source>
+        <translation>Сон: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/SleepHistory.cpp" line="242"/>
+        <source>battery −%@%</source>
+        <translation>батарея −%@%</translation>
+    </message>
+    <message>
+        <location filename="../../Store/SleepHistory.cpp" line="243"/>
+        <source>wakes: %@</source>
+        <translation>пробуждения: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="34"/>
+        <source>Computer</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="59"/>
+        <source>The settings file could not be read. It was kept as %@ and the settings start from their defaults.</source>
+        <translation>Не удалось прочитать файл настроек. Он сохранён как %@, настройки сброшены на значения по умолчанию.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="269"/>
+        <source>The history file could not be used. It was kept as %@ and a new one started.</source>
+        <translation>Файл истории нельзя использовать. Он сохранён как %@, начат новый.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="273"/>
+        <source>History is not saved this run: the history file is from a newer version of Qel and is left as it is.</source>
+        <translation>В этом сеансе история не сохраняется: файл истории создан более новой версией Qel и оставлен без изменений.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="276"/>
+        <source>History can&apos;t be saved: %@</source>
+        <translation>Историю нельзя сохранить: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="280"/>
+        <source>History could not be saved: %@</source>
+        <translation>Не удалось сохранить историю: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Store.cpp" line="283"/>
+        <source>History could not be read: %@</source>
+        <translation>Не удалось прочитать историю: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Stretches.cpp" line="19"/>
+        <source>Marking started. Click End when you&apos;re done.</source>
+        <translation>Отметка начата. Нажмите «Завершить», когда закончите.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Stretches.cpp" line="38"/>
+        <source>Marked at %@</source>
+        <translation>Отмечено в %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Stretches.cpp" line="83"/>
+        <source>Mark deleted</source>
+        <translation>Отметка удалена</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Taming.cpp" line="158"/>
+        <source>Removed the rule for %@</source>
+        <translation>Правило для %@ удалено</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Taming.cpp" line="168"/>
+        <source>%@ will slow down when it&apos;s not in front</source>
+        <translation>%@ будет замедляться в фоне</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Taming.cpp" line="169"/>
+        <source>%@ will pause when it&apos;s not in front</source>
+        <translation>%@ будет приостанавливаться в фоне</translation>
+    </message>
+    <message>
+        <location filename="../../Store/UsualLoad.cpp" line="40"/>
+        <source>The thin line is the usual CPU load at this time of day (from the last %@ days)</source>
+        <translation>Тонкая линия — обычная нагрузка на CPU в это время суток (по последним дням: %@)</translation>
+    </message>
+    <message>
+        <location filename="../../Store/UsualLoad.cpp" line="41"/>
+        <source>After %@ more days of history, the ring will show a reference line for your usual load</source>
+        <translation>Ещё дней истории до опорной линии обычной нагрузки на кольце: %@</translation>
+    </message>
+</context>
+<context>
+    <name>qel::StretchButton</name>
+    <message>
+        <location filename="../../Sheets/StretchButton.cpp" line="51"/>
+        <source>Mark a stretch</source>
+        <translation>Отметить отрезок</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchButton.cpp" line="52"/>
+        <source>End</source>
+        <translation>Завершить</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchButton.cpp" line="53"/>
+        <source>End this stretch and see its summary</source>
+        <translation>Завершить отрезок и посмотреть итоги</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchButton.cpp" line="54"/>
+        <source>Mark a stretch of time: Qel sums up what happened between start and end</source>
+        <translation>Отметить отрезок времени: Qel подведёт итоги того, что происходило от начала до конца</translation>
+    </message>
+</context>
+<context>
+    <name>qel::StretchSheet</name>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="129"/>
+        <source>Marks stay on the outside of the ring so you can look back.</source>
+        <translation>Отметки остаются снаружи кольца, чтобы к ним можно было вернуться.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="137"/>
+        <source>Name this stretch</source>
+        <translation>Назовите отрезок</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="148"/>
+        <source>CPU peak</source>
+        <translation>Пик CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="149"/>
+        <source>CPU average</source>
+        <translation>CPU в среднем</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="150"/>
+        <source>Energy used</source>
+        <translation>Израсходовано энергии</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="159"/>
+        <source>CPU usage during this stretch</source>
+        <translation>Загрузка CPU за этот отрезок</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="167"/>
+        <source>Who used the most</source>
+        <translation>Кто потратил больше всех</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="182"/>
+        <source>Other marks that day</source>
+        <translation>Другие отметки в тот день</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="205"/>
+        <location filename="../../Sheets/StretchSheet.cpp" line="209"/>
+        <source>Delete this mark</source>
+        <translation>Удалить отметку</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="208"/>
+        <source>Delete this mark?</source>
+        <translation>Удалить отметку?</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchSheet.cpp" line="209"/>
+        <source>This can&apos;t be undone.</source>
+        <translation>Это нельзя отменить.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::SystemSampler</name>
+    <message>
+        <location filename="../../Samplers/SystemSampler.cpp" line="19"/>
+        <source>Computer</source>
+        <translation>Компьютер</translation>
+    </message>
+</context>
+<context>
+    <name>qel::TameControl</name>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="56"/>
+        <source>When not in front</source>
+        <translation>В фоне</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="60"/>
+        <source>Leave alone</source>
+        <translation>Не трогать</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="60"/>
+        <source>Slow down</source>
+        <translation>Замедлить</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="60"/>
+        <source>Pause</source>
+        <translation>Приостановить</translation>
+    </message>
+</context>
+<context>
+    <name>qel::TameRulesSection</name>
+    <message>
+        <location filename="../../Processes/TameRulesSection.cpp" line="63"/>
+        <source>When not in front</source>
+        <translation>В фоне</translation>
+    </message>
+</context>
+<context>
+    <name>qel::TodayStrip</name>
+    <message>
+        <location filename="../../MenuBar/TodayStrip.cpp" line="100"/>
+        <source>0:00</source>
+        <translation>0:00</translation>
+    </message>
+</context>
+<context>
+    <name>qel::TopBar</name>
+    <message>
+        <location filename="../../Window/TopBar.cpp" line="18"/>
+        <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
+        <translation>Что сейчас было: повтор последних 60 секунд (Ctrl+Alt+E)</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TopBar.cpp" line="19"/>
+        <source>What just happened</source>
+        <translation>Что сейчас было</translation>
+    </message>
+    <message>
+        <location filename="../../Window/TopBar.cpp" line="20"/>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>qel::UpdateNotices</name>
+    <message>
+        <location filename="../../UpdateNotices.cpp" line="48"/>
+        <source>Update to %@</source>
+        <translation>Обновить до %@</translation>
+    </message>
+    <message>
+        <location filename="../../UpdateNotices.cpp" line="49"/>
+        <source>A new version of Qel is ready. Click to open its download page.</source>
+        <translation>Готова новая версия Qel. Нажмите, чтобы открыть страницу загрузки.</translation>
+    </message>
+    <message>
+        <location filename="../../UpdateNotices.cpp" line="51"/>
+        <source>What&apos;s new</source>
+        <translation>Что нового</translation>
+    </message>
+    <message>
+        <location filename="../../UpdateNotices.cpp" line="52"/>
+        <source>Qel was updated. See what changed.</source>
+        <translation>Qel обновлён. Посмотрите, что изменилось.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::Updater</name>
+    <message>
+        <location filename="../../Updater.cpp" line="104"/>
+        <source>The download page could not be opened: %@</source>
+        <translation>Не удалось открыть страницу загрузки: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Updater.cpp" line="130"/>
+        <source>Qel could not reach the update feed.</source>
+        <translation>Qel не удалось связаться с источником обновлений.</translation>
+    </message>
+    <message>
+        <location filename="../../Updater.cpp" line="132"/>
+        <source>The update feed could not be read.</source>
+        <translation>Не удалось прочитать источник обновлений.</translation>
+    </message>
+    <message>
+        <location filename="../../Updater.cpp" line="140"/>
+        <source>Qel %@ is available.</source>
+        <translation>Доступна Qel %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Updater.cpp" line="142"/>
+        <source>Qel %@ is the newest version.</source>
+        <translation>Qel %@ — самая новая версия.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::WakeKind</name>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="43"/>
+        <source>Scheduled background maintenance</source>
+        <translation>Плановое фоновое обслуживание</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="44"/>
+        <source>Woken by the network</source>
+        <translation>Разбужен по сети</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="45"/>
+        <source>Woken by a USB or Bluetooth device</source>
+        <translation>Разбужен USB- или Bluetooth-устройством</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="46"/>
+        <source>Power adapter plugged in or unplugged</source>
+        <translation>Блок питания подключён или отключён</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="47"/>
+        <source>Lid opened or a key pressed</source>
+        <translation>Открыта крышка или нажата клавиша</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="50"/>
+        <source>Woken by the system</source>
+        <translation>Разбужен системой</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="56"/>
+        <source>A timer set to wake the computer (an RTC alarm, such as a systemd timer with WakeSystem=true) woke it for a moment. “systemctl list-timers” lists the timers; turning off the one that wakes it stops this.</source>
+        <translation>Компьютер ненадолго разбудил таймер (будильник RTC, например таймер systemd с WakeSystem=true). Таймеры показывает «systemctl list-timers»; чтобы это прекратилось, отключите таймер, который будит компьютер.</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="60"/>
+        <source>Something on the network kept waking the computer (wake-on-LAN or wake-on-WLAN). Turning wake-on-LAN off for the network card, with “ethtool -s &lt;interface&gt; wol d” or in the firmware settings, stops this.</source>
+        <translation>Что-то в сети продолжало будить компьютер (wake-on-LAN или wake-on-WLAN). Чтобы это прекратилось, отключите wake-on-LAN для сетевой карты командой «ethtool -s &lt;interface&gt; wol d» или в настройках прошивки.</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="64"/>
+        <source>A connected USB or Bluetooth device woke the computer. Unplugging it, or turning the device off overnight, stops this.</source>
+        <translation>Компьютер разбудило подключённое USB- или Bluetooth-устройство. Чтобы это прекратилось, отключите его или выключайте на ночь.</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="67"/>
+        <source>Plugging in or unplugging the power adapter wakes the computer for a moment. That is normal.</source>
+        <translation>Подключение или отключение блока питания ненадолго будит компьютер. Это нормально.</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="69"/>
+        <source>Opening the lid or pressing a key wakes the computer. That is normal.</source>
+        <translation>Открытие крышки или нажатие клавиши будит компьютер. Это нормально.</translation>
+    </message>
+    <message>
+        <location filename="../../History/WakeKind.cpp" line="72"/>
+        <source>These wakes came from the firmware or the kernel. The kernel log (“journalctl -k”) and /proc/acpi/wakeup tell which device may be waking the computer.</source>
+        <translation>Эти пробуждения вызваны прошивкой или ядром. Журнал ядра («journalctl -k») и /proc/acpi/wakeup подскажут, какое устройство может будить компьютер.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::WakeRow</name>
+    <message>
+        <location filename="../../Pages/EnergyRows.cpp" line="82"/>
+        <source>Details</source>
+        <translation>Подробности</translation>
+    </message>
+</context>
+<context>
+    <name>qel::WhatsNewSheet</name>
+    <message>
+        <location filename="../../Sheets/WhatsNewSheet.cpp" line="89"/>
+        <source>What&apos;s new</source>
+        <translation>Что нового</translation>
+    </message>
+</context>
+<context>
+    <name>std</name>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="28"/>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="51"/>
+        <source>just now</source>
+        <translation>только что</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="29"/>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="52"/>
+        <source>%@ s ago</source>
+        <translation>%@ с назад</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="26"/>
+        <source>used just now</source>
+        <translation>использовалось только что</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="27"/>
+        <source>unused for %@ min</source>
+        <translation>не используется %@ мин</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="28"/>
+        <source>unused for %@ h</source>
+        <translation>не используется %@ ч</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="31"/>
+        <source>not used since Qel started</source>
+        <translation>не использовалось с запуска Qel</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="32"/>
+        <source>unused for at least %@ min</source>
+        <translation>не используется не меньше %@ мин</translation>
+    </message>
+    <message>
+        <location filename="../../History/MemSuggestion.cpp" line="33"/>
+        <source>unused for at least %@ h</source>
+        <translation>не используется не меньше %@ ч</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="87"/>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="88"/>
+        <source>Logo</source>
+        <translation>Логотип</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="89"/>
+        <source>Load ring</source>
+        <translation>Кольцо нагрузки</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="90"/>
+        <source>Bars</source>
+        <translation>Столбцы</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="91"/>
+        <source>Gauge</source>
+        <translation>Шкала</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="92"/>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="93"/>
+        <source>Dot</source>
+        <translation>Точка</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="94"/>
+        <source>Cat</source>
+        <translation>Кошка</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="95"/>
+        <source>Dog</source>
+        <translation>Собака</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="96"/>
+        <source>Slime</source>
+        <translation>Слайм</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="97"/>
+        <source>Drop</source>
+        <translation>Капля</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="98"/>
+        <source>Coffee</source>
+        <translation>Кофе</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="99"/>
+        <source>Newton&apos;s cradle</source>
+        <translation>Маятник Ньютона</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="100"/>
+        <source>Engine</source>
+        <translation>Мотор</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="101"/>
+        <source>Mochi</source>
+        <translation>Моти</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="108"/>
+        <source>The Qel logo, turning into the load ring when the CPU is busy</source>
+        <translation>Логотип Qel, превращающийся в кольцо нагрузки, когда CPU занят</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="109"/>
+        <source>Always the Qel logo</source>
+        <translation>Всегда логотип Qel</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="110"/>
+        <source>CPU usage over the last 20 seconds, as a ring</source>
+        <translation>Загрузка CPU за последние 20 секунд в виде кольца</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="111"/>
+        <source>CPU usage over the last 9 seconds, as bars</source>
+        <translation>Загрузка CPU за последние 9 секунд в виде столбцов</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="112"/>
+        <source>An arc that fills up to the current CPU usage</source>
+        <translation>Дуга, заполненная до текущей загрузки CPU</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="113"/>
+        <source>CPU usage over the last 20 seconds, as a line</source>
+        <translation>Загрузка CPU за последние 20 секунд в виде линии</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="114"/>
+        <source>A dot that grows as the CPU gets busier</source>
+        <translation>Точка, которая растёт при росте нагрузки на CPU</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="115"/>
+        <source>A running cat that speeds up as the CPU gets busier</source>
+        <translation>Бегущая кошка, которая ускоряется при росте нагрузки на CPU</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="116"/>
+        <source>A running dog that speeds up as the CPU gets busier</source>
+        <translation>Бегущая собака, которая ускоряется при росте нагрузки на CPU</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="117"/>
+        <source>A slime that stretches faster as the CPU gets busier</source>
+        <translation>Слайм, который тянется быстрее при росте нагрузки на CPU</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="118"/>
+        <source>A drop that ripples faster as the CPU gets busier</source>
+        <translation>Капля, от которой быстрее расходятся круги при росте нагрузки на CPU</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="119"/>
+        <source>A cup of coffee that steams faster as the CPU gets busier</source>
+        <translation>Чашка кофе, которая парит сильнее при росте нагрузки на CPU</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="120"/>
+        <source>A Newton&apos;s cradle that swings faster as the CPU gets busier</source>
+        <translation>Маятник Ньютона, который качается быстрее при росте нагрузки на CPU</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="121"/>
+        <source>An engine that runs faster as the CPU gets busier</source>
+        <translation>Мотор, который работает быстрее при росте нагрузки на CPU</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/MenuIcons.cpp" line="122"/>
+        <source>A mochi being pounded faster as the CPU gets busier</source>
+        <translation>Моти, которое отбивают быстрее при росте нагрузки на CPU</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="16"/>
+        <source>Nothing unusual in the last 60 seconds</source>
+        <translation>За последние 60 секунд ничего необычного</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="25"/>
+        <source>Pressure %@%</source>
+        <translation>Нагрузка %@%</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="35"/>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="39"/>
+        <source>This computer has no battery</source>
+        <translation>У этого компьютера нет батареи</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="40"/>
+        <location filename="../../Sheets/SleepReport.cpp" line="38"/>
+        <source>On AC power</source>
+        <translation>От сети</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="41"/>
+        <source>about %@ left</source>
+        <translation>осталось около %@</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="42"/>
+        <source>On battery</source>
+        <translation>От батареи</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="48"/>
+        <source>Just booted</source>
+        <translation>Только что загружен</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="49"/>
+        <source>Up %@ h</source>
+        <translation>Работает %@ ч</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="50"/>
+        <source>Up %@ days</source>
+        <translation>Работает дней: %@</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="60"/>
+        <source>Nothing worth a look yet</source>
+        <translation>Пока ничего примечательного</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="61"/>
+        <source>%@ things worth a look. Click a dot.</source>
+        <translation>Стоит взглянуть: %@. Нажмите на точку.</translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="94"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="95"/>
+        <source>%@ battery low</source>
+        <translation>%@: низкий заряд</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="33"/>
+        <source>Load average %.2f</source>
+        <translation>Средняя нагрузка %.2f</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="34"/>
+        <source>%@, %@ is using the most</source>
+        <translation>%@, больше всех — %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/CPUPage.cpp" line="35"/>
+        <source>%@, %@</source>
+        <translation>%@, %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="110"/>
+        <source>System</source>
+        <translation>Система</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="111"/>
+        <source>Internal</source>
+        <translation>Внутренний</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/DiskPage.cpp" line="111"/>
+        <source>External</source>
+        <translation>Внешний</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="50"/>
+        <source>Whole-computer power, measured by the battery.</source>
+        <translation>Мощность всего компьютера, измеренная батареей.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="51"/>
+        <source>Whole-computer power isn&apos;t available. This is the sum of per-process energy.</source>
+        <translation>Мощность всего компьютера недоступна. Это сумма энергии по процессам.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="52"/>
+        <source>Measured energy isn&apos;t available. This is estimated from CPU usage.</source>
+        <translation>Измеренная энергия недоступна. Это оценка по загрузке CPU.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="58"/>
+        <location filename="../../Samplers/ProcessName.cpp" line="42"/>
+        <source>Process %@</source>
+        <translation>Процесс %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/EnergyPage.cpp" line="64"/>
+        <source>Unavailable</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="38"/>
+        <source>GPU usage isn&apos;t available on this computer. It can be read from AMD graphics and from NVIDIA&apos;s driver.</source>
+        <translation>Загрузка GPU на этом компьютере недоступна. Её можно узнать у видеокарт AMD и через драйвер NVIDIA.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="41"/>
+        <source>The GPU is close to full load. That&apos;s normal while rendering, exporting video or gaming.</source>
+        <translation>GPU почти полностью загружен. Это нормально при рендеринге, экспорте видео или в играх.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="42"/>
+        <source>The GPU is working, with headroom left.</source>
+        <translation>GPU работает, запас ещё есть.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPUPage.cpp" line="43"/>
+        <source>The GPU is mostly idle.</source>
+        <translation>GPU почти простаивает.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="34"/>
+        <source>Memory has run short. Quit the apps using the most first.</source>
+        <translation>Памяти не хватает. Сначала завершите приложения, которые занимают больше всего.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="36"/>
+        <source>The system is compressing memory. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>Система сжимает память. Если закрыть неиспользуемые приложения, переключение станет плавнее.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemPage.cpp" line="37"/>
+        <source>There&apos;s enough memory. Nothing to do.</source>
+        <translation>Памяти достаточно. Ничего делать не нужно.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="44"/>
+        <source>Quitting these apps you aren&apos;t using frees the most memory.</source>
+        <translation>Больше всего памяти освободит закрытие этих неиспользуемых приложений.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="45"/>
+        <source>No background apps worth quitting. Most memory is used by the app you&apos;re using, or by the system.</source>
+        <translation>Нет фоновых приложений, которые стоило бы закрыть. Больше всего памяти занимает приложение, которым вы пользуетесь, или система.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/MemoryAdviceCard.cpp" line="52"/>
+        <source>Quit these %@ and free about %@</source>
+        <translation>Закрыть (%@) и освободить около %@</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="49"/>
+        <source>%@ ports, %@ open to the local network</source>
+        <translation>Портов: %@, открыто для локальной сети: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="50"/>
+        <source>%@ ports</source>
+        <translation>Портов: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="54"/>
+        <source>Listening ports can&apos;t be read because the system lsof command can&apos;t be run.</source>
+        <translation>Прослушиваемые порты не удаётся прочитать: системную команду lsof нельзя запустить.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="56"/>
+        <source>No process under your account is listening on a port right now.</source>
+        <translation>Сейчас ни один процесс вашей учётной записи не слушает порт.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="58"/>
+        <source>No process under your account is listening on port %@. A system service may still be using it.</source>
+        <translation>Ни один процесс вашей учётной записи не слушает порт %@. Его всё же может использовать системная служба.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/PortList.cpp" line="60"/>
+        <source>No listening process has “%@” in its name.</source>
+        <translation>Нет прослушивающего процесса с «%@» в имени.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="33"/>
+        <source>Usually busiest around %@:00.</source>
+        <translation>Обычно больше всего нагрузки около %@:00.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="35"/>
+        <source>Usually busiest around %@:00 and %@:00.</source>
+        <translation>Обычно больше всего нагрузки около %@:00 и %@:00.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProfileNotes.cpp" line="36"/>
+        <source>It hasn&apos;t been busy enough to show a pattern.</source>
+        <translation>Нагрузки было слишком мало, чтобы увидеть закономерность.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="27"/>
+        <source>After you switch to another app, every process of %@ drops to background priority. It recovers as soon as you switch back.</source>
+        <translation>Когда вы переключаетесь на другое приложение, все процессы %@ получают фоновый приоритет. Он восстанавливается, как только вы вернётесь.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="30"/>
+        <source> %@ processes are slowed right now.</source>
+        <translation> Сейчас замедлено процессов: %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="34"/>
+        <source>After you switch to another app, %@ pauses completely and uses no CPU. While paused it won&apos;t play sound, download or receive messages. It resumes when you switch back.</source>
+        <translation>Когда вы переключаетесь на другое приложение, %@ полностью приостанавливается и не использует CPU. На паузе оно не воспроизводит звук, не загружает файлы и не получает сообщения. Работа возобновляется, когда вы вернётесь к нему.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="37"/>
+        <source> %@ processes are paused right now.</source>
+        <translation> Сейчас приостановлено процессов: %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameControl.cpp" line="40"/>
+        <source>%@ can slow down or pause automatically after you switch to another app. That saves power and keeps the front app smooth.</source>
+        <translation>%@ можно автоматически замедлять или приостанавливать, когда вы переключаетесь на другое приложение. Это экономит энергию, и активное приложение работает плавнее.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameRulesSection.cpp" line="55"/>
+        <source>Pauses after you switch away</source>
+        <translation>Приостанавливается, когда вы переключаетесь</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/TameRulesSection.cpp" line="55"/>
+        <source>Slows down after you switch away</source>
+        <translation>Замедляется, когда вы переключаетесь</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="26"/>
+        <source>Normal</source>
+        <translation>Нормальное</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="27"/>
+        <source>Warm</source>
+        <translation>Тёплое</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="28"/>
+        <source>Hot</source>
+        <translation>Горячее</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="29"/>
+        <source>Overheating</source>
+        <translation>Перегрев</translation>
+    </message>
+    <message>
+        <location filename="../../Samplers/SampleReport.cpp" line="31"/>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="27"/>
+        <source>%@ alerts on. </source>
+        <translation>Включено оповещений: %@. </translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/AlertsTab.cpp" line="28"/>
+        <source>Alerts appear in the Qel window and as desktop notifications.</source>
+        <translation>Оповещения появляются в окне Qel и как уведомления рабочего стола.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="40"/>
+        <source>Deletes every recorded day with its marks and app usage, the recorded sleeps and stretches, and the usual baseline. Settings and rules are kept. This can&apos;t be undone.</source>
+        <translation>Удаляет все записанные дни с их отметками и использованием приложений, записанные периоды сна и отрезки, а также обычный базовый уровень. Настройки и правила сохраняются. Это нельзя отменить.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/DataTab.cpp" line="65"/>
+        <source>less than 1 MB</source>
+        <translation>меньше 1 МБ</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/IncidentSheet.cpp" line="53"/>
+        <source>Peak %@% (%@), average %@%</source>
+        <translation>Пик %@% (%@), в среднем %@%</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/LicenseNotice.cpp" line="11"/>
+        <source>The license text could not be loaded.</source>
+        <translation>Не удалось загрузить текст лицензии.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="24"/>
+        <source>Battery dropped %@% while asleep</source>
+        <translation>Во время сна заряд упал на %@%</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="25"/>
+        <source>Slept %@</source>
+        <translation>Сон: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="45"/>
+        <location filename="../../Sheets/StretchReport.cpp" line="17"/>
+        <source>%@ s</source>
+        <translation>%@ с</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/SleepReport.cpp" line="49"/>
+        <source>awake for %@</source>
+        <translation>без сна %@</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchReport.cpp" line="22"/>
+        <source>That is %@× the usual for this time of day.</source>
+        <translation>Это %@× от обычного для этого времени суток.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchReport.cpp" line="23"/>
+        <source>That is about the usual for this time of day.</source>
+        <translation>Это примерно обычно для этого времени суток.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/StretchReport.cpp" line="33"/>
+        <source>%@–%@, lasted %@.</source>
+        <translation>%@–%@, длительность %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Text/Format.cpp" line="24"/>
+        <source>%@ min</source>
+        <translation>%@ мин</translation>
+    </message>
+    <message>
+        <location filename="../../Text/Format.cpp" line="26"/>
+        <source>%@ h</source>
+        <translation>%@ ч</translation>
+    </message>
+    <message>
+        <location filename="../../Text/Format.cpp" line="27"/>
+        <source>%@ h %@ min</source>
+        <translation>%@ ч %@ мин</translation>
+    </message>
+</context>
+</TS>
