@@ -36,35 +36,41 @@ struct Total {
   std::size_t peakIndex = 0;
 };
 
-}  // namespace
+// The minute's CPU peak (the earliest of equal peaks), its average and the memory and disk
+// highs.
+struct Extremes {
+  std::size_t peakFrame = 0;
+  double peak = 0, average = 0, maxPressure = 0, maxDisk = 0;
+  long peakAgo = 0;  // seconds
+};
 
-Incident InsightEngine::analyze(Date now) const {
-  Incident incident{.id = newUuid(), .date = now, .frames = frames_, .headline = {}, .lines = {}, .culprits = {}};
-  const std::size_t n = frames_.size();
-  if (n < 5) {
-    incident.headline = L("Not enough history yet");
-    incident.lines = {L("Qel just started. In a few seconds it can replay what happened.")};
-    return incident;
-  }
-
+Extremes extremesOf(const std::vector<Frame>& frames) {
+  const std::size_t n = frames.size();
   std::size_t p = 0;
-  double sumCPU = 0, maxPressure = frames_[0].pressure, maxDisk = frames_[0].disk;
+  double sumCPU = 0, maxPressure = frames[0].pressure, maxDisk = frames[0].disk;
   for (std::size_t i = 0; i < n; ++i) {
-    const Frame& f = frames_[i];
-    if (f.cpu > frames_[p].cpu) p = i;  // the earliest of equal peaks
+    const Frame& f = frames[i];
+    if (f.cpu > frames[p].cpu) p = i;
     sumCPU += f.cpu;
     maxPressure = std::max(maxPressure, f.pressure);
     maxDisk = std::max(maxDisk, f.disk);
   }
-  const double peak = frames_[p].cpu;
-  const double average = sumCPU / double(n);
-  const long peakAgo = long(n - 1 - p);
+  return {.peakFrame = p,
+          .peak = frames[p].cpu,
+          .average = sumCPU / double(n),
+          .maxPressure = maxPressure,
+          .maxDisk = maxDisk,
+          .peakAgo = long(n - 1 - p)};
+}
 
+// The processes that reached 5 % of a core, at most four, highest peak first.
+std::vector<Culprit> culpritsOf(const std::vector<Frame>& frames, std::size_t peakFrame) {
+  const std::size_t n = frames.size();
   // Totals in the order the processes first appear.
   std::vector<std::int32_t> seen;
   std::map<std::int32_t, Total> totals;
   for (std::size_t i = 0; i < n; ++i) {
-    for (const auto& e : frames_[i].top) {
+    for (const auto& e : frames[i].top) {
       auto [it, fresh] = totals.try_emplace(e.pid, Total{.name = e.name, .sum = 0, .peak = 0, .peakIndex = i});
       if (fresh) seen.push_back(e.pid);
       Total& t = it->second;
@@ -75,32 +81,49 @@ Incident InsightEngine::analyze(Date now) const {
       }
     }
   }
+  std::vector<Culprit> culprits;
   for (const auto pid : seen) {
     const Total& t = totals[pid];
     if (!(t.peak >= 5.0)) continue;
-    incident.culprits.push_back({.pid = pid,
-                                 .name = t.name,
-                                 .average = t.sum / double(n),
-                                 .peak = t.peak,
-                                 .peakSecondsAgo = int(n - 1 - t.peakIndex)});
+    culprits.push_back({.pid = pid,
+                        .name = t.name,
+                        .average = t.sum / double(n),
+                        .peak = t.peak,
+                        .peakSecondsAgo = int(n - 1 - t.peakIndex)});
   }
-  std::stable_sort(incident.culprits.begin(), incident.culprits.end(),
+  std::stable_sort(culprits.begin(), culprits.end(),
                    [](const Culprit& a, const Culprit& b) { return a.peak > b.peak; });
-  if (incident.culprits.size() > 4) {
+  if (culprits.size() > 4) {
     // The headline names the peak frame's busiest process: the list must show it too. Cut from
     // the four by processes with higher peaks, it takes the last place, still highest peak first.
-    const auto named = frames_[p].top.empty() ? nullptr : &frames_[p].top.front();
-    const auto it = named ? std::find_if(incident.culprits.begin() + 4, incident.culprits.end(),
+    const auto named = frames[peakFrame].top.empty() ? nullptr : &frames[peakFrame].top.front();
+    const auto it = named ? std::find_if(culprits.begin() + 4, culprits.end(),
                                          [&](const Culprit& c) { return c.pid == named->pid; })
-                          : incident.culprits.end();
-    if (it != incident.culprits.end()) incident.culprits[3] = *it;
-    incident.culprits.resize(4);
+                          : culprits.end();
+    if (it != culprits.end()) culprits[3] = *it;
+    culprits.resize(4);
   }
-  const Culprit* first = incident.culprits.empty() ? nullptr : &incident.culprits.front();
+  return culprits;
+}
 
-  const bool busy = peak >= 0.7, tight = maxPressure >= 60.0, heavyDisk = maxDisk >= kHeavyDisk;
-  if (busy && !frames_[p].top.empty())
-    incident.headline = L("%@ pushed the CPU to %@ %@", {frames_[p].top.front().name, fmtPercent(peak), ago(peakAgo)});
+}  // namespace
+
+Incident InsightEngine::analyze(Date now) const {
+  Incident incident{.id = newUuid(), .date = now, .frames = frames_, .headline = {}, .lines = {}, .culprits = {}};
+  const std::size_t n = frames_.size();
+  if (n < 5) {
+    incident.headline = L("Not enough history yet");
+    incident.lines = {L("Qel just started. In a few seconds it can replay what happened.")};
+    return incident;
+  }
+  const Extremes x = extremesOf(frames_);
+  incident.culprits = culpritsOf(frames_, x.peakFrame);
+  const Culprit* first = incident.culprits.empty() ? nullptr : &incident.culprits.front();
+  const std::vector<FrameProc>& peakTop = frames_[x.peakFrame].top;
+
+  const bool busy = x.peak >= 0.7, tight = x.maxPressure >= 60.0, heavyDisk = x.maxDisk >= kHeavyDisk;
+  if (busy && !peakTop.empty())
+    incident.headline = L("%@ pushed the CPU to %@ %@", {peakTop.front().name, fmtPercent(x.peak), ago(x.peakAgo)});
   else if (tight)
     incident.headline = L("Memory is tight and the system is compressing it");
   else if (heavyDisk)
@@ -112,14 +135,14 @@ Incident InsightEngine::analyze(Date now) const {
 
   auto& lines = incident.lines;
   lines.push_back(L("CPU peaked at %@ (%@) and averaged %@ over these %@ s.",
-                    {fmtPercent(peak), ago(peakAgo), fmtPercent(average), std::to_string(n)}));
+                    {fmtPercent(x.peak), ago(x.peakAgo), fmtPercent(x.average), std::to_string(n)}));
   if (first)
     lines.push_back(L("%@ peaked at %@% (100% is one full core) and averaged %@%.",
                       {first->name, wholeNumber(first->peak), wholeNumber(first->average)}));
   if (tight)
     lines.push_back(L("Memory pressure peaked at %@%. When memory runs short, switching apps gets noticeably slower.",
-                      {wholeNumber(maxPressure)}));
-  if (heavyDisk) lines.push_back(L("Disk activity peaked at %@.", {fmtRate(maxDisk)}));
+                      {wholeNumber(x.maxPressure)}));
+  if (heavyDisk) lines.push_back(L("Disk activity peaked at %@.", {fmtRate(x.maxDisk)}));
   if (!busy && !tight && !heavyDisk)
     lines.push_back(L("If things felt slow just now, an app may have been waiting on the network or on another "
                       "program. That doesn't show up as CPU usage."));
