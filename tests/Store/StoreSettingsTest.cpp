@@ -1,18 +1,23 @@
 #include "tests/Store/StoreHarness.hpp"
 
+#include <type_traits>
+#include <variant>
+
+#include "Qel/Text/Loc.hpp"
+
 using namespace qel;
 using namespace qel::test;
 
 TEST_F(StoreTest, freshUserGetsTheDefaults) {
   makeStore(false);
-  EXPECT_EQ(store->language(), "system");
-  EXPECT_EQ(store->menuItems(), (std::set<std::string>{"ring", "cpu"}));
-  EXPECT_EQ(store->tabValues(), "always");
-  EXPECT_EQ(store->menuIconStyle(), "auto");
-  EXPECT_EQ(store->appearance(), "system");
-  EXPECT_TRUE(store->dockLoad());
+  EXPECT_EQ(store->setting(Setting::language), "system");
+  EXPECT_EQ(store->setting(Setting::menuItems), (std::set<std::string>{"ring", "cpu"}));
+  EXPECT_EQ(store->setting(Setting::tabValues), "always");
+  EXPECT_EQ(store->setting(Setting::menuIconStyle), "auto");
+  EXPECT_EQ(store->setting(Setting::appearance), "system");
+  EXPECT_TRUE(store->setting(Setting::dockLoad));
   EXPECT_TRUE(store->tameRules().empty());
-  EXPECT_EQ(store->keepDays(), 30);
+  EXPECT_EQ(store->setting(Setting::keepDays), 30);
   EXPECT_EQ(store->page(), Page::overview);
   EXPECT_EQ(store->ringMode(), RingMode::day);
   EXPECT_EQ(store->settingsTab(), "general");
@@ -24,14 +29,14 @@ TEST_F(StoreTest, wrongTypedStoredSettingsReadAsDefaults) {
     "qel.tameRules": {"/a.desktop": "slow", "/b.desktop": 1}, "qel.keepDays": "7"})");
   defaults = std::make_unique<Defaults>(dir / "defaults.json");
   makeStore(false);
-  EXPECT_EQ(store->language(), "system");
-  EXPECT_EQ(store->menuItems(), (std::set<std::string>{"ring", "cpu"}));
-  EXPECT_EQ(store->tabValues(), "always");
-  EXPECT_EQ(store->menuIconStyle(), "auto");
-  EXPECT_EQ(store->appearance(), "system");
-  EXPECT_TRUE(store->dockLoad());
+  EXPECT_EQ(store->setting(Setting::language), "system");
+  EXPECT_EQ(store->setting(Setting::menuItems), (std::set<std::string>{"ring", "cpu"}));
+  EXPECT_EQ(store->setting(Setting::tabValues), "always");
+  EXPECT_EQ(store->setting(Setting::menuIconStyle), "auto");
+  EXPECT_EQ(store->setting(Setting::appearance), "system");
+  EXPECT_TRUE(store->setting(Setting::dockLoad));
   EXPECT_TRUE(store->tameRules().empty());  // one non-string value voids them all
-  EXPECT_EQ(store->keepDays(), 30);
+  EXPECT_EQ(store->setting(Setting::keepDays), 30);
 }
 
 TEST_F(StoreTest, aSettingsFileSetAsideIsToldOnStart) {
@@ -50,26 +55,26 @@ TEST_F(StoreTest, storedSettingsAreReadAndRangeChecked) {
     "qel.tameRules": {"/a.desktop": "pause"}, "qel.keepDays": 99999999999})");
   defaults = std::make_unique<Defaults>(dir / "defaults.json");
   makeStore(false);
-  EXPECT_EQ(store->menuItems(), (std::set<std::string>{"cpu"}));
-  EXPECT_FALSE(store->dockLoad());
+  EXPECT_EQ(store->setting(Setting::menuItems), (std::set<std::string>{"cpu"}));
+  EXPECT_FALSE(store->setting(Setting::dockLoad));
   EXPECT_EQ(store->tameRules().at("/a.desktop"), "pause");
-  EXPECT_EQ(store->keepDays(), 36500);
+  EXPECT_EQ(store->setting(Setting::keepDays), 36500);
   dir.write("defaults.json", R"({"qel.keepDays": -5})");
   defaults = std::make_unique<Defaults>(dir / "defaults.json");
   makeStore(false);
-  EXPECT_EQ(store->keepDays(), 0);
+  EXPECT_EQ(store->setting(Setting::keepDays), 0);
 }
 
 TEST_F(StoreTest, settersWriteBack) {
   makeStore(false);
-  store->setMenuItems({"mem", "net"});
-  store->setTabValues("bars");
-  store->setMenuIconStyle("cat");
-  store->setAppearance("dark");
-  store->setDockLoad(false);
+  store->set(Setting::menuItems, {"mem", "net"});
+  store->set(Setting::tabValues, "bars");
+  store->set(Setting::menuIconStyle, "cat");
+  store->set(Setting::appearance, "dark");
+  store->set(Setting::dockLoad, false);
   store->setTameRules({{"/a.desktop", "slow"}});
-  store->setKeepDays(7);
-  store->setLanguage("en");
+  store->set(Setting::keepDays, 7);
+  store->set(Setting::language, "en");
   Defaults reread(dir / "defaults.json");
   EXPECT_EQ(reread.strings("qel.menuItems", {}), (std::vector<std::string>{"mem", "net"}));
   EXPECT_EQ(reread.string("qel.tabValues", ""), "bars");
@@ -86,11 +91,51 @@ TEST_F(StoreTest, keepDaysPrunesOlderDays) {
   store->history()->save("2026-06-01", 0, DayBucket{.count = 1});
   store->history()->save("2026-06-10", 0, DayBucket{.count = 1});
   store->history()->save("2026-06-14", 0, DayBucket{.count = 1});
-  store->setKeepDays(7);  // nothing goes before today is recorded
+  store->set(Setting::keepDays, 7);  // nothing goes before today is recorded
   EXPECT_EQ(store->history()->recordedDays().size(), 3u);
   store->history()->save("2026-06-15", 0, DayBucket{.count = 1});
-  store->setKeepDays(0);  // keeps everything
+  store->set(Setting::keepDays, 0);  // keeps everything
   EXPECT_EQ(store->history()->recordedDays().size(), 4u);
-  store->setKeepDays(7);  // today is 2026-06-15: days before 06-08 go
+  store->set(Setting::keepDays, 7);  // today is 2026-06-15: days before 06-08 go
   EXPECT_EQ(store->history()->recordedDays(), (std::vector<std::string>{"2026-06-15", "2026-06-14", "2026-06-10"}));
+}
+
+// Whatever a declaration holds, what is set is what the next run reads, under a key of its own.
+TEST_F(StoreTest, everyDeclaredSettingReadsBackWhatWasSet) {
+  makeStore(false);
+  std::set<std::string> keys;
+  std::vector<SettingValue> set;
+  for (const auto* setting : SettingDeclaration::all()) {
+    EXPECT_TRUE(keys.insert(setting->key).second) << setting->key;
+    const SettingValue other = std::visit(
+        [&](const auto& fallback) -> SettingValue {
+          using T = std::decay_t<decltype(fallback)>;
+          if constexpr (std::is_same_v<T, bool>) return !fallback;
+          else if constexpr (std::is_same_v<T, int>)
+            return fallback == setting->range.least ? fallback + 1 : fallback - 1;
+          else if constexpr (std::is_same_v<T, std::string>) return fallback + "-other";
+          else return std::set<std::string>{"other", "second"};
+        },
+        setting->fallback);
+    store->setSetting(*setting, other);
+    set.push_back(other);
+  }
+  Loc::set("en", nullptr);
+  store.reset();
+  defaults = std::make_unique<Defaults>(dir / "defaults.json");
+  makeStore(false);
+  for (const auto* setting : SettingDeclaration::all())
+    EXPECT_EQ(store->settingValue(*setting), set[setting->index]) << setting->key;
+}
+
+TEST_F(StoreTest, aSetValueIsBroughtInRangeAndOneOfAnotherTypeIsIgnored) {
+  makeStore(false);
+  store->set(Setting::keepDays, 99999);
+  EXPECT_EQ(store->setting(Setting::keepDays), 36500);
+  store->setSetting(Setting::dockLoad, SettingValue(std::string("no")));
+  store->setSetting(Setting::keepDays, SettingValue(true));
+  EXPECT_TRUE(store->setting(Setting::dockLoad));
+  Defaults reread(dir / "defaults.json");
+  EXPECT_EQ(reread.integer("qel.keepDays", 0), 36500);
+  EXPECT_FALSE(reread.has("qel.dockLoad"));
 }
