@@ -1,9 +1,10 @@
 #pragma once
 // The short message near the foot of the main window, as the tray panel's stands near the foot of
 // the panel: a light capsule with dark text and a soft shadow, clear of every page's headline. It
-// slides up from the bottom edge while fading in, and leaves the same way. While a sheet's window
-// is open over the main one the toast stands at the foot of the sheet instead, so it is always
-// seen.
+// slides up while fading in, and leaves the same way. While a sheet's window is open over the
+// main one the toast stands in the sheet instead, so it is always seen. It never lies on a
+// control, nor on the row of the control whose press raised it (where its explanation stands):
+// where its usual place would, it rests at the nearest place that is clear.
 #include <QPointer>
 #include <QWidget>
 
@@ -28,14 +29,18 @@ class Toast : public QWidget {
   // The text shown, kept while the toast leaves.
   const QString& text() const { return text_; }
 
-  // Centres the toast at the foot of a parent of `size` (and slides it by its progress).
+  // Places the toast in a parent of `size`: at rest where it is clear, slid by its progress.
   void place(QSize size);
+  // Where it rests now, in its parent.
+  QRect restingPlace() const { return rest_; }
 
   // Stands over `window` (a sheet) while it is shown; back over the main window when it hides or
   // when `window` is null.
   void standOver(QWidget* window);
 
   QSize sizeHint() const override;
+  // Its size when it may be at most `width` wide.
+  QSize sizeWithin(int width) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -45,6 +50,8 @@ class Toast : public QWidget {
  private:
   void animateTo(double target);
   void frame();
+  // Finds where it rests in a parent of `size`, clear of the parent's controls.
+  void findRest(QSize size);
 
   QString text_;
   bool showing_ = false;
@@ -52,6 +59,9 @@ class Toast : public QWidget {
   QPointer<QWidget> sheet_;  // the sheet it stands over for now
   Motion::Tween progress_;  // 0 hidden below the window, 1 in place
   double drawnProgress_ = 0;
+  QRect rest_;
+  QSize restIn_;               // the parent's size `rest_` was found for
+  QPointer<QWidget> source_;   // the control whose press raised the message
   FrameTimer frames_;
 };
 
