@@ -3,9 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 
 #include "Qel/Platform/Files/Defaults.hpp"
+#include "Qel/Platform/Files/DefaultsText.hpp"
 #include "tests/support/TempDir.hpp"
 
 using namespace qel;
@@ -114,11 +118,13 @@ TEST(Defaults, anUnreadableValueFallsBackAloneAndTheRestIsKept) {
   EXPECT_EQ(d.string("qel.name", "none"), "none");
   EXPECT_EQ(d.boolean("qel.dockLoad", true), true);
   EXPECT_EQ(d.value("qel.menuItems"), (nlohmann::json{"cpu", nullptr}));
-  // What couldn't be read is not written back; what could is.
+  // What couldn't be read is not written back; what could is, as it was written.
   EXPECT_TRUE(d.set("qel.appearance", "dark"));
-  const auto again = nlohmann::json::parse(test::readFile(file));
-  EXPECT_EQ(again.size(), 4u) << again.dump();
-  EXPECT_EQ(again["qel.language"], "de");
+  const auto again = parseDefaultsText(test::readFile(file));
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->size(), 4u) << again->dump();
+  EXPECT_EQ((*again)["qel.language"], "de");
+  EXPECT_EQ((*again)["qel.menuItems"], (nlohmann::json{"cpu", nullptr}));
 }
 
 TEST(Defaults, aFileTooDeepOrTooLongToBeSettingsIsMovedAsideUnread) {
@@ -126,11 +132,7 @@ TEST(Defaults, aFileTooDeepOrTooLongToBeSettingsIsMovedAsideUnread) {
     return "{\"qel.language\":\"system\",\"x\":" + std::string(std::size_t(levels), '[') +
            std::string(std::size_t(levels), ']') + "}";
   };
-  std::string numbers = "{\"x\":[";  // within the limit as read, far past it as written back
-  while (numbers.size() < 900'000) numbers += "1e15,";
-  numbers += "0]}";
-  const std::string texts[] = {nested(100'000), nested(16),
-                               "{\"qel.keepDays\": 7}" + std::string(2'000'000, ' '), numbers};
+  const std::string texts[] = {nested(100'000), nested(16), "{\"qel.keepDays\": 7}" + std::string(2'000'000, ' ')};
   for (const auto& text : texts) {
     test::TempDir dir;
     const auto file = dir.write("defaults.json", text);
@@ -152,4 +154,99 @@ TEST(Defaults, whatIsKeptIsWrittenBackNoLongerThanItWasRead) {
   EXPECT_TRUE(Defaults(file).set("qel.keepDays", 8));
   EXPECT_LE(std::filesystem::file_size(file), text.size() + 500 * 4);
   EXPECT_EQ(Defaults(file).value("k499"), nlohmann::json::parse(std::string(15, '[') + std::string(15, ']')));
+}
+
+TEST(Defaults, eachSettingKeepsTheTextItWasWrittenInUntilItChanges) {
+  test::TempDir dir;
+  const std::string text = "{\"n\": 1e5, \"list\": [1E+3, \"\\u00e9\"],\n \"qel.keepDays\": 7.0, \"gone\": yes}";
+  const auto file = dir.write("defaults.json", text);
+  Defaults d(file);
+  EXPECT_TRUE(d.set("qel.keepDays", 7));  // the same value: its text stays
+  const std::string kept = "{\"n\": 1e5, \"list\": [1E+3, \"\\u00e9\"],\n \"qel.keepDays\": 7.0}";
+  EXPECT_EQ(test::readFile(file), kept);
+  EXPECT_TRUE(d.set("qel.language", "de"));
+  EXPECT_EQ(test::readFile(file), "{\"n\": 1e5, \"list\": [1E+3, \"\\u00e9\"],\n \"qel.keepDays\": 7.0,\n  \"qel.language\": \"de\"}");
+  EXPECT_TRUE(d.set("n", 2));
+  EXPECT_TRUE(d.remove("list"));
+  EXPECT_EQ(test::readFile(file), "{\"n\": 2,\n \"qel.keepDays\": 7.0,\n  \"qel.language\": \"de\"}");
+  EXPECT_EQ(Defaults(file).value("n"), nlohmann::json(2));
+}
+
+TEST(Defaults, aFileNearTheLimitStaysWithinItAndAWritePastItIsRefusedWithTheValueKept) {
+  std::string text = "{\"qel.keepDays\": 7, \"x\": [";  // the long way, 1e15 would take 18 bytes
+  while (text.size() < 1'000'000) text += "1e15,";
+  text += "0]}";
+  test::TempDir dir;
+  const auto file = dir.write("defaults.json", text);
+  Defaults d(file);
+  ASSERT_FALSE(d.movedAside());
+  int told = 0;
+  d.onTooLong([&] { ++told; });
+  EXPECT_TRUE(d.set("qel.language", "de"));
+  const std::string written = test::readFile(file);
+  EXPECT_EQ(written.size(), text.size() + std::string(",\n  \"qel.language\": \"de\"").size());
+
+  const std::string big(100'000, 'b');
+  EXPECT_FALSE(d.set("big", big));
+  EXPECT_FALSE(d.set("qel.language", "fr"));
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(d.string("big", ""), big);
+  EXPECT_EQ(test::readFile(file), written);
+  EXPECT_TRUE(d.remove("big"));
+  EXPECT_EQ(Defaults(file).string("qel.language", ""), "fr");
+  EXPECT_FALSE(d.set("big", big));
+  EXPECT_EQ(told, 2);
+}
+
+namespace {
+// Empty when a settings file this user can't read keeps its text and says why, else what went wrong.
+std::string checkUnreadableFile(const std::filesystem::path& dir) {
+  const std::string text = "{\"qel.keepDays\": 7}";
+  const auto file = dir / "defaults.json";
+  std::ofstream(file) << text;
+  ::chmod(file.c_str(), 0);
+  std::string failed;
+  {
+    Defaults d(file);
+    if (d.unreadable() != std::strerror(EACCES)) failed += "not told why; ";
+    if (d.movedAside()) failed += "moved aside; ";
+    if (d.integer("qel.keepDays", 30) != 30) failed += "read; ";
+    if (d.set("qel.lastSeenVersion", "1.0")) failed += "written; ";
+    if (d.string("qel.lastSeenVersion", "") != "1.0") failed += "not kept; ";
+  }
+  ::chmod(file.c_str(), 0600);
+  if (test::readFile(file) != text) failed += "written over; ";
+  return failed;
+}
+}  // namespace
+
+TEST(Defaults, aFileThatCantBeReadIsNeverWrittenOver) {
+  test::TempDir dir;
+  // A folder where the file should be: root can't read it as a file either.
+  dir.write("defaults.json/note", "mine");
+  {
+    Defaults d(dir / "defaults.json");
+    EXPECT_EQ(d.unreadable(), std::strerror(EISDIR));
+    EXPECT_FALSE(d.movedAside());
+    EXPECT_FALSE(d.set("qel.lastSeenVersion", "1.0"));
+    EXPECT_EQ(d.string("qel.lastSeenVersion", ""), "1.0");
+  }
+  EXPECT_EQ(test::readFile(dir / "defaults.json" / "note"), "mine");
+
+  test::TempDir own;
+  if (geteuid() != 0) {
+    EXPECT_EQ(checkUnreadableFile(own.path()), "");
+    return;
+  }
+  // Root reads any file: check as an unprivileged user in a child process.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(
+      {
+        const uid_t nobody = 65534;
+        if (chown(own.path().c_str(), nobody, nobody) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) _exit(2);
+        const std::string failed = checkUnreadableFile(own.path());
+        std::fputs(failed.c_str(), stderr);
+        _exit(failed.empty() ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
