@@ -1,7 +1,6 @@
 #include "Qel/Pages/CPU/CPUPage.hpp"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -21,6 +20,7 @@
 #include "Qel/Pages/CPU/BarStatItem.hpp"
 #include "Qel/Pages/CPU/CoreFlowerGeometry.hpp"
 #include "Qel/Pages/CPU/CoreFlowerView.hpp"
+#include "Qel/Pages/ClearScroller.hpp"
 #include "Qel/Pages/Legend.hpp"
 #include "Qel/Pages/Panel.hpp"
 #include "Qel/Pages/ProcLists.hpp"
@@ -137,13 +137,7 @@ QWidget* CPUPage::buildTopList() {
   auto* holder = new QWidget(this);
   auto* column = Layouts::column(holder, Space::l);
   column->addWidget(new SectionTitle(qtL("Using the most"), qtL("Click a name for details"), holder));
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
   auto* rows = new QWidget;
-  rows->setAutoFillBackground(false);
   auto* list = Layouts::column(rows, 0);
   list->addStretch(1);
   rows_ = std::make_unique<KeyedRows<TopRow, ProcInfo, ProcKey>>(
@@ -153,9 +147,7 @@ QWidget* CPUPage::buildTopList() {
           .make = [this](const ProcInfo& p) { return new TopRow(processes_, navigator_, *icons_, p); },
           .update = [](TopRow& row, const ProcInfo& p) { row.setProc(p); },
       });
-  scroll->setWidget(rows);
-  rows->setAutoFillBackground(false);  // the scroll area turns it on; the panel shows through
-  column->addWidget(new Panel(scroll, Space::m, holder), 1);
+  column->addWidget(new Panel(clearScroller(rows), Space::m, holder), 1);  // the panel shows through
   return holder;
 }
 

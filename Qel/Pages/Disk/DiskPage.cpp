@@ -1,7 +1,6 @@
 #include "Qel/Pages/Disk/DiskPage.hpp"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -19,6 +18,7 @@
 #include "Qel/Kit/Widgets/BaselineRow.hpp"
 #include "Qel/Kit/Widgets/PageHead.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
+#include "Qel/Pages/ClearScroller.hpp"
 #include "Qel/Pages/Disk/DiskPlatterGeometry.hpp"
 #include "Qel/Pages/Disk/DiskPlatterView.hpp"
 #include "Qel/Pages/Disk/VolumeBadge.hpp"
@@ -172,14 +172,7 @@ QWidget* DiskPage::buildLists() {
   layout->addWidget(written);
   layout->addStretch(1);
 
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
-  scroll->setWidget(content);
-  content->setAutoFillBackground(false);  // the scroll area turns it on; the panel shows through
-  auto* panel = new Panel(scroll, Space::m, this);
+  auto* panel = new Panel(clearScroller(content), Space::m, this);  // the panel shows through
   panel->setFixedWidth(400);
   return panel;
 }

@@ -1,7 +1,6 @@
 #include "Qel/Pages/Energy/DeviceBatteries.hpp"
 
 #include <QGridLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "Qel/Kit/Charts/BatteryGauge.hpp"
@@ -12,6 +11,7 @@
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Kit/Widgets/PlainToolTip.hpp"
 #include "Qel/Kit/Widgets/StableValue.hpp"
+#include "Qel/Pages/ClearScroller.hpp"
 #include "Qel/Pages/SectionTitle.hpp"
 #include "Qel/Platform/Utf8.hpp"
 #include "Qel/Text/Loc.hpp"
@@ -32,12 +32,8 @@ DeviceBatteries::DeviceBatteries(QWidget* parent) : QWidget(parent) {
   gridLayout_->setHorizontalSpacing(Space::xl);
   gridLayout_->setVerticalSpacing(Space::card);
   gridLayout_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  scroll_ = new QScrollArea(this);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setWidgetResizable(true);
-  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_ = clearScroller(nullptr, this);
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  scroll_->viewport()->setAutoFillBackground(false);
   scroll_->setFixedHeight(182);
   scroll_->setToolTip(qtL("Scroll to see more devices."));
   layout->addWidget(scroll_);
@@ -61,8 +57,7 @@ void DeviceBatteries::setDevices(const std::vector<BTDevice>& devices) {
   const bool scrolls = shown_.size() > std::size_t(kVisibleDevices);
   if (scrolls && scroll_->widget() != grid_) {
     layout()->removeWidget(grid_);
-    scroll_->setWidget(grid_);
-    grid_->setAutoFillBackground(false);
+    holdClear(scroll_, grid_);
   } else if (!scrolls && scroll_->widget() == grid_) {
     scroll_->takeWidget();
     grid_->setParent(this);

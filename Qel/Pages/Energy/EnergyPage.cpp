@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include "Qel/Kit/Widgets/InfoRow.hpp"
 #include "Qel/Kit/Widgets/PageHead.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
+#include "Qel/Pages/ClearScroller.hpp"
 #include "Qel/Pages/Energy/DeviceBatteries.hpp"
 #include "Qel/Pages/Energy/EnergyRing.hpp"
 #include "Qel/Pages/Energy/LegendSwatch.hpp"
@@ -140,17 +140,6 @@ class LegendName final : public PlainLabel {
 
   static constexpr int kColumn = 120;
 };
-
-QScrollArea* clearScroller(QWidget* content) {
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
-  scroll->setWidget(content);
-  content->setAutoFillBackground(false);  // after setWidget, which turns it on
-  return scroll;
-}
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "Qel/Pages/GPU/GPUPage.hpp"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include "Qel/Kit/Widgets/BaselineRow.hpp"
 #include "Qel/Kit/Widgets/PageHead.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
+#include "Qel/Pages/ClearScroller.hpp"
 #include "Qel/Pages/GPU/GPUHiveView.hpp"
 #include "Qel/Pages/GPU/GpuUserList.hpp"
 #include "Qel/Pages/Legend.hpp"
@@ -113,14 +113,7 @@ QWidget* GPUPage::buildRight() {
   rightColumn->addWidget(buildHistory(), 1);
   // Scrolls rather than forcing the window taller when five users need more
   // height than it has.
-  auto* scroll = new QScrollArea(this);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
-  scroll->setWidget(right);
-  right->setAutoFillBackground(false);
-  return scroll;
+  return clearScroller(right, this);
 }
 
 QLayout* GPUPage::buildStats(QWidget* right) {

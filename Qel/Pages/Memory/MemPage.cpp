@@ -1,7 +1,6 @@
 #include "Qel/Pages/Memory/MemPage.hpp"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -19,6 +18,7 @@
 #include "Qel/Kit/Widgets/PageHead.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Kit/Widgets/WashBox.hpp"
+#include "Qel/Pages/ClearScroller.hpp"
 #include "Qel/Pages/Legend.hpp"
 #include "Qel/Pages/Memory/BubbleFieldView.hpp"
 #include "Qel/Pages/Memory/MemoryAdviceCard.hpp"
@@ -123,13 +123,7 @@ QWidget* MemPage::buildSide(ProcessState processes, InsightState insights, Insig
   right->addWidget(breakdownTitle_);
   right->addWidget(buildBreakdown());
   right->addStretch(1);
-  auto* scroll = new QScrollArea(this);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
-  scroll->setWidget(column);
-  column->setAutoFillBackground(false);
+  auto* scroll = clearScroller(column, this);
   scroll->setFixedWidth(340);
   return scroll;
 }

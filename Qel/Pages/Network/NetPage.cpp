@@ -1,7 +1,6 @@
 #include "Qel/Pages/Network/NetPage.hpp"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "Qel/Kit/Widgets/FlowRow.hpp"
 #include "Qel/Kit/Widgets/PageHead.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
+#include "Qel/Pages/ClearScroller.hpp"
 #include "Qel/Pages/Legend.hpp"
 #include "Qel/Pages/Network/NetAddressCard.hpp"
 #include "Qel/Pages/Network/NetCard.hpp"
@@ -88,11 +88,6 @@ QWidget* NetPage::buildStrip() {
   auto* column = Layouts::column(holder, Space::ml);
   column->addWidget(new SectionTitle(qtL("Who's online"), qtL("Only processes under your account. Scroll sideways for more."),
                                      holder));
-  auto* scroll = new QScrollArea(holder);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
   auto* cards = new QWidget;
   auto* strip = new QHBoxLayout(cards);
   strip->setContentsMargins(0, 0, 0, Space::card);
@@ -108,8 +103,7 @@ QWidget* NetPage::buildStrip() {
           .update = [](NetCard& card, const ProcInfo& p) { card.setProc(p); },
       },
       Qt::AlignTop);
-  scroll->setWidget(cards);
-  cards->setAutoFillBackground(false);  // the scroll area turns it on; the page shows through
+  auto* scroll = clearScroller(cards, holder, Qt::Horizontal);  // the page shows through
   scroll->setFixedHeight(kNetCardHeight + Space::card);
   new WheelToHorizontal(scroll);
   column->addWidget(scroll);

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "Qel/Kit/Follow.hpp"
@@ -17,6 +16,7 @@
 #include "Qel/Kit/Style/TypeScale.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Kit/Widgets/SearchField.hpp"
+#include "Qel/Pages/ClearScroller.hpp"
 #include "Qel/Pages/Network/PortList.hpp"
 #include "Qel/Pages/Network/PortRow.hpp"
 #include "Qel/Pages/Panel.hpp"
@@ -69,11 +69,6 @@ QLayout* PortsPanel::buildHeader() {
 
 // The rows, scrolling, with the line shown when there are none.
 QWidget* PortsPanel::buildList() {
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
   auto* rows = new QWidget;
   auto* list = new QVBoxLayout(rows);
   list->setContentsMargins(Space::card, 0, Space::card, 0);
@@ -95,9 +90,7 @@ QWidget* PortsPanel::buildList() {
               [this](const PortEntry& e) { return new PortRow(processes_, navigator_, actions_, *icons_, e, listedAt_); },
           .update = [this](PortRow& row, const PortEntry& e) { row.setEntry(e, listedAt_); },
       });
-  scroll->setWidget(rows);
-  rows->setAutoFillBackground(false);  // the scroll area turns it on; the panel shows through
-  return scroll;
+  return clearScroller(rows);  // the panel shows through
 }
 
 PortsPanel::~PortsPanel() = default;
