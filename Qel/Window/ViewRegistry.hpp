@@ -1,8 +1,9 @@
 #pragma once
 // What the main window is built from: a factory per page, the tab bar, the items of the top
-// bar, and the sheets with the store property that presents each. The views of later parts of
-// the program plug in here; a page or sheet without a factory yet is shown by its stand-in
-// (a page's headline) or not at all (a sheet, whose request is kept).
+// bar, and the sheets with the store property that presents each. The window may not include
+// the other feature folders (the pages, the process views, the sheets), so App fills it with
+// their views; a page or sheet left without a factory (as a test may leave one) is shown by
+// its stand-in (a page's headline) or not at all (a sheet, whose request is kept).
 #include <QWidget>
 
 #include <functional>
@@ -77,8 +78,8 @@ class ViewRegistry {
   void setTabBar(ViewFactory factory) { tabBar_ = std::move(factory); }
   const ViewFactory& tabBar() const { return tabBar_; }
 
-  // A named place inside a page that a later part of the program fills (the overview's finding
-  // card, its process table); a place without a view shows nothing.
+  // A named place inside a page that a view of another feature folder fills (the overview's
+  // finding card, its process table); a place without a view shows nothing.
   void setSlot(const std::string& name, ViewFactory factory) { slots_[name] = std::move(factory); }
   // The slot's view, made now; null when nothing fills the slot.
   QWidget* makeSlot(const std::string& name, const ViewContext& context, QWidget* parent) const;

@@ -2,8 +2,9 @@
 // The first page: the day ring with its controls, legend and a note on the usual-load line on
 // the left; on the right the status headline with its chips and the replay button, the newest
 // finding, a note on what is selected on the ring, the stretch around the selected moment,
-// the metric rows that open the other pages, and the process table. Views that later parts
-// of the program build fill named slots of the registry; an empty slot shows nothing.
+// the metric rows that open the other pages, and the process table. The views of other feature
+// folders (the process table, the finding card, the sleep line and note, the memory advice, the
+// stretch button) fill named slots of the registry; an empty slot shows nothing.
 #include <QWidget>
 
 #include <optional>
