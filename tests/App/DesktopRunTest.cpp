@@ -17,7 +17,6 @@
 #include "Qel/Platform/Files/InstanceLock.hpp"
 #include "Qel/Platform/Runtime/Calendar.hpp"
 #include "tests/support/ChildProcess.hpp"
-#include "tests/support/DBusMock.hpp"
 #include "tests/support/TempDir.hpp"
 #include "tests/support/XSession.hpp"
 
@@ -37,15 +36,11 @@ TEST(DesktopRun, windowOpensAndASecondStartReachesTheFirst) {
   for (const char* tool : {"/usr/bin/Xvfb", "/usr/bin/xdotool", "/usr/bin/dbus-daemon"})
     ASSERT_TRUE(std::filesystem::exists(tool)) << tool << " is missing: scripts/setup installs it";
 
-  qel::test::VirtualScreen screen("1600x1000x24");
-  ASSERT_FALSE(screen.display.empty()) << "Xvfb did not start";
-  qel::test::TempDir busDir;
-  ChildProcess bus(qel::test::privateBusCommand(busDir));
-  const auto address = bus.readLine(10s);
-  ASSERT_TRUE(address && !address->empty()) << "dbus-daemon did not start";
+  const qel::test::DesktopSession session("1600x1000x24");
+  ASSERT_EQ(session.problem, "");
 
   qel::test::TempDir home;
-  const Env env = qel::test::programEnv(screen.display, *address, home);
+  const Env env = qel::test::programEnv(session.screen.display, session.address, home);
 
   ChildProcess first({QEL_EXECUTABLE}, env);
   std::string window;

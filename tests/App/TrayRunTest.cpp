@@ -91,15 +91,11 @@ TEST(TrayRun, clickOnTheIconTogglesThePanelAndEscapeClosesIt) {
   for (const char* tool : {"/usr/bin/Xvfb", "/usr/bin/xdotool", "/usr/bin/dbus-daemon", "/usr/bin/trayer"})
     ASSERT_TRUE(std::filesystem::exists(tool)) << tool << " is missing: scripts/setup installs it";
 
-  qel::test::VirtualScreen screen("1280x800x24");
-  ASSERT_FALSE(screen.display.empty()) << "Xvfb did not start";
-  qel::test::TempDir busDir;
-  ChildProcess bus(qel::test::privateBusCommand(busDir));
-  const auto address = bus.readLine(10s);
-  ASSERT_TRUE(address && !address->empty()) << "dbus-daemon did not start";
+  const qel::test::DesktopSession session("1280x800x24");
+  ASSERT_EQ(session.problem, "");
 
   qel::test::TempDir home;
-  const Env env = trayProgramEnv(screen.display, *address, home);
+  const Env env = trayProgramEnv(session.screen.display, session.address, home);
 
   // A tray 24 high across the top right of the screen; its one icon sits at its left end.
   ChildProcess tray({"/usr/bin/trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "48",

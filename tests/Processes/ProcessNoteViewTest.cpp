@@ -4,30 +4,16 @@
 #include <QApplication>
 #include <QUrlQuery>
 
-#include "Qel/App/QtExecutor.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
-#include "Qel/Platform/Files/Defaults.hpp"
 #include "Qel/Processes/ProcessNoteView.hpp"
 #include "Qel/Store/Store.hpp"
-#include "tests/support/TempDir.hpp"
+#include "tests/App/ShellFixture.hpp"
 
 using namespace qel;
 
 namespace {
 
-class NoteViewTest : public ::testing::Test {
- protected:
-  NoteViewTest() {
-    StoreServices services;
-    services.main = &main;
-    services.defaults = &defaults;
-    store = std::make_unique<Store>(std::move(services));
-  }
-  test::TempDir dir;
-  Defaults defaults{dir / "defaults.json"};
-  QtExecutor main;
-  std::unique_ptr<Store> store;
-};
+class NoteViewTest : public test::ShellTest {};
 
 }  // namespace
 

@@ -6,14 +6,12 @@
 
 #include <unistd.h>
 
-#include "Qel/App/QtExecutor.hpp"
 #include "Qel/Kit/Widgets/PillSegment.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
-#include "Qel/Platform/Files/Defaults.hpp"
 #include "Qel/Processes/TameControl.hpp"
 #include "Qel/Sheets/Settings/TameRulesSection.hpp"
 #include "Qel/Store/Store.hpp"
-#include "tests/support/TempDir.hpp"
+#include "tests/App/ShellFixture.hpp"
 #include "tests/support/TestProcesses.hpp"
 
 using namespace qel;
@@ -30,18 +28,8 @@ void click(QWidget* widget, QPointF at) {
   }
 }
 
-class TameTest : public ::testing::Test {
+class TameTest : public test::ShellTest {
  protected:
-  TameTest() {
-    StoreServices services;
-    services.main = &main;
-    services.defaults = &defaults;
-    store = std::make_unique<Store>(std::move(services));
-  }
-  test::TempDir dir;
-  Defaults defaults{dir / "defaults.json"};
-  QtExecutor main;
-  std::unique_ptr<Store> store;
   ProcInfo mail{.pid = 3300, .name = "Mail", .path = "/usr/bin/example-mail", .appKey = kApp};
 };
 

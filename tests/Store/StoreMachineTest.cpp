@@ -10,16 +10,8 @@ using namespace std::chrono_literals;
 TEST_F(StoreTest, realReadersFillTodayAndTheDatabase) {
   const Date start = *dayStart("2026-06-15") + 10h + 8min;  // two slots in 130 s
   clock.setNow(start);
-  StoreServices s;
-  s.clock = &clock;
-  s.main = &main;
-  s.defaults = defaults.get();
-  useMachineSources(s, nullptr);
-  s.trafficPause = 0ms;
-  s.openHistory = [this](HistoryDB::ProblemHandler h) {
-    return std::make_unique<HistoryDB>(dir.path() / "data", lock, std::move(h));
-  };
-  store = std::make_unique<Store>(std::move(s));
+  configure = [](StoreServices& s) { useMachineSources(s, nullptr); };
+  makeStore();
   store->start();
   ASSERT_TRUE(runUntil(main, [&] { return store->liveReadings().tick == 1; }));
   for (int t = 2; t <= 130; ++t) tick();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/ChildProcess.hpp"
+#include "tests/support/DBusMock.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace qel::test {
@@ -56,6 +57,26 @@ struct VirtualScreen {
   }
   ChildProcess server;
   std::string display;
+};
+
+// A virtual screen of `size` and a bus of the run's own (its address for both of the program's
+// buses); `problem` says what did not start, and is empty when both did.
+struct DesktopSession {
+  explicit DesktopSession(const char* size) : screen(size), bus(privateBusCommand(busDir)) {
+    using namespace std::chrono_literals;
+    if (screen.display.empty()) {
+      problem = "Xvfb did not start";
+    } else if (auto line = bus.readLine(10s); line && !line->empty()) {
+      address = *line;
+    } else {
+      problem = "dbus-daemon did not start";
+    }
+  }
+  VirtualScreen screen;
+  TempDir busDir;  // the bus's configuration and socket
+  ChildProcess bus;
+  std::string address;
+  std::string problem;
 };
 
 // The program's environment on `display` with `busAddress` as both its buses, and fresh XDG
