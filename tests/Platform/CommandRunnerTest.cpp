@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "Qel/Platform/Runtime/CommandRunner.hpp"
@@ -34,6 +36,25 @@ TEST(CommandRunner, missingOrRelativeBinaryIsAFailure) {
   EXPECT_EQ(runCommand("", {}).status, Status::notRunnable);
   test::TempDir dir;
   EXPECT_EQ(runCommand(dir.write("plain", "not a program").string(), {}).status, Status::notRunnable);
+}
+
+// A name without its folder is never looked up, not even in the working folder when it holds
+// a program of that name: only the file the caller names by its whole path runs.
+TEST(CommandRunner, aProgramInTheWorkingFolderIsNotRunByItsName) {
+  test::TempDir dir;
+  const auto tool = dir.write("tool", "#!/bin/sh\necho ran\n");
+  ASSERT_EQ(::chmod(tool.c_str(), 0755), 0);
+  ASSERT_EQ(runCommand(tool.string(), {}).output, "ran\n");  // it is a program that runs
+  const auto home = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  const auto byName = runCommand("tool", {});
+  const auto fromHere = runCommand("./tool", {});
+  const std::string found = findExecutable({"tool", "./tool"});
+  std::filesystem::current_path(home);
+  EXPECT_EQ(byName.status, Status::notRunnable);
+  EXPECT_EQ(byName.output, "");
+  EXPECT_EQ(fromHere.status, Status::notRunnable);
+  EXPECT_EQ(found, "");
 }
 
 TEST(CommandRunner, hungCommandIsKilledAtItsTimeout) {
