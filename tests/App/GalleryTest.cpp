@@ -1,6 +1,6 @@
 // The screenshot gallery: each built view of the main window drawn offscreen at the window's
 // size from the busy-afternoon store, light and dark, written as PNG files for people to look
-// at. Nothing here is an assertion about the look.
+// at. None of them may cut a text.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,6 +14,7 @@
 #include "tests/support/Gallery.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
 #include "tests/Window/Probe.hpp"
+#include "tests/Window/TextFit.hpp"
 
 using namespace qel;
 
@@ -21,9 +22,10 @@ namespace {
 
 using qel::test::galleryFolder;
 
-// The main window's content at 1180 × 780 (or `size`), as the user would see it; the
-// keyboard focus moves as the Tab key would move it, `steps` times.
-QImage shoot(test::BusyAfternoon& day, const ViewRegistry& registry, int steps = 0, QSize size = {1180, 780}) {
+// Writes the main window's content at 1180 × 780 (or `size`), as the user would see it, to the
+// gallery as <name>.png; the keyboard focus moves as the Tab key would move it, `steps` times.
+void shoot(test::BusyAfternoon& day, const ViewRegistry& registry, const QString& name, int steps = 0,
+           QSize size = {1180, 780}) {
   QWidget window;
   window.resize(size);
   auto* root = new RootView(day.context(), registry, &window);
@@ -36,12 +38,11 @@ QImage shoot(test::BusyAfternoon& day, const ViewRegistry& registry, int steps =
     QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : &window, &tab);
   }
   test::BusyAfternoon::settle();
-  return window.grab().toImage();
-}
-
-void write(const QImage& image, const QString& name) {
+  const QImage image = window.grab().toImage();
   const QString path = galleryFolder() + "/" + name + ".png";
   EXPECT_TRUE(image.save(path)) << path.toStdString();
+  const auto cuts = test::cutTexts(window);
+  EXPECT_TRUE(cuts.empty()) << name.toStdString() << test::listed(cuts);
 }
 
 }  // namespace
@@ -54,22 +55,22 @@ TEST(Gallery, overview) {
     Updater updater(day.defaults, {});
     ViewRegistry registry;
     registerMainViews(registry, updater);
-    write(shoot(day, registry), QString("overview-%1").arg(appearance));
-    write(shoot(day, registry, 2), QString("overview-focus-%1").arg(appearance));
-    write(shoot(day, registry, 0, {1040, 700}), QString("overview-smallest-%1").arg(appearance));  // the window's minimum
+    shoot(day, registry, QString("overview-%1").arg(appearance));
+    shoot(day, registry, QString("overview-focus-%1").arg(appearance), 2);
+    shoot(day, registry, QString("overview-smallest-%1").arg(appearance), 0, {1040, 700});  // the window's minimum
 
     day.store->show("Ended nusleep");  // a toast at the foot, clear of the headline
-    write(shoot(day, registry), QString("overview-toast-%1").arg(appearance));
+    shoot(day, registry, QString("overview-toast-%1").arg(appearance));
 
     day.store->select(83);  // the release build's peak: its event note and the stretch line
     test::BusyAfternoon::settle();
-    write(shoot(day, registry), QString("overview-selected-%1").arg(appearance));
+    shoot(day, registry, QString("overview-selected-%1").arg(appearance));
 
     day.store->select(25);  // inside the night's sleep
     day.store->setRingMode(RingMode::live);
     day.store->setSelectedSlot(std::nullopt);
     test::BusyAfternoon::settle();
-    write(shoot(day, registry), QString("overview-live-%1").arg(appearance));
+    shoot(day, registry, QString("overview-live-%1").arg(appearance));
   }
   test::useAppearance("light");
 }

@@ -1,12 +1,15 @@
 // Screenshots of the energy page in the main window, light and dark: on the recorded laptop and
-// on this machine. They are for people to look at (under the build's artifacts/gallery), not
-// assertions.
+// on this machine, for people to look at (under the build's artifacts/gallery). The recorded
+// laptop's page shows its devices and what keeps it awake.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 
 #include "Qel/Kit/Style/Fonts.hpp"
+#include "Qel/Kit/Widgets/PlainLabel.hpp"
+#include "Qel/Pages/Energy/DeviceBatteries.hpp"
+#include "Qel/Pages/Energy/EnergyPage.hpp"
 #include "Qel/Store/MachineSources.hpp"
 #include "Qel/Updates/Updater.hpp"
 #include "Qel/Window/RootView.hpp"
@@ -32,6 +35,13 @@ class EnergyGallery : public LaptopPageTest {
 TEST_F(EnergyGallery, recordedLaptop) {
   useLaptop(14);
   shoot("energy-laptop");
+  showPage(Page::energy, [](RootView& root) {
+    const auto* page = root.findChild<EnergyPage*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->devices()->isVisible());  // the headphones, the keyboard and the mouse
+    EXPECT_FALSE(page->wakeRows().empty());     // the video keeping the laptop awake
+    EXPECT_FALSE(page->wakeEmpty()->isVisible());
+  });
 }
 
 TEST_F(EnergyGallery, laptopPageCutsNothingOffAtTheSmallestWindow) {

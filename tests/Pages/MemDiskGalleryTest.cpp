@@ -1,6 +1,7 @@
 // Screenshots of the memory and disk pages in the main window, light and dark, from a store fed
-// a busy minute and from this machine. They are for people to look at (under the build's
-// artifacts/gallery), not assertions.
+// a busy minute and from this machine, for people to look at (under the build's
+// artifacts/gallery). The fed store's memory page cuts no text; its disk page shows the processes
+// busy writing.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <cmath>
 
 #include "Qel/Kit/Style/Fonts.hpp"
+#include "Qel/Kit/Widgets/PlainLabel.hpp"
+#include "Qel/Pages/Disk/DiskPage.hpp"
 #include "Qel/Pages/Memory/BubbleFieldView.hpp"
 #include "Qel/Store/MachineSources.hpp"
 #include "Qel/Updates/Updater.hpp"
@@ -65,9 +68,9 @@ class MemDiskGallery : public PageTest {
     }
   }
 
-  void shoot(Page page, const char* name) {
+  std::vector<std::string> shoot(Page page, const char* name) {
     // The bubbles settle into place over a few seconds of frames.
-    shootPage(page, name, [](RootView& root) {
+    return shootPage(page, name, [](RootView& root) {
       if (auto* field = root.findChild<BubbleFieldView*>())
         for (int i = 0; i < 150; ++i) field->frame();
     });
@@ -78,8 +81,14 @@ class MemDiskGallery : public PageTest {
 
 TEST_F(MemDiskGallery, memoryAndDiskPages) {
   feed();
-  shoot(Page::mem, "mem");
+  EXPECT_EQ(listed(shoot(Page::mem, "mem")), "");
   shoot(Page::disk, "disk");
+  showPage(Page::disk, [](RootView& root) {
+    const auto* page = root.findChild<DiskPage*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->busyRows().empty());  // the build writing
+    EXPECT_FALSE(page->quietText()->isVisible());
+  });
 }
 
 TEST_F(MemDiskGallery, thisMachine) {

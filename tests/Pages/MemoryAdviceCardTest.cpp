@@ -1,5 +1,6 @@
 // The memory advice card: what it says for none, one and several apps, when the full card shows
-// itself, its buttons reaching the store, and its tint, probed at computed points.
+// itself, its buttons reaching the store, its tint, probed at computed points, and its texts
+// whole in the gallery's pictures.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include "Qel/Window/Overview/OverviewPage.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
 #include "tests/Window/Probe.hpp"
+#include "tests/Window/TextFit.hpp"
 
 namespace qel {
 namespace {
@@ -144,6 +146,10 @@ TEST_F(MemoryAdviceCardTest, gallery) {
       const QString file = dir + QStringLiteral("/memory-advice-%1-%2.png")
                                      .arg(QLatin1String(compact ? "compact" : "full"), QLatin1String(look));
       EXPECT_TRUE(host.window.grab().save(file)) << file.toStdString();
+      // Memory is tight enough for the advice, and every line of it is whole.
+      EXPECT_TRUE(card->isVisible()) << file.toStdString();
+      const auto cuts = test::cutTexts(host.window);
+      EXPECT_TRUE(cuts.empty()) << file.toStdString() << test::listed(cuts);
     }
   }
 }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Qel/App/MainViews.hpp"
 #include "Qel/App/MainWindow.hpp"
@@ -19,6 +21,7 @@
 #include "tests/support/ChipOnly.hpp"
 #include "tests/Window/LayoutFit.hpp"
 #include "tests/Window/Probe.hpp"
+#include "tests/Window/TextFit.hpp"
 
 namespace qel::test {
 
@@ -125,8 +128,10 @@ class PageTest : public ::testing::Test {
   }
 
   // Writes `page` in the main window, light and dark, to the gallery as <name>-<look>.png;
-  // `prepare` readies the shown window before the picture.
-  void shootPage(Page page, const char* name, const std::function<void(RootView&)>& prepare = {}) {
+  // `prepare` readies the shown window before the picture. Returns what the page cuts of its
+  // texts in either look (tests/Window/TextFit.hpp says what counts as cut).
+  std::vector<std::string> shootPage(Page page, const char* name, const std::function<void(RootView&)>& prepare = {}) {
+    std::vector<std::string> cuts;
     for (const char* look : {"light", "dark"}) {
       useAppearance(look);
       showPage(page, [&](RootView& root) {
@@ -138,9 +143,11 @@ class PageTest : public ::testing::Test {
         QDir().mkpath(folder);
         const QString file = folder + QStringLiteral("/%1-%2.png").arg(QLatin1String(name), QLatin1String(look));
         EXPECT_TRUE(root.grab().save(file)) << file.toStdString();
+        for (const auto& cut : cutTexts(root)) cuts.push_back(look + (": " + cut));
       });
     }
     useAppearance("light");
+    return cuts;
   }
 
  public:

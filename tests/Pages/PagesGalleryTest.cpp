@@ -1,6 +1,6 @@
 // Screenshots of the CPU and GPU pages in the main window, light and dark, from a store fed a
-// busy minute. They are for people to look at (under the build's artifacts/gallery), not
-// assertions.
+// busy minute, for people to look at (under the build's artifacts/gallery). The pictures of the
+// fed store cut no text and show what that minute holds.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,6 +11,9 @@
 #include <QElapsedTimer>
 
 #include "Qel/Kit/Style/Fonts.hpp"
+#include "Qel/Kit/Widgets/BaselineRow.hpp"
+#include "Qel/Kit/Widgets/PageHead.hpp"
+#include "Qel/Pages/CPU/CPUPage.hpp"
 #include "Qel/Pages/GPU/GPUPage.hpp"
 #include "Qel/Store/MachineSources.hpp"
 #include "Qel/Updates/Updater.hpp"
@@ -71,13 +74,14 @@ class PagesGallery : public PageTest {
     }
   }
 
-  // Three seconds of this machine, read by the program's own readers.
-  void shoot(Page page, const char* name) {
-    shootPage(page, name, [](RootView& root) {
-      if (auto* gpuPage = root.findChild<GPUPage*>())
-        gpuPage->setHolderCheck([](const ProcInfo& p) -> std::optional<bool> { return p.energy >= 0.3; });
-    });
+  // The GPU page takes the processes drawing the most power for the ones holding the GPU: the
+  // fed processes hold no device of this machine's.
+  static void guessHolders(RootView& root) {
+    if (auto* gpuPage = root.findChild<GPUPage*>())
+      gpuPage->setHolderCheck([](const ProcInfo& p) -> std::optional<bool> { return p.energy >= 0.3; });
   }
+
+  std::vector<std::string> shoot(Page page, const char* name) { return shootPage(page, name, guessHolders); }
 };
 
 class HybridGallery : public PagesGallery {
@@ -89,28 +93,48 @@ class HybridGallery : public PagesGallery {
 
 TEST_F(PagesGallery, cpuAndGpuPages) {
   feed(16, true);
-  shoot(Page::cpu, "cpu");
-  shoot(Page::gpu, "gpu");
+  EXPECT_EQ(listed(shoot(Page::cpu, "cpu")), "");
+  EXPECT_EQ(listed(shoot(Page::gpu, "gpu")), "");
+  showPage(Page::cpu, [](RootView& root) {
+    const auto* page = root.findChild<CPUPage*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->rows().empty());           // the busiest processes
+    EXPECT_FALSE(page->groupRow()->isVisible());  // one kind of core
+  });
+  showPage(Page::gpu, [](RootView& root) {
+    guessHolders(root);
+    const auto* page = root.findChild<GPUPage*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->users()->isVisible());
+  });
 }
 
 TEST_F(PagesGallery, gpuPageWithoutAReadout) {
   feed(8, false);
-  shoot(Page::gpu, "gpu-unavailable");
+  EXPECT_EQ(listed(shoot(Page::gpu, "gpu-unavailable")), "");
+  showPage(Page::gpu, [](RootView& root) {
+    const auto* page = root.findChild<GPUPage*>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->head()->figure()->runs().empty());
+    EXPECT_EQ(page->head()->figure()->runs()[0].text, QStringLiteral("—"));
+    EXPECT_FALSE(page->users()->isVisible());  // no user is guessed without a readout
+  });
 }
 
 TEST_F(HybridGallery, cpuPageOfAHybridProcessor) {
   feed(16, true);
-  shoot(Page::cpu, "cpu-hybrid");
+  EXPECT_EQ(listed(shoot(Page::cpu, "cpu-hybrid")), "");
+  showPage(Page::cpu, [](RootView& root) {
+    const auto* page = root.findChild<CPUPage*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->groupRow()->isVisible());  // the performance and efficiency cores' shares
+  });
 }
 
 TEST_F(PagesGallery, pagesCutNothingOffAtTheSmallestWindow) {
   feed(16, true);
-  const auto holders = [](RootView& root) {
-    if (auto* gpuPage = root.findChild<GPUPage*>())
-      gpuPage->setHolderCheck([](const ProcInfo& p) -> std::optional<bool> { return p.energy >= 0.3; });
-  };
   for (Page page : {Page::cpu, Page::gpu, Page::mem, Page::disk})
-    EXPECT_EQ(clippedAtSmallestWindow(page, holders), QStringList()) << int(page);
+    EXPECT_EQ(clippedAtSmallestWindow(page, guessHolders), QStringList()) << int(page);
 }
 
 TEST_F(PagesGallery, thisMachine) {

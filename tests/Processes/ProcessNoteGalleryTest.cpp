@@ -1,5 +1,5 @@
 // Screenshots of the "What is this" card and the taming controls, light and dark, for people to
-// look at (under the build's artifacts/gallery); nothing here is an assertion about the look.
+// look at (under the build's artifacts/gallery); each shows all it holds, every text whole.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,6 +12,7 @@
 #include "tests/support/Gallery.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
 #include "tests/Window/Probe.hpp"
+#include "tests/Window/TextFit.hpp"
 
 using namespace qel;
 
@@ -35,6 +36,10 @@ struct Column {
     window.show();
     test::BusyAfternoon::settle();
     writeShot(window, name);
+    for (const QWidget* shown : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      EXPECT_TRUE(shown->isVisible()) << name.toStdString() << ": " << shown->metaObject()->className();
+    const auto cuts = test::cutTexts(window);
+    EXPECT_TRUE(cuts.empty()) << name.toStdString() << test::listed(cuts);
   }
 };
 

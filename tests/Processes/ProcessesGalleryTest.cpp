@@ -1,11 +1,13 @@
 // Screenshots of the process views from the busy-afternoon store, light and dark, for people to
-// look at (under the build's artifacts/gallery); nothing here is an assertion about the look.
+// look at (under the build's artifacts/gallery); the overview's texts are whole, and a selection
+// brings up its action bar.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
 
 #include "Qel/App/MainViews.hpp"
+#include "Qel/Processes/ActionBar.hpp"
 #include "Qel/Processes/ProcessTable.hpp"
 #include "Qel/Updates/Updater.hpp"
 #include "Qel/Kit/Style/Motion.hpp"
@@ -13,6 +15,7 @@
 #include "tests/support/Gallery.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
 #include "tests/Window/Probe.hpp"
+#include "tests/Window/TextFit.hpp"
 
 using namespace qel;
 
@@ -35,12 +38,17 @@ TEST(ProcessesGallery, tableWithASelection) {
     root.show();
     test::BusyAfternoon::settle();
     writeShot(root, QString("processes-overview-%1").arg(appearance));
+    const auto cuts = test::cutTexts(root);
+    EXPECT_TRUE(cuts.empty()) << appearance << test::listed(cuts);
 
     day.store->setSelection({2311, 1020, 5820});
     test::BusyAfternoon::settle();
     auto* table = root.findChild<ProcessTable*>();
     ASSERT_TRUE(table);
     writeShot(*table, QString("processes-table-selected-%1").arg(appearance));
+    EXPECT_TRUE(table->actionBar()->isVisible()) << appearance;
+    // In place, not on its way; the rows it floats over scroll on under it.
+    EXPECT_TRUE(table->rect().contains(table->actionBar()->geometry())) << appearance;
   }
   test::useAppearance("light");
 }
