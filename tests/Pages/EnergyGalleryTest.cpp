@@ -34,7 +34,8 @@ class EnergyGallery : public LaptopPageTest {
 
 TEST_F(EnergyGallery, recordedLaptop) {
   useLaptop(14);
-  shoot("energy-laptop");
+  // A long app name in the runtime gains ends in "…" with its whole name as the tip; nothing else is cut.
+  EXPECT_EQ(shootPage(Page::energy, "energy-laptop"), std::vector<std::string>());
   showPage(Page::energy, [](RootView& root) {
     const auto* page = root.findChild<EnergyPage*>();
     ASSERT_NE(page, nullptr);

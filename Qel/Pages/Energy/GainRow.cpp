@@ -15,6 +15,7 @@
 #include "Qel/Kit/Style/Palette.hpp"
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Kit/Style/TypeScale.hpp"
+#include "Qel/Kit/Widgets/Elision.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Platform/Utf8.hpp"
 #include "Qel/Text/Format.hpp"
@@ -64,7 +65,7 @@ void GainRow::paintEvent(QPaintEvent*) {
   p.setFont(nameFont);
   p.setPen(Palette::primaryText().resolve());
   p.drawText(QRectF(left, top, space, nameMetrics.height()), Qt::AlignLeft | Qt::AlignTop,
-             nameMetrics.elidedText(qs(L("Quit %@", {displayName(gain_.name)})), Qt::ElideRight, space));
+             elidedName(this, nameMetrics, qs(L("Quit %@", {displayName(gain_.name)})), space));
   p.setFont(wattsFont);
   p.setPen(Palette::tertiaryText().resolve());
   p.drawText(QRectF(left, top + nameMetrics.height() + Space::hair, space, wattsMetrics.height()), Qt::AlignLeft | Qt::AlignTop,
