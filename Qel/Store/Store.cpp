@@ -28,7 +28,20 @@ Store::Store(StoreServices services)
       launchBoot_(clock_.sinceBoot()),
       quitProgram_(std::move(services.quitProgram)),
       sleepLog_(std::move(services.sleepLog)),
-      watchSleep_(services.watchSleep) {
+      watchSleep_(services.watchSleep),
+      bluetooth_(asideQueue_, 10, WhileReadOut::countOn, toMain(), [this](std::vector<BTDevice> devices) {
+        assign(liveReadings_.bluetooth, std::move(devices), Concern::live);
+      }),
+      ports_(asideQueue_, 5, WhileReadOut::skip, toMain(), [this](std::optional<std::vector<PortEntry>> ports) {
+        processList_.portsAvailable = ports.has_value();
+        processList_.portsRead = true;
+        processList_.ports = ports ? std::move(*ports) : std::vector<PortEntry>{};
+        changed(Concern::processes);
+      }),
+      // Only the pids asked about last are kept, so gone processes don't pile up.
+      gpuHolders_(asideQueue_, 5, WhileReadOut::holdCount, toMain(), [this](GpuHolders answers) {
+        assign(processList_.gpuHolders, std::move(answers), Concern::processes);
+      }) {
   toastsWaitToBeSeen_ = services.toastsWaitToBeSeen;
   if (services.openHistory)
     history_ = services.openHistory([this](const HistoryProblem& problem) { reportHistoryProblem(problem); });
@@ -103,6 +116,10 @@ void Store::onMain(std::function<void()> work) {
   main_.post([alive = alive_, work = std::move(work)] {
     if (*alive) work();
   });
+}
+
+ToMain Store::toMain() {
+  return [this](std::function<void()> work) { onMain(std::move(work)); };
 }
 
 void Store::onMainAfter(std::chrono::milliseconds delay, std::function<void()> work) {

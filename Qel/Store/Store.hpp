@@ -52,6 +52,7 @@
 #include "Qel/Store/Parts/StretchActions.hpp"
 #include "Qel/Store/Parts/StretchState.hpp"
 #include "Qel/Store/Parts/TamingState.hpp"
+#include "Qel/Store/PeriodicReader.hpp"
 #include "Qel/Store/Settings.hpp"
 #include "Qel/Store/MenuBarPart.hpp"
 #include "Qel/Store/Notice.hpp"
@@ -359,6 +360,8 @@ class Store : public Navigator, public ProcessActions, public SettingsActions, p
   bool samples() const;
   // The tick's readers besides the sampling: bluetooth, ports, the GPU's holders.
   void sampleAside();
+  // onMain, for the occasional readers' results.
+  ToMain toMain();
   void takeTraffic(std::optional<std::map<std::int32_t, NetUse>> use);
   void readSettings();
   void rollOver(const std::string& key);
@@ -492,12 +495,10 @@ class Store : public Navigator, public ProcessActions, public SettingsActions, p
   int trafficCountdown_ = 0;
   std::atomic<bool> samplingBusy_{false};  // a sample is being taken or waits for the main thread
   std::chrono::milliseconds tickInterval_{0};  // 0: the host calls sampleOnce()
-  bool portBusy_ = false;
-  int portCountdown_ = 0;
-  bool gpuHolderBusy_ = false;
-  int gpuHolderCountdown_ = 0;
-  bool bluetoothBusy_ = false;
-  int bluetoothCountdown_ = 0;
+  // The occasional readers on `asideQueue_`.
+  PeriodicReader<std::vector<BTDevice>> bluetooth_;
+  PeriodicReader<std::optional<std::vector<PortEntry>>> ports_;  // while the Network page shows
+  PeriodicReader<GpuHolders> gpuHolders_;                          // while the GPU page shows
   std::map<std::int32_t, NetUse> netUse_;
   bool shutDown_ = false;
 

@@ -65,30 +65,17 @@ void Store::takeTraffic(std::optional<std::map<std::int32_t, NetUse>> use) {
 }
 
 void Store::sampleAside() {
-  if (--bluetoothCountdown_ < 1 && !bluetoothBusy_ && bluetoothSource_) {
-    bluetoothCountdown_ = 10;
-    bluetoothBusy_ = true;
-    asideQueue_.async([this] {
-      auto devices = bluetoothSource_->sample();
-      onMain([this, devices = std::move(devices)]() mutable {
-        assign(liveReadings_.bluetooth, std::move(devices), Concern::live);
-        bluetoothBusy_ = false;
-      });
-    });
-  }
+  if (bluetoothSource_ && bluetooth_.due()) bluetooth_.start([this] { return bluetoothSource_->sample(); });
 
   if (navigation_.page == Page::net) {
-    if (--portCountdown_ < 1) {
-      portCountdown_ = 5;
-      loadPorts();
-    }
+    if (ports_.due()) loadPorts();
   } else {
-    portCountdown_ = 0;
+    ports_.rest();
   }
   if (navigation_.page == Page::gpu)
     scanGpuHolders();
   else
-    gpuHolderCountdown_ = 0;
+    gpuHolders_.rest();
 }
 
 // On "qel.sampler".
@@ -244,39 +231,21 @@ void Store::maintainAfterTick(int tick, Date now) {
 // ---- ports ----
 
 void Store::loadPorts() {
-  if (portBusy_ || !portSource_) return;
-  portBusy_ = true;
-  asideQueue_.async([this] {
-    auto result = portSource_->sample();
-    onMain([this, result = std::move(result)]() mutable {
-      processList_.portsAvailable = result.has_value();
-      processList_.portsRead = true;
-      processList_.ports = result ? std::move(*result) : std::vector<PortEntry>{};
-      portBusy_ = false;
-      changed(Concern::processes);
-    });
-  });
+  if (portSource_) ports_.start([this] { return portSource_->sample(); });
 }
 
 // Every fifth tick at most, or at once for a candidate not asked about yet, so a process that
 // starts drawing waits no longer than one scan.
 void Store::scanGpuHolders() {
-  if (gpuHolderBusy_ || !holdsGpu_) return;
+  if (!holdsGpu_) return;
   std::vector<std::int32_t> pids = gpuCandidates(liveReadings_.gpu, processList_.procs);
   const bool unseen =
       std::any_of(pids.begin(), pids.end(), [this](std::int32_t pid) { return !processList_.gpuHolders.contains(pid); });
-  if (--gpuHolderCountdown_ > 0 && !unseen) return;
-  if (pids.empty()) return;
-  gpuHolderCountdown_ = 5;
-  gpuHolderBusy_ = true;
-  asideQueue_.async([this, pids = std::move(pids)] {
+  if (!gpuHolders_.due(unseen) || pids.empty()) return;
+  gpuHolders_.start([this, pids = std::move(pids)] {
     GpuHolders answers;
     for (const std::int32_t pid : pids) answers.emplace(pid, holdsGpu_(pid));
-    onMain([this, answers = std::move(answers)]() mutable {
-      gpuHolderBusy_ = false;
-      // Only the pids asked about last are kept, so gone processes don't pile up.
-      assign(processList_.gpuHolders, std::move(answers), Concern::processes);
-    });
+    return answers;
   });
 }
 

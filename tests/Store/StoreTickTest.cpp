@@ -143,6 +143,14 @@ TEST_F(StoreTest, slowBluetoothReadDelaysTheNextUntilItFinishes) {
   ASSERT_TRUE(runUntil(main, [&] { return script.bluetoothReads == 2; }));
 }
 
+TEST_F(StoreTest, aReadersResultThatArrivesAfterTheStoreIsGoneIsDropped) {
+  makeStore();
+  store->sampleOnce();  // starts a bluetooth read
+  store.reset();        // which ends as the store goes, its result left for the main thread
+  EXPECT_EQ(script.bluetoothReads, 1);
+  main.runUntilIdle();  // touches nothing of the store (the sanitizers would see it)
+}
+
 TEST_F(StoreTest, aFailedTrafficReadKeepsTheLastAndAnEmptyOneIsAReading) {
   makeStore();
   const auto readAgain = [&] {
