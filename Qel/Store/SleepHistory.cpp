@@ -126,7 +126,7 @@ void Store::noteWillSleep() {
   defaults_.set("qel.sleepStart", Json::array({t, charge, onBattery}));
 
   std::vector<std::string> names;
-  for (const auto& holder : liveReadings_.wake) {
+  for (const auto& holder : liveReadings_.wake.value_or(std::vector<WakeHolder>{})) {
     if (holder.displayOnly) continue;
     auto p = proc(holder.pid);
     std::string name = p ? p->name : holder.name;

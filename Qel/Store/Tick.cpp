@@ -135,14 +135,8 @@ void Store::keepReadings(const Snapshot& s) {
     updatePeaks(corePeaks_, peakAge_, liveReadings_.cpu.perCore);
     liveReadings_.cores = coreOrder(liveReadings_.cpu.perCore, corePeaks_, liveReadings_.chip);
   }
-  liveReadings_.mem = s.mem;
-  liveReadings_.netDown = s.netDown;
-  liveReadings_.netUp = s.netUp;
-  liveReadings_.diskRead = s.diskRead;
-  liveReadings_.diskWrite = s.diskWrite;
-  liveReadings_.load = s.load;
-  liveReadings_.gpu = s.gpu;
-  liveReadings_.thermal = s.thermal;
+  // The live state holds the same readings: all of them at once.
+  static_cast<TickReadings&>(liveReadings_) = s;
 }
 
 void Store::keepProcesses(std::vector<ProcInfo> procs) {
@@ -170,15 +164,9 @@ void Store::keepProcesses(std::vector<ProcInfo> procs) {
 }
 
 void Store::keepSlowReadings(Snapshot& s) {
-  liveReadings_.battery = s.battery;
-  liveReadings_.power = s.power;
-  liveReadings_.diskDetail = s.diskDetail;
+  static_cast<SlowReadings&>(liveReadings_) = std::move(static_cast<SlowReadings&>(s));
   liveReadings_.diskFree = liveReadings_.diskDetail.free;
   liveReadings_.diskTotal = liveReadings_.diskDetail.total;
-  liveReadings_.volumes = std::move(s.volumes);
-  liveReadings_.wakeReadable = s.wake.has_value();
-  liveReadings_.wake = std::move(s.wake).value_or(std::vector<WakeHolder>{});
-  liveReadings_.addresses = std::move(s.addresses);
   noteSlowChanges();
 }
 

@@ -3,28 +3,17 @@
 // The store holds this part's state and changes it; a view given the part reads it and follows its
 // notice, nothing else.
 #include "Qel/Store/Parts/StorePart.hpp"
+#include "Qel/Store/Snapshot.hpp"
 
 namespace qel {
 
-struct LiveReadings {
+// The tick's readings as last sampled (Store/Snapshot.hpp) and what is kept and worked out
+// from them.
+struct LiveReadings : TickReadings, SlowReadings {
   CPUSample cpu;
   ChipInfo chip;  // the processor's model and core kinds (an unnamed chip without readers)
-  MemSample mem;
-  double netDown = 0;
-  double netUp = 0;
-  double diskRead = 0;
-  double diskWrite = 0;
-  std::uint64_t diskFree = 0;
+  std::uint64_t diskFree = 0;  // diskDetail's, kept beside it
   std::uint64_t diskTotal = 0;
-  DiskDetail diskDetail;
-  std::vector<VolumeInfo> volumes;
-  BatterySample battery;
-  double load = 0;
-  ThermalState thermal = ThermalState::nominal;
-  std::optional<GPUSample> gpu;
-  std::optional<double> power;
-  std::vector<WakeHolder> wake;
-  std::vector<NetAddress> addresses;
   std::vector<BTDevice> bluetooth;
   // Sixty values each, oldest first.
   std::vector<double> cpuHist;
@@ -44,8 +33,6 @@ struct LiveReadings {
   std::map<std::int32_t, std::uint64_t> energyStarts;  // which process each series is of
   int tick = 0;
   bool menuBusy = false;
-  // False while the system can't say who prevents sleep: an empty `wake` then means nothing.
-  bool wakeReadable = true;
 };
 
 class LiveState : public StorePart<Concern::live> {
@@ -69,7 +56,11 @@ class LiveState : public StorePart<Concern::live> {
   std::string thermalText() const;
   const std::optional<GPUSample>& gpu() const { return state_.gpu; }
   std::optional<double> power() const { return state_.power; }
-  const std::vector<WakeHolder>& wake() const { return state_.wake; }
+  // Empty too while they can't be read (wakeReadable()).
+  const std::vector<WakeHolder>& wake() const {
+    static const std::vector<WakeHolder> none;
+    return state_.wake ? *state_.wake : none;
+  }
   const std::vector<NetAddress>& addresses() const { return state_.addresses; }
   const std::vector<BTDevice>& bluetooth() const { return state_.bluetooth; }
   double procWatts() const;
@@ -89,7 +80,7 @@ class LiveState : public StorePart<Concern::live> {
   bool menuBusy() const { return state_.menuBusy; }
   std::optional<double> busierThanUsual() const;
   // False while the system can't say who prevents sleep: an empty wake() then means nothing.
-  bool wakeReadable() const { return state_.wakeReadable; }
+  bool wakeReadable() const { return state_.wake.has_value(); }
 
  private:
   const LiveReadings& state_;
