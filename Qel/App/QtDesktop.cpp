@@ -1,6 +1,7 @@
 #include "Qel/App/QtDesktop.hpp"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPixmap>
 #include <QScreen>
 
@@ -54,7 +55,5 @@ void QtDesktop::updateDockIcon(bool force) {
   for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
   QGuiApplication::setWindowIcon(icon);
 }
-
-QIcon QtDesktop::appIcon() { return QIcon(QStringLiteral(":/icons/qel.svg")); }
 
 }  // namespace qel

@@ -2,9 +2,8 @@
 // What the desktop program tells the store about the desktop: the application in front (from
 // the X server's active window and the pid it announces, followed as the window manager changes
 // it; unknown elsewhere, e.g. on Wayland), the number of screens, the appearance and the
-// application icon. Main thread only.
+// window icon. Main thread only.
 #include <QAbstractNativeEventFilter>
-#include <QIcon>
 #include <QWidget>
 
 #include <memory>
@@ -33,8 +32,6 @@ class QtDesktop final : public Desktop, public QAbstractNativeEventFilter {
   void applyAppearance(const std::string& appearance) override;
   void updateDockIcon(bool force) override;
 
-  // The program's own icon, from its resources.
-  static QIcon appIcon();
   const DockPicture& dockPicture() const { return shown_; }
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;

@@ -31,8 +31,6 @@ class Toast : public QWidget {
 
   // Places the toast in a parent of `size`: at rest where it is clear, slid by its progress.
   void place(QSize size);
-  // Where it rests now, in its parent.
-  QRect restingPlace() const { return rest_; }
 
   // Stands over `window` (a sheet) while it is shown; back over the main window when it hides or
   // when `window` is null.

@@ -10,13 +10,4 @@ QRectF squareFit(QSizeF size) {
   return {(w - side) / 2, (h - side) / 2, side, side};
 }
 
-SquareFit::SquareFit(QWidget* content, QWidget* parent) : QWidget(parent), content_(content) {
-  if (content_) content_->setParent(this);
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
-
-void SquareFit::resizeEvent(QResizeEvent*) {
-  if (content_) content_->setGeometry(squareFit(size()).toRect());
-}
-
 }  // namespace qel
