@@ -3,8 +3,12 @@
 
 #include "Qel/Platform/Runtime/Calendar.hpp"
 #include "Qel/Store/Store.hpp"
+#include "tests/support/FakeClock.hpp"
+#include "tests/support/ManualExecutor.hpp"
 
 using namespace qel;
+using qel::test::FakeClock;
+using qel::test::ManualExecutor;
 
 static void applyWithThousandProcesses(benchmark::State& state) {
   FakeClock clock(*dayStart("2026-06-15") + std::chrono::hours(10));

@@ -4,10 +4,13 @@
 #include <chrono>
 #include <thread>
 
-#include "Qel/Platform/Runtime/Executor.hpp"
 #include "Qel/Platform/Runtime/SerialQueue.hpp"
+#include "tests/support/FakeClock.hpp"
+#include "tests/support/ManualExecutor.hpp"
 
 using namespace qel;
+using qel::test::FakeClock;
+using qel::test::ManualExecutor;
 using namespace std::chrono_literals;
 
 TEST(SerialQueue, runsInOrderAndSyncSeesEarlierWork) {

@@ -9,8 +9,10 @@
 #include <chrono>
 
 #include "Qel/Samplers/NetTopSampler.hpp"
+#include "tests/support/FakeClock.hpp"
 
 using namespace qel;
+using qel::test::FakeClock;
 using namespace std::chrono_literals;
 using Totals = std::map<std::int32_t, ProcessBytes>;
 

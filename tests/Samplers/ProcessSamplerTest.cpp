@@ -14,8 +14,10 @@
 #include "Qel/Platform/Proc/ProcPidCmdline.hpp"
 #include "Qel/Samplers/ProcessSampler.hpp"
 #include "tests/support/TempDir.hpp"
+#include "tests/support/FakeClock.hpp"
 
 using namespace qel;
+using qel::test::FakeClock;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 

@@ -7,8 +7,10 @@
 
 #include "Qel/Samplers/SystemSampler.hpp"
 #include "tests/support/TempDir.hpp"
+#include "tests/support/FakeClock.hpp"
 
 using namespace qel;
+using qel::test::FakeClock;
 using namespace std::chrono_literals;
 
 namespace {

@@ -12,6 +12,8 @@
 #include "Qel/Platform/Runtime/Calendar.hpp"
 #include "Qel/Store/Store.hpp"
 #include "tests/support/TempDir.hpp"
+#include "tests/support/FakeClock.hpp"
+#include "tests/support/ManualExecutor.hpp"
 
 namespace qel::test {
 

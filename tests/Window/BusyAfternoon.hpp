@@ -24,6 +24,7 @@
 #include "Qel/Window/ViewRegistry.hpp"
 #include "tests/support/ChipOnly.hpp"
 #include "tests/support/TempDir.hpp"
+#include "tests/support/FakeClock.hpp"
 
 namespace qel::test {
 

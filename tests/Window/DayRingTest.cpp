@@ -14,7 +14,6 @@
 #include "Qel/App/StoreBridge.hpp"
 #include "Qel/Platform/Runtime/Calendar.hpp"
 #include "Qel/Platform/Files/Defaults.hpp"
-#include "Qel/Platform/Runtime/Executor.hpp"
 #include "Qel/App/MainViews.hpp"
 #include "Qel/Store/Store.hpp"
 #include "Qel/Window/Overview/DayRingGeometry.hpp"
@@ -23,8 +22,12 @@
 #include "Qel/Window/Overview/DayRingView.hpp"
 #include "tests/Window/Probe.hpp"
 #include "tests/support/TempDir.hpp"
+#include "tests/support/FakeClock.hpp"
+#include "tests/support/ManualExecutor.hpp"
 
 using namespace qel;
+using qel::test::FakeClock;
+using qel::test::ManualExecutor;
 using test::near;
 using test::over;
 

@@ -2,7 +2,6 @@
 // Wall time for what the user sees and stores; monotonic time for intervals between samples,
 // so a clock step never turns into a wrong rate.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 
@@ -28,27 +27,6 @@ class SystemClock final : public Clock {
   MonoTime monotonic() const override { return std::chrono::steady_clock::now(); }
   Seconds sinceBoot() const override;
   static const SystemClock& shared();
-};
-
-// A clock that moves only when told to; wall, monotonic and boot time advance together unless
-// the wall clock is set directly (a clock step).
-class FakeClock final : public Clock {
- public:
-  explicit FakeClock(Date start = Date{} + std::chrono::hours(24 * 365 * 55))
-      : wall_(start.time_since_epoch().count()) {}
-  Date now() const override { return Date(Date::duration(wall_.load())); }
-  MonoTime monotonic() const override { return MonoTime(MonoTime::duration(mono_.load())); }
-  Seconds sinceBoot() const override { return monotonic().time_since_epoch(); }
-  void setNow(Date d) { wall_ = d.time_since_epoch().count(); }
-  template <class Rep, class Period>
-  void advance(std::chrono::duration<Rep, Period> d) {
-    wall_ += std::chrono::duration_cast<Date::duration>(d).count();
-    mono_ += std::chrono::duration_cast<MonoTime::duration>(d).count();
-  }
-
- private:
-  std::atomic<Date::rep> wall_;
-  std::atomic<MonoTime::rep> mono_{std::chrono::duration_cast<MonoTime::duration>(std::chrono::hours(1)).count()};
 };
 
 // Seconds since 1970, the stored form of every time.
