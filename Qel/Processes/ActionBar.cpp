@@ -59,16 +59,13 @@ ActionBar::ActionBar(ProcessState processes, NavigationState navigation, Navigat
   refresh();
 }
 
-const QString& ActionBar::countText() const { return countText_; }
-const QString& ActionBar::noteText() const { return noteText_; }
-
 void ActionBar::refresh() {
   const SelectionCounts c = selectionCounts(processes_.procs(), processes_.selection());
-  countText_ = qs(Ln("%n selected", c.chosen));
-  noteText_ = c.skipped < 1 ? qs(L("Unsaved changes may be lost"))
-                            : qs(Ln("%n system processes will be skipped", c.skipped));
-  if (count_->text() != countText_) count_->setText(countText_);
-  if (note_->text() != noteText_) note_->setText(noteText_);
+  const QString countText = qs(Ln("%n selected", c.chosen));
+  const QString noteText = c.skipped < 1 ? qs(L("Unsaved changes may be lost"))
+                                         : qs(Ln("%n system processes will be skipped", c.skipped));
+  if (count_->text() != countText) count_->setText(countText);
+  if (note_->text() != noteText) note_->setText(noteText);
   const QString endText = qs(Ln("End %n processes", c.endable.size()));
   if (end_->text() != endText) {
     end_->setText(endText);

@@ -39,8 +39,6 @@ class ActionBar : public QWidget {
 
   // Reads the selection and the page's accent again.
   void refresh();
-  const QString& countText() const;
-  const QString& noteText() const;
   QAbstractButton* endButton() const { return end_; }
   TextButton* cancelButton() const { return cancel_; }
 
@@ -56,7 +54,6 @@ class ActionBar : public QWidget {
   PlainLabel* note_;
   TextButton* cancel_;
   QAbstractButton* end_;
-  QString countText_, noteText_;
 };
 
 }  // namespace qel

@@ -33,12 +33,6 @@ QVariant ProcessTableModel::data(const QModelIndex& index, int role) const {
   return {};
 }
 
-std::optional<int> ProcessTableModel::rowOf(const ProcKey& key) const {
-  for (std::size_t i = 0; i < rows_.size(); ++i)
-    if (keyOf(rows_[i]) == key) return int(i);
-  return std::nullopt;
-}
-
 std::vector<ProcInfo> ProcessTableModel::inShownOrder(const std::vector<ProcInfo>& procs) const {
   RowMap shownAt;
   shownAt.reserve(rows_.size());

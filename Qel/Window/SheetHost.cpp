@@ -30,11 +30,6 @@ SheetHost::~SheetHost() {
   delete dialog_.data();
 }
 
-std::optional<std::string> SheetHost::openSheet() const {
-  if (!open_) return std::nullopt;
-  return registry_.sheets()[*open_].name;
-}
-
 void SheetHost::sync() {
   const auto& sheets = registry_.sheets();
   // Sheets registered after the host was made are new to it, not out of its bounds.

@@ -27,8 +27,7 @@ class SheetHost : public QObject {
   // Brings the sheets in line with the store; runs on every store change.
   void sync();
 
-  // The sheet on show and its window; none / null while no sheet is open.
-  std::optional<std::string> openSheet() const;
+  // The window of the sheet on show (its role names the sheet); null while no sheet is open.
   QDialog* dialog() const { return dialog_; }
 
  private:

@@ -11,6 +11,7 @@
 #include "Qel/Kit/InitialFocusClearer.hpp"
 #include "Qel/Window/SheetHost.hpp"
 #include "tests/App/ShellFixture.hpp"
+#include "tests/support/OpenSheet.hpp"
 
 using namespace qel;
 using test::settle;
@@ -48,14 +49,14 @@ TEST_F(SheetHostTest, opensFromItsPropertyAndClosingEitherWayClearsIt) {
   auto host = makeHost();
   store->setShowingSettings(true);
   settle();
-  ASSERT_EQ(host->openSheet(), "settings");
+  ASSERT_EQ(test::openSheet(*host), "settings");
   EXPECT_TRUE(host->dialog()->isVisible());
   EXPECT_EQ(host->dialog()->windowModality(), Qt::WindowModal);
 
   host->dialog()->reject();  // the user closes it (Escape)
   settle();
   EXPECT_FALSE(store->navigation().showingSettings);
-  EXPECT_EQ(host->openSheet(), std::nullopt);
+  EXPECT_EQ(test::openSheet(*host), std::nullopt);
 
   store->setDetailPID(7);
   settle();
@@ -72,12 +73,12 @@ TEST_F(SheetHostTest, oneSheetAtATimeAndNoRequestIsLost) {
   auto host = makeHost();
   store->setShowingSettings(true);
   settle();
-  ASSERT_EQ(host->openSheet(), "settings");
+  ASSERT_EQ(test::openSheet(*host), "settings");
 
   // Asked for while another is open: it replaces it, and the other's property is cleared.
   store->setDetailPID(42);
   settle();
-  EXPECT_EQ(host->openSheet(), "processDetail");
+  EXPECT_EQ(test::openSheet(*host), "processDetail");
   EXPECT_FALSE(store->navigation().showingSettings);
 
   // Two in one turn: the earlier in the registry first, the other after it closes.
@@ -86,12 +87,12 @@ TEST_F(SheetHostTest, oneSheetAtATimeAndNoRequestIsLost) {
   store->setShowingSettings(true);
   store->setShowingLicenses(true);
   settle();
-  EXPECT_EQ(host->openSheet(), "licenses");
+  EXPECT_EQ(test::openSheet(*host), "licenses");
   EXPECT_TRUE(store->navigation().showingSettings);
   host->dialog()->reject();
   settle();
   EXPECT_FALSE(store->navigation().showingLicenses);
-  EXPECT_EQ(host->openSheet(), "settings");
+  EXPECT_EQ(test::openSheet(*host), "settings");
 }
 
 TEST_F(SheetHostTest, aSheetWithoutContentKeepsItsRequest) {
@@ -101,11 +102,11 @@ TEST_F(SheetHostTest, aSheetWithoutContentKeepsItsRequest) {
   settle();
   store->setShowingSettings(true);  // nothing to show it with: the open sheet stays
   settle();
-  EXPECT_EQ(host->openSheet(), "processDetail");
+  EXPECT_EQ(test::openSheet(*host), "processDetail");
   EXPECT_TRUE(store->navigation().showingSettings);
   host->dialog()->reject();
   settle();
-  EXPECT_EQ(host->openSheet(), std::nullopt);
+  EXPECT_EQ(test::openSheet(*host), std::nullopt);
   EXPECT_TRUE(store->navigation().showingSettings);
 }
 
@@ -123,7 +124,7 @@ TEST_F(SheetHostTest, sheetOutlivesItsWindowAndFollowsTheLanguage) {
   EXPECT_TRUE(store->navigation().showingSettings);
   host = makeHost();
   settle();
-  EXPECT_EQ(host->openSheet(), "settings");
+  EXPECT_EQ(test::openSheet(*host), "settings");
 }
 
 TEST_F(SheetHostTest, aSheetRegisteredAfterTheHostOpensLikeTheOthers) {
@@ -135,10 +136,10 @@ TEST_F(SheetHostTest, aSheetRegisteredAfterTheHostOpensLikeTheOthers) {
   asked = true;
   store->setShowingSettings(true);  // any change of the store makes the host look again
   settle();
-  EXPECT_EQ(host->openSheet(), "settings");
+  EXPECT_EQ(test::openSheet(*host), "settings");
   host->dialog()->reject();
   settle();
-  EXPECT_EQ(host->openSheet(), "late");
+  EXPECT_EQ(test::openSheet(*host), "late");
   EXPECT_EQ(shown(*host), "late");
 }
 

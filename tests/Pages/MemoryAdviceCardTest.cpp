@@ -9,11 +9,13 @@
 #include "Qel/Kit/PanelStyle.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Pages/Memory/MemoryAdviceCard.hpp"
+#include "Qel/Pages/Memory/MemoryAdviceRow.hpp"
 #include "Qel/Text/Format.hpp"
 #include "Qel/Window/Overview/OverviewPage.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
 #include "tests/Window/Probe.hpp"
 #include "tests/Window/TextFit.hpp"
+#include "tests/support/ShownText.hpp"
 
 namespace qel {
 namespace {
@@ -23,6 +25,17 @@ constexpr std::uint64_t GiB = 1ull << 30;
 
 MemoryAdviceCard* adviceCard(Store& store, bool compact, QWidget* parent) {
   return new MemoryAdviceCard(LiveState(store), ProcessState(store), InsightState(store), store, store, compact, parent);
+}
+
+// The card's rows, top to bottom, and the Quit button of one of them; null where it has no such row.
+QList<MemoryAdviceRow*> rowsOf(const MemoryAdviceCard& card) { return card.findChildren<MemoryAdviceRow*>(); }
+QAbstractButton* quitButton(const MemoryAdviceCard& card, qsizetype row) {
+  const auto rows = rowsOf(card);
+  return row < rows.size() ? rows[row]->findChild<QAbstractButton*>() : nullptr;
+}
+// The button under the rows that quits every suggested app.
+QAbstractButton* quitAllButton(const MemoryAdviceCard& card) {
+  return card.findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 class MemoryAdviceCardTest : public ::testing::Test {
@@ -69,29 +82,30 @@ TEST_F(MemoryAdviceCardTest, rowsAndTheAllAppsButtonFollowTheSuggestions) {
   MemoryAdviceCard card{LiveState(*fx.store), ProcessState(*fx.store), InsightState(*fx.store), *fx.store,
                         *fx.store, true};
   EXPECT_TRUE(card.suggestions().empty());
-  EXPECT_EQ(card.explanation()->text().toStdString(), memoryAdviceExplanation(false));
-  EXPECT_EQ(card.quitButton(0), nullptr);
-  EXPECT_TRUE(card.quitAllButton()->isHidden());
+  EXPECT_EQ(test::shownLabels(card),
+            (std::vector<QString>{"Memory is tight", QString::fromStdString(memoryAdviceExplanation(false))}));
+  EXPECT_EQ(quitButton(card, 0), nullptr);
+  EXPECT_TRUE(quitAllButton(card)->isHidden());
 
   second(66, {{"GIMP", 3 * GiB}});
   ASSERT_EQ(card.suggestions().size(), 1u);
-  ASSERT_NE(card.quitButton(0), nullptr);
-  EXPECT_EQ(card.quitButton(0)->accessibleName(), "Quit GIMP");
-  EXPECT_EQ(card.quitButton(1), nullptr);
-  EXPECT_TRUE(card.quitAllButton()->isHidden());
-  EXPECT_EQ(card.leakLine(0), nullptr);  // two lines for an app that doesn't grow
+  ASSERT_NE(quitButton(card, 0), nullptr);
+  EXPECT_EQ(quitButton(card, 0)->accessibleName(), "Quit GIMP");
+  EXPECT_EQ(quitButton(card, 1), nullptr);
+  EXPECT_TRUE(quitAllButton(card)->isHidden());
+  EXPECT_EQ(rowsOf(card)[0]->findChildren<PlainLabel*>().size(), 2);  // two lines for an app that doesn't grow
 
   second(66, {{"GIMP", 3 * GiB}, {"Thunderbird", GiB}, {"Slack", GiB / 2}, {"Tiny", 100ull << 20}});
   ASSERT_EQ(card.suggestions().size(), 3u);
-  EXPECT_FALSE(card.quitAllButton()->isHidden());
-  EXPECT_EQ(card.quitAllButton()->text().toStdString(), quitAllLabel(card.suggestions()));
-  EXPECT_EQ(card.quitAllButton()->text(), "Quit these 3 and free about 4.5 GB");
+  EXPECT_FALSE(quitAllButton(card)->isHidden());
+  EXPECT_EQ(quitAllButton(card)->text().toStdString(), quitAllLabel(card.suggestions()));
+  EXPECT_EQ(quitAllButton(card)->text(), "Quit these 3 and free about 4.5 GB");
 
   // Each button asks the store; none of these made-up apps is running, and the store says so.
-  card.quitButton(1)->click();
+  quitButton(card, 1)->click();
   EXPECT_EQ(fx.store->navigation().toast, "These apps didn't respond to the quit request");
   fx.store->show("x");
-  card.quitAllButton()->click();
+  quitAllButton(card)->click();
   EXPECT_EQ(fx.store->navigation().toast, "These apps didn't respond to the quit request");
 }
 
@@ -175,8 +189,8 @@ TEST_F(MemoryAdviceCardTest, theOverviewShowsTheFullCardWhenMemoryIsTight) {
     // Whole on the page, every row with it.
     const QRect onPage(card->mapTo(page, QPoint(0, 0)), card->size());
     EXPECT_TRUE(page->rect().contains(onPage)) << onPage.y() << " " << onPage.height();
-    ASSERT_NE(card->quitButton(1), nullptr);
-    EXPECT_TRUE(card->quitButton(1)->isVisible());
+    ASSERT_NE(quitButton(*card, 1), nullptr);
+    EXPECT_TRUE(quitButton(*card, 1)->isVisible());
     EXPECT_TRUE(host.window.grab().save(dir + QStringLiteral("/overview-memory-advice-%1.png").arg(QLatin1String(look))));
   }
 }

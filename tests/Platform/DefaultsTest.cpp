@@ -120,11 +120,11 @@ TEST(Defaults, anUnreadableValueFallsBackAloneAndTheRestIsKept) {
   EXPECT_EQ(d.value("qel.menuItems"), (nlohmann::json{"cpu", nullptr}));
   // What couldn't be read is not written back; what could is, as it was written.
   EXPECT_TRUE(d.set("qel.appearance", "dark"));
-  const auto again = parseDefaultsText(test::readFile(file));
+  const auto again = readDefaultsText(test::readFile(file));
   ASSERT_TRUE(again);
-  EXPECT_EQ(again->size(), 4u) << again->dump();
-  EXPECT_EQ((*again)["qel.language"], "de");
-  EXPECT_EQ((*again)["qel.menuItems"], (nlohmann::json{"cpu", nullptr}));
+  EXPECT_EQ(again->settings.size(), 4u) << again->settings.dump();
+  EXPECT_EQ(again->settings["qel.language"], "de");
+  EXPECT_EQ(again->settings["qel.menuItems"], (nlohmann::json{"cpu", nullptr}));
 }
 
 TEST(Defaults, aFileTooDeepOrTooLongToBeSettingsIsMovedAsideUnread) {

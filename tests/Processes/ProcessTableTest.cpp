@@ -66,6 +66,13 @@ std::vector<std::int32_t> pids(const ProcessTableModel& m) {
   return out;
 }
 
+// The row that shows the process known by `key`; none when it is not shown.
+std::optional<int> rowOf(const ProcessTableModel& m, const ProcKey& key) {
+  for (int row = 0; row < m.rowCount(); ++row)
+    if (keyOf(m.proc(row)) == key) return row;
+  return std::nullopt;
+}
+
 }  // namespace
 
 TEST(ProcessTableModel, rowsFollowTheirProcessAndNeverPassToANewcomerWithItsPid) {
@@ -85,8 +92,8 @@ TEST(ProcessTableModel, rowsFollowTheirProcessAndNeverPassToANewcomerWithItsPid)
   model.update({proc(2, 99, "newcomer"), proc(3, 30, "c"), proc(1, 10, "a")});
   EXPECT_FALSE(b.isValid());
   EXPECT_EQ(pids(model), (std::vector<std::int32_t>{2, 3, 1}));
-  EXPECT_EQ(model.rowOf({2, 99}), 0);
-  EXPECT_FALSE(model.rowOf({2, 20}));
+  EXPECT_EQ(rowOf(model, {2, 99}), 0);
+  EXPECT_FALSE(rowOf(model, {2, 20}));
 
   // A pid listed twice keeps one row; an empty list empties the table.
   model.update({proc(1, 10, "a"), proc(1, 10, "a")});
@@ -162,8 +169,7 @@ TEST_F(ProcessTableTest, actionBarCountsSelectedProcessesTheSearchHides) {
   EXPECT_EQ(table.model().rowCount(), 1);
   EXPECT_EQ(table.countLabel()->text(), "1 process, 1 yours");
   ASSERT_TRUE(table.actionBar()->isVisible());
-  EXPECT_EQ(table.actionBar()->countText(), "3 selected");
-  EXPECT_EQ(table.actionBar()->noteText(), "1 system process will be skipped");
+  EXPECT_EQ(test::shownLabels(*table.actionBar()), (std::vector<QString>{"3 selected", "1 system process will be skipped"}));
   EXPECT_EQ(table.actionBar()->endButton()->text(), "End 2 processes");
 
   day.store->setSelection({1020});
@@ -181,7 +187,7 @@ TEST_F(ProcessTableTest, clicksAndKeysReachTheStore) {
   table.show();
   test::BusyAfternoon::settle();
   ProcessListView* list = table.list();
-  const int row = *table.model().rowOf({2311, 0});
+  const int row = *rowOf(table.model(), {2311, 0});
   const QRect rect = list->visualRect(table.model().index(row));
   const auto g = processRowGeometry(list->viewport()->width(), rect.top());
   click(list->viewport(), g.select.center());
@@ -239,7 +245,7 @@ TEST_F(ProcessTableTest, theActionBarNeverHidesASelectedRow) {
   day.store->setSelection({pid});
   test::BusyAfternoon::settle();
   ASSERT_TRUE(table.actionBar()->isVisible());
-  const QRect row = list->visualRect(table.model().index(*table.model().rowOf({pid, 0})));
+  const QRect row = list->visualRect(table.model().index(*rowOf(table.model(), {pid, 0})));
   const int rowBottom = list->viewport()->mapTo(&table, row.bottomLeft()).y();
   EXPECT_GT(rowBottom, 0);
   EXPECT_LT(rowBottom, table.actionBar()->geometry().top());
@@ -292,7 +298,7 @@ TEST_F(ProcessTableTest, aSelectedRowAndItsCheckStandOutInBothLooks) {
     ProcessListView* list = table.list();
     const QImage shot = list->viewport()->grab().toImage();
     const auto rowGeometry = [&](std::int32_t pid) {
-      const QRect rect = list->visualRect(table.model().index(*table.model().rowOf({pid, 0})));
+      const QRect rect = list->visualRect(table.model().index(*rowOf(table.model(), {pid, 0})));
       return processRowGeometry(list->viewport()->width(), rect.top());
     };
     const auto selected = rowGeometry(2311), other = rowGeometry(2398);
@@ -318,7 +324,7 @@ TEST_F(ProcessTableTest, onlyTheKeyboardRingsARowAndItAlwaysFindsOneToActOn) {
   test::BusyAfternoon::settle();
   ProcessListView* list = table.list();
   const auto rowRect = [&](std::int32_t pid) {
-    return list->visualRect(table.model().index(*table.model().rowOf({pid, 0})));
+    return list->visualRect(table.model().index(*rowOf(table.model(), {pid, 0})));
   };
   const auto ground = [&](const QImage& shot, const QRect& row) {
     return shot.pixelColor(int(processRowGeometry(row.width(), row.top()).cpu.left()) - 100, row.center().y());
@@ -375,7 +381,7 @@ TEST_F(ProcessTableTest, aNameCutShortReadsWholeWithItsPidInTheRowsToolTip) {
   ProcessListView* list = table.list();
   const auto tipAt = [&](std::int32_t pid) {
     QToolTip::hideText();
-    const QRect row = list->visualRect(table.model().index(*table.model().rowOf({pid, 1})));
+    const QRect row = list->visualRect(table.model().index(*rowOf(table.model(), {pid, 1})));
     const QPoint at(int(processRowGeometry(row.width(), row.top()).name.center().x()), row.center().y());
     QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
     QApplication::sendEvent(list->viewport(), &help);

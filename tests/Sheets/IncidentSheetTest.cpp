@@ -20,6 +20,7 @@
 #include "tests/Window/Probe.hpp"
 #include "tests/support/Gallery.hpp"
 #include "tests/support/HostedSheets.hpp"
+#include "tests/support/OpenSheet.hpp"
 
 using namespace qel;
 using test::settle;
@@ -118,7 +119,7 @@ TEST_F(IncidentSheetTest, theTopBarsReplayOpensTheSheetAndDoneOrReturnCloseIt) {
   auto* sheet = shown();
   ASSERT_NE(sheet, nullptr);
   EXPECT_EQ(sheet->width(), IncidentSheet::kWidth);
-  EXPECT_EQ(host->openSheet(), "incident");
+  EXPECT_EQ(test::openSheet(*host), "incident");
   sheet->doneButton()->click();
   settle();
   EXPECT_FALSE(store->navigation().incident);

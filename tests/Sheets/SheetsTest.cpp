@@ -21,6 +21,7 @@
 #include "Qel/Window/TopBar.hpp"
 #include "tests/App/ShellFixture.hpp"
 #include "tests/Window/Probe.hpp"
+#include "tests/support/OpenSheet.hpp"
 
 using namespace qel;
 using test::settle;
@@ -190,7 +191,7 @@ TEST_F(SheetsTest, licensesOpenFromTheStoreSelectARowAndClose) {
   test::click(sheet->closeButton(), QPoint(14, 14));
   settle();
   EXPECT_FALSE(store->navigation().showingLicenses);
-  EXPECT_EQ(host->openSheet(), std::nullopt);
+  EXPECT_EQ(test::openSheet(*host), std::nullopt);
 }
 
 TEST_F(SheetsTest, whatsNewListsTheNotesUnderTheirBadgesAndCloses) {

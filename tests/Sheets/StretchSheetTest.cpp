@@ -26,6 +26,7 @@
 #include "tests/Window/Probe.hpp"
 #include "tests/support/Gallery.hpp"
 #include "tests/support/HostedSheets.hpp"
+#include "tests/support/OpenSheet.hpp"
 
 using namespace qel;
 using namespace std::chrono_literals;
@@ -115,7 +116,7 @@ TEST_F(StretchViews, returnSavesTheNameAndEscapeSavesItThenCloses) {
   open({opened});
   auto* sheet = shown();
   ASSERT_NE(sheet, nullptr);
-  EXPECT_EQ(host->openSheet(), "stretchReport");
+  EXPECT_EQ(test::openSheet(*host), "stretchReport");
   EXPECT_EQ(sheet->width(), ReportSheet::kWidth);
   EXPECT_EQ(sheet->nameField()->text(), "Marked at 08:00");
 

@@ -1,9 +1,11 @@
 #pragma once
 // What Qt shows of a text: a tool tip, and a label in the automatic format, take anything that
-// looks like markup for markup.
+// looks like markup for markup. And which texts a view shows in its labels.
 #include <QLabel>
 #include <QString>
 #include <QTextDocumentFragment>
+
+#include <vector>
 
 namespace qel::test {
 
@@ -16,6 +18,14 @@ inline QString shownToolTip(const QString& tip) {
 inline bool showsAsWritten(const QLabel& label) {
   return label.textFormat() == Qt::PlainText ||
          (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(label.text()));
+}
+
+// The texts of the labels inside `root` that show with it, in the order the labels were made.
+inline std::vector<QString> shownLabels(const QWidget& root) {
+  std::vector<QString> out;
+  for (const auto* label : root.findChildren<QLabel*>())
+    if (label->isVisibleTo(&root)) out.push_back(label->text());
+  return out;
 }
 
 }  // namespace qel::test

@@ -97,14 +97,6 @@ MemoryAdviceCard::MemoryAdviceCard(LiveState live, ProcessState processes, Insig
 
 MemoryAdviceCard::~MemoryAdviceCard() = default;
 
-QAbstractButton* MemoryAdviceCard::quitButton(std::size_t row) const {
-  return row < rows_.size() ? rows_[row]->quit() : nullptr;
-}
-
-PlainLabel* MemoryAdviceCard::leakLine(std::size_t row) const {
-  return row < rows_.size() ? rows_[row]->leak() : nullptr;
-}
-
 void MemoryAdviceCard::refresh() {
   // The full card comes and goes with the store's own limits; the panel decides for the compact one.
   if (!compact_) {

@@ -53,11 +53,6 @@ class MemoryAdviceCard : public QWidget {
   ~MemoryAdviceCard() override;
 
   const std::vector<MemSuggestion>& suggestions() const { return suggestions_; }
-  // Tests reach the parts by these.
-  PlainLabel* explanation() const { return explanation_; }
-  QAbstractButton* quitButton(std::size_t row) const;
-  QAbstractButton* quitAllButton() const { return quitAll_; }
-  PlainLabel* leakLine(std::size_t row) const;
 
   // Reads the store again: the suggestions, and for the full card whether to show at all.
   void refresh();

@@ -40,10 +40,10 @@ MemoryAdviceRow::MemoryAdviceRow(const MemSuggestion& s, const MemoryAdviceLook&
   words->addWidget(name_);
   words->addWidget(detail_);
   if (s.leaking) {
-    leak_ = new PlainLabel(qs(L("Memory keeps growing. Reopening it frees the memory.")), Type::footnote, QFont::Normal,
-                           look.accent, this);
-    leak_->setWordWrap(true);
-    words->addWidget(leak_);
+    auto* leak = new PlainLabel(qs(L("Memory keeps growing. Reopening it frees the memory.")), Type::footnote,
+                                QFont::Normal, look.accent, this);
+    leak->setWordWrap(true);
+    words->addWidget(leak);
   }
   layout->addLayout(words, 1);
   quit_ = new PillButton(qs(L("Quit")), Type::footnote, QFont::Medium, Palette::primaryText(), Palette::adaptiveOpacity(0.08, 0.08),
@@ -60,8 +60,6 @@ void MemoryAdviceRow::setSuggestion(const MemSuggestion& s) {
   detail_->setText(qs(L("Using %@, %@", {fmtBytes(s.bytes), s.idleText})));
   quit_->setAccessibleName(qs(L("Quit %@", {displayName(s.name)})));
 }
-
-QAbstractButton* MemoryAdviceRow::quit() const { return quit_; }
 
 void MemoryAdviceRow::paintEvent(QPaintEvent*) {
   QPainter p(this);

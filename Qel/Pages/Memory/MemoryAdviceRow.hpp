@@ -6,8 +6,6 @@
 
 #include <string>
 
-class QAbstractButton;
-
 namespace qel {
 
 class IconCache;
@@ -25,8 +23,6 @@ class MemoryAdviceRow : public QWidget {
                   QWidget* parent);
 
   void setSuggestion(const MemSuggestion& s);
-  QAbstractButton* quit() const;
-  PlainLabel* leak() const { return leak_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -37,7 +33,6 @@ class MemoryAdviceRow : public QWidget {
   QWidget* iconBox_;
   PlainLabel* name_;
   PlainLabel* detail_;
-  PlainLabel* leak_ = nullptr;
   PillButton* quit_;
 };
 

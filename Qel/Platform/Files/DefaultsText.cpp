@@ -222,12 +222,6 @@ std::optional<DefaultsFile> readDefaultsText(std::string_view text) {
   return file;
 }
 
-std::optional<nlohmann::json> parseDefaultsText(std::string_view text) {
-  auto read = readDefaultsText(text);
-  if (!read) return std::nullopt;
-  return std::move(read->settings);
-}
-
 std::string defaultsText(const DefaultsFile& read, const Json& settings) {
   DefaultsFile fresh;
   if (read.text.empty()) {

@@ -41,8 +41,6 @@ struct DefaultsFile {
 // kDefaultsTextLimit or nests deeper than kDefaultsDepthLimit. Total: never throws, never
 // follows nesting past the limit.
 std::optional<DefaultsFile> readDefaultsText(std::string_view text);
-// Its settings alone.
-std::optional<nlohmann::json> parseDefaultsText(std::string_view text);
 
 // The file's text for `settings` (an object), written over `read`: the settings it holds
 // unchanged keep their text, the changed ones take the new value, the gone ones are cut out
