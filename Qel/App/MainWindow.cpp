@@ -22,8 +22,6 @@ QSize MainWindow::openingSize(const QSize& available) {
   return kDefaultSize.boundedTo(room).expandedTo(kMinimumSize);
 }
 
-RootView* MainWindow::rootView() const { return root_; }
-
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!root_) {

@@ -27,9 +27,6 @@ class MainWindow : public QWidget {
 
   MainWindow(const ViewContext& context, const ViewRegistry& registry, QWidget* parent = nullptr);
 
-  // The content while the window is open; null while it is closed.
-  RootView* rootView() const;
-
  signals:
   // The content came on screen.
   void appeared();

@@ -69,21 +69,6 @@ QColor panelGlowTint(Level level) {
 
 double panelGlowOpacity(bool light) { return light ? 0.14 : 0.26; }
 
-QColor panelBackdropAt(const PanelBackdropLook& look, QPointF at) {
-  const double h = look.size.height();
-  const double t = h > 0 ? std::clamp(at.y() / h, 0.0, 1.0) : 0;
-  const QColor top = panelBackdropTop(look.light), bottom = panelBackdropBottom(look.light);
-  const auto mix = [](double a, double b, double s) { return a + (b - a) * s; };
-  double r = mix(top.red(), bottom.red(), t), g = mix(top.green(), bottom.green(), t),
-         b = mix(top.blue(), bottom.blue(), t);
-  if (const double d = std::hypot(at.x(), at.y()); d < kPanelGlowRadius) {
-    const double a = panelGlowOpacity(look.light) * (1 - d / kPanelGlowRadius);
-    const QColor tint = QColor::fromRgb(look.tint);
-    r = mix(r, tint.red(), a), g = mix(g, tint.green(), a), b = mix(b, tint.blue(), a);
-  }
-  return QColor(int(std::lround(r)), int(std::lround(g)), int(std::lround(b)));
-}
-
 QImage paintPanelBackdrop(const PanelBackdropLook& look) {
   const double dpr = look.dpr > 0 && std::isfinite(look.dpr) ? look.dpr : 1;
   const QSize pixels(int(std::ceil(std::max(0, look.size.width()) * dpr)),

@@ -28,10 +28,6 @@ struct PanelBackdropLook {
   bool operator==(const PanelBackdropLook&) const = default;
 };
 
-// The ground at a point of the card (points from its top left), before dithering; the corners'
-// rounding aside.
-QColor panelBackdropAt(const PanelBackdropLook& look, QPointF at);
-
 // The whole picture, transparent outside the rounded card.
 QImage paintPanelBackdrop(const PanelBackdropLook& look);
 // Paints again, into a picture of the same size and scale, only the square the glow reaches: for

@@ -59,22 +59,22 @@ TEST_F(MainWindowTest, closingHidesAndDropsTheContentShowingMakesItAgain) {
   QObject::connect(&window, &MainWindow::appeared, [&] { ++appeared; });
   window.show();
   settle();
-  QPointer<RootView> first = window.rootView();
+  QPointer<RootView> first = window.findChild<RootView*>();
   ASSERT_TRUE(first);
   EXPECT_EQ(appeared, 1);
 
   EXPECT_TRUE(window.close());
   settle();
   EXPECT_TRUE(window.isHidden());
-  EXPECT_EQ(window.rootView(), nullptr);
+  EXPECT_EQ(window.findChild<RootView*>(), nullptr);
   EXPECT_FALSE(first);  // gone, not merely hidden
   store->setPage(Page::disk);  // the store lives on and changes with no content to tell
   settle();
 
   window.show();
   settle();
-  ASSERT_NE(window.rootView(), nullptr);
-  EXPECT_EQ(window.rootView()->shownPage(), Page::disk);
+  ASSERT_NE(window.findChild<RootView*>(), nullptr);
+  EXPECT_EQ(window.findChild<RootView*>()->shownPage(), Page::disk);
   EXPECT_EQ(appeared, 2);
 }
 

@@ -22,6 +22,7 @@
 #include "tests/Window/Covered.hpp"
 #include "tests/Window/Probe.hpp"
 #include "tests/support/Gallery.hpp"
+#include "tests/support/PillPlace.hpp"
 
 using namespace qel;
 
@@ -162,7 +163,7 @@ TEST_F(ToastOverASheet, aTamingChangeLeavesTheSheetsControlsAndItsSentenceInSigh
   for (const char* look : {"light", "dark"}) {
     test::useAppearance(look);
     for (const int option : {2, 1}) {  // pause, then slow down
-      click(control->segment(), control->segment()->pillRect(option).center());
+      click(control->segment(), test::pillPlace(*control->segment(), option).center());
       test::BusyAfternoon::settle();
       expectClear(control, "after a taming change");
       const auto* detail = sheet()->findChild<ProcessDetail*>();

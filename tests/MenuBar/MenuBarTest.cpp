@@ -14,6 +14,7 @@
 #include "Qel/MenuBar/MenuBar.hpp"
 #include "Qel/MenuBar/NotifierParts.hpp"
 #include "Qel/Platform/Bus/StatusNotifierItem.hpp"
+#include "Qel/Window/RootView.hpp"
 #include "tests/App/ShellFixture.hpp"
 #include "tests/Window/Probe.hpp"
 #include "tests/support/DBusMock.hpp"
@@ -162,7 +163,7 @@ TEST_F(MenuBarTest, withoutATrayClosingTheWindowMinimisesItAndSaysWhyOnce) {
   EXPECT_FALSE(window.close());
   settle();
   EXPECT_TRUE(window.isMinimized());
-  EXPECT_NE(window.rootView(), nullptr);
+  EXPECT_NE(window.findChild<RootView*>(), nullptr);
   EXPECT_EQ(explanations(), 1);
   window.showNormal();
   EXPECT_FALSE(window.close());

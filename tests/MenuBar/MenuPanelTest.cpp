@@ -37,6 +37,7 @@
 #include "Qel/Kit/Widgets/PlainToolTip.hpp"
 #include "Qel/Kit/Widgets/StableValue.hpp"
 #include "Qel/Text/Loc.hpp"
+#include "tests/MenuBar/PanelGround.hpp"
 #include "tests/support/Gallery.hpp"
 #include "tests/support/DBusMock.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
@@ -195,11 +196,11 @@ TEST(PanelBackdrop, aGradientLitFromTheCornerRoundedAndDitheredTrueOnAverage) {
       for (int x = at.x(); x < at.x() + 8; ++x)
         r += qRed(image.pixel(x, y)), g += qGreen(image.pixel(x, y)), b += qBlue(image.pixel(x, y));
     const QColor mean(int(std::lround(r / 64)), int(std::lround(g / 64)), int(std::lround(b / 64)));
-    EXPECT_TRUE(test::near(mean, panelBackdropAt(look, QPointF(at) + QPointF(4, 4)), 1)) << at.x();
+    EXPECT_TRUE(test::near(mean, test::panelGroundAt(look, QPointF(at) + QPointF(4, 4)), 1)) << at.x();
   }
-  const QColor corner = panelBackdropAt(look, QPointF(20, 20));
+  const QColor corner = test::panelGroundAt(look, QPointF(20, 20));
   EXPECT_GT(corner.red() - corner.blue(), 5);  // the glow's tint
-  EXPECT_TRUE(test::near(panelBackdropAt(look, QPointF(300, 300)),
+  EXPECT_TRUE(test::near(test::panelGroundAt(look, QPointF(300, 300)),
                          test::over(panelBackdropTop(true), panelBackdropBottom(true), 0.5), 1));  // out of its reach
   QImage again = image;  // a new tint repaints the glow's corner as a fresh picture would be
   PanelBackdropLook calm = look;

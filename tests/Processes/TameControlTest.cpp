@@ -13,6 +13,7 @@
 #include "Qel/Store/Store.hpp"
 #include "tests/App/ShellFixture.hpp"
 #include "tests/support/TestProcesses.hpp"
+#include "tests/support/PillPlace.hpp"
 
 using namespace qel;
 
@@ -91,7 +92,7 @@ TEST_F(TameTest, theSwitchSetsAndRemovesTheRuleAndTheListFollows) {
   control.resize(control.sizeHint());
   EXPECT_TRUE(control.segment()->isSelected(0));
 
-  click(control.segment(), control.segment()->pillRect(2).center());
+  click(control.segment(), test::pillPlace(*control.segment(), 2).center());
   EXPECT_EQ(store->taming().tameRules.at(kApp), "pause");
   control.refresh();
   rules.sync();
@@ -100,7 +101,7 @@ TEST_F(TameTest, theSwitchSetsAndRemovesTheRuleAndTheListFollows) {
   EXPECT_FALSE(rules.isHidden());
   EXPECT_EQ(rules.findChildren<QAbstractButton*>().size(), 1);
 
-  click(control.segment(), control.segment()->pillRect(0).center());
+  click(control.segment(), test::pillPlace(*control.segment(), 0).center());
   EXPECT_TRUE(store->taming().tameRules.empty());
   rules.sync();
   EXPECT_TRUE(rules.isHidden());

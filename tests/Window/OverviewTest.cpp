@@ -31,6 +31,7 @@
 #include "tests/App/ShellFixture.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
 #include "tests/Window/Probe.hpp"
+#include "tests/support/PillPlace.hpp"
 
 using namespace qel;
 using test::BusyAfternoon;
@@ -340,7 +341,7 @@ TEST(RingControls, modeStepperAndBackToNow) {
   EXPECT_EQ(store.dayView().selectedSlot, std::nullopt);
   EXPECT_EQ(store.dayView().viewDay, "2026-06-12");
   store.select(30);
-  test::click(controls->modeSwitch(), controls->modeSwitch()->pillRect(0).center().toPoint());  // "60 s"
+  test::click(controls->modeSwitch(), test::pillPlace(*controls->modeSwitch(), 0).center().toPoint());  // "60 s"
   settle();
   EXPECT_EQ(store.dayView().ringMode, RingMode::live);
   EXPECT_EQ(store.dayView().viewDay, std::nullopt);

@@ -10,6 +10,7 @@
 #include "Qel/Kit/PanelStyle.hpp"
 #include "Qel/Kit/Style/Palette.hpp"
 #include "Qel/MenuBar/PanelBackdrop.hpp"
+#include "tests/MenuBar/PanelGround.hpp"
 #include "tests/Window/Probe.hpp"
 
 using namespace qel;
@@ -54,7 +55,7 @@ TEST(TextContrast, everyTextRoleOfTheWindowAndTheTrayPanelReadsOnItsGroundsInBot
     // The glow where words come nearest its corner: the title, beside the 92-point ring.
     for (const Level level : {Level::calm, Level::notable, Level::high})
       addWashed(panelGrounds,
-                panelBackdropAt({QSize(384, 900), 1, light, panelGlowTint(level).rgb()}, QPointF(16 + 92 + 14, 16)), light);
+                test::panelGroundAt({QSize(384, 900), 1, light, panelGlowTint(level).rgb()}, QPointF(16 + 92 + 14, 16)), light);
     expectReads(window, pageGrounds, light);
     expectReads(panel, panelGrounds, light);
   }

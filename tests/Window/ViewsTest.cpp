@@ -24,6 +24,7 @@
 #include "Qel/Pages/Network/WheelToHorizontal.hpp"
 #include "Qel/Pages/SegmentBar.hpp"
 #include "tests/Window/Probe.hpp"
+#include "tests/support/PillPlace.hpp"
 
 using namespace qel;
 using test::Host;
@@ -174,7 +175,7 @@ TEST(PillSegment, pressingAPillSetsItsValue) {
   for (int i = 0; i < pills->count(); ++i) EXPECT_FALSE(pills->isSelected(i));
 
   Host host(pills, pills->sizeHint());
-  const QPointF second = pills->pillRect(1).center();
+  const QPointF second = test::pillPlace(*pills, 1).center();
   QMouseEvent press(QEvent::MouseButtonPress, second, pills->mapToGlobal(second), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
   QMouseEvent release(QEvent::MouseButtonRelease, second, pills->mapToGlobal(second), Qt::LeftButton, Qt::NoButton,
@@ -186,8 +187,8 @@ TEST(PillSegment, pressingAPillSetsItsValue) {
   EXPECT_TRUE(pills->isSelected(1));
 
   // The selected pill is drawn on a darker capsule than the others.
-  const QPoint inFirst = pills->pillRect(0).topLeft().toPoint() + QPoint(4, 3);
-  const QPoint inSecond = pills->pillRect(1).topLeft().toPoint() + QPoint(4, 3);
+  const QPoint inFirst = test::pillPlace(*pills, 0).topLeft().toPoint() + QPoint(4, 3);
+  const QPoint inSecond = test::pillPlace(*pills, 1).topLeft().toPoint() + QPoint(4, 3);
   EXPECT_TRUE(near(host.at(inFirst.x(), inFirst.y()), over(kWhite, Qt::black, 0.06), 2));
   EXPECT_TRUE(near(host.at(inSecond.x(), inSecond.y()), over(over(kWhite, Qt::black, 0.06), Qt::black, 0.12), 3));
 }

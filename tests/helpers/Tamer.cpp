@@ -11,9 +11,11 @@
 #include "Qel/Platform/Proc/ProcessSignals.hpp"
 #include "Qel/Platform/Runtime/QuitSignals.hpp"
 #include "Qel/Store/Store.hpp"
+#include "tests/support/IdentityOf.hpp"
 #include "tests/support/ManualExecutor.hpp"
 
 using namespace qel;
+using qel::test::identityOf;
 using qel::test::ManualExecutor;
 
 namespace {

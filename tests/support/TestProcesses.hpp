@@ -15,6 +15,7 @@
 #include "Qel/Platform/Proc/ProcessSignals.hpp"
 #include "Qel/Samplers/ProcInfo.hpp"
 #include "tests/support/ChildProcess.hpp"
+#include "tests/support/IdentityOf.hpp"
 
 namespace qel::test {
 

@@ -72,11 +72,6 @@ PillLayout PillSegment::layout() const {
   return layoutPills(widths, fm.height());
 }
 
-QRectF PillSegment::pillRect(int index) const {
-  const auto l = layout();
-  return index >= 0 && std::size_t(index) < l.pills.size() ? l.pills[std::size_t(index)] : QRectF();
-}
-
 int PillSegment::pillAt(const QPointF& pos) const {
   const auto l = layout();
   for (std::size_t i = 0; i < l.pills.size(); ++i)

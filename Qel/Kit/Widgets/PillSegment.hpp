@@ -47,7 +47,6 @@ class PillSegment : public QWidget {
   int count() const { return int(titles_.size()); }
   const std::vector<QString>& titles() const { return titles_; }
   bool isSelected(int index) const;
-  QRectF pillRect(int index) const;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }

@@ -41,13 +41,6 @@ std::optional<char> processState(const ProcessIdentity& id, const SysRoot& root)
   return stat->state;
 }
 
-std::optional<ProcessIdentity> identityOf(std::int32_t pid, const SysRoot& root) {
-  std::string text;
-  const auto stat = pid > 0 ? statOf(pid, root, text) : std::nullopt;
-  if (!stat) return std::nullopt;
-  return ProcessIdentity{pid, stat->startTime};
-}
-
 SignalOutcome signalProcess(const ProcessIdentity& id, int signal, const SysRoot& root) {
   if (!isSignalTarget(id.pid)) return SignalOutcome::refused;
   if (id.startTime == 0) return SignalOutcome::gone;

@@ -31,9 +31,6 @@ bool isSignalTarget(std::int32_t pid);
 // The process's state letter ("R", "S", "T", …) when `id` still names the same process.
 std::optional<char> processState(const ProcessIdentity& id, const SysRoot& root = {});
 
-// The identity of the process now at `pid`; absent when there is none.
-std::optional<ProcessIdentity> identityOf(std::int32_t pid, const SysRoot& root = {});
-
 SignalOutcome signalProcess(const ProcessIdentity& id, int signal, const SysRoot& root = {});
 
 }  // namespace qel
