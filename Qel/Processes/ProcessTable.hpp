@@ -43,9 +43,7 @@ class ProcessTable : public QWidget {
 
   ProcessTableModel& model() const { return *model_; }
   ProcessListView* list() const { return list_; }
-  ActionBar* actionBar() const { return bar_; }
   PlainLabel* countLabel() const { return count_; }
-  QLineEdit* searchField() const { return search_; }
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -38,7 +38,6 @@ class RootView : public QWidget {
   Page shownPage() const { return page_; }
   QWidget* pageView() const { return pageView_; }
   QWidget* tabBar() const { return tabBar_; }
-  TopBar* topBar() const { return topBar_; }
   Toast* toast() const { return toast_; }
   SheetHost* sheets() const { return sheets_; }
   // The glow as drawn now (partway through a move while one runs).

@@ -221,8 +221,8 @@ TEST_F(RootViewTest, languageChangeRemakesEveryVisibleText) {
   auto* overview = shown.root->pageView()->findChild<OverviewPage*>();
   ASSERT_NE(overview, nullptr);
   EXPECT_EQ(overview->metricRows().at(1)->name(), "Speicher");
-  EXPECT_TRUE(shown.root->topBar()->settingsButton()->toolTip().contains("Einstellungen"));
-  EXPECT_EQ(shown.root->topBar()->replayButton()->accessibleName(), "Rückblick");
+  EXPECT_TRUE(shown.root->findChild<TopBar*>()->settingsButton()->toolTip().contains("Einstellungen"));
+  EXPECT_EQ(shown.root->findChild<TopBar*>()->replayButton()->accessibleName(), "Rückblick");
 
   store->set(Setting::language, "en");
   settle();
@@ -234,7 +234,7 @@ TEST_F(RootViewTest, topBarSitsTopRightAndActs) {
   registry.setReplay([&] { ++replays; });
   registry.addTopBarItem([](const ViewContext&, QWidget* parent) { return new QLabel("stretch", parent); });
   ShownRoot shown(context(), registry);
-  TopBar* bar = shown.root->topBar();
+  TopBar* bar = shown.root->findChild<TopBar*>();
   EXPECT_EQ(bar->geometry().right() + 1, kW - 16);
   EXPECT_EQ(bar->geometry().top(), 12);
   EXPECT_LT(bar->findChild<QLabel*>()->geometry().left(), bar->replayButton()->geometry().left());
@@ -265,11 +265,11 @@ TEST_F(RootViewTest, topBarShrinksWithItsItemsAndLeavesTheTabsClickable) {
   window.show();
   settle();
   ASSERT_TRUE(notice);
-  const int wide = root->topBar()->width();
+  const int wide = root->findChild<TopBar*>()->width();
   notice->hide();
   settle();
-  EXPECT_LT(root->topBar()->width(), wide);
-  EXPECT_EQ(root->topBar()->geometry().right() + 1, 1040 - 16);
+  EXPECT_LT(root->findChild<TopBar*>()->width(), wide);
+  EXPECT_EQ(root->findChild<TopBar*>()->geometry().right() + 1, 1040 - 16);
   // Whatever the bar moved to, every tab's middle is that tab's, not the top bar's.
   auto* bar = root->findChild<TabBar*>();
   ASSERT_NE(bar, nullptr);
@@ -307,7 +307,7 @@ TEST_F(RootViewTest, anUpdateNoticeOfAnyLengthLeavesEveryTabToItself) {
     for (Page page : allPages) {
       TabButton* tab = bar->tab(page);
       EXPECT_FALSE(tab->geometry().translated(tab->parentWidget()->mapTo(root, QPoint())).intersects(
-          root->topBar()->geometry()))
+          root->findChild<TopBar*>()->geometry()))
           << rawValue(page) << " under a notice " << named.size() << " long";
     }
   }
@@ -381,7 +381,7 @@ TEST_F(RootViewTest, tabBarStaysCentredUnlessTheTopBarIsInTheWay) {
     window.show();
     settle();
     const QRect bar = root->tabBar()->geometry();
-    const QRect top = root->topBar()->geometry();
+    const QRect top = root->findChild<TopBar*>()->geometry();
     EXPECT_LE(bar.right() + 8, top.left()) << width;  // never under the top bar
     if (width == 1400) { EXPECT_NEAR(bar.center().x(), width / 2, 1); }
     EXPECT_GE(bar.left(), 16) << width;

@@ -107,7 +107,7 @@ TEST_P(FrameInEveryLanguage, everyTabKeepsItsFigureBesideTheTopBar) {
           EXPECT_TRUE(shown.showValue && shown.readout.value)
               << state << ", on " << rawValue(page) << ": no figure on the " << rawValue(tab) << " tab";
         }
-        const QRect tabs = placeIn(bar, &window), top = placeIn(root->topBar(), &window);
+        const QRect tabs = placeIn(bar, &window), top = placeIn(root->findChild<TopBar*>(), &window);
         EXPECT_FALSE(tabs.intersects(top)) << state << ", on " << rawValue(page) << ": the tabs run under the top bar";
         EXPECT_TRUE(window.rect().contains(tabs) && window.rect().contains(top)) << state;
         const auto cuts = test::cutTexts(window);

@@ -193,8 +193,8 @@ TEST_F(GPUPageTest, showsTheReadoutAndTheAppsWithTheGPUOpen) {
   EXPECT_EQ(page->stats()[1]->figure()->text(), "10");
   ASSERT_TRUE(page->users()->isVisible());
   EXPECT_TRUE(page->history()->isVisible());
-  ASSERT_EQ(page->userList()->users().size(), 2u);
-  EXPECT_EQ(page->userList()->users()[0].pid, 3);
+  ASSERT_EQ(page->findChild<GpuUserList*>()->users().size(), 2u);
+  EXPECT_EQ(page->findChild<GpuUserList*>()->users()[0].pid, 3);
 }
 
 TEST_F(GPUPageTest, hiveDrawsWhereTheGeometrySays) {

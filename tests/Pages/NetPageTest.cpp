@@ -213,8 +213,8 @@ TEST_F(NetPageTest, showsTheFirstAppsInTheMapAndTheStrip) {
   page.resize(1100, 700);
   page.show();
   settle();
-  EXPECT_EQ(page.starMap()->nodes().size(), 12u);
-  EXPECT_EQ(page.starMap()->nodes().front().pid, 106);
+  EXPECT_EQ(page.findChild<StarMapView*>()->nodes().size(), 12u);
+  EXPECT_EQ(page.findChild<StarMapView*>()->nodes().front().pid, 106);
   EXPECT_EQ(page.cards().size(), 16u);
   EXPECT_EQ(page.stats()[2]->figure()->text(), QStringLiteral("7 apps"));
   EXPECT_TRUE(page.legend()->text().startsWith(QStringLiteral("Each dot is an app")));
@@ -224,17 +224,17 @@ TEST_F(NetPageTest, showsTheFirstAppsInTheMapAndTheStrip) {
   EXPECT_EQ(store->navigation().detailPID, 105);
 
   // Data moving without an IPv4 address (an IPv6-only network, say) is no "Not connected".
-  EXPECT_EQ(page.addressCard()->title()->text(), QStringLiteral("No local address"));
-  EXPECT_FALSE(page.addressCard()->message()->isHidden());
+  EXPECT_EQ(page.findChild<NetAddressCard*>()->title()->text(), QStringLiteral("No local address"));
+  EXPECT_FALSE(page.findChild<NetAddressCard*>()->message()->isHidden());
   apply(procs, {}, 0, 0);
-  EXPECT_EQ(page.addressCard()->title()->text(), QStringLiteral("Not connected"));
-  EXPECT_EQ(page.addressCard()->message()->text(), QStringLiteral("No network interface with an IP address was found."));
+  EXPECT_EQ(page.findChild<NetAddressCard*>()->title()->text(), QStringLiteral("Not connected"));
+  EXPECT_EQ(page.findChild<NetAddressCard*>()->message()->text(), QStringLiteral("No network interface with an IP address was found."));
   apply(procs, {{"eth0", "192.168.1.20"}, {"wlan0", "10.0.0.7"}});
-  EXPECT_EQ(page.addressCard()->title()->text(), QStringLiteral("Local address"));
-  EXPECT_TRUE(page.addressCard()->message()->isHidden());
-  ASSERT_EQ(page.addressCard()->rows().size(), 2u);
-  EXPECT_EQ(page.addressCard()->rows()[1].first->text(), QStringLiteral("wlan0"));
-  EXPECT_EQ(page.addressCard()->rows()[1].second->text(), QStringLiteral("10.0.0.7"));
+  EXPECT_EQ(page.findChild<NetAddressCard*>()->title()->text(), QStringLiteral("Local address"));
+  EXPECT_TRUE(page.findChild<NetAddressCard*>()->message()->isHidden());
+  ASSERT_EQ(page.findChild<NetAddressCard*>()->rows().size(), 2u);
+  EXPECT_EQ(page.findChild<NetAddressCard*>()->rows()[1].first->text(), QStringLiteral("wlan0"));
+  EXPECT_EQ(page.findChild<NetAddressCard*>()->rows()[1].second->text(), QStringLiteral("10.0.0.7"));
 }
 
 TEST_F(NetPageTest, noConnectionOfTheUsersOwnIsSaidAsSuchNotAsAFailure) {
@@ -246,7 +246,7 @@ TEST_F(NetPageTest, noConnectionOfTheUsersOwnIsSaidAsSuchNotAsAFailure) {
   settle();
   EXPECT_TRUE(store->processList().netPerApp);
   EXPECT_TRUE(page.legend()->text().startsWith(QStringLiteral("Each dot is an app that is online.")));
-  EXPECT_EQ(page.starMap()->emptyText(), QStringLiteral("None of your apps has a TCP connection right now"));
+  EXPECT_EQ(page.findChild<StarMapView*>()->emptyText(), QStringLiteral("None of your apps has a TCP connection right now"));
 }
 
 TEST_F(NetPageTest, saysSoWhenPerAppTrafficCantBeHad) {
@@ -256,11 +256,11 @@ TEST_F(NetPageTest, saysSoWhenPerAppTrafficCantBeHad) {
   page.resize(1100, 700);
   page.show();
   settle();
-  EXPECT_TRUE(page.starMap()->nodes().empty());
+  EXPECT_TRUE(page.findChild<StarMapView*>()->nodes().empty());
   EXPECT_TRUE(page.cards().empty());
   EXPECT_EQ(page.stats()[2]->figure()->text(), QStringLiteral("0 apps"));
   EXPECT_TRUE(page.legend()->text().startsWith(QStringLiteral("Per-app traffic isn't available")));
-  EXPECT_EQ(page.starMap()->emptyText(), QStringLiteral("Per-app traffic unavailable"));
+  EXPECT_EQ(page.findChild<StarMapView*>()->emptyText(), QStringLiteral("Per-app traffic unavailable"));
 }
 
 TEST_F(NetPageTest, theUploadReadsUnderTheBigFigureAndTheStatsStayPut) {

@@ -191,15 +191,15 @@ TEST_F(PortsPanelView, showsTheSearchCountAndRows) {
   panel.rows()[0]->click();
   EXPECT_EQ(store->navigation().detailPID, 5);
 
-  panel.searchField()->setText(QStringLiteral("5432"));
-  emit panel.searchField()->textEdited(panel.searchField()->text());
+  panel.findChild<QLineEdit*>()->setText(QStringLiteral("5432"));
+  emit panel.findChild<QLineEdit*>()->textEdited(panel.findChild<QLineEdit*>()->text());
   settle();
   EXPECT_EQ(store->processList().portQuery, "5432");
   EXPECT_TRUE(panel.rows().empty());
   EXPECT_TRUE(panel.emptyLabel()->text().startsWith(QStringLiteral("No process under your account is listening on port 5432.")));
   store->setPortQuery("80");
   settle();
-  EXPECT_EQ(panel.searchField()->text(), QStringLiteral("80"));
+  EXPECT_EQ(panel.findChild<QLineEdit*>()->text(), QStringLiteral("80"));
   ASSERT_EQ(panel.rows().size(), 1u);
   EXPECT_EQ(panel.rows()[0]->entry().port, 8080);
 }

@@ -168,17 +168,17 @@ TEST_F(ProcessTableTest, actionBarCountsSelectedProcessesTheSearchHides) {
   test::BusyAfternoon::settle();
   EXPECT_EQ(table.model().rowCount(), 1);
   EXPECT_EQ(table.countLabel()->text(), "1 process, 1 yours");
-  ASSERT_TRUE(table.actionBar()->isVisible());
-  EXPECT_EQ(test::shownLabels(*table.actionBar()), (std::vector<QString>{"3 selected", "1 system process will be skipped"}));
-  EXPECT_EQ(table.actionBar()->endButton()->text(), "End 2 processes");
+  ASSERT_TRUE(table.findChild<ActionBar*>()->isVisible());
+  EXPECT_EQ(test::shownLabels(*table.findChild<ActionBar*>()), (std::vector<QString>{"3 selected", "1 system process will be skipped"}));
+  EXPECT_EQ(table.findChild<ActionBar*>()->endButton()->text(), "End 2 processes");
 
   day.store->setSelection({1020});
   test::BusyAfternoon::settle();
-  EXPECT_FALSE(table.actionBar()->endButton()->isEnabled());
-  table.actionBar()->cancelButton()->click();
+  EXPECT_FALSE(table.findChild<ActionBar*>()->endButton()->isEnabled());
+  table.findChild<ActionBar*>()->cancelButton()->click();
   test::BusyAfternoon::settle();
   EXPECT_TRUE(day.store->processList().selection.empty());
-  EXPECT_FALSE(table.actionBar()->isVisible());
+  EXPECT_FALSE(table.findChild<ActionBar*>()->isVisible());
 }
 
 TEST_F(ProcessTableTest, clicksAndKeysReachTheStore) {
@@ -197,8 +197,8 @@ TEST_F(ProcessTableTest, clicksAndKeysReachTheStore) {
   key(list, Qt::Key_Space);  // the clicked row is the current one
   EXPECT_TRUE(day.store->processList().selection.empty());
 
-  table.searchField()->setText("zzz");
-  emit table.searchField()->textEdited("zzz");
+  table.findChild<QLineEdit*>()->setText("zzz");
+  emit table.findChild<QLineEdit*>()->textEdited("zzz");
   test::BusyAfternoon::settle();
   EXPECT_EQ(day.store->processList().query, "zzz");
   EXPECT_EQ(table.model().rowCount(), 0);
@@ -244,11 +244,11 @@ TEST_F(ProcessTableTest, theActionBarNeverHidesASelectedRow) {
   const std::int32_t pid = table.model().proc(lowest).pid;
   day.store->setSelection({pid});
   test::BusyAfternoon::settle();
-  ASSERT_TRUE(table.actionBar()->isVisible());
+  ASSERT_TRUE(table.findChild<ActionBar*>()->isVisible());
   const QRect row = list->visualRect(table.model().index(*rowOf(table.model(), {pid, 0})));
   const int rowBottom = list->viewport()->mapTo(&table, row.bottomLeft()).y();
   EXPECT_GT(rowBottom, 0);
-  EXPECT_LT(rowBottom, table.actionBar()->geometry().top());
+  EXPECT_LT(rowBottom, table.findChild<ActionBar*>()->geometry().top());
 
   // Scrolling back down by hand is the user's choice: nothing pulls the list again.
   list->verticalScrollBar()->setValue(0);
@@ -277,7 +277,7 @@ TEST_F(ProcessTableTest, aNarrowHeaderPutsTheControlsBelowAndCutsNothing) {
   auto* sort = table.findChild<PillSegment*>();
   ASSERT_NE(sort, nullptr);
   EXPECT_GE(sort->width(), sort->sizeHint().width());
-  EXPECT_LE(table.searchField()->geometry().right(), table.width() - 1);
+  EXPECT_LE(table.findChild<QLineEdit*>()->geometry().right(), table.width() - 1);
   auto* title = table.findChildren<PlainLabel*>().front();
   EXPECT_EQ(title->text(), "Running");
   EXPECT_GE(title->width(), title->sizeHint().width());
@@ -345,13 +345,13 @@ TEST_F(ProcessTableTest, onlyTheKeyboardRingsARowAndItAlwaysFindsOneToActOn) {
 
   // A search that finds nothing takes the current row away, and the next search brings rows
   // without one; Tab brings the keyboard to the first row in sight, ringed, and Space picks it.
-  table.searchField()->setFocus(Qt::MouseFocusReason);
+  table.findChild<QLineEdit*>()->setFocus(Qt::MouseFocusReason);
   day.store->setQuery("zzz");
   test::BusyAfternoon::settle();
   day.store->setQuery("firefox");
   test::BusyAfternoon::settle();
   ASSERT_FALSE(list->currentIndex().isValid());
-  key(table.searchField(), Qt::Key_Tab);
+  key(table.findChild<QLineEdit*>(), Qt::Key_Tab);
   test::BusyAfternoon::settle();
   ASSERT_TRUE(list->hasFocus());
   ASSERT_TRUE(list->currentIndex().isValid());

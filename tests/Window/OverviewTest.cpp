@@ -248,7 +248,7 @@ TEST(OverviewPage, theRingGivesWayBeforeTheProcessHeaderIsCut) {
   page->resize(952, 600);
   BusyAfternoon::settle();
   EXPECT_EQ(page->ringColumn()->width(), 320 + 2 * DayRingView::kBleed);
-  EXPECT_LE(table->searchField()->mapTo(page, QPoint(table->searchField()->width(), 0)).x(), page->width());
+  EXPECT_LE(table->findChild<QLineEdit*>()->mapTo(page, QPoint(table->findChild<QLineEdit*>()->width(), 0)).x(), page->width());
 
   host.window.resize(1800, 900);  // a wide window: the ring grows to its largest
   page->resize(1800, 900);

@@ -39,10 +39,8 @@ class NetPage : public QWidget {
 
   PageHead* head() const { return head_; }
   const std::vector<StatItem*>& stats() const { return stats_; }
-  StarMapView* starMap() const { return map_; }
   Legend* legend() const { return legend_; }
   PortsPanel* ports() const { return ports_; }
-  NetAddressCard* addressCard() const { return addressCard_; }
   const std::vector<NetCard*>& cards() const { return cards_->rows(); }
 
  protected:

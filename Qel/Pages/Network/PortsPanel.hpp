@@ -34,7 +34,6 @@ class PortsPanel : public QWidget {
 
   PlainLabel* countLabel() const { return count_; }
   PlainLabel* emptyLabel() const { return empty_; }
-  QLineEdit* searchField() const { return search_; }
   const std::vector<PortRow*>& rows() const { return rows_->rows(); }
 
   void refresh();
