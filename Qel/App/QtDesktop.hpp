@@ -32,8 +32,6 @@ class QtDesktop final : public Desktop, public QAbstractNativeEventFilter {
   void applyAppearance(const std::string& appearance) override;
   void updateDockIcon(bool force) override;
 
-  const DockPicture& dockPicture() const { return shown_; }
-
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:

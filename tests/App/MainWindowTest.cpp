@@ -1,3 +1,4 @@
+#include <QGuiApplication>
 #include <QPointer>
 #include <QThread>
 
@@ -229,11 +230,12 @@ TEST_F(MainWindowTest, theWindowIconFollowsTheLoadOnlyWhileTheWindowIsOpen) {
   QWidget window;
   desktop.setWindow(&window);
   setLoad(0.6);
+  const qint64 before = QGuiApplication::windowIcon().cacheKey();
   desktop.updateDockIcon(false);
-  EXPECT_EQ(desktop.dockPicture(), DockPicture{}) << "drawn for a closed window";
+  EXPECT_EQ(QGuiApplication::windowIcon().cacheKey(), before) << "drawn for a closed window";
   window.show();
   desktop.updateDockIcon(false);
-  EXPECT_GT(desktop.dockPicture().level, 0);
+  EXPECT_NE(QGuiApplication::windowIcon().cacheKey(), before);
 }
 
 TEST(QtDesktop, noActiveWindowMeansNothingInFrontNotUnknown) {

@@ -77,14 +77,12 @@ TEST(BackgroundPriority, lowersEveryThreadAndPutsTheOriginalBack) {
     EXPECT_FALSE(priority.lower({id.pid, id.startTime + 1}));
     EXPECT_FALSE(priority.lower({1, 1}));
     ASSERT_TRUE(priority.lower(id));
-    EXPECT_TRUE(priority.isLowered(id.pid));
     EXPECT_TRUE(atBackground(*child));
     if (niceOf(*child) == 19) { EXPECT_EQ(syscall(SYS_ioprio_get, 1, id.pid) >> 13, 3); }  // the idle I/O class
     EXPECT_TRUE(priority.lower(id));  // again: still one entry
     EXPECT_EQ(priority.restore(id.pid), RestoreOutcome::restored);
     EXPECT_EQ(niceOf(*child), 0);
     EXPECT_EQ(syscall(SYS_ioprio_get, 1, id.pid) >> 13, ioClass);
-    EXPECT_FALSE(priority.isLowered(id.pid));
     EXPECT_EQ(priority.restore(id.pid), RestoreOutcome::restored);  // nothing left to do
 
     ASSERT_TRUE(priority.lower(id));

@@ -44,7 +44,6 @@ class BackgroundPriority {
   // The process has exited: forgets it (a scope no process of ours holds any more gets its
   // weight back).
   void forget(std::int32_t pid);
-  bool isLowered(std::int32_t pid) const { return lowered_.count(pid) != 0; }
   // Whether lowering the process now could be undone: through its application's unit, or
   // because this program may put its nice value back.
   bool canRestore(const ProcessIdentity& id);
