@@ -48,7 +48,6 @@ ProcessNoteView::ProcessNoteView(const ProcessState& processes, const ProcInfo& 
     connect(button, &QAbstractButton::clicked, this, [this] {
       if (url_ && open_) open_(*url_);
     });
-    lookUp_ = button;
   }
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
   Palette::followAppearance(this);

@@ -11,8 +11,6 @@
 #include "Qel/Samplers/ProcInfo.hpp"
 #include "Qel/Store/Parts/ProcessState.hpp"
 
-class QAbstractButton;
-
 namespace qel {
 
 class PlainLabel;
@@ -27,8 +25,7 @@ class ProcessNoteView : public QWidget {
   const ProcNote& note() const { return note_; }
   PlainLabel* summaryLabel() const { return summary_; }
   PlainLabel* adviceLabel() const { return advice_; }
-  // The web look-up; null when the glossary knows the process or no address can be formed.
-  QAbstractButton* lookUpButton() const { return lookUp_; }
+  // The web look-up; none when the glossary knows the process or no address can be formed.
   const std::optional<QUrl>& searchURL() const { return url_; }
 
   // How the look-up is opened; the desktop's browser unless replaced (tests).
@@ -42,7 +39,6 @@ class ProcessNoteView : public QWidget {
   std::optional<QUrl> url_;
   PlainLabel* summary_;
   PlainLabel* advice_;
-  QAbstractButton* lookUp_ = nullptr;
   std::function<bool(const QUrl&)> open_;
 };
 

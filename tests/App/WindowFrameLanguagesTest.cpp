@@ -152,12 +152,12 @@ TEST_P(FrameInEveryLanguage, backToNowReadsWhole) {
     auto* page = shown.window.findChild<OverviewPage*>();
     ASSERT_TRUE(page);
     RingControls* controls = page->controls();
-    const QRect switchBefore = placeIn(controls->modeSwitch(), &shown.window);
+    const QRect switchBefore = placeIn(controls->findChild<PillSegment*>(), &shown.window);
     for (const auto& pick : {std::function<void()>([&] { day.store->setSelectedSlot(60); }),
                              std::function<void()>([&] { day.store->stepDay(-1); })}) {
       pick();
       test::BusyAfternoon::settle();
-      TextButton* back = controls->backToNow();
+      TextButton* back = controls->findChild<TextButton*>();
       ASSERT_TRUE(back->isVisible()) << at(size);
       EXPECT_EQ(back->text().toStdString(), L("Back to now")) << at(size);
       EXPECT_GE(back->width(), back->sizeHint().width()) << at(size);
@@ -169,7 +169,7 @@ TEST_P(FrameInEveryLanguage, backToNowReadsWhole) {
     day.store->setSelectedSlot(std::nullopt);
     day.store->showDay(std::nullopt);
     test::BusyAfternoon::settle();
-    EXPECT_EQ(placeIn(controls->modeSwitch(), &shown.window), switchBefore) << at(size);
+    EXPECT_EQ(placeIn(controls->findChild<PillSegment*>(), &shown.window), switchBefore) << at(size);
   }
 }
 

@@ -8,6 +8,8 @@
 #include "Qel/Processes/ProcessNoteView.hpp"
 #include "Qel/Store/Store.hpp"
 #include "tests/App/ShellFixture.hpp"
+#include "Qel/Kit/Widgets/TextButton.hpp"
+#include "tests/support/TempDir.hpp"
 
 using namespace qel;
 
@@ -20,18 +22,18 @@ class NoteViewTest : public test::ShellTest {};
 TEST_F(NoteViewTest, aKnownProcessHasNoLookUpAnUnknownOneOpensTheSearch) {
   ProcessNoteView known(ProcessState(*store), {.pid = 1490, .name = "pipewire", .path = "/usr/bin/pipewire"});
   EXPECT_TRUE(known.note().known);
-  EXPECT_EQ(known.lookUpButton(), nullptr);
+  EXPECT_EQ(known.findChild<TextButton*>(), nullptr);
   EXPECT_EQ(known.findChildren<PlainLabel*>().size(), 3);
 
   ProcessNoteView unknown(ProcessState(*store), {.pid = 4410, .name = "agent", .path = "/opt/tools/bin/agent"});
   EXPECT_FALSE(unknown.note().known);
-  ASSERT_NE(unknown.lookUpButton(), nullptr);
+  ASSERT_NE(unknown.findChild<TextButton*>(), nullptr);
   std::vector<QUrl> opened;
   unknown.setOpener([&opened](const QUrl& url) {
     opened.push_back(url);
     return true;
   });
-  unknown.lookUpButton()->click();
+  unknown.findChild<TextButton*>()->click();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(QUrlQuery(opened[0]).queryItemValue("q", QUrl::FullyDecoded), "what is the agent process on Linux");
 }

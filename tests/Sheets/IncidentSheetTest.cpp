@@ -15,6 +15,8 @@
 #include "Qel/Window/CircleIconButton.hpp"
 #include "Qel/Window/SheetHost.hpp"
 #include "Qel/Window/TopBar.hpp"
+#include "Qel/Kit/Widgets/PillButton.hpp"
+#include "Qel/Kit/Widgets/TextButton.hpp"
 #include "tests/App/ShellFixture.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
 #include "tests/Window/Probe.hpp"
@@ -191,8 +193,8 @@ TEST_F(IncidentSheetTest, theFindingCardsBarFollowsItsKindAndViewKeepsTheFinding
   card->show(leak);
   settle();
   EXPECT_EQ(host.at(1, 45), Palette::strain());
-  EXPECT_TRUE(card->viewButton()->isHidden());  // the process is not running
-  EXPECT_FALSE(card->gotItButton()->isHidden());
+  EXPECT_TRUE(card->findChild<PillButton*>()->isHidden());  // the process is not running
+  EXPECT_FALSE(card->findChild<TextButton*>()->isHidden());
 
   Snapshot s;
   s.tick = 1;
@@ -205,8 +207,8 @@ TEST_F(IncidentSheetTest, theFindingCardsBarFollowsItsKindAndViewKeepsTheFinding
   card->show(busy);
   settle();
   EXPECT_EQ(host.at(1, 45), Palette::warn());
-  ASSERT_FALSE(card->viewButton()->isHidden());
-  card->viewButton()->click();
+  ASSERT_FALSE(card->findChild<PillButton*>()->isHidden());
+  card->findChild<PillButton*>()->click();
   EXPECT_EQ(store->navigation().detailPID, 7);
   EXPECT_EQ(card->finding(), busy);
 
@@ -216,5 +218,5 @@ TEST_F(IncidentSheetTest, theFindingCardsBarFollowsItsKindAndViewKeepsTheFinding
   s.procs[0].startTime = 500;
   store->apply(s);
   settle();
-  EXPECT_TRUE(card->viewButton()->isHidden());
+  EXPECT_TRUE(card->findChild<PillButton*>()->isHidden());
 }

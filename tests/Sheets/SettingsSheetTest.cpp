@@ -251,21 +251,21 @@ TEST_F(SettingsSheetTest, eachRuleRowShowsOnlyTheControlsItsRuleHas) {
   ASSERT_NE(cpu->slider(), nullptr);
   EXPECT_EQ(cpu->sustain()->currentText(), "2 min");
   EXPECT_TRUE(cpu->thresholdControls()->isEnabled());
-  EXPECT_TRUE(cpu->onSwitch()->isChecked());
+  EXPECT_TRUE(cpu->findChild<Switch*>()->isChecked());
 
   RuleRow* disk = row("disk");  // off by default: dimmed and not operable, "Below", no sustain
   ASSERT_NE(disk->slider(), nullptr);
   EXPECT_EQ(disk->sustain(), nullptr);
   EXPECT_FALSE(disk->thresholdControls()->isEnabled());
   EXPECT_EQ(disk->valueLabel()->text(), "50 GB");
-  disk->onSwitch()->click();
+  disk->findChild<Switch*>()->click();
   EXPECT_TRUE(disk->thresholdControls()->isEnabled());
   EXPECT_TRUE(store->settingsView().rules[index("disk")].on);
 
   RuleRow* thermal = row("thermal");
   EXPECT_EQ(thermal->slider(), nullptr);
   EXPECT_EQ(thermal->thresholdControls(), nullptr);
-  EXPECT_NE(thermal->onSwitch(), nullptr);
+  EXPECT_NE(thermal->findChild<Switch*>(), nullptr);
   EXPECT_FALSE(thermal->firedLabel()->isVisibleTo(thermal));
 
   // A sustain no choice stands for selects none and is kept.
@@ -285,7 +285,7 @@ TEST_F(SettingsSheetTest, theFootnoteCountsTheRulesThatAreOn) {
     return QString();
   };
   EXPECT_TRUE(footnote().startsWith("4 alerts on. ")) << footnote().toStdString();
-  row("disk")->onSwitch()->click();
+  row("disk")->findChild<Switch*>()->click();
   settle();
   EXPECT_TRUE(footnote().startsWith("5 alerts on. "));
   // How alerts reach the user follows the notification service as it comes and goes.

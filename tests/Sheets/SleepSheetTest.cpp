@@ -16,6 +16,7 @@
 #include "Qel/App/MainViews.hpp"
 #include "Qel/Updates/Updater.hpp"
 #include "Qel/Window/SheetHost.hpp"
+#include "Qel/Kit/Widgets/TextButton.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
 #include "tests/support/HostedSheets.hpp"
 #include "tests/Window/Probe.hpp"
@@ -137,7 +138,7 @@ TEST(SleepViewsTest, theOverviewsLineAndNoteOpenTheReportAndReturnClosesIt) {
   store.setSelectedSlot(30);
   BusyAfternoon::settle();
   EXPECT_EQ(note.headline(), "Asleep from 00:40 to 07:10");
-  note.reportButton()->click();
+  note.findChild<TextButton*>()->click();
   BusyAfternoon::settle();
   ASSERT_NE(shown(), nullptr);
   shown()->doneButton()->click();

@@ -22,6 +22,7 @@
 #include "Qel/Updates/Updater.hpp"
 #include "Qel/Window/SheetHost.hpp"
 #include "Qel/Window/TopBar.hpp"
+#include "Qel/Sheets/Reports/StretchNameField.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
 #include "tests/Window/Probe.hpp"
 #include "tests/support/Gallery.hpp"
@@ -118,17 +119,17 @@ TEST_F(StretchViews, returnSavesTheNameAndEscapeSavesItThenCloses) {
   ASSERT_NE(sheet, nullptr);
   EXPECT_EQ(test::openSheet(*host), "stretchReport");
   EXPECT_EQ(sheet->width(), ReportSheet::kWidth);
-  EXPECT_EQ(sheet->nameField()->text(), "Marked at 08:00");
+  EXPECT_EQ(sheet->findChild<StretchNameField*>()->text(), "Marked at 08:00");
 
-  sheet->nameField()->setText("Build");
-  press(sheet->nameField(), Qt::Key_Return);
+  sheet->findChild<StretchNameField*>()->setText("Build");
+  press(sheet->findChild<StretchNameField*>(), Qt::Key_Return);
   BusyAfternoon::settle();
   EXPECT_EQ(stored(start), "Build");
   ASSERT_EQ(shown(), sheet);  // still open, the same sheet
 
   // Back to the name it opened with: compared with what is stored, so this is a change.
-  sheet->nameField()->setText("Marked at 08:00");
-  press(sheet->nameField(), Qt::Key_Escape);
+  sheet->findChild<StretchNameField*>()->setText("Marked at 08:00");
+  press(sheet->findChild<StretchNameField*>(), Qt::Key_Escape);
   BusyAfternoon::settle();
   EXPECT_EQ(stored(start), "Marked at 08:00");
   EXPECT_FALSE(store.navigation().stretchReport);
@@ -138,7 +139,7 @@ TEST_F(StretchViews, returnSavesTheNameAndEscapeSavesItThenCloses) {
   store.setStretchReport(find(start));
   BusyAfternoon::settle();
   ASSERT_NE(shown(), nullptr);
-  shown()->nameField()->setText("  ");
+  shown()->findChild<StretchNameField*>()->setText("  ");
   shown()->doneButton()->click();
   BusyAfternoon::settle();
   EXPECT_EQ(shown(), nullptr);
@@ -146,7 +147,7 @@ TEST_F(StretchViews, returnSavesTheNameAndEscapeSavesItThenCloses) {
   store.setStretchReport(find(start));
   BusyAfternoon::settle();
   ASSERT_NE(shown(), nullptr);
-  shown()->nameField()->setText(" Deploy ");
+  shown()->findChild<StretchNameField*>()->setText(" Deploy ");
   shown()->closeButton()->click();
   BusyAfternoon::settle();
   EXPECT_EQ(shown(), nullptr);
@@ -156,8 +157,8 @@ TEST_F(StretchViews, returnSavesTheNameAndEscapeSavesItThenCloses) {
   store.setStretchReport(find(start));
   BusyAfternoon::settle();
   ASSERT_NE(shown(), nullptr);
-  shown()->nameField()->setText("Ship");
-  shown()->nameField()->clearFocus();
+  shown()->findChild<StretchNameField*>()->setText("Ship");
+  shown()->findChild<StretchNameField*>()->clearFocus();
   press(host->dialog(), Qt::Key_Return);
   BusyAfternoon::settle();
   EXPECT_EQ(shown(), nullptr);
@@ -176,15 +177,15 @@ TEST_F(StretchViews, anotherMarkOfTheDaySavesFirstAndDeletingClosesWithoutSaving
   EXPECT_EQ(sheet->otherRows()[1]->stretch().start, second.start);
   EXPECT_TRUE(sheet->appRows().empty());  // no apps: no "Who used the most"
 
-  sheet->nameField()->setText("Standup");
+  sheet->findChild<StretchNameField*>()->setText("Standup");
   sheet->otherRows()[1]->click();
   BusyAfternoon::settle();
   EXPECT_EQ(stored(first.start), "Standup");
   ASSERT_NE(shown(), nullptr);
   EXPECT_EQ(store.navigation().stretchReport->start, second.start);
-  EXPECT_EQ(shown()->nameField()->text(), "m");  // the other one, with its own name
+  EXPECT_EQ(shown()->findChild<StretchNameField*>()->text(), "m");  // the other one, with its own name
 
-  shown()->nameField()->setText("Not saved");
+  shown()->findChild<StretchNameField*>()->setText("Not saved");
   // Deleting asks first, and Return keeps the mark.
   shown()->deleteButton()->click();
   BusyAfternoon::settle();
@@ -300,7 +301,7 @@ TEST_F(StretchViews, bothFormsStartAndEndTheSameRecording) {
   EXPECT_FALSE(compact->isVisible());
   EXPECT_FALSE(full.recording());
   ASSERT_NE(shown(), nullptr);
-  EXPECT_EQ(shown()->nameField()->text(), "Marked at 15:24");
+  EXPECT_EQ(shown()->findChild<StretchNameField*>()->text(), "Marked at 15:24");
 }
 
 TEST(StretchGallery, theReportAndTheButtonInLightAndDark) {
@@ -336,11 +337,11 @@ TEST(StretchGallery, theReportAndTheButtonInLightAndDark) {
     for (const char* appearance : {"light", "dark"}) {
       test::useAppearance(appearance);
       BusyAfternoon::settle();
-      shown()->nameField()->clearFocus();
+      shown()->findChild<StretchNameField*>()->clearFocus();
       test::writeWindowShot(*shown(), QString("stretch-%1").arg(appearance));
       // Typing a name: the field shows it has the keyboard.
       shown()->window()->activateWindow();
-      shown()->nameField()->setFocus(Qt::TabFocusReason);
+      shown()->findChild<StretchNameField*>()->setFocus(Qt::TabFocusReason);
       BusyAfternoon::settle();
       test::writeWindowShot(*shown(), QString("stretch-naming-%1").arg(appearance));
     }

@@ -318,19 +318,19 @@ TEST(RingControls, modeStepperAndBackToNow) {
   EXPECT_TRUE(controls->stepper()->isVisible());
   EXPECT_FALSE(controls->nextDay()->isEnabled());  // today is the newest
   EXPECT_TRUE(controls->previousDay()->isEnabled());
-  EXPECT_FALSE(controls->backToNow()->isVisible());
+  EXPECT_FALSE(controls->findChild<TextButton*>()->isVisible());
   EXPECT_EQ(controls->dayTitle()->text(), "Today");
   // The export button stands 14 before the switch, outside the centred row.
   const auto leftOf = [controls](QWidget* w) { return w->mapTo(controls, QPoint(0, 0)).x(); };
   EXPECT_TRUE(controls->exportDay()->isVisible());
-  EXPECT_EQ(controls->exportDay()->geometry().right() + 1, leftOf(controls->modeSwitch()) - 14);
-  EXPECT_GT(leftOf(controls->stepper()), leftOf(controls->modeSwitch()));  // the stepper after the switch
+  EXPECT_EQ(controls->exportDay()->geometry().right() + 1, leftOf(controls->findChild<PillSegment*>()) - 14);
+  EXPECT_GT(leftOf(controls->stepper()), leftOf(controls->findChild<PillSegment*>()));  // the stepper after the switch
 
   controls->previousDay()->click();
   settle();
   EXPECT_EQ(store.dayView().viewDay, "2026-06-16");
   EXPECT_EQ(controls->dayTitle()->text(), "Yesterday");
-  EXPECT_TRUE(controls->backToNow()->isVisible());
+  EXPECT_TRUE(controls->findChild<TextButton*>()->isVisible());
   for (int i = 0; i < 6; ++i) controls->previousDay()->click();  // past the oldest does nothing
   settle();
   EXPECT_EQ(store.dayView().viewDay, "2026-06-12");
@@ -341,7 +341,7 @@ TEST(RingControls, modeStepperAndBackToNow) {
   EXPECT_EQ(store.dayView().selectedSlot, std::nullopt);
   EXPECT_EQ(store.dayView().viewDay, "2026-06-12");
   store.select(30);
-  test::click(controls->modeSwitch(), test::pillPlace(*controls->modeSwitch(), 0).center().toPoint());  // "60 s"
+  test::click(controls->findChild<PillSegment*>(), test::pillPlace(*controls->findChild<PillSegment*>(), 0).center().toPoint());  // "60 s"
   settle();
   EXPECT_EQ(store.dayView().ringMode, RingMode::live);
   EXPECT_EQ(store.dayView().viewDay, std::nullopt);
@@ -349,14 +349,14 @@ TEST(RingControls, modeStepperAndBackToNow) {
   EXPECT_FALSE(controls->stepper()->isVisible());
   EXPECT_EQ(controls->stepper()->geometry().width() > 0, true);  // keeps its place
   EXPECT_FALSE(controls->exportDay()->isVisible());
-  EXPECT_FALSE(controls->backToNow()->isVisible());
+  EXPECT_FALSE(controls->findChild<TextButton*>()->isVisible());
   store.select(20);  // a second selected
   settle();
-  EXPECT_TRUE(controls->backToNow()->isVisible());
-  controls->backToNow()->click();
+  EXPECT_TRUE(controls->findChild<TextButton*>()->isVisible());
+  controls->findChild<TextButton*>()->click();
   settle();
   EXPECT_EQ(store.dayView().selectedSlot, std::nullopt);
-  EXPECT_FALSE(controls->backToNow()->isVisible());
+  EXPECT_FALSE(controls->findChild<TextButton*>()->isVisible());
 }
 
 TEST(RingControls, backToNowNeverRunsPastTheColumn) {
@@ -366,7 +366,7 @@ TEST(RingControls, backToNowNeverRunsPastTheColumn) {
     auto* controls = new RingControls(day.context());
     test::Host host(controls, QSize(width, 28));
     BusyAfternoon::settle();
-    TextButton* back = controls->backToNow();
+    TextButton* back = controls->findChild<TextButton*>();
     ASSERT_TRUE(back->isVisible());
     EXPECT_LE(back->geometry().right(), width - 1) << width;
     EXPECT_GE(back->width(), back->sizeHint().width()) << width;  // whole words, never cut

@@ -23,8 +23,6 @@ class FindingCard : public QWidget {
   FindingCard(InsightState insights, ProcessState processes, NavigationState navigation, Navigator& navigator,
               InsightActions& actions, QWidget* parent = nullptr);
 
-  QAbstractButton* viewButton() const { return view_; }
-  QAbstractButton* gotItButton() const { return gotIt_; }
   // The finding on show; the card has nothing to say while the store has none.
   const std::optional<Finding>& finding() const { return finding_; }
   // Shows `finding` (none: an empty card); the store's first finding is shown on every change.

@@ -27,7 +27,6 @@ class SleepNote : public QWidget {
 
   QString headline() const;
   QString detail() const;
-  QAbstractButton* reportButton() const { return report_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -25,7 +25,6 @@ class StretchSheet : public ReportSheet {
   StretchSheet(StretchState stretches, NavigationState navigation, Navigator& navigator, StretchActions& actions,
                const Stretch& stretch, QWidget* parent = nullptr);
 
-  QLineEdit* nameField() const { return name_; }
   QString subtitle() const;
   QAbstractButton* deleteButton() const { return delete_; }
   // The rows of "Who used the most", in order; none when the stretch has no apps.

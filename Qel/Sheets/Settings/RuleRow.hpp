@@ -31,7 +31,6 @@ class RuleRow : public QWidget {
   // The parts; null where the rule has none.
   QSlider* slider() const { return slider_; }
   QComboBox* sustain() const { return sustain_; }
-  Switch* onSwitch() const { return switch_; }
   PlainLabel* valueLabel() const { return value_; }
   PlainLabel* firedLabel() const { return fired_; }
   QWidget* thresholdControls() const { return controls_; }
