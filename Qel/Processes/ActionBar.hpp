@@ -39,8 +39,6 @@ class ActionBar : public QWidget {
 
   // Reads the selection and the page's accent again.
   void refresh();
-  QAbstractButton* endButton() const { return end_; }
-  TextButton* cancelButton() const { return cancel_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

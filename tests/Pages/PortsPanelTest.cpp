@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -138,14 +139,14 @@ TEST_F(PortsPanelTest, endReachesTheListedProcessAndNeverAReusedPid) {
 
   // The listing arrived before this process started: the listed one ended, its pid was reused.
   PortRow reused{ProcessState(*store), *store, *store, icons, port(8080, comm_, child, true), start_ - 1};
-  EXPECT_FALSE(reused.endButton()->isHidden());
-  reused.endButton()->click();
+  EXPECT_FALSE(reused.findChild<QAbstractButton*>()->isHidden());
+  reused.findChild<QAbstractButton*>()->click();
   // The listing named another program than the one under the pid now.
   PortRow other{ProcessState(*store), *store, *store, icons, port(8080, "node", child, true), bootTicksNow()};
-  other.endButton()->click();
+  other.findChild<QAbstractButton*>()->click();
   // pid 0 never reaches the quit, even with a process sampled under it.
   PortRow zero{ProcessState(*store), *store, *store, icons, port(8080, comm_, 0, true), bootTicksNow()};
-  EXPECT_TRUE(zero.endButton()->isHidden());
+  EXPECT_TRUE(zero.findChild<QAbstractButton*>()->isHidden());
   zero.endOwner();
   settle();
   EXPECT_TRUE(alive(child));
@@ -154,7 +155,7 @@ TEST_F(PortsPanelTest, endReachesTheListedProcessAndNeverAReusedPid) {
   // The process that was listed is ended.
   PortRow row{ProcessState(*store), *store, *store, icons, port(8080, comm_, child, true), bootTicksNow()};
   EXPECT_EQ(row.text().name, "Node");
-  row.endButton()->click();
+  row.findChild<QAbstractButton*>()->click();
   settle();
   int status = 0;
   EXPECT_EQ(waitpid(child, &status, 0), child);
@@ -185,7 +186,7 @@ TEST_F(PortsPanelView, showsTheSearchCountAndRows) {
   ASSERT_EQ(panel.rows().size(), 3u);
   EXPECT_EQ(panel.rows()[0]->text().name, "Node");
   EXPECT_EQ(panel.rows()[2]->text().name, "python3");  // not in the sample: the listed command
-  EXPECT_TRUE(panel.rows()[2]->endButton()->isHidden());
+  EXPECT_TRUE(panel.rows()[2]->findChild<QAbstractButton*>()->isHidden());
   panel.rows()[2]->click();
   EXPECT_FALSE(store->navigation().detailPID);
   panel.rows()[0]->click();
@@ -230,8 +231,8 @@ TEST_F(PortsPanelView, focusStaysWithThePortItShowedAndLeavesWithIt) {
   settle();
   ASSERT_EQ(panel.rows().size(), 3u);
   PortRow* second = panel.rows()[1];
-  second->endButton()->setFocus();
-  ASSERT_TRUE(second->endButton()->hasFocus());
+  second->findChild<QAbstractButton*>()->setFocus();
+  ASSERT_TRUE(second->findChild<QAbstractButton*>()->hasFocus());
 
   // A port above it closes: the focus moves up with port 8766.
   relist({port(8766, "node", 6), port(8767, "node", 7)});
@@ -239,7 +240,7 @@ TEST_F(PortsPanelView, focusStaysWithThePortItShowedAndLeavesWithIt) {
   ASSERT_EQ(panel.rows().size(), 2u);
   EXPECT_EQ(panel.rows()[0], second);
   EXPECT_EQ(second->entry().port, 8766);
-  EXPECT_TRUE(second->endButton()->hasFocus());
+  EXPECT_TRUE(second->findChild<QAbstractButton*>()->hasFocus());
 
   // Its own port closes: the focus leaves the rows, and Space reaches no End button.
   relist({port(8767, "node", 7)});
@@ -247,7 +248,7 @@ TEST_F(PortsPanelView, focusStaysWithThePortItShowedAndLeavesWithIt) {
   ASSERT_EQ(panel.rows().size(), 1u);
   EXPECT_EQ(panel.rows()[0]->entry().port, 8767);
   EXPECT_FALSE(panel.rows()[0]->hasFocus());
-  EXPECT_FALSE(panel.rows()[0]->endButton()->hasFocus());
+  EXPECT_FALSE(panel.rows()[0]->findChild<QAbstractButton*>()->hasFocus());
 
   // The pid behind a port goes to a newcomer: a new row, so no press of the old one reaches it.
   PortRow* third = panel.rows()[0];

@@ -66,6 +66,13 @@ std::vector<std::int32_t> pids(const ProcessTableModel& m) {
   return out;
 }
 
+// The action bar's End button: its one button besides Cancel.
+QAbstractButton* endButton(const ActionBar& bar) {
+  for (auto* button : bar.findChildren<QAbstractButton*>())
+    if (!qobject_cast<TextButton*>(button)) return button;
+  return nullptr;
+}
+
 // The row that shows the process known by `key`; none when it is not shown.
 std::optional<int> rowOf(const ProcessTableModel& m, const ProcKey& key) {
   for (int row = 0; row < m.rowCount(); ++row)
@@ -170,12 +177,12 @@ TEST_F(ProcessTableTest, actionBarCountsSelectedProcessesTheSearchHides) {
   EXPECT_EQ(table.countLabel()->text(), "1 process, 1 yours");
   ASSERT_TRUE(table.findChild<ActionBar*>()->isVisible());
   EXPECT_EQ(test::shownLabels(*table.findChild<ActionBar*>()), (std::vector<QString>{"3 selected", "1 system process will be skipped"}));
-  EXPECT_EQ(table.findChild<ActionBar*>()->endButton()->text(), "End 2 processes");
+  EXPECT_EQ(endButton(*table.findChild<ActionBar*>())->text(), "End 2 processes");
 
   day.store->setSelection({1020});
   test::BusyAfternoon::settle();
-  EXPECT_FALSE(table.findChild<ActionBar*>()->endButton()->isEnabled());
-  table.findChild<ActionBar*>()->cancelButton()->click();
+  EXPECT_FALSE(endButton(*table.findChild<ActionBar*>())->isEnabled());
+  table.findChild<ActionBar*>()->findChild<TextButton*>()->click();
   test::BusyAfternoon::settle();
   EXPECT_TRUE(day.store->processList().selection.empty());
   EXPECT_FALSE(table.findChild<ActionBar*>()->isVisible());

@@ -34,7 +34,6 @@ class PortRow : public QAbstractButton {
   const PortEntry& entry() const { return entry_; }
   const PortRowText& text() const { return text_; }
   // The End button; hidden when the owner can't be ended from here.
-  QAbstractButton* endButton() const { return end_; }
   // Ends the owner, if the process under its pid is still the one sampled and listed, and
   // reads the ports again shortly. `root` is where the running process is looked up.
   void endOwner(const SysRoot& root = {});
