@@ -55,7 +55,6 @@ class SheetFrame : public QWidget {
   SheetFrame(const NavigationState& navigation, int width, const SheetHeader& header, QWidget* body,
              int initialBodyHeight, std::function<void()> close, QWidget* parent = nullptr);
 
-  QAbstractButton* closeButton() const { return close_; }
   FittedScrollArea* scrollArea() const { return scroll_; }
 
  protected:

@@ -23,6 +23,7 @@
 #include "tests/support/Gallery.hpp"
 #include "tests/support/HostedSheets.hpp"
 #include "tests/support/OpenSheet.hpp"
+#include "tests/support/ShownText.hpp"
 
 using namespace qel;
 using test::settle;
@@ -122,7 +123,7 @@ TEST_F(IncidentSheetTest, theTopBarsReplayOpensTheSheetAndDoneOrReturnCloseIt) {
   ASSERT_NE(sheet, nullptr);
   EXPECT_EQ(sheet->width(), IncidentSheet::kWidth);
   EXPECT_EQ(test::openSheet(*host), "incident");
-  sheet->doneButton()->click();
+  test::buttonReading(*sheet, "Done")->click();
   settle();
   EXPECT_FALSE(store->navigation().incident);
   EXPECT_EQ(shown(), nullptr);

@@ -36,6 +36,7 @@
 #include "tests/Window/TextRecorder.hpp"
 #include "tests/support/HostedSheets.hpp"
 #include "tests/support/SettingsSheetEnv.hpp"
+#include "tests/support/ShownText.hpp"
 
 using namespace qel;
 using test::settle;
@@ -98,7 +99,7 @@ TEST_F(SettingsSheetTest, escapeClosesThroughCloseAndReturnThroughDone) {
     EXPECT_FALSE(store->navigation().showingSettings) << key;
   }
   open("general");
-  sheet->doneButton()->click();
+  test::buttonReading(*sheet, "Done")->click();
   EXPECT_FALSE(store->navigation().showingSettings);
 }
 

@@ -22,6 +22,7 @@
 #include "tests/App/ShellFixture.hpp"
 #include "tests/Window/Probe.hpp"
 #include "tests/support/OpenSheet.hpp"
+#include "Qel/Kit/Widgets/CloseButton.hpp"
 
 using namespace qel;
 using test::settle;
@@ -188,7 +189,7 @@ TEST_F(SheetsTest, licensesOpenFromTheStoreSelectARowAndClose) {
   sheet->scrollArea()->verticalScrollBar()->setValue(sheet->textLabel()->y() - 120);
   saveGallery(sheet, "licenses-text");
 
-  test::click(sheet->closeButton(), QPoint(14, 14));
+  test::click(sheet->findChild<CloseButton*>(), QPoint(14, 14));
   settle();
   EXPECT_FALSE(store->navigation().showingLicenses);
   EXPECT_EQ(test::openSheet(*host), std::nullopt);

@@ -21,6 +21,7 @@
 #include "tests/support/HostedSheets.hpp"
 #include "tests/Window/Probe.hpp"
 #include "tests/support/Gallery.hpp"
+#include "tests/support/ShownText.hpp"
 
 using namespace qel;
 using namespace std::chrono_literals;
@@ -141,7 +142,7 @@ TEST(SleepViewsTest, theOverviewsLineAndNoteOpenTheReportAndReturnClosesIt) {
   note.findChild<TextButton*>()->click();
   BusyAfternoon::settle();
   ASSERT_NE(shown(), nullptr);
-  shown()->doneButton()->click();
+  test::buttonReading(*shown(), "Done")->click();
   BusyAfternoon::settle();
   EXPECT_FALSE(store.navigation().sleepReport);
 }

@@ -28,6 +28,8 @@
 #include "tests/support/Gallery.hpp"
 #include "tests/support/HostedSheets.hpp"
 #include "tests/support/OpenSheet.hpp"
+#include "Qel/Kit/Widgets/CloseButton.hpp"
+#include "tests/support/ShownText.hpp"
 
 using namespace qel;
 using namespace std::chrono_literals;
@@ -140,7 +142,7 @@ TEST_F(StretchViews, returnSavesTheNameAndEscapeSavesItThenCloses) {
   BusyAfternoon::settle();
   ASSERT_NE(shown(), nullptr);
   shown()->findChild<StretchNameField*>()->setText("  ");
-  shown()->doneButton()->click();
+  test::buttonReading(*shown(), "Done")->click();
   BusyAfternoon::settle();
   EXPECT_EQ(shown(), nullptr);
   EXPECT_EQ(stored(start), "Marked at 08:00");
@@ -148,7 +150,7 @@ TEST_F(StretchViews, returnSavesTheNameAndEscapeSavesItThenCloses) {
   BusyAfternoon::settle();
   ASSERT_NE(shown(), nullptr);
   shown()->findChild<StretchNameField*>()->setText(" Deploy ");
-  shown()->closeButton()->click();
+  shown()->findChild<CloseButton*>()->click();
   BusyAfternoon::settle();
   EXPECT_EQ(shown(), nullptr);
   EXPECT_EQ(stored(start), "Deploy");

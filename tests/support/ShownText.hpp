@@ -1,6 +1,7 @@
 #pragma once
 // What Qt shows of a text: a tool tip, and a label in the automatic format, take anything that
-// looks like markup for markup. And which texts a view shows in its labels.
+// looks like markup for markup. And which texts a view shows in its labels and buttons.
+#include <QAbstractButton>
 #include <QLabel>
 #include <QString>
 #include <QTextDocumentFragment>
@@ -26,6 +27,13 @@ inline std::vector<QString> shownLabels(const QWidget& root) {
   for (const auto* label : root.findChildren<QLabel*>())
     if (label->isVisibleTo(&root)) out.push_back(label->text());
   return out;
+}
+
+// The button inside `root` that reads `text`; null when none does.
+inline QAbstractButton* buttonReading(const QWidget& root, const QString& text) {
+  for (auto* button : root.findChildren<QAbstractButton*>())
+    if (button->text() == text) return button;
+  return nullptr;
 }
 
 }  // namespace qel::test

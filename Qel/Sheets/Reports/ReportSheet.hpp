@@ -25,9 +25,6 @@ class ReportSheet : public QWidget {
  public:
   static constexpr int kWidth = 560;
 
-  QAbstractButton* closeButton() const { return close_; }
-  QAbstractButton* doneButton() const { return done_; }
-
  protected:
   // `close` withdraws the sheet's request. The kicker takes `kickerColor`, or the page's accent
   // when none is given. An empty kicker or headline is left out, for a sheet with titles of its own.

@@ -40,8 +40,6 @@ class SettingsSheet : public QWidget {
 
   SettingsSheet(SettingsEnv env, QWidget* parent = nullptr);
 
-  QAbstractButton* closeButton() const { return close_; }
-  QAbstractButton* doneButton() const { return done_; }
   // The body on show and the tab it was built for.
   TabBody* body() const { return body_; }
   const std::string& bodyTab() const { return bodyTab_; }
