@@ -21,6 +21,7 @@
 #include "tests/Window/Probe.hpp"
 #include "tests/support/TempDir.hpp"
 #include "tests/support/HostedSheets.hpp"
+#include "tests/support/ShownText.hpp"
 
 using namespace qel;
 
@@ -133,7 +134,7 @@ TEST(ExportSheet, theChoicesChangeThePictureAndCopyPutsAPngOnTheClipboard) {
   day.store->setExporting(day.store->posterData());
   ExportSheet sheet(NavigationState(*day.store), DayState(*day.store), *day.store, *day.store->navigation().exporting);
   const QByteArray sea = sheet.png();
-  sheet.appsSwitch()->click();
+  test::buttonReading(sheet, "Show app names")->click();
   EXPECT_FALSE(sheet.options().showApps);
   EXPECT_NE(sheet.png(), sea);
   sheet.copy();

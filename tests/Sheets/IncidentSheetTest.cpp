@@ -146,17 +146,17 @@ TEST_F(IncidentSheetTest, viewClosesTheSheetAndThenOpensTheProcessAnEndedOneOffe
   settle();
   auto* sheet = shown();
   ASSERT_NE(sheet, nullptr);
-  ASSERT_EQ(sheet->viewButtons().size(), 2u);
+  ASSERT_EQ(test::buttonsReading(*sheet, "View").size(), 2u);
   // Neither process runs in this store: both rows say "Ended".
-  EXPECT_TRUE(sheet->viewButtons()[0]->isHidden());
+  EXPECT_TRUE(test::buttonsReading(*sheet, "View")[0]->isHidden());
   Snapshot s;
   s.tick = 1;
   s.procs = {ProcInfo{.pid = 7, .name = "cc1plus", .cpu = 90}};
   store->apply(s);
   settle();
-  EXPECT_FALSE(sheet->viewButtons()[0]->isHidden());
-  EXPECT_TRUE(sheet->viewButtons()[1]->isHidden());
-  sheet->viewButtons()[0]->click();
+  EXPECT_FALSE(test::buttonsReading(*sheet, "View")[0]->isHidden());
+  EXPECT_TRUE(test::buttonsReading(*sheet, "View")[1]->isHidden());
+  test::buttonsReading(*sheet, "View")[0]->click();
   settle();
   EXPECT_FALSE(store->navigation().incident);
   EXPECT_FALSE(store->navigation().detailPID);

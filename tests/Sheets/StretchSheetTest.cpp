@@ -189,7 +189,7 @@ TEST_F(StretchViews, anotherMarkOfTheDaySavesFirstAndDeletingClosesWithoutSaving
 
   shown()->findChild<StretchNameField*>()->setText("Not saved");
   // Deleting asks first, and Return keeps the mark.
-  shown()->deleteButton()->click();
+  test::buttonReading(*shown(), "Delete this mark")->click();
   BusyAfternoon::settle();
   auto* question = shown()->window()->findChild<QMessageBox*>("deleteMarkConfirmation");
   ASSERT_TRUE(question);
@@ -198,7 +198,7 @@ TEST_F(StretchViews, anotherMarkOfTheDaySavesFirstAndDeletingClosesWithoutSaving
   BusyAfternoon::settle();
   ASSERT_NE(shown(), nullptr);
   EXPECT_NE(stored(second.start), "(gone)");
-  shown()->deleteButton()->click();
+  test::buttonReading(*shown(), "Delete this mark")->click();
   BusyAfternoon::settle();
   question = shown()->window()->findChild<QMessageBox*>("deleteMarkConfirmation");
   ASSERT_TRUE(question);

@@ -29,11 +29,17 @@ inline std::vector<QString> shownLabels(const QWidget& root) {
   return out;
 }
 
-// The button inside `root` that reads `text`; null when none does.
-inline QAbstractButton* buttonReading(const QWidget& root, const QString& text) {
+// The buttons inside `root` that read `text`, or that a screen reader names so, in the order they
+// were made; the first of them, null when none does.
+inline std::vector<QAbstractButton*> buttonsReading(const QWidget& root, const QString& text) {
+  std::vector<QAbstractButton*> out;
   for (auto* button : root.findChildren<QAbstractButton*>())
-    if (button->text() == text) return button;
-  return nullptr;
+    if (button->text() == text || button->accessibleName() == text) out.push_back(button);
+  return out;
+}
+inline QAbstractButton* buttonReading(const QWidget& root, const QString& text) {
+  const auto all = buttonsReading(root, text);
+  return all.empty() ? nullptr : all.front();
 }
 
 }  // namespace qel::test

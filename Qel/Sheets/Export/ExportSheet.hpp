@@ -38,7 +38,6 @@ class ExportSheet : public SheetFrame {
   void copy();
 
   void setAskPath(AskPath ask) { askPath_ = std::move(ask); }
-  QAbstractButton* appsSwitch() const { return apps_; }
 
  protected:
   // Return and Enter save, as the Save button's default action.

@@ -33,7 +33,6 @@ class IncidentSheet : public ReportSheet {
 
   IncidentChart* chart() const { return chart_; }
   // Each culprit's "View" button, in the incident's order; hidden while its process is gone.
-  const std::vector<QAbstractButton*>& viewButtons() const { return views_; }
 
  private:
   QWidget* culpritRow(const Culprit& culprit, int index, QWidget* parent);

@@ -161,7 +161,6 @@ void StretchSheet::buildFooter() {
              loc(Lkey("This can't be undone.")), loc(Lkey("Delete this mark")),
              [&actions = actions_, stretch = stretch_] { actions.deleteStretch(stretch); });
   });
-  delete_ = remove;
   footer()->insertWidget(0, remove, 0, Qt::AlignVCenter);
   hint()->setFont(Fonts::text(Type::footnote));
   hint()->setColor(Palette::tertiaryText());

@@ -26,7 +26,6 @@ class StretchSheet : public ReportSheet {
                const Stretch& stretch, QWidget* parent = nullptr);
 
   QString subtitle() const;
-  QAbstractButton* deleteButton() const { return delete_; }
   // The rows of "Who used the most", in order; none when the stretch has no apps.
   const std::vector<QWidget*>& appRows() const { return appRows_; }
   const std::vector<OtherMarkRow*>& otherRows() const { return otherRows_; }
@@ -52,7 +51,6 @@ class StretchSheet : public ReportSheet {
   Stretch stretch_;
   QLineEdit* name_ = nullptr;
   PlainLabel* subtitle_ = nullptr;
-  QAbstractButton* delete_ = nullptr;
   std::vector<QWidget*> appRows_;
   std::vector<OtherMarkRow*> otherRows_;
   QWidget* otherList_ = nullptr;
