@@ -87,7 +87,6 @@ class MenuPanel : public QWidget {
   PanelProcRow* procRow(int i) const { return rows_[std::size_t(i)]; }
   TodayStrip* strip() const { return strip_; }
   PanelToast* toast() const { return toast_; }
-  QWidget* sleepRow() const { return sleepRow_; }
   QWidget* memoryAdvice() const { return advice_; }
   QWidget* bluetoothRow() const { return bluetoothRow_; }
   PanelBatteries* batteries() const { return batteries_; }

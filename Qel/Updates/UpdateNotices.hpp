@@ -15,7 +15,6 @@ class UpdateNotices : public QWidget {
   explicit UpdateNotices(Updater& updater, QWidget* parent = nullptr);
 
   CapsuleButton* updateButton() const { return update_; }
-  CapsuleButton* whatsNewButton() const { return whatsNew_; }
 
  protected:
   void changeEvent(QEvent* event) override;

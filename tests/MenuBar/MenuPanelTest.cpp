@@ -402,7 +402,7 @@ TEST_F(MenuPanelTest, theEndColumnsWordIsWholeInEveryLanguage) {
 TEST_F(MenuPanelTest, optionalSectionsKeepTheirStateWhileOpen) {
   ASSERT_TRUE(fx.store->sleepRecord().sleepAtOpen);
   auto panel = makePanel();
-  ASSERT_NE(panel->sleepRow(), nullptr);
+  ASSERT_NE(panel->findChild<SleepRowButton*>(), nullptr);
   // A day later the sleep is too old to show; the open panel keeps its row, a new one has none.
   fx.clock.advance(std::chrono::hours(20));
   Snapshot s;
@@ -411,12 +411,12 @@ TEST_F(MenuPanelTest, optionalSectionsKeepTheirStateWhileOpen) {
   fx.store->apply(s);
   BusyAfternoon::settle();
   EXPECT_FALSE(fx.store->sleepRecord().sleepAtOpen);
-  EXPECT_TRUE(panel->sleepRow()->isVisible());
+  EXPECT_TRUE(panel->findChild<SleepRowButton*>()->isVisible());
   EXPECT_TRUE(panel->sections().sleepShown);
   auto later = makePanel();
-  EXPECT_EQ(later->sleepRow(), nullptr);
+  EXPECT_EQ(later->findChild<SleepRowButton*>(), nullptr);
 
-  click(panel->sleepRow());
+  click(panel->findChild<SleepRowButton*>());
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(fx.store->navigation().sleepReport);
 }

@@ -23,6 +23,7 @@
 #include "tests/Window/Probe.hpp"
 #include "tests/support/OpenSheet.hpp"
 #include "Qel/Kit/Widgets/CloseButton.hpp"
+#include "tests/support/ShownText.hpp"
 
 using namespace qel;
 using test::settle;
@@ -248,11 +249,11 @@ TEST_F(SheetsTest, topBarShowsAnUpdateFoundAndWhatsNewOnlyWhileUnseen) {
   auto* notices = top.findChild<UpdateNotices*>();
   ASSERT_NE(notices, nullptr);
   EXPECT_FALSE(notices->updateButton()->isVisible());
-  ASSERT_TRUE(notices->whatsNewButton()->isVisible());
-  test::click(notices->whatsNewButton(), QPoint(10, 10));
+  ASSERT_TRUE(test::buttonReading(*notices, "What's new")->isVisible());
+  test::click(test::buttonReading(*notices, "What's new"), QPoint(10, 10));
   settle();
   EXPECT_TRUE(upgraded.showingWhatsNew());
-  EXPECT_FALSE(notices->whatsNewButton()->isVisible());  // seen: it does not come back
+  EXPECT_FALSE(test::buttonReading(*notices, "What's new")->isVisible());  // seen: it does not come back
   EXPECT_FALSE(notices->isVisible());
 }
 
