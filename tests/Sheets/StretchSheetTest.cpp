@@ -16,6 +16,7 @@
 #include "Qel/App/MainViews.hpp"
 #include "Qel/Kit/PageMeta.hpp"
 #include "Qel/Kit/Style/Legible.hpp"
+#include "Qel/Sheets/Reports/OtherMarkRow.hpp"
 #include "Qel/Sheets/Reports/StretchButton.hpp"
 #include "Qel/Sheets/Reports/StretchReport.hpp"
 #include "Qel/Sheets/Reports/StretchSheet.hpp"
@@ -47,6 +48,12 @@ class PageGround : public QWidget {
 
 Stretch mark(Date start, std::chrono::seconds length, std::optional<double> ratio = std::nullopt) {
   return {.start = start, .end = start + length, .name = "m", .ratio = ratio};
+}
+
+// The sheet's rows of the other marks, top to bottom.
+std::vector<OtherMarkRow*> otherRows(const QWidget& sheet) {
+  const auto rows = sheet.findChildren<OtherMarkRow*>();
+  return {rows.begin(), rows.end()};
 }
 
 void press(QWidget* target, int key) {
@@ -174,13 +181,13 @@ TEST_F(StretchViews, anotherMarkOfTheDaySavesFirstAndDeletingClosesWithoutSaving
   auto* sheet = shown();
   ASSERT_NE(sheet, nullptr);
   // The afternoon's release build and the other one of today, newest first; none from yesterday.
-  ASSERT_EQ(sheet->otherRows().size(), 2u);
-  EXPECT_EQ(sheet->otherRows()[0]->stretch().name, "Release build");
-  EXPECT_EQ(sheet->otherRows()[1]->stretch().start, second.start);
+  ASSERT_EQ(otherRows(*sheet).size(), 2u);
+  EXPECT_EQ(otherRows(*sheet)[0]->stretch().name, "Release build");
+  EXPECT_EQ(otherRows(*sheet)[1]->stretch().start, second.start);
   EXPECT_TRUE(sheet->appRows().empty());  // no apps: no "Who used the most"
 
   sheet->findChild<StretchNameField*>()->setText("Standup");
-  sheet->otherRows()[1]->click();
+  otherRows(*sheet)[1]->click();
   BusyAfternoon::settle();
   EXPECT_EQ(stored(first.start), "Standup");
   ASSERT_NE(shown(), nullptr);
@@ -211,15 +218,15 @@ TEST_F(StretchViews, anotherMarkOfTheDaySavesFirstAndDeletingClosesWithoutSaving
   store.setStretchReport(find(first.start));
   BusyAfternoon::settle();
   ASSERT_NE(shown(), nullptr);
-  EXPECT_EQ(shown()->otherRows().size(), 1u);  // the release build alone
+  EXPECT_EQ(otherRows(*shown()).size(), 1u);  // the release build alone
 }
 
 TEST_F(StretchViews, aSingleOtherMarkShowsWholeInItsBoxAndTakesClicksAllOver) {
   open({mark(BusyAfternoon::at(kToday, 9, 0), 10min)});
   auto* sheet = shown();
   ASSERT_NE(sheet, nullptr);
-  ASSERT_EQ(sheet->otherRows().size(), 1u);  // the release build
-  OtherMarkRow* row = sheet->otherRows()[0];
+  ASSERT_EQ(otherRows(*sheet).size(), 1u);  // the release build
+  OtherMarkRow* row = otherRows(*sheet)[0];
   auto* list = static_cast<QScrollArea*>(sheet->otherList());
   // The box is the row's height, and the row fills it: its name, times and peak all in view.
   EXPECT_EQ(list->viewport()->height(), row->sizeHint().height());
@@ -242,7 +249,7 @@ TEST_F(StretchViews, manyMarksScrollInsideTheirBoxAndAppsGetARowEach) {
   auto* sheet = shown();
   ASSERT_NE(sheet, nullptr);
   EXPECT_EQ(sheet->appRows().size(), 2u);
-  EXPECT_EQ(sheet->otherRows().size(), 9u);  // eight of them and the release build
+  EXPECT_EQ(otherRows(*sheet).size(), 9u);  // eight of them and the release build
   ASSERT_NE(sheet->otherList(), nullptr);
   EXPECT_LE(sheet->otherList()->height(), 112);
   auto* list = static_cast<QScrollArea*>(sheet->otherList());
@@ -352,7 +359,7 @@ TEST(StretchGallery, theReportAndTheButtonInLightAndDark) {
     store.setStretchReport(standup);
     BusyAfternoon::settle();
     ASSERT_NE(shown(), nullptr);
-    ASSERT_EQ(shown()->otherRows().size(), 1u);
+    ASSERT_EQ(otherRows(*shown()).size(), 1u);
     for (const char* appearance : {"light", "dark"}) {
       test::useAppearance(appearance);
       BusyAfternoon::settle();

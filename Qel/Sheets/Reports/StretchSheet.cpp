@@ -21,6 +21,7 @@
 #include "Qel/Kit/Widgets/TextButton.hpp"
 #include "Qel/Kit/Widgets/WashBox.hpp"
 #include "Qel/Platform/Utf8.hpp"
+#include "Qel/Sheets/Reports/OtherMarkRow.hpp"
 #include "Qel/Sheets/Reports/StretchNameField.hpp"
 #include "Qel/Sheets/Reports/StretchReport.hpp"
 #include "Qel/Sheets/SheetFrame.hpp"
@@ -142,7 +143,6 @@ void StretchSheet::buildOtherMarks(const std::vector<Stretch>& others) {
       save();
       navigator_.setStretchReport(pick);
     });
-    otherRows_.push_back(row);
     rows->addWidget(row);
   }
   auto* scroll = new FittedScrollArea(list, kOtherListHeight, kOtherListHeight, this);

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "Qel/History/Stretch.hpp"
-#include "Qel/Sheets/Reports/OtherMarkRow.hpp"
 #include "Qel/Sheets/Reports/ReportSheet.hpp"
 #include "Qel/Store/Parts/Navigator.hpp"
 #include "Qel/Store/Parts/StretchActions.hpp"
@@ -28,7 +27,6 @@ class StretchSheet : public ReportSheet {
   QString subtitle() const;
   // The rows of "Who used the most", in order; none when the stretch has no apps.
   const std::vector<QWidget*>& appRows() const { return appRows_; }
-  const std::vector<OtherMarkRow*>& otherRows() const { return otherRows_; }
   // The scroll area of the other marks; null when the day has no other mark.
   QWidget* otherList() const { return otherList_; }
 
@@ -52,7 +50,6 @@ class StretchSheet : public ReportSheet {
   QLineEdit* name_ = nullptr;
   PlainLabel* subtitle_ = nullptr;
   std::vector<QWidget*> appRows_;
-  std::vector<OtherMarkRow*> otherRows_;
   QWidget* otherList_ = nullptr;
 };
 
