@@ -68,7 +68,6 @@ class ProcessDetail : public QWidget {
   QLabel* pathLabel() const { return path_; }
   Sparkline* sparkline() const { return sparkline_; }
   PillSegment* tabs() const { return tabs_; }
-  ProfileView* profileView() const { return profile_; }
   QWidget* systemNote() const { return systemNote_; }
   QAbstractButton* endButton() const { return end_; }
   QAbstractButton* forceQuitButton() const { return forceQuit_; }

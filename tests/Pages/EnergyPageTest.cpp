@@ -37,6 +37,12 @@ namespace {
 QString figure(PageHead* head) { return head->figure()->runs().empty() ? QString() : head->figure()->runs()[0].text; }
 QString stat(StatItem* item) { return item->figure()->text(); }
 
+// The page's keep-awake rows, top to bottom.
+std::vector<WakeRow*> wakeRows(const EnergyPage& page) {
+  const auto rows = page.findChildren<WakeRow*>();
+  return {rows.begin(), rows.end()};
+}
+
 std::vector<QString> labels(QWidget* root) {
   std::vector<QString> out;
   for (auto* l : root->findChildren<PlainLabel*>())
@@ -154,17 +160,17 @@ TEST_F(EnergyPageLaptop, figuresMatchTheRecordedMachine) {
   EXPECT_EQ(page.ring()->drawings(), drawn + 1);
 
   // The video holds only the display; the backup's process is not published, so no Details.
-  ASSERT_EQ(page.wakeRows().size(), 2u);
-  EXPECT_EQ(page.wakeRows()[0]->name()->text(), QStringLiteral("firefox-esr"));
+  ASSERT_EQ(wakeRows(page).size(), 2u);
+  EXPECT_EQ(wakeRows(page)[0]->name()->text(), QStringLiteral("firefox-esr"));
   EXPECT_FALSE(page.wakeEmpty()->isVisible());
-  ASSERT_NE(page.wakeRows()[0]->details(), nullptr);
-  EXPECT_EQ(page.wakeRows()[1]->name()->text(), QStringLiteral("Process 4242"));
-  EXPECT_EQ(page.wakeRows()[1]->details(), nullptr);
-  page.wakeRows()[0]->details()->click();
+  ASSERT_NE(wakeRows(page)[0]->details(), nullptr);
+  EXPECT_EQ(wakeRows(page)[1]->name()->text(), QStringLiteral("Process 4242"));
+  EXPECT_EQ(wakeRows(page)[1]->details(), nullptr);
+  wakeRows(page)[0]->details()->click();
   EXPECT_EQ(store->navigation().detailPID, std::optional<std::int32_t>(2101));
   // Both rows show without scrolling.
-  EXPECT_GE(page.wakeRows()[1]->geometry().bottom(), page.wakeRows()[0]->geometry().bottom());
-  EXPECT_LE(page.wakeRows()[1]->geometry().bottom(), page.wakeRows()[1]->parentWidget()->parentWidget()->height());
+  EXPECT_GE(wakeRows(page)[1]->geometry().bottom(), wakeRows(page)[0]->geometry().bottom());
+  EXPECT_LE(wakeRows(page)[1]->geometry().bottom(), wakeRows(page)[1]->parentWidget()->parentWidget()->height());
 
   // A row of the runtime list opens that app's details; it never quits anything.
   const auto forecast = store->runtimeForecast();
@@ -236,7 +242,7 @@ TEST_F(EnergyPageDesktop, aComputerWithoutABatterySaysSo) {
   EXPECT_EQ(labels(page.runtimeContent()), (std::vector<QString>{"This computer has no battery"}));
   EXPECT_EQ(page.runtimeTitle()->runs()[1].text, QString());
   EXPECT_EQ(page.wakeTitle()->runs()[1].text, QString());
-  EXPECT_TRUE(page.wakeRows().empty());
+  EXPECT_TRUE(wakeRows(page).empty());
   EXPECT_TRUE(page.wakeEmpty()->isVisible());
   EXPECT_FALSE(page.devices()->isVisible());  // no device: no room taken
 

@@ -238,7 +238,7 @@ TEST_F(MemDiskPages, memoryPageShowsTheSampleAndTheFieldRunsOnlyWhileShown) {
   page.show();
   settle();
   EXPECT_EQ(page.head()->figure()->runs()[0].text, "75");
-  EXPECT_EQ(page.keyRows()[3]->value()->text(), "4.0 GB");
+  EXPECT_EQ(page.findChildren<InfoRow*>()[3]->value()->text(), "4.0 GB");
   EXPECT_EQ(page.bar()->segments().size(), 3u);
   EXPECT_EQ(page.gauge()->value(), 62);
   EXPECT_TRUE(page.gaugeText()->text().startsWith("62%. The system is compressing"));

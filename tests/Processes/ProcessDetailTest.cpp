@@ -207,9 +207,9 @@ TEST_F(ProcessDetailTest, showsHasEndedWhenTheProcessGoesOrItsPidNamesAnotherOne
 
   // The history belongs to the sheet, not to the tab.
   sheet->setTab("profile");
-  ASSERT_TRUE(sheet->profileView());
+  ASSERT_TRUE(sheet->findChild<ProfileView*>());
   sheet->setTab("now");
-  EXPECT_FALSE(sheet->profileView());
+  EXPECT_FALSE(sheet->findChild<ProfileView*>());
   EXPECT_EQ(sheet->history().values().size(), 2u);
 
   // Another process now has pid 700: the sheet is not about it.

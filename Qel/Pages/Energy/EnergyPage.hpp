@@ -74,7 +74,6 @@ class EnergyPage : public QWidget {
   DeviceBatteries* devices() const { return devices_; }
   const std::vector<PlainLabel*>& legendNames() const { return legendNames_; }
   SectionTitle* wakeTitle() const { return wakeTitle_; }
-  const std::vector<WakeRow*>& wakeRows() const { return wakeRows_; }
   PlainLabel* wakeEmpty() const { return wakeEmpty_; }
   SectionTitle* runtimeTitle() const { return runtimeTitle_; }
   QWidget* runtimeContent() const { return runtimeContent_; }

@@ -52,7 +52,6 @@ class MemPage : public QWidget {
   const std::vector<StatItem*>& stats() const { return stats_; }
   BubbleFieldView* field() const { return field_; }
   SegmentBar* bar() const { return bar_; }
-  const std::vector<InfoRow*>& keyRows() const { return keyRows_; }
   PressureGauge* gauge() const { return gauge_; }
   PlainLabel* gaugeText() const { return gaugeText_; }
 
