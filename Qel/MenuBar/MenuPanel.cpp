@@ -393,7 +393,7 @@ void MenuPanel::refreshHeader(const PanelParts& s) {
   chips_[0]->setToolTip(plainToolTip(chips_[0]->text()));
   chips_[0]->setVisible(!chip.empty());
   chips_[1]->setText(qs(fmtBytes(s.live.mem().total)));
-  chips_[2]->setText(qs(uptimeText(systemUptime())));
+  chips_[2]->setText(qs(uptimeText(s.live.uptime())));
   ring_->update();
 }
 

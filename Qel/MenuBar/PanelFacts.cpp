@@ -46,12 +46,6 @@ std::string uptimeText(double seconds) {
   return Ln("Up %n days", h / 24);
 }
 
-double systemUptime() {
-  timespec t{};
-  if (clock_gettime(CLOCK_BOOTTIME, &t) != 0) return 0;
-  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
 std::string todayNote(std::size_t events) {
   if (events == 0) return L("Nothing worth a look yet");
   return Ln("%n things worth a look. Click a dot.", events);

@@ -28,8 +28,6 @@ std::string batteryValue(const BatterySample& battery);
 std::string batteryNote(const BatterySample& battery, const std::optional<RuntimeForecast>& forecast);
 // "Just booted", "Up 5 h", "Up 3 days": whole hours, then whole days from 48 hours.
 std::string uptimeText(double seconds);
-// Seconds since the machine booted, counting time asleep.
-double systemUptime();
 std::string todayNote(std::size_t events);
 // A process is hot from 30 % of one core.
 bool procIsHot(double cpu);

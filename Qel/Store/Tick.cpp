@@ -118,6 +118,7 @@ void Store::apply(Snapshot s) {
   // one day.
   const Date now = clock_.now();
   liveReadings_.tick = s.tick;
+  liveReadings_.uptime = clock_.sinceBoot().count();
   keepReadings(s);
   keepProcesses(std::move(s.procs));
   if (s.slow) keepSlowReadings(s);

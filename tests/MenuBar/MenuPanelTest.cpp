@@ -21,6 +21,7 @@
 #include "Qel/MenuBar/MiniRing.hpp"
 #include "Qel/MenuBar/PanelBatteries.hpp"
 #include "Qel/MenuBar/PanelBodyScroll.hpp"
+#include "Qel/MenuBar/PanelChip.hpp"
 #include "Qel/MenuBar/PanelFacts.hpp"
 #include "Qel/MenuBar/PanelProcRow.hpp"
 #include "Qel/Kit/PanelStyle.hpp"
@@ -419,6 +420,24 @@ TEST_F(MenuPanelTest, optionalSectionsKeepTheirStateWhileOpen) {
   click(panel->findChild<SleepRowButton*>());
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(fx.store->navigation().sleepReport);
+}
+
+TEST_F(MenuPanelTest, theUptimeChipCountsByTheStoresClockNotTheMachines) {
+  const auto chips = [](const MenuPanel& panel) {
+    std::vector<QString> out;
+    for (const auto* chip : panel.findChildren<PanelChip*>()) out.push_back(chip->text());
+    return out;
+  };
+  fx.clock.advance(std::chrono::hours(24 * 9));
+  Snapshot s;
+  s.tick = 61;
+  s.mem = fx.store->liveReadings().mem;
+  fx.store->apply(s);
+  auto panel = makePanel();
+  const QString days = QString::fromStdString(uptimeText(fx.clock.sinceBoot().count()));
+  EXPECT_TRUE(days.endsWith(" days")) << days.toStdString();
+  const auto shown = chips(*panel);
+  EXPECT_NE(std::find(shown.begin(), shown.end(), days), shown.end()) << days.toStdString();
 }
 
 TEST_F(MenuPanelTest, aRowActsOnlyOnTheProcessItWasMadeFor) {

@@ -10,6 +10,7 @@
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Pages/Energy/DeviceBatteries.hpp"
 #include "Qel/Pages/Energy/EnergyPage.hpp"
+#include "Qel/Pages/Energy/WakeRow.hpp"
 #include "Qel/Store/MachineSources.hpp"
 #include "Qel/Updates/Updater.hpp"
 #include "Qel/Window/RootView.hpp"
@@ -40,7 +41,7 @@ TEST_F(EnergyGallery, recordedLaptop) {
     const auto* page = root.findChild<EnergyPage*>();
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->devices()->isVisible());  // the headphones, the keyboard and the mouse
-    EXPECT_FALSE(page->wakeRows().empty());     // the video keeping the laptop awake
+    EXPECT_FALSE(page->findChildren<WakeRow*>().isEmpty());  // the video keeping the laptop awake
     EXPECT_FALSE(page->wakeEmpty()->isVisible());
   });
 }

@@ -46,9 +46,11 @@ TEST(ProcessesGallery, tableWithASelection) {
     auto* table = root.findChild<ProcessTable*>();
     ASSERT_TRUE(table);
     writeShot(*table, QString("processes-table-selected-%1").arg(appearance));
-    EXPECT_TRUE(table->actionBar()->isVisible()) << appearance;
+    const auto* bar = table->findChild<ActionBar*>();
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->isVisible()) << appearance;
     // In place, not on its way; the rows it floats over scroll on under it.
-    EXPECT_TRUE(table->rect().contains(table->actionBar()->geometry())) << appearance;
+    EXPECT_TRUE(table->rect().contains(bar->geometry())) << appearance;
   }
   test::useAppearance("light");
 }

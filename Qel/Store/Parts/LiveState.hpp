@@ -32,6 +32,7 @@ struct LiveReadings : TickReadings, SlowReadings {
   std::map<std::int32_t, std::string> energyNames;
   std::map<std::int32_t, std::uint64_t> energyStarts;  // which process each series is of
   int tick = 0;
+  double uptime = 0;  // seconds since boot at the last sample, by the store's clock
   bool menuBusy = false;
 };
 
@@ -77,6 +78,7 @@ class LiveState : public StorePart<Concern::live> {
   const std::map<std::int32_t, std::vector<double>>& energyByPid() const { return state_.energyByPid; }
   const std::map<std::int32_t, std::string>& energyNames() const { return state_.energyNames; }
   int tick() const { return state_.tick; }
+  double uptime() const { return state_.uptime; }
   bool menuBusy() const { return state_.menuBusy; }
   std::optional<double> busierThanUsual() const;
   // False while the system can't say who prevents sleep: an empty wake() then means nothing.
