@@ -212,7 +212,12 @@ ProcessSample ProcessSampler::sample() {
       tracked_.erase(pid);
       continue;
     }
+    const bool newcomer = t.seen == 0 || t.startTime != stat->startTime;
     result.procs.push_back(measure(pid, t, *stat, statText, r));
+    // A newcomer's files are kept from its second tick on: most newcomers end within a second,
+    // and a file nobody holds is freed as its process exits, where a held one costs a read that
+    // fails and a close.
+    if (newcomer) release(t);
     keptFds.push_back(t.stat.descriptor());
   }
   forgetUnseen(result.procs);

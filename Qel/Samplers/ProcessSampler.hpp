@@ -1,8 +1,8 @@
 #pragma once
 // Every process's CPU, memory, energy estimate and disk traffic, once a tick. Per-process files
-// stay open between ticks and are re-read with one pread each; names, paths, owners and
-// applications are resolved once per process identity (pid and start time), so a reused pid
-// starts afresh and never inherits its predecessor's rates.
+// stay open between ticks from a process's second tick on and are re-read with one pread each;
+// names, paths, owners and applications are resolved once per process identity (pid and start
+// time), so a reused pid starts afresh and never inherits its predecessor's rates.
 //
 // What a new process costs is mostly the kernel making each file it is asked for, so only what a
 // view or a rule needs is read, and what is known already is not read again: no file of a kernel

@@ -242,6 +242,16 @@ TEST(ProcessSamplerChurn, everyRowIsTheProcessAtItsPidWhateverOrderPidsArriveIn)
     population.start("between", false, 4000);
     for (int i = 0; i < 3; ++i) sampleAndCheck();
 
+    // Newcomers seen once, whose files are not held: one whose pid another process of another
+    // size takes before the next tick, one that ends leaving its pid free.
+    population.start("once", false, 5501);
+    population.start("once-gone", false, 5601);
+    sampleAndCheck();
+    population.end(5501);
+    population.start("taken", false, 5501, 7);
+    population.end(5601);
+    for (int i = 0; i < 2; ++i) sampleAndCheck();
+
     // A program started under its file's name, a namesake of it started by the same parent (its
     // executable may be taken from the first until its second tick), then the first's pid reused
     // by a process of that name running another file.
