@@ -76,8 +76,10 @@
 #include <mutex>
 
 #include "Qel/Platform/Desktop/AppRegistry.hpp"
+#include "Qel/Platform/Files/Defaults.hpp"
 #include "Qel/Platform/Proc/ProcPidIo.hpp"
 #include "Qel/Platform/Proc/ProcPidStat.hpp"
+#include "Qel/Platform/Runtime/Executor.hpp"
 #include "Qel/Platform/Runtime/OpenFileLimit.hpp"
 #include "Qel/Samplers/ProcessSampler.hpp"
 #include "Qel/Store/MachineSources.hpp"
@@ -368,14 +370,14 @@ class Program {
       qel::StoreServices services{.main = &main, .defaults = &defaults};
       qel::useMachineSources(services, &apps);
       qel::Store store(std::move(services));
-      const qel::LiveState live(store);
+      const qel::LiveState& live = store.live();
       char c = 0;
       while (read(ask_[0], &c, 1) == 1) {
         const int before = live.tick();
         store.sampleOnce();
         for (int waited = 0; live.tick() == before && waited < 100; ++waited) main.runFor(std::chrono::milliseconds(100));
         main.runFor(std::chrono::milliseconds(0));
-        const auto processes = std::uint32_t(qel::ProcessState(store).procs().size());
+        const auto processes = std::uint32_t(store.processes().procs().size());
         if (write(told_[1], &processes, sizeof processes) != sizeof processes) break;
       }
     }

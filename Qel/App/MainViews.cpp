@@ -171,21 +171,21 @@ void registerReports(ViewRegistry& registry) {
 }  // namespace
 
 ViewContext viewContext(Store& store) {
-  return {.live = LiveState(store),
-          .processes = ProcessState(store),
-          .day = DayState(store),
-          .insights = InsightState(store),
-          .sleep = SleepState(store),
-          .stretches = StretchState(store),
-          .taming = TamingState(store),
-          .settings = SettingsState(store),
-          .navigation = NavigationState(store),
+  return {.live = store.live(),
+          .processes = store.processes(),
+          .day = store.day(),
+          .insights = store.insights(),
+          .sleep = store.sleep(),
+          .stretches = store.stretches(),
+          .taming = store.taming(),
+          .settings = store.settings(),
+          .navigation = store.navigation(),
           .everything = store.changes(Concern::all),
           .navigator = store,
           .processActions = store,
           .settingsActions = store,
-          .stretchActions = store,
-          .insightActions = store,
+          .stretchActions = store.stretches(),
+          .insightActions = store.insights(),
           .desktop = store.desktop()};
 }
 

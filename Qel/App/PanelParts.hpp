@@ -6,13 +6,14 @@
 namespace qel {
 
 inline PanelParts panelParts(Store& store) {
-  return {.live = LiveState(store),
-          .processes = ProcessState(store),
-          .day = DayState(store),
-          .insights = InsightState(store),
-          .sleep = SleepState(store),
-          .taming = TamingState(store),
-          .navigation = NavigationState(store),
+  return {.live = store.live(),
+          .processes = store.processes(),
+          .day = store.day(),
+          .insights = store.insights(),
+          .sleep = store.sleep(),
+          .taming = store.taming(),
+          .settings = store.settings(),
+          .navigation = store.navigation(),
           .changes = store.changes(Concern::all),
           .navigator = store,
           .processActions = store,

@@ -110,14 +110,14 @@ void QelApp::makeWindow() {
 }
 
 void QelApp::makeMenuBar() {
-  menuBar_ = std::make_unique<MenuBar>(panelParts(*store_), SettingsState(*store_), commands_.menu(), *window_,
+  menuBar_ = std::make_unique<MenuBar>(panelParts(*store_), store_->settings(), commands_.menu(), *window_,
                                        MenuBar::Actions{.showMain = [this] { showMain(); },
                                                         .replay = [this] { replay(); },
                                                         .quit = [this] { commands_.quit()->trigger(); },
                                                         .memoryAdvice = [this] {
                                                           Store& s = *store_;
-                                                          return new MemoryAdviceCard(LiveState(s), ProcessState(s),
-                                                                                      InsightState(s), s, s, true);
+                                                          return new MemoryAdviceCard(s.live(), s.processes(),
+                                                                                      s.insights(), s.insights(), s, true);
                                                         }});
 }
 
@@ -170,9 +170,9 @@ QelApp::~QelApp() {
 void QelApp::start(InstanceRequest request) {
   store_->start();
   // Logind's sleep signals arrive on the watch's own connection, read on this loop.
-  if (const int fd = store_->sleepWatchFd(); fd >= 0) {
+  if (const int fd = store_->sleep().sleepWatchFd(); fd >= 0) {
     sleepNotifier_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-    connect(sleepNotifier_.get(), &QSocketNotifier::activated, this, [this] { store_->processSleepWatch(); });
+    connect(sleepNotifier_.get(), &QSocketNotifier::activated, this, [this] { store_->sleep().processSleepWatch(); });
   }
   store_->tickEvery(std::chrono::seconds(1));
   watchColorScheme();
@@ -196,7 +196,7 @@ void QelApp::watchColorScheme() {
 
 void QelApp::watchNotifications() {
   // A notification service that starts or ends while the program runs is heard at once.
-  notificationWatch_ = NotificationWatch::open([this](bool present) { store_->setNotificationsAvailable(present); });
+  notificationWatch_ = NotificationWatch::open([this](bool present) { store_->settings().setNotificationsAvailable(present); });
   if (!notificationWatch_) return;
   notificationNotifier_ = std::make_unique<QSocketNotifier>(notificationWatch_->fd(), QSocketNotifier::Read);
   connect(notificationNotifier_.get(), &QSocketNotifier::activated, this, [this] { notificationWatch_->process(); });
@@ -229,7 +229,7 @@ void QelApp::replay() {
 
 void QelApp::runReplay() {
   showMain();
-  store_->setIncident(store_->insightFindings().insight.analyze(store_->clock().now()));
+  store_->setIncident(store_->insights().insight().analyze(store_->clock().now()));
 }
 
 void QelApp::openLicenses() {

@@ -52,7 +52,7 @@ const QImage& blankImage() {
 
 }  // namespace
 
-MenuBar::MenuBar(PanelParts parts, SettingsState settings, const QList<QAction*>& commands, QWidget& window,
+MenuBar::MenuBar(PanelParts parts, const SettingsState& settings, const QList<QAction*>& commands, QWidget& window,
                  Actions actions, QObject* parent)
     : QObject(parent),
       parts_(parts),

@@ -52,7 +52,7 @@ class MenuBar : public QObject {
   // offered at the end of the context menu. Both outlive this object.
   // `parts` is handed to the panel each time it opens; the item itself reads the live part and
   // the settings and follows all of `parts.changes`.
-  MenuBar(PanelParts parts, SettingsState settings, const QList<QAction*>& commands, QWidget& window, Actions actions,
+  MenuBar(PanelParts parts, const SettingsState& settings, const QList<QAction*>& commands, QWidget& window, Actions actions,
           QObject* parent = nullptr);
   ~MenuBar() override;
 
@@ -107,7 +107,7 @@ class MenuBar : public QObject {
   void explainNoTray();
 
   PanelParts parts_;
-  SettingsState settings_;
+  const SettingsState& settings_;
   QPointer<QWidget> window_;
   Actions actions_;
   std::unique_ptr<QMenu> menu_;

@@ -465,7 +465,7 @@ void MenuPanel::refreshBluetooth(const PanelParts& s) {
 void MenuPanel::refreshSwitches(const PanelParts& s) {
   toggles_[0]->setState(s.taming.quietOn(), qs(s.taming.quietNote()));
   toggles_[1]->setState(s.taming.awakeUntil().has_value(), qs(s.taming.awakeNote()));
-  toggles_[2]->setState(s.taming.isMuted(), qs(s.taming.muteNote()));
+  toggles_[2]->setState(s.taming.isMuted(), qs(s.settings.muteNote()));
 
   toast_->setMessage(s.navigation.toast() ? std::optional<QString>(qs(*s.navigation.toast())) : std::nullopt);
   placeToast();

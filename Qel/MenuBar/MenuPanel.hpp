@@ -21,6 +21,7 @@
 #include "Qel/Store/Parts/NavigationState.hpp"
 #include "Qel/Store/Parts/ProcessState.hpp"
 #include "Qel/Store/Parts/SleepState.hpp"
+#include "Qel/Store/Parts/SettingsState.hpp"
 #include "Qel/Store/Parts/TamingState.hpp"
 
 class QLabel;
@@ -46,13 +47,14 @@ enum class Page;
 
 // What the panel reads and does: a little of every part of the store, all of which it follows.
 struct PanelParts {
-  LiveState live;
-  ProcessState processes;
-  DayState day;
-  InsightState insights;
-  SleepState sleep;
-  TamingState taming;
-  NavigationState navigation;
+  const LiveState& live;
+  const ProcessState& processes;
+  const DayState& day;
+  const InsightState& insights;
+  const SleepState& sleep;
+  const TamingState& taming;
+  const SettingsState& settings;
+  const NavigationState& navigation;
   Notice::Part changes;  // of every part
   Navigator& navigator;
   ProcessActions& processActions;

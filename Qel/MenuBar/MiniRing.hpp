@@ -41,7 +41,7 @@ class MiniRing : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  LiveState live_;
+  const LiveState& live_;
 };
 
 }  // namespace qel

@@ -36,7 +36,7 @@ QFont systemFont() { return Fonts::text(Type::caption); }
 
 }  // namespace
 
-PanelProcRow::PanelProcRow(ProcessState processes, ProcessActions& actions, std::function<void(const ProcInfo&)> open,
+PanelProcRow::PanelProcRow(const ProcessState& processes, ProcessActions& actions, std::function<void(const ProcInfo&)> open,
                            QWidget* parent)
     : QWidget(parent), processes_(processes), actions_(actions), open_(std::move(open)) {
   setFixedHeight(kHeight);

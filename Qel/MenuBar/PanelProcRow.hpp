@@ -28,7 +28,7 @@ class PanelProcRow : public QWidget {
   static int endWidth();
 
   // `open` is called with the still-running process when the row is clicked.
-  PanelProcRow(ProcessState processes, ProcessActions& actions, std::function<void(const ProcInfo&)> open,
+  PanelProcRow(const ProcessState& processes, ProcessActions& actions, std::function<void(const ProcInfo&)> open,
                QWidget* parent = nullptr);
 
   // `ended`: the process has gone while the list held still; the row stays, faded, and offers
@@ -55,7 +55,7 @@ class PanelProcRow : public QWidget {
   void openRow();
   void endProc();
 
-  ProcessState processes_;
+  const ProcessState& processes_;
   ProcessActions& actions_;
   std::function<void(const ProcInfo&)> open_;
   ProcInfo proc_;

@@ -47,7 +47,7 @@ class TodayStrip : public QWidget {
  private:
   std::optional<DayEvent> eventAt(QPointF at) const;
 
-  DayState dayState_;
+  const DayState& dayState_;
   std::function<void(int)> jump_;
   std::vector<std::optional<DayBucket>> day_;
   std::vector<DayEvent> events_;

@@ -24,7 +24,7 @@ QString cpuText(double cpu) { return QString::fromStdString(fixed(cpu, 1)) + QLa
 
 }  // namespace
 
-TopRow::TopRow(ProcessState processes, Navigator& navigator, IconCache& icons, ProcInfo proc, QWidget* parent)
+TopRow::TopRow(const ProcessState& processes, Navigator& navigator, IconCache& icons, ProcInfo proc, QWidget* parent)
     : QAbstractButton(parent),
       processes_(processes),
       navigator_(navigator),

@@ -22,7 +22,7 @@ class TopRow : public QAbstractButton {
 
  public:
   // `icons` must outlive the row.
-  TopRow(ProcessState processes, Navigator& navigator, IconCache& icons, ProcInfo proc, QWidget* parent = nullptr);
+  TopRow(const ProcessState& processes, Navigator& navigator, IconCache& icons, ProcInfo proc, QWidget* parent = nullptr);
 
   void setProc(ProcInfo proc);
   // Shows `text` and a bar of `fraction` in `color`, `figureWidth` wide, in place of the CPU
@@ -42,7 +42,7 @@ class TopRow : public QAbstractButton {
  private:
   QRect figureRect() const;
 
-  ProcessState processes_;
+  const ProcessState& processes_;
   Navigator& navigator_;
   IconCache& icons_;
   ProcInfo proc_;

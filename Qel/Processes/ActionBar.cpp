@@ -33,7 +33,7 @@ SelectionCounts selectionCounts(const std::vector<ProcInfo>& procs, const std::s
   return c;
 }
 
-ActionBar::ActionBar(ProcessState processes, NavigationState navigation, Navigator& navigator, ProcessActions& actions,
+ActionBar::ActionBar(const ProcessState& processes, const NavigationState& navigation, Navigator& navigator, ProcessActions& actions,
                      QWidget* parent)
     : QWidget(parent), processes_(processes), navigation_(navigation), navigator_(navigator), actions_(actions) {
   auto* row = new QHBoxLayout(this);

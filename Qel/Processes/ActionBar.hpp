@@ -34,7 +34,7 @@ class ActionBar : public QWidget {
   Q_OBJECT
 
  public:
-  ActionBar(ProcessState processes, NavigationState navigation, Navigator& navigator, ProcessActions& actions,
+  ActionBar(const ProcessState& processes, const NavigationState& navigation, Navigator& navigator, ProcessActions& actions,
             QWidget* parent = nullptr);
 
   // Reads the selection and the page's accent again.
@@ -44,8 +44,8 @@ class ActionBar : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  ProcessState processes_;
-  NavigationState navigation_;
+  const ProcessState& processes_;
+  const NavigationState& navigation_;
   Navigator& navigator_;
   ProcessActions& actions_;
   PlainLabel* count_;

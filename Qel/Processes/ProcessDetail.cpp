@@ -77,8 +77,8 @@ QLabel* pathText(const ProcInfo& proc, QWidget* parent) {
 
 }  // namespace
 
-ProcessDetail::ProcessDetail(LiveState live, ProcessState processes, DayState day, InsightState insights,
-                             TamingState taming, NavigationState navigation, Navigator& navigator,
+ProcessDetail::ProcessDetail(const LiveState& live, const ProcessState& processes, const DayState& day, const InsightState& insights,
+                             const TamingState& taming, const NavigationState& navigation, Navigator& navigator,
                              ProcessActions& processActions, InsightActions& insightActions, QWidget* parent)
     : QWidget(parent),
       live_(live),

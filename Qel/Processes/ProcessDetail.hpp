@@ -49,8 +49,8 @@ class ProcessDetail : public QWidget {
   static constexpr int kWidth = 440;
 
   // `insights` is followed only: the profile tab's notes change with them.
-  ProcessDetail(LiveState live, ProcessState processes, DayState day, InsightState insights, TamingState taming,
-                NavigationState navigation, Navigator& navigator, ProcessActions& processActions,
+  ProcessDetail(const LiveState& live, const ProcessState& processes, const DayState& day, const InsightState& insights, const TamingState& taming,
+                const NavigationState& navigation, Navigator& navigator, ProcessActions& processActions,
                 InsightActions& insightActions, QWidget* parent = nullptr);
   ~ProcessDetail() override;
 
@@ -100,11 +100,11 @@ class ProcessDetail : public QWidget {
   void quit(bool force);
   void closeSheet();
 
-  LiveState live_;
-  ProcessState processes_;
-  DayState day_;
-  TamingState taming_;
-  NavigationState navigation_;
+  const LiveState& live_;
+  const ProcessState& processes_;
+  const DayState& day_;
+  const TamingState& taming_;
+  const NavigationState& navigation_;
   Navigator& navigator_;
   ProcessActions& processActions_;
   InsightActions& insightActions_;

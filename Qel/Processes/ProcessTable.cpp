@@ -57,7 +57,7 @@ int ProcessTable::widestCount(const QFont& font) {
   return widest;
 }
 
-ProcessTable::ProcessTable(ProcessState processes, NavigationState navigation, Navigator& navigator,
+ProcessTable::ProcessTable(const ProcessState& processes, const NavigationState& navigation, Navigator& navigator,
                            ProcessActions& actions, QWidget* parent)
     : QWidget(parent),
       processes_(processes),

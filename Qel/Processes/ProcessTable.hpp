@@ -34,7 +34,7 @@ class ProcessTable : public QWidget {
   Q_OBJECT
 
  public:
-  ProcessTable(ProcessState processes, NavigationState navigation, Navigator& navigator, ProcessActions& actions,
+  ProcessTable(const ProcessState& processes, const NavigationState& navigation, Navigator& navigator, ProcessActions& actions,
                QWidget* parent = nullptr);
   ~ProcessTable() override;
 
@@ -58,8 +58,8 @@ class ProcessTable : public QWidget {
   void placeBar();
   void keepSelectionClearOfBar();
 
-  ProcessState processes_;
-  NavigationState navigation_;
+  const ProcessState& processes_;
+  const NavigationState& navigation_;
   Navigator& navigator_;
   ProcessActions& actions_;
   std::unique_ptr<IconCache> icons_;

@@ -23,7 +23,7 @@ class ProfileView : public QWidget {
   Q_OBJECT
 
  public:
-  ProfileView(DayState day, InsightActions& insights, const ProcInfo& proc, QWidget* parent = nullptr);
+  ProfileView(const DayState& day, InsightActions& insights, const ProcInfo& proc, QWidget* parent = nullptr);
 
 
  private:
@@ -34,7 +34,7 @@ class ProfileView : public QWidget {
   QWidget* hoursSection();
   QWidget* facts();
 
-  DayState day_;
+  const DayState& day_;
   InsightActions& insights_;
   ProcInfo proc_;
   AppProfile profile_;

@@ -51,7 +51,7 @@ std::string tameNote(const std::string& name, const std::string* rule, int tamed
   return text;
 }
 
-TameControl::TameControl(TamingState taming, ProcessState processes, ProcessActions& actions, const ProcInfo& proc,
+TameControl::TameControl(const TamingState& taming, const ProcessState& processes, ProcessActions& actions, const ProcInfo& proc,
                          QWidget* parent)
     : QWidget(parent),
       taming_(taming),

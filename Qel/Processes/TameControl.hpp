@@ -36,7 +36,7 @@ class TameControl : public QWidget {
 
  public:
   // Shows nothing when `tameKey` gives no key. Call refresh() when the store changes.
-  TameControl(TamingState taming, ProcessState processes, ProcessActions& actions, const ProcInfo& proc,
+  TameControl(const TamingState& taming, const ProcessState& processes, ProcessActions& actions, const ProcInfo& proc,
               QWidget* parent = nullptr);
 
   // Reads the rules and the tamed processes again.
@@ -50,8 +50,8 @@ class TameControl : public QWidget {
   PlainLabel* noteLabel() const { return note_; }
 
  private:
-  TamingState taming_;
-  ProcessState processes_;
+  const TamingState& taming_;
+  const ProcessState& processes_;
   ProcessActions& actions_;
   std::optional<std::string> key_;
   bool reversible_ = true;  // whether slowing this process could be undone

@@ -29,7 +29,7 @@ QWidget* emptyBody() {
 
 }  // namespace
 
-LicensesSheet::LicensesSheet(NavigationState navigation, Navigator& navigator,
+LicensesSheet::LicensesSheet(const NavigationState& navigation, Navigator& navigator,
                              const std::vector<LicenseNotice>& notices, QWidget* parent)
     : SheetFrame(navigation, 560, {.title = qs(L("Open Source Licenses"))}, emptyBody(), 200,
                  [&navigator] { navigator.setShowingLicenses(false); }, parent),

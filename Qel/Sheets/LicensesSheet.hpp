@@ -16,7 +16,7 @@ class LicensesSheet : public SheetFrame {
   Q_OBJECT
 
  public:
-  LicensesSheet(NavigationState navigation, Navigator& navigator, const std::vector<LicenseNotice>& notices,
+  LicensesSheet(const NavigationState& navigation, Navigator& navigator, const std::vector<LicenseNotice>& notices,
                 QWidget* parent = nullptr);
 
   int selected() const { return selected_; }

@@ -61,7 +61,7 @@ class SheetFrame : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  NavigationState navigation_;
+  const NavigationState& navigation_;
   QAbstractButton* close_;
   FittedScrollArea* scroll_;
 };

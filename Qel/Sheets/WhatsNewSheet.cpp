@@ -84,7 +84,7 @@ QWidget* releaseList(const std::vector<ReleaseNotes>& releases) {
 
 }  // namespace
 
-WhatsNewSheet::WhatsNewSheet(NavigationState navigation, Updater& updater, QWidget* parent)
+WhatsNewSheet::WhatsNewSheet(const NavigationState& navigation, Updater& updater, QWidget* parent)
     : SheetFrame(navigation, 520, {.title = text(Lkey("What's new"))}, releaseList(updater.whatsNew()), 160,
                  [&updater] { updater.setShowingWhatsNew(false); }, parent) {}
 

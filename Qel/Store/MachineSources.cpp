@@ -54,7 +54,6 @@ void useMachineSources(StoreServices& services, AppRegistry* apps) {
   services.traffic = std::make_unique<MachineTraffic>();
   services.ports = std::make_unique<MachinePorts>();
   services.bluetooth = std::make_unique<MachineBluetooth>();
-  services.apps = apps;
   services.holdsGpu = [](std::int32_t pid) { return holdsGpuDevice(SysRoot{}, pid); };
   services.sleepLog = [] { return SleepLogReader::read(); };
   services.watchSleep = true;

@@ -4,7 +4,7 @@
 
 #include "Qel/Platform/Desktop/AppRegistry.hpp"
 #include "Qel/Platform/Proc/SysRoot.hpp"
-#include "Qel/Store/Store.hpp"
+#include "Qel/Store/StoreServices.hpp"
 
 namespace qel {
 

@@ -2,7 +2,9 @@
 // A reader the tick runs every few ticks on a queue besides the sampling: one read out at a time,
 // its result taken on the main thread. A read that blocks (a hung device) leaves no backlog.
 #include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "Qel/Platform/Runtime/SerialQueue.hpp"
 
@@ -65,6 +67,78 @@ class PeriodicReader {
   // Main thread only.
   bool out_ = false;  // a read runs or its result waits for the main thread
   int count_ = 0;  // ticks until the next read is due
+};
+
+// What to read this time, on the queue, and whether it is new enough to read before the count
+// runs out. An empty read reads nothing.
+template <class Result>
+struct ReadJob {
+  std::function<Result()> read;
+  bool soon = false;
+};
+
+// One reader of the tick: how often, while when, what it reads and where the result goes.
+template <class Result>
+struct Reading {
+  int every = 1;
+  WhileReadOut whileOut = WhileReadOut::countOn;
+  // Each tick: whether the reader is wanted now; while it is not it rests. None: always.
+  std::function<bool()> wanted = {};
+  // On the queue, every time: the reader's source.
+  std::function<Result()> read = {};
+  // Or, made each tick from what the main thread holds then: what to read this time.
+  std::function<ReadJob<Result>()> job = {};
+  std::function<void(Result)> take = {};
+};
+
+// The readers the tick runs on one queue besides the sampling, each registered once.
+class PeriodicReaders {
+ public:
+  // A registered reader; it can be asked to read at once.
+  class Entry {
+   public:
+    virtual ~Entry() = default;
+    virtual void tick() = 0;
+    // Reads now, unless a read is out or there is nothing to read.
+    virtual void readNow() = 0;
+  };
+
+  PeriodicReaders(SerialQueue& queue, ToMain toMain) : queue_(queue), toMain_(std::move(toMain)) {}
+
+  template <class Result>
+  Entry& add(Reading<Result> reading) {
+    entries_.push_back(std::make_unique<Registered<Result>>(queue_, toMain_, std::move(reading)));
+    return *entries_.back();
+  }
+  // Each reader counts one tick and starts its read when due.
+  void tick() {
+    for (auto& entry : entries_) entry->tick();
+  }
+
+ private:
+  template <class Result>
+  class Registered final : public Entry {
+   public:
+    Registered(SerialQueue& queue, ToMain toMain, Reading<Result> reading)
+        : reading_(std::move(reading)), reader_(queue, reading_.every, reading_.whileOut, std::move(toMain), reading_.take) {}
+    void tick() override {
+      if (reading_.wanted && !reading_.wanted()) return reader_.rest();
+      auto job = next();
+      if (reader_.due(job.soon) && job.read) reader_.start(std::move(job.read));
+    }
+    void readNow() override {
+      if (auto job = next(); job.read) reader_.start(std::move(job.read));
+    }
+
+   private:
+    ReadJob<Result> next() const { return reading_.job ? reading_.job() : ReadJob<Result>{reading_.read}; }
+    Reading<Result> reading_;
+    PeriodicReader<Result> reader_;
+  };
+
+  SerialQueue& queue_;
+  ToMain toMain_;
+  std::vector<std::unique_ptr<Entry>> entries_;
 };
 
 }  // namespace qel

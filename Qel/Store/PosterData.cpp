@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "Qel/Store/Store.hpp"
-#include "Qel/Text/Loc.hpp"
-#include "Qel/Text/LocalizedDate.hpp"
-
 namespace qel {
 
 void summarizeSlots(PosterData& data) {
@@ -38,23 +34,5 @@ void summarizeSlots(PosterData& data) {
   data.peakTime = time;
   data.peakApp = b.top;
 }
-
-PosterData Store::posterData() const {
-  PosterData data;
-  data.buckets = shownDay();
-  data.dateText = localizedDate(shownDayStart(), "yMMMdEEE", Loc::code());
-  for (const auto& e : events()) data.events.push_back({e.slot, e.isMemory});
-  for (const auto& s : sleepSpans()) data.sleeps.push_back({s.from, s.to});
-  summarizeSlots(data);
-  // Named in the language on screen where the app is still installed, else as the hours kept it.
-  if (history_)
-    for (const auto& app : history_->topApps(dayView_.viewDay.value_or(todayKey()), 3)) {
-      const auto entry = appEntry(app.key);
-      data.topApps.push_back(entry && !entry->name.empty() ? entry->name : app.name);
-    }
-  return data;
-}
-
-void Store::setExporting(std::optional<PosterData> data) { assign(navigation_.exporting, std::move(data), Concern::navigation); }
 
 }  // namespace qel

@@ -1,319 +1,145 @@
 #include "Qel/Store/Store.hpp"
 
-#include <algorithm>
 #include <cstdio>
-#include <type_traits>
-#include <variant>
 
-#include "Qel/History/Retention.hpp"
-#include "Qel/Platform/Bus/SleepWatch.hpp"
-#include "Qel/Platform/Desktop/DpkgQuery.hpp"
-#include "Qel/Platform/Runtime/Calendar.hpp"
-#include "Qel/Store/LiveSeries.hpp"
+#include "Qel/Samplers/GpuHolders.hpp"
 #include "Qel/Text/Loc.hpp"
 
 namespace qel {
 
 Store::Store(StoreServices services)
-    : clock_(*services.clock),
-      main_(*services.main),
-      defaults_(*services.defaults),
-      system_(std::move(services.system)),
-      processes_(std::move(services.processes)),
-      traffic_(std::move(services.traffic)),
-      portSource_(std::move(services.ports)),
-      bluetoothSource_(std::move(services.bluetooth)),
+    : context_(*services.clock, *services.main, *services.defaults),
+      systemSource_(std::move(services.system)),
+      processSource_(std::move(services.processes)),
+      trafficSource_(std::move(services.traffic)),
       trafficPause_(services.trafficPause),
-      launchDate_(clock_.now()),
-      launchBoot_(clock_.sinceBoot()),
-      quitProgram_(std::move(services.quitProgram)),
-      sleepLog_(std::move(services.sleepLog)),
-      watchSleep_(services.watchSleep),
-      bluetooth_(asideQueue_, 10, WhileReadOut::countOn, toMain(), [this](std::vector<BTDevice> devices) {
-        assign(liveReadings_.bluetooth, std::move(devices), Concern::live);
-      }),
-      ports_(asideQueue_, 5, WhileReadOut::skip, toMain(), [this](std::optional<std::vector<PortEntry>> ports) {
-        processList_.portsAvailable = ports.has_value();
-        processList_.portsRead = true;
-        processList_.ports = ports ? std::move(*ports) : std::vector<PortEntry>{};
-        changed(Concern::processes);
-      }),
-      // Only the pids asked about last are kept, so gone processes don't pile up.
-      gpuHolders_(asideQueue_, 5, WhileReadOut::holdCount, toMain(), [this](GpuHolders answers) {
-        assign(processList_.gpuHolders, std::move(answers), Concern::processes);
-      }) {
-  toastsWaitToBeSeen_ = services.toastsWaitToBeSeen;
+      navigation_(context_, services.toastsWaitToBeSeen),
+      live_(context_, systemSource_ ? systemSource_->chip() : ChipInfo{}),
+      processes_(context_),
+      taming_(context_, processes_, navigation_, std::move(services.quitProgram)),
+      settings_(context_, live_, processes_, taming_, navigation_),
+      insights_(context_, live_, processes_, taming_, navigation_, std::move(services.packageVersion)),
+      day_(context_, live_, processes_, insights_, settings_),
+      sleep_(context_, live_, processes_, settings_, day_, std::move(services.sleepLog), services.watchSleep),
+      stretches_(context_, live_, processes_, insights_, settings_, day_, navigation_),
+      readers_(context_.aside, [this](std::function<void()> work) { context_.onMain(std::move(work)); }) {
+  context_.apps = services.apps;
   if (services.openHistory)
-    history_ = services.openHistory([this](const HistoryProblem& problem) { reportHistoryProblem(problem); });
-  processList_.apps = services.apps;
-  if (system_) liveReadings_.chip = system_->chip();
-  holdsGpu_ = std::move(services.holdsGpu);
-  packageVersion_ = services.packageVersion ? std::move(services.packageVersion)
-                                            : [](const std::string& exe) { return packageVersionOf(exe); };
-  readSettings();
-  defaults_.onTooLong([this] {
-    onMain([this] {
-      show(L("The settings could not be saved: %@ would grow past 1 MB, more than Qel reads back. The changes hold until Qel quits.",
-             {defaults_.path().string()}));
-    });
-  });
-  for (auto* h : {&liveReadings_.cpuHist, &liveReadings_.memHist, &liveReadings_.netHist, &liveReadings_.netUpHist, &liveReadings_.diskHist, &liveReadings_.diskReadHist, &liveReadings_.diskWriteHist,
-                  &liveReadings_.gpuHist, &liveReadings_.powerHist})
-    h->assign(kHistoryLength, 0.0);
+    context_.history = services.openHistory([this](const HistoryProblem& problem) { reportHistoryProblem(problem); });
+  registerReaders(services);
+}
+
+// The readers besides the tick's sampling, each at its pace: one read out at a time, its result
+// taken on the main thread.
+void Store::registerReaders(StoreServices& services) {
+  if (std::shared_ptr<BluetoothSource> source = std::move(services.bluetooth))
+    readers_.add<std::vector<BTDevice>>({.every = 10,
+                                         .read = [source] { return source->sample(); },
+                                         .take = [this](auto devices) { live_.setBluetooth(std::move(devices)); }});
+  if (std::shared_ptr<PortSource> source = std::move(services.ports))
+    portsReader_ = &readers_.add<std::optional<std::vector<PortEntry>>>(
+        {.every = 5,
+         .whileOut = WhileReadOut::skip,
+         .wanted = [this] { return navigation_.page() == Page::net; },
+         .read = [source] { return source->sample(); },
+         .take = [this](auto ports) { processes_.takePorts(std::move(ports)); }});
+  // Only the pids asked about last are kept, so gone processes don't pile up. A candidate not
+  // asked about yet is asked about at once, so a process that starts drawing waits no longer
+  // than one scan.
+  if (auto holds = std::move(services.holdsGpu))
+    readers_.add<GpuHolders>({.every = 5,
+                              .whileOut = WhileReadOut::holdCount,
+                              .wanted = [this] { return navigation_.page() == Page::gpu; },
+                              .job = [this, holds]() -> ReadJob<GpuHolders> {
+                                std::vector<std::int32_t> pids = gpuCandidates(live_.gpu(), processes_.procs());
+                                if (pids.empty()) return {};
+                                const bool unseen = std::any_of(pids.begin(), pids.end(), [this](std::int32_t pid) {
+                                  return !processes_.gpuHolders().contains(pid);
+                                });
+                                return {[holds, pids = std::move(pids)] {
+                                          GpuHolders answers;
+                                          for (const std::int32_t pid : pids) answers.emplace(pid, holds(pid));
+                                          return answers;
+                                        },
+                                        unseen};
+                              },
+                              .take = [this](GpuHolders answers) { processes_.takeGpuHolders(std::move(answers)); }});
 }
 
 Store::~Store() {
-  defaults_.onTooLong({});
-  releaseOnExit();
-  *alive_ = false;
-  asideQueue_.stop();
+  taming_.releaseOnExit();
+  context_.aside.stop();
   queue_.stop();
-  askPackages_ = false;
-  appVersionQueue_.stop();
-  history_.reset();  // may still report a problem: the fields that needs are alive until here
+  insights_.stopAppVersions();
+  context_.history.reset();  // may still report a problem: the parts that needs are alive until here
 }
 
 void Store::start() {
-  if (desktop_) desktop_->applyAppearance(setting(Setting::appearance));
-  if (const auto aside = defaults_.movedAside())
-    show(L("The settings file could not be read. It was kept as %@ and the settings start from their defaults.",
-           {aside->string()}));
-  if (const auto why = defaults_.unreadable())
-    show(L("The settings file %@ can't be read (%@). The settings start from their defaults and changes are not saved, so the file stays as it is.",
-           {defaults_.path().string(), *why}));
-  loadRules();
-  loadDay();
+  settings_.start();
+  day_.loadDay();
   sampleOnce();
-  installTamer();
-  installSleepWatch();
-  installMarkWatch();
-  loadStretches();
+  taming_.start();
+  sleep_.start();
+  day_.startMarkWatch();
+  stretches_.load();
 }
 
 void Store::shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
-  releaseOnExit();
-  saveDay();
-  flushApps();
-  finishAppVersions();
-  if (history_) history_->close();
+  taming_.releaseOnExit();
+  day_.saveLastTime();
+  insights_.flushApps();
+  insights_.finishAppVersions();
+  if (context_.history) context_.history->close();
 }
 
-// ---- observation ----
-
-void Store::changed(Notice::Topics concerns) {
-  notice_.mark(concerns);
-  if (notifyPending_) return;
-  notifyPending_ = true;
-  onMain([this] {
-    notifyPending_ = false;
-    notice_.publish();
-  });
-}
-
-void Store::onMain(std::function<void()> work) {
-  main_.post([alive = alive_, work = std::move(work)] {
-    if (*alive) work();
-  });
-}
-
-ToMain Store::toMain() {
-  return [this](std::function<void()> work) { onMain(std::move(work)); };
-}
-
-void Store::onMainAfter(std::chrono::milliseconds delay, std::function<void()> work) {
-  main_.postAfter(delay, [alive = alive_, work = std::move(work)] {
-    if (*alive) work();
-  });
-}
-
-// ---- settings ----
-
-namespace {
-
-// A stored value of another type than the setting's reads as its default.
-SettingValue readSetting(const Defaults& defaults, const SettingDeclaration& setting) {
-  return std::visit(
-      [&](const auto& fallback) -> SettingValue {
-        using T = std::decay_t<decltype(fallback)>;
-        if constexpr (std::is_same_v<T, bool>) {
-          return defaults.boolean(setting.key, fallback);
-        } else if constexpr (std::is_same_v<T, int>) {
-          return int(std::clamp<std::int64_t>(defaults.integer(setting.key, fallback), setting.range.least,
-                                              setting.range.most));
-        } else if constexpr (std::is_same_v<T, std::string>) {
-          return defaults.string(setting.key, fallback);
-        } else {
-          const auto list = defaults.strings(setting.key, std::vector<std::string>(fallback.begin(), fallback.end()));
-          return std::set<std::string>(list.begin(), list.end());
-        }
-      },
-      setting.fallback);
-}
-
-nlohmann::json settingJson(const SettingValue& value) {
-  return std::visit(
-      [](const auto& v) -> nlohmann::json {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, std::set<std::string>>)
-          return std::vector<std::string>(v.begin(), v.end());
-        else
-          return v;
-      },
-      value);
-}
-
-}  // namespace
-
-void Store::readSettings() {
-  settings_.clear();
-  for (const auto* setting : SettingDeclaration::all()) settings_.push_back(readSetting(defaults_, *setting));
-  if (auto rules = defaults_.value("qel.tameRules"); rules && rules->is_object()) {
-    std::map<std::string, std::string> read;
-    bool allStrings = true;
-    for (auto it = rules->begin(); it != rules->end(); ++it) {
-      if (!it.value().is_string()) {
-        allStrings = false;
-        break;
-      }
-      read[it.key()] = it.value().get<std::string>();
-    }
-    if (allStrings) taming_.tameRules = std::move(read);
-  }
+void Store::lastWords() {
+  taming_.continuePaused();
+  if (context_.history) context_.history->close(std::chrono::seconds(2));
 }
 
 void Store::setSetting(const SettingDeclaration& setting, SettingValue value) {
-  if (value.index() != setting.fallback.index()) return;
-  value = setting.fit(std::move(value));
-  defaults_.set(setting.key, settingJson(value));
-  if (&setting == &Setting::language) {
-    Loc::set(std::get<std::string>(value), nullptr);
-    // Apps are named in the language on screen: the processes are matched again at the next sample.
-    if (processList_.apps) processList_.apps->setLanguage(Loc::code());
-    settings_[setting.index] = std::move(value);
-    // Even the language already on is a switch: every view hears it.
-    changed(setting.concerns);
+  // The figures on show follow the prune at once rather than at the next change of day.
+  if (settings_.set(setting, std::move(value)) && &setting == &Setting::keepDays && day_.pruneHistory())
+    day_.refreshHistoryInfo();
+}
+
+void Store::refreshPorts(std::chrono::milliseconds after) {
+  if (portsReader_) context_.onMainAfter(after, [this] { portsReader_->readNow(); });
+}
+
+void Store::eraseHistory() {
+  if (!context_.history) {
+    navigation_.show(L("History could not be erased"));
     return;
   }
-  assign(settings_[setting.index], std::move(value), setting.concerns);
-  if (&setting == &Setting::appearance && desktop_) {
-    desktop_->applyAppearance(this->setting(Setting::appearance));
-    desktop_->updateDockIcon(true);
-  }
-  if (&setting == &Setting::dockLoad && desktop_) desktop_->updateDockIcon(true);
-  // The figures on show follow the prune at once rather than at the next change of day.
-  if (&setting == &Setting::keepDays && pruneHistory()) refreshHistoryInfo();
-}
-
-void Store::setTameRules(std::map<std::string, std::string> rules) {
-  defaults_.set("qel.tameRules", rules);
-  assign(taming_.tameRules, std::move(rules), Concern::settings | Concern::taming);
-}
-
-bool Store::pruneHistory() {
-  const int keepDays = setting(Setting::keepDays);
-  if (keepDays < 1 || !history_) return false;
-  // Counted from the earlier of the two days: a clock set back prunes less, never more.
-  const auto before = pruneBefore(std::min(todayKey(), sureDayKey()), history_->recordedDays(), keepDays,
-                                  history_->unsureDays());
-  if (before) history_->prune(*before);
-  return before.has_value();
-}
-
-void Store::savedToday() {
-  // The first save of a day is the earliest the day counts as recorded: then old days may go.
-  if (prunedDay_ == dayKey_) return;
-  prunedDay_ = dayKey_;
-  if (pruneHistory()) refreshHistoryInfo();
-}
-
-// ---- small services ----
-
-void Store::setPage(Page page) { assign(navigation_.page, page, Concern::navigation); }
-void Store::setRingMode(RingMode mode) { assign(dayView_.ringMode, mode, Concern::day); }
-void Store::setSelectedSlot(std::optional<int> slot) { assign(dayView_.selectedSlot, slot, Concern::day); }
-void Store::setSort(SortKey key) { assign(processList_.sort, key, Concern::processes); }
-void Store::setQuery(std::string query) { assign(processList_.query, std::move(query), Concern::processes); }
-void Store::setSelection(std::set<std::int32_t> selection) { assign(processList_.selection, std::move(selection), Concern::processes); }
-void Store::setDetailPID(std::optional<std::int32_t> pid) { assign(navigation_.detailPID, pid, Concern::navigation); }
-void Store::setShowingSettings(bool on) { assign(navigation_.showingSettings, on, Concern::navigation); }
-void Store::setShowingLicenses(bool on) { assign(navigation_.showingLicenses, on, Concern::navigation); }
-void Store::setSettingsTab(std::string tab) { assign(navigation_.settingsTab, std::move(tab), Concern::navigation); }
-void Store::setPortQuery(std::string query) { assign(processList_.portQuery, std::move(query), Concern::processes); }
-void Store::setMutedUntil(std::optional<Date> until) { assign(taming_.mutedUntil, until, Concern::taming); }
-
-void Store::show(std::string toast) {
-  navigation_.toast = toast;
-  changed(Concern::navigation);
-  toastWaiting_ = toastsWaitToBeSeen_ && toastViewers_.empty();
-  if (!toastWaiting_) clearToastLater(toast);
-}
-
-void Store::clearToastLater(const std::string& toast) {
-  // Clears only its own text: a newer toast is not cut short, the same one is not extended.
-  onMainAfter(std::chrono::milliseconds(2200), [this, toast] {
-    if (navigation_.toast == toast) {
-      navigation_.toast.reset();
-      changed(Concern::navigation);
-    }
+  // Memory is cleared once the rows are: a failed erase keeps everything as it was, and says
+  // so, rather than reporting success over a history that is still there.
+  context_.history->eraseAll([this](const HistoryErase& outcome) {
+    context_.onMain([this, outcome] {
+      if (outcome.erased)
+        forgetHistory(outcome.note);
+      else
+        navigation_.show(L("History could not be erased"));
+    });
   });
 }
 
-void Store::setToastViewer(const void* viewer, bool onScreen) {
-  if (onScreen)
-    toastViewers_.insert(viewer);
-  else
-    toastViewers_.erase(viewer);
-  if (toastWaiting_ && !toastViewers_.empty() && navigation_.toast) {
-    toastWaiting_ = false;
-    clearToastLater(*navigation_.toast);
-  }
+void Store::forgetHistory(const std::string& note) {
+  day_.forgetHistory();
+  insights_.forgetHistory();
+  stretches_.forgetHistory();
+  sleep_.forgetHistory();
+  context_.changed(Concern::all);
+  day_.refreshHistoryInfo();
+  navigation_.show(note.empty() ? L("History erased")
+                                : L("History erased, but traces of it may remain in the file: %@", {note}));
 }
 
-std::optional<ProcInfo> Store::proc(std::int32_t pid) const {
-  for (const auto& p : processList_.procs)
-    if (p.pid == pid) return p;
-  return std::nullopt;
-}
-
-double Store::procWatts() const {
-  double sum = 0;
-  for (const auto& p : processList_.procs) sum += p.energy;
-  return sum;
-}
-
-std::string Store::todayKey() const { return dayKey_.empty() ? dayKey(clock_.now()) : dayKey_; }
-
-std::string Store::sureDayKey() const {
-  const Date sure = launchDate_ + std::chrono::duration_cast<Date::duration>(clock_.sinceBoot() - launchBoot_);
-  // Within an hour it is the clock's own correction, not a step.
-  const auto off = clock_.now() - sure;
-  return off < std::chrono::hours(1) && off > -std::chrono::hours(1) ? todayKey() : dayKey(sure);
-}
-
-Date Store::shownDayStart() const {
-  if (dayView_.viewDay)
-    if (auto start = dayStart(*dayView_.viewDay)) return *start;
-  return startOfDay(clock_.now());
-}
-
-int Store::nowSlot() const { return slotOf(clock_.now()); }
-
-void Store::refreshHistoryInfo() {
-  if (history_) {
-    // Days after today were written under a clock set ahead: kept, but not counted or offered.
-    auto days = history_->recordedDays();
-    const std::string today = todayKey();
-    std::erase_if(days, [&](const std::string& day) { return day > today; });
-    assign(dayView_.recordedDays, std::move(days), Concern::settings | Concern::day);
-    assign(settingsView_.historySize, history_->fileSize(), Concern::settings);
-  }
-  // A past day on show that is gone from the history (pruned, erased): back to today.
-  if (dayView_.viewDay && std::find(dayView_.recordedDays.begin(), dayView_.recordedDays.end(), *dayView_.viewDay) == dayView_.recordedDays.end()) {
-    assign(dayView_.selectedSlot, std::optional<int>(), Concern::day);
-    assign(dayView_.viewDay, std::optional<std::string>(), Concern::day);
-  }
+void Store::historyOpened() {
+  day_.historyOpened();
+  stretches_.load();
 }
 
 void Store::reportHistoryProblem(const HistoryProblem& problem) {
@@ -322,7 +148,7 @@ void Store::reportHistoryProblem(const HistoryProblem& problem) {
   switch (problem.kind) {
     case HistoryProblem::Kind::opened:
       // Nothing more to tell: the user heard at the start that the history waits for room.
-      onMain([this] { historyOpened(); });
+      context_.onMain([this] { historyOpened(); });
       return;
     case HistoryProblem::Kind::movedAside:
       text = L("The history file could not be used. It was kept as %@ and a new one started.",
@@ -349,7 +175,7 @@ void Store::reportHistoryProblem(const HistoryProblem& problem) {
   // The terminal or the journal hears it too: a toast is gone in seconds, and none is seen
   // while quitting.
   std::fprintf(stderr, "qel: %s\n", text.c_str());
-  onMain([this, text = std::move(text)]() mutable { show(std::move(text)); });
+  context_.onMain([this, text = std::move(text)]() mutable { navigation_.show(std::move(text)); });
 }
 
 }  // namespace qel

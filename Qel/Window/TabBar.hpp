@@ -51,9 +51,9 @@ class TabBar : public QWidget {
   void setHovered(Page page, bool inside);
   void placeBubble();
 
-  LiveState live_;
-  SettingsState settings_;
-  NavigationState navigation_;
+  const LiveState& live_;
+  const SettingsState& settings_;
+  const NavigationState& navigation_;
   Navigator& navigator_;
   std::array<TabButton*, 7> tabs_{};
   std::optional<Page> hovered_;

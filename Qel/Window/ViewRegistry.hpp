@@ -34,15 +34,15 @@ namespace qel {
 // What every view of the main window is made with: the parts of the store it may read, and the
 // doors through which it acts. Each view takes out only what it uses.
 struct ViewContext {
-  LiveState live;
-  ProcessState processes;
-  DayState day;
-  InsightState insights;
-  SleepState sleep;
-  StretchState stretches;
-  TamingState taming;
-  SettingsState settings;
-  NavigationState navigation;
+  const LiveState& live;
+  const ProcessState& processes;
+  const DayState& day;
+  const InsightState& insights;
+  const SleepState& sleep;
+  const StretchState& stretches;
+  const TamingState& taming;
+  const SettingsState& settings;
+  const NavigationState& navigation;
   // Every part's changes at once, for a view that reads across them all.
   Notice::Part everything;
   Navigator& navigator;

@@ -131,7 +131,7 @@ TEST_P(EveryLanguage, panelFits) {
   // A desktop's words: no battery, no graphics reading (the disk's free space instead), the
   // processes' sum for want of a power meter; and the alerts paused till a time of day.
   test::BusyAfternoon desktop(Machine::desktop);
-  desktop.store->setMutedUntil(desktop.clock.now() + std::chrono::hours(1));
+  desktop.store->taming().setMutedUntil(desktop.clock.now() + std::chrono::hours(1));
   checkPanel(desktop, code(), QString("panel-desktop-%1-light").arg(code()));
 
   // As the figures grow to the widest they can read, nothing moves: the tiles keep their lines.
@@ -142,7 +142,7 @@ TEST_P(EveryLanguage, panelFits) {
   test::BusyAfternoon::settle();
   const auto before = valueLines(card);
   Snapshot widest;
-  widest.tick = desktop.store->liveReadings().tick + 1;
+  widest.tick = desktop.store->live().tick() + 1;
   widest.cpu = CPUSample{.total = 1, .user = 0.9, .system = 0.1, .perCore = {1, 1, 1, 1, 1, 1, 1, 1}};
   widest.mem = MemSample{.total = 128ull << 30, .app = 120ull << 30, .wired = 8ull << 30, .pressure = 100};
   widest.load = 99.99;

@@ -55,7 +55,7 @@ TEST_F(SheetHostTest, opensFromItsPropertyAndClosingEitherWayClearsIt) {
 
   host->dialog()->reject();  // the user closes it (Escape)
   settle();
-  EXPECT_FALSE(store->navigation().showingSettings);
+  EXPECT_FALSE(store->navigation().showingSettings());
   EXPECT_EQ(test::openSheet(*host), std::nullopt);
 
   store->setDetailPID(7);
@@ -79,7 +79,7 @@ TEST_F(SheetHostTest, oneSheetAtATimeAndNoRequestIsLost) {
   store->setDetailPID(42);
   settle();
   EXPECT_EQ(test::openSheet(*host), "processDetail");
-  EXPECT_FALSE(store->navigation().showingSettings);
+  EXPECT_FALSE(store->navigation().showingSettings());
 
   // Two in one turn: the earlier in the registry first, the other after it closes.
   store->setDetailPID(std::nullopt);
@@ -88,10 +88,10 @@ TEST_F(SheetHostTest, oneSheetAtATimeAndNoRequestIsLost) {
   store->setShowingLicenses(true);
   settle();
   EXPECT_EQ(test::openSheet(*host), "licenses");
-  EXPECT_TRUE(store->navigation().showingSettings);
+  EXPECT_TRUE(store->navigation().showingSettings());
   host->dialog()->reject();
   settle();
-  EXPECT_FALSE(store->navigation().showingLicenses);
+  EXPECT_FALSE(store->navigation().showingLicenses());
   EXPECT_EQ(test::openSheet(*host), "settings");
 }
 
@@ -103,11 +103,11 @@ TEST_F(SheetHostTest, aSheetWithoutContentKeepsItsRequest) {
   store->setShowingSettings(true);  // nothing to show it with: the open sheet stays
   settle();
   EXPECT_EQ(test::openSheet(*host), "processDetail");
-  EXPECT_TRUE(store->navigation().showingSettings);
+  EXPECT_TRUE(store->navigation().showingSettings());
   host->dialog()->reject();
   settle();
   EXPECT_EQ(test::openSheet(*host), std::nullopt);
-  EXPECT_TRUE(store->navigation().showingSettings);
+  EXPECT_TRUE(store->navigation().showingSettings());
 }
 
 TEST_F(SheetHostTest, sheetOutlivesItsWindowAndFollowsTheLanguage) {
@@ -121,7 +121,7 @@ TEST_F(SheetHostTest, sheetOutlivesItsWindowAndFollowsTheLanguage) {
 
   host.reset();  // the main window closed: the sheet goes, its request stays
   settle();
-  EXPECT_TRUE(store->navigation().showingSettings);
+  EXPECT_TRUE(store->navigation().showingSettings());
   host = makeHost();
   settle();
   EXPECT_EQ(test::openSheet(*host), "settings");

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "Qel/Kit/PageMeta.hpp"
+#include "Qel/Store/Parts/DayPoster.hpp"
 #include "Qel/Store/Store.hpp"
 #include "tests/support/HostedSheets.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
@@ -32,16 +33,18 @@ std::vector<Request> everySheet() {
   return {
       {"whatsNew", [](BusyAfternoon&, Updater& u) { u.setShowingWhatsNew(true); }},
       {"licenses", [](BusyAfternoon& d, Updater&) { d.store->setShowingLicenses(true); }},
-      {"exporting", [](BusyAfternoon& d, Updater&) { d.store->setExporting(d.store->posterData()); }},
+      {"exporting",
+       [](BusyAfternoon& d, Updater&) { d.store->setExporting(posterData(d.store->day(), d.store->sleep())); }},
       {"settings", [](BusyAfternoon& d, Updater&) { d.store->openSettings(); }},
       {"incident",
        [](BusyAfternoon& d, Updater&) {
-         d.store->setIncident(d.store->insightFindings().insight.analyze(d.clock.now()));
+         d.store->setIncident(d.store->insights().insight().analyze(d.clock.now()));
        }},
-      {"sleepReport", [](BusyAfternoon& d, Updater&) { d.store->setSleepReport(d.store->lastSleep()); }},
+      {"sleepReport", [](BusyAfternoon& d, Updater&) { d.store->setSleepReport(d.store->sleep().lastSleep()); }},
       {"stretchReport",
-       [](BusyAfternoon& d, Updater&) { d.store->setStretchReport(d.store->stretchLog().stretches.front()); }},
-      {"processDetail", [](BusyAfternoon& d, Updater&) { d.store->setDetailPID(d.store->visibleProcs().front().pid); }},
+       [](BusyAfternoon& d, Updater&) { d.store->setStretchReport(d.store->stretches().stretches().front()); }},
+      {"processDetail",
+       [](BusyAfternoon& d, Updater&) { d.store->setDetailPID(d.store->processes().visibleProcs().front().pid); }},
   };
 }
 

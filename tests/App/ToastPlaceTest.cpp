@@ -149,9 +149,9 @@ TEST(ToastText, readsWholeOnOneLineOrOnMoreInEveryLanguage) {
 // the sentence that says what the pause does.
 TEST_F(ToastOverASheet, aTamingChangeLeavesTheSheetsControlsAndItsSentenceInSight) {
   Snapshot s;
-  s.tick = day.store->liveReadings().tick + 1;
-  s.mem = day.store->liveReadings().mem;
-  s.procs = day.store->processList().procs;
+  s.tick = day.store->live().tick() + 1;
+  s.mem = day.store->live().mem();
+  s.procs = day.store->processes().procs();
   s.procs.push_back({.pid = 7301, .name = "htop", .path = "/usr/bin/htop", .cpu = 12, .mem = 9ull << 20,
                      .appKey = "/usr/share/applications/htop.desktop", .startTime = 4100});
   day.store->apply(s);

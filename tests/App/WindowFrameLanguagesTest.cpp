@@ -126,7 +126,7 @@ TEST_P(FrameInEveryLanguage, everyTabKeepsItsFigureBesideTheTopBar) {
       // The widest figures each tab can show: nothing moves.
       const auto before = tabPlaces(*bar, &window);
       Snapshot widest;
-      widest.tick = day.store->liveReadings().tick + 1;
+      widest.tick = day.store->live().tick() + 1;
       widest.cpu = CPUSample{.total = 1, .user = 0.9, .system = 0.1, .perCore = {1, 1, 1, 1}};
       widest.mem = MemSample{.total = 128ull << 30, .app = 128ull << 30, .pressure = 100};
       widest.gpu = GPUSample{.util = 1, .memory = 1ull << 30};

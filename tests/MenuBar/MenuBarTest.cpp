@@ -25,7 +25,7 @@ namespace {
 class MenuBarTest : public ShellTest {
  protected:
   MenuBarTest() : window(context(), registry) {
-    menuBar = std::make_unique<MenuBar>(panelParts(*store), SettingsState(*store), commands.menu(), window,
+    menuBar = std::make_unique<MenuBar>(panelParts(*store), store->settings(), commands.menu(), window,
                                         MenuBar::Actions{.showMain = [this] { ++shown; }, .replay = [this] { ++replays; }});
     menuBar->connectTray();
     settle();
@@ -194,7 +194,7 @@ class MenuBarOnABusTest : public ShellTest {
   MenuBarOnABusTest() : window(context(), registry) {
     watcherUp = bus.ok() && bus.startTemplate(std::string(QEL_FIXTURES) + "/dbusmock/status_notifier_watcher.py",
                                               "org.kde.StatusNotifierWatcher");
-    menuBar = std::make_unique<MenuBar>(panelParts(*store), SettingsState(*store), commands.menu(), window,
+    menuBar = std::make_unique<MenuBar>(panelParts(*store), store->settings(), commands.menu(), window,
                                         MenuBar::Actions{});
     menuBar->connectTray();
     waitFor([this] { return menuBar->notifierItem() != nullptr; });

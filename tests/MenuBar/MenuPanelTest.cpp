@@ -222,8 +222,8 @@ class MenuPanelTest : public ::testing::Test {
                                                                 .quit = [] {},
                                                                 .memoryAdvice = [this]() -> QWidget* {
                                                                   Store& s = *fx.store;
-                                                                  return new MemoryAdviceCard(LiveState(s), ProcessState(s),
-                                                                                              InsightState(s), s, s,
+                                                                  return new MemoryAdviceCard(s.live(), s.processes(),
+                                                                                              s.insights(), s.insights(), s,
                                                                                               true);
                                                                 }});
     panel->setFixedWidth(352);
@@ -240,8 +240,8 @@ class MenuPanelTest : public ::testing::Test {
 
 TEST_F(MenuPanelTest, cellsDrawTheirColoursWhereTheyBelong) {
   // The newest CPU second of the ring at the top-left of the ring's end, drawn opaque.
-  test::Host host(new MiniRing(LiveState(*fx.store)), {92, 92});
-  const auto wedges = miniRingWedges(fx.store->liveReadings().cpuHist, 0, QSizeF(92, 92));
+  test::Host host(new MiniRing(fx.store->live()), {92, 92});
+  const auto wedges = miniRingWedges(fx.store->live().cpuHist(), 0, QSizeF(92, 92));
   const auto& last = wedges.back();
   const double mid = (last.startAngle + last.endAngle) / 2;
   const double r = last.innerRadius + 1.5;
@@ -276,7 +276,7 @@ TEST_F(MenuPanelTest, cellsDrawTheirColoursWhereTheyBelong) {
 
 TEST_F(MenuPanelTest, stripClickSelectsTheSlotAndOpensTheMainWindow) {
   auto panel = makePanel();
-  const auto events = fx.store->events();
+  const auto events = fx.store->day().events();
   ASSERT_FALSE(events.empty());
   fx.store->setPage(Page::cpu);
   fx.store->setRingMode(RingMode::live);
@@ -284,13 +284,13 @@ TEST_F(MenuPanelTest, stripClickSelectsTheSlotAndOpensTheMainWindow) {
   const QPointF dot = stripDot(events.front().slot, strip->width());
   click(strip, dot.toPoint());
   EXPECT_EQ(opened, 1);
-  EXPECT_EQ(fx.store->navigation().page, Page::overview);
-  EXPECT_EQ(fx.store->dayView().ringMode, RingMode::day);
+  EXPECT_EQ(fx.store->navigation().page(), Page::overview);
+  EXPECT_EQ(fx.store->day().ringMode(), RingMode::day);
   // Neighbouring dots share their click squares; the one drawn last takes the click.
   int expected = events.front().slot;
   for (const auto& e : events)
     if (std::abs(stripDot(e.slot, strip->width()).x() - dot.x()) <= 8) expected = e.slot;
-  EXPECT_EQ(fx.store->dayView().selectedSlot, expected);
+  EXPECT_EQ(fx.store->day().selectedSlot(), expected);
   // A click between dots, below the dot row, does nothing.
   click(strip, QPoint(2, 40));
   EXPECT_EQ(opened, 1);
@@ -299,20 +299,20 @@ TEST_F(MenuPanelTest, stripClickSelectsTheSlotAndOpensTheMainWindow) {
 TEST_F(MenuPanelTest, eachSwitchActsOncePerClick) {
   auto panel = makePanel();
   click(panel->toggle(2));
-  EXPECT_TRUE(fx.store->isMuted());
+  EXPECT_TRUE(fx.store->taming().isMuted());
   BusyAfternoon::settle();
   EXPECT_TRUE(panel->toggle(2)->isOn());
   click(panel->toggle(2));
-  EXPECT_FALSE(fx.store->isMuted());
+  EXPECT_FALSE(fx.store->taming().isMuted());
 
   click(panel->toggle(0));
-  EXPECT_TRUE(fx.store->taming().quietOn);
+  EXPECT_TRUE(fx.store->taming().quietOn());
   BusyAfternoon::settle();
   EXPECT_TRUE(panel->toggle(0)->isOn());
   // The store's word on it shows in the panel's own toast.
-  ASSERT_TRUE(fx.store->navigation().toast);
+  ASSERT_TRUE(fx.store->navigation().toast());
   EXPECT_TRUE(panel->toast()->isVisible());
-  EXPECT_EQ(panel->toast()->text(), QString::fromStdString(*fx.store->navigation().toast));
+  EXPECT_EQ(panel->toast()->text(), QString::fromStdString(*fx.store->navigation().toast()));
 }
 
 TEST_F(MenuPanelTest, keepAwakeTakesAndGivesBackOneLockPerClick) {
@@ -320,19 +320,19 @@ TEST_F(MenuPanelTest, keepAwakeTakesAndGivesBackOneLockPerClick) {
   ASSERT_TRUE(bus.startTemplate("logind", "org.freedesktop.login1"));
   auto panel = makePanel();
   click(panel->toggle(1));
-  EXPECT_TRUE(fx.store->taming().awakeUntil);
+  EXPECT_TRUE(fx.store->taming().awakeUntil());
   BusyAfternoon::settle();
   EXPECT_TRUE(panel->toggle(1)->isOn());
-  EXPECT_EQ(fx.store->navigation().toast, "Won't sleep when idle for the next 2 hours");
+  EXPECT_EQ(fx.store->navigation().toast(), "Won't sleep when idle for the next 2 hours");
   click(panel->toggle(1));
-  EXPECT_FALSE(fx.store->taming().awakeUntil);
+  EXPECT_FALSE(fx.store->taming().awakeUntil());
   BusyAfternoon::settle();
   EXPECT_FALSE(panel->toggle(1)->isOn());
 }
 
 TEST_F(MenuPanelTest, aRowsBarTurnsWarmFromThirtyPercent) {
   for (double cpu : {29.9, 30.0}) {
-    auto* row = new PanelProcRow(ProcessState(*fx.store), *fx.store, {});
+    auto* row = new PanelProcRow(fx.store->processes(), *fx.store, {});
     row->setProc({.pid = 9, .name = "worker", .cpu = cpu}, QIcon());
     test::Host host(row, {340, PanelProcRow::kHeight});
     // The bar stands left of the figure and the End column; its filled start is the row's tone.
@@ -363,7 +363,7 @@ TEST_F(MenuPanelTest, theSleepRowBreaksItsSummaryBetweenItsPartsOnly) {
                            .chargeEnd = 81, .onBattery = true, .wakes = {{}, {}}};
   for (const char* code : {"ja", "zh-Hans", "ko", "de", "ru", "en"}) {
     Loc::set(code, nullptr);
-    const QString summary = QString::fromStdString(fx.store->sleepSummary(sleep));
+    const QString summary = QString::fromStdString(fx.store->sleep().sleepSummary(sleep));
     const QStringList parts = summary.split(QStringLiteral(" · "));
     ASSERT_EQ(parts.size(), 3) << code;
     // At the panel's width, and narrower ones where they break at each place in turn.
@@ -387,7 +387,7 @@ TEST_F(MenuPanelTest, theEndColumnsWordIsWholeInEveryLanguage) {
   for (const char* code : {"en", "de", "ru", "fr", "es", "pt-BR"})
     for (const bool system : {false, true}) {
       Loc::set(code, nullptr);
-      auto* row = new PanelProcRow(ProcessState(*fx.store), *fx.store, {});
+      auto* row = new PanelProcRow(fx.store->processes(), *fx.store, {});
       row->setProc({.pid = 9, .name = "worker", .cpu = 10, .isSystem = system}, QIcon());
       test::Host host(row, {340, PanelProcRow::kHeight});
       QEnterEvent enter(QPointF(300, 13), QPointF(300, 13), QPointF(300, 13));
@@ -401,17 +401,17 @@ TEST_F(MenuPanelTest, theEndColumnsWordIsWholeInEveryLanguage) {
 }
 
 TEST_F(MenuPanelTest, optionalSectionsKeepTheirStateWhileOpen) {
-  ASSERT_TRUE(fx.store->sleepRecord().sleepAtOpen);
+  ASSERT_TRUE(fx.store->sleep().sleepAtOpen());
   auto panel = makePanel();
   ASSERT_NE(panel->findChild<SleepRowButton*>(), nullptr);
   // A day later the sleep is too old to show; the open panel keeps its row, a new one has none.
   fx.clock.advance(std::chrono::hours(20));
   Snapshot s;
   s.tick = 61;
-  s.mem = fx.store->liveReadings().mem;
+  s.mem = fx.store->live().mem();
   fx.store->apply(s);
   BusyAfternoon::settle();
-  EXPECT_FALSE(fx.store->sleepRecord().sleepAtOpen);
+  EXPECT_FALSE(fx.store->sleep().sleepAtOpen());
   EXPECT_TRUE(panel->findChild<SleepRowButton*>()->isVisible());
   EXPECT_TRUE(panel->sections().sleepShown);
   auto later = makePanel();
@@ -419,7 +419,7 @@ TEST_F(MenuPanelTest, optionalSectionsKeepTheirStateWhileOpen) {
 
   click(panel->findChild<SleepRowButton*>());
   EXPECT_EQ(opened, 1);
-  EXPECT_TRUE(fx.store->navigation().sleepReport);
+  EXPECT_TRUE(fx.store->navigation().sleepReport());
 }
 
 TEST_F(MenuPanelTest, theUptimeChipCountsByTheStoresClockNotTheMachines) {
@@ -431,7 +431,7 @@ TEST_F(MenuPanelTest, theUptimeChipCountsByTheStoresClockNotTheMachines) {
   fx.clock.advance(std::chrono::hours(24 * 9));
   Snapshot s;
   s.tick = 61;
-  s.mem = fx.store->liveReadings().mem;
+  s.mem = fx.store->live().mem();
   fx.store->apply(s);
   auto panel = makePanel();
   const QString days = QString::fromStdString(uptimeText(fx.clock.sinceBoot().count()));
@@ -441,7 +441,7 @@ TEST_F(MenuPanelTest, theUptimeChipCountsByTheStoresClockNotTheMachines) {
 }
 
 TEST_F(MenuPanelTest, aRowActsOnlyOnTheProcessItWasMadeFor) {
-  auto* rowWidget = new PanelProcRow(ProcessState(*fx.store), *fx.store, [this](const ProcInfo&) { ++opened; });
+  auto* rowWidget = new PanelProcRow(fx.store->processes(), *fx.store, [this](const ProcInfo&) { ++opened; });
   PanelProcRow& row = *rowWidget;
   const ProcInfo gone{.pid = 2311, .name = "firefox", .cpu = 40, .startTime = 77};  // the store's 2311 started at 0
   row.setProc(gone, QIcon());
@@ -449,9 +449,9 @@ TEST_F(MenuPanelTest, aRowActsOnlyOnTheProcessItWasMadeFor) {
   click(&row, QPoint(60, 13));
   EXPECT_EQ(opened, 0);
   click(&row, row.endRect().center());
-  EXPECT_FALSE(fx.store->navigation().toast);  // nothing was ended
+  EXPECT_FALSE(fx.store->navigation().toast());  // nothing was ended
 
-  ProcInfo live = fx.store->processList().procs.front();
+  ProcInfo live = fx.store->processes().procs().front();
   row.setProc(live, QIcon());
   click(&row, QPoint(60, 13));
   EXPECT_EQ(opened, 1);
@@ -463,7 +463,7 @@ TEST_F(MenuPanelTest, topProcessesHoldStillWhileThePointerIsOverThem) {
   const auto publish = [&](std::vector<ProcInfo> procs) {
     Snapshot s;
     s.tick = ++tick;
-    s.mem = fx.store->liveReadings().mem;
+    s.mem = fx.store->live().mem();
     s.procs = std::move(procs);
     fx.store->apply(s);
     BusyAfternoon::settle();
@@ -481,12 +481,12 @@ TEST_F(MenuPanelTest, topProcessesHoldStillWhileThePointerIsOverThem) {
   EXPECT_EQ(panel->procRow(0)->proc().pid, 501);
   EXPECT_EQ(panel->procRow(1)->proc().cpu, 90);
   // a ends: its row stays, faded, and its End does nothing.
-  const auto toast = fx.store->navigation().toast;
+  const auto toast = fx.store->navigation().toast();
   publish({b, c});
   EXPECT_TRUE(panel->procRow(0)->ended());
   EXPECT_EQ(panel->procRow(1)->proc().pid, 502);
   click(panel->procRow(0), panel->procRow(0)->endRect().center());
-  EXPECT_EQ(fx.store->navigation().toast, toast);
+  EXPECT_EQ(fx.store->navigation().toast(), toast);
 
   // The pointer leaves: the list sorts itself at once.
   QEvent leave(QEvent::Leave);
@@ -498,7 +498,7 @@ TEST_F(MenuPanelTest, topProcessesHoldStillWhileThePointerIsOverThem) {
 }
 
 TEST_F(MenuPanelTest, aHostileNameIsShownAsPlainText) {
-  auto* rowWidget = new PanelProcRow(ProcessState(*fx.store), *fx.store, {});
+  auto* rowWidget = new PanelProcRow(fx.store->processes(), *fx.store, {});
   PanelProcRow& row = *rowWidget;
   const std::string hostile = "<b>big</b>\x1b[31m\n<img src=x>";
   row.setProc({.pid = 9, .name = hostile, .cpu = 1}, QIcon());
@@ -570,12 +570,12 @@ TEST_F(MenuPanelTest, theMemoryAdviceIsDecidedWhenThePanelOpens) {
   EXPECT_EQ(before->memoryAdvice(), nullptr);
   Snapshot s;
   s.tick = 61;
-  s.mem = fx.store->liveReadings().mem;
+  s.mem = fx.store->live().mem();
   s.mem.pressure = 66;
-  s.procs = fx.store->processList().procs;
+  s.procs = fx.store->processes().procs();
   fx.store->apply(s);
   BusyAfternoon::settle();
-  ASSERT_TRUE(fx.store->insightFindings().adviceAtOpen);
+  ASSERT_TRUE(fx.store->insights().adviceAtOpen());
   EXPECT_EQ(before->memoryAdvice(), nullptr);
   auto with = makePanel();
   ASSERT_NE(with->memoryAdvice(), nullptr);
@@ -585,7 +585,7 @@ TEST_F(MenuPanelTest, theMemoryAdviceIsDecidedWhenThePanelOpens) {
   s.mem.pressure = 30;
   fx.store->apply(s);
   BusyAfternoon::settle();
-  EXPECT_FALSE(fx.store->insightFindings().adviceAtOpen);
+  EXPECT_FALSE(fx.store->insights().adviceAtOpen());
   EXPECT_TRUE(with->memoryAdvice()->isVisible());
   EXPECT_EQ(makePanel()->memoryAdvice(), nullptr);
 }

@@ -76,7 +76,7 @@ TEST(CPUSubline, namesTheBusiestProcessFromOnePercentOfACore) {
 class CPUPageTest : public PageTest {};
 
 TEST_F(CPUPageTest, showsTheSampleAndTheBusiestProcessesInOrder) {
-  auto* page = new CPUPage(LiveState(*store), ProcessState(*store), *store);
+  auto* page = new CPUPage(store->live(), store->processes(), *store);
   Host host(page, {1092, 700});
   std::vector<ProcInfo> procs;
   for (int i = 0; i < 10; ++i) procs.push_back(proc(i + 1, "same" + std::to_string(i), 5));
@@ -99,7 +99,7 @@ TEST_F(CPUPageTest, showsTheSampleAndTheBusiestProcessesInOrder) {
   // A click between the name and the bar opens that process.
   TopRow* second = page->rows()[1];
   click(second, QPoint(second->bar()->x() - 4, second->height() / 2));
-  EXPECT_EQ(store->navigation().detailPID, 1);
+  EXPECT_EQ(store->navigation().detailPID(), 1);
 
   // Fewer processes: fewer rows.
   store->apply(sample(0.5, {0.5}, {proc(7, "only", 0.2)}, 0));
@@ -115,7 +115,7 @@ class UnnamedChipCPUPageTest : public PageTest {
 };
 
 TEST_F(UnnamedChipCPUPageTest, wordsTheChipInTheLanguageChosenSince) {
-  auto* page = new CPUPage(LiveState(*store), ProcessState(*store), *store);
+  auto* page = new CPUPage(store->live(), store->processes(), *store);
   Host host(page, {1092, 700});
   store->apply(sample(0.1, {0.1}));
   settle();
@@ -127,7 +127,7 @@ TEST_F(UnnamedChipCPUPageTest, wordsTheChipInTheLanguageChosenSince) {
 }
 
 TEST_F(CPUPageTest, aRowStaysWithItsProcessAndTheFocusNeverPassesToAnother) {
-  auto* page = new CPUPage(LiveState(*store), ProcessState(*store), *store);
+  auto* page = new CPUPage(store->live(), store->processes(), *store);
   Host host(page, {1092, 700});
   host.window.activateWindow();
   store->apply(sample(0.5, {0.5}, {proc(1, "editor", 50), proc(2, "compiler", 40), proc(3, "player", 30)}));
@@ -147,7 +147,7 @@ TEST_F(CPUPageTest, aRowStaysWithItsProcessAndTheFocusNeverPassesToAnother) {
   QApplication::sendEvent(QApplication::focusWidget(), &enter);
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
   QApplication::sendEvent(QApplication::focusWidget(), &release);
-  EXPECT_EQ(store->navigation().detailPID, 1);
+  EXPECT_EQ(store->navigation().detailPID(), 1);
   store->setDetailPID(std::nullopt);
 
   // The editor ends and a newcomer takes its pid: the focus leaves the list, and no row it
@@ -161,12 +161,12 @@ TEST_F(CPUPageTest, aRowStaysWithItsProcessAndTheFocusNeverPassesToAnother) {
     QApplication::sendEvent(focused, &enter);
     QApplication::sendEvent(focused, &release);
   }
-  EXPECT_FALSE(store->navigation().detailPID);
+  EXPECT_FALSE(store->navigation().detailPID());
 }
 
 TEST_F(CPUPageTest, oneRowOverOneCoreFillsItsBarAndShowsTheFigure) {
   IconCache icons;
-  auto* row = new TopRow(ProcessState(*store), *store, icons, proc(3, "render", 250));
+  auto* row = new TopRow(store->processes(), *store, icons, proc(3, "render", 250));
   Host host(row, {500, 42});
   const QImage image = host.image();
   const QRect bar = row->bar()->geometry();
@@ -198,7 +198,7 @@ TEST_F(CPUPageTest, barGaugeFillsClockwiseFromTwelve) {
 
 TEST_F(CPUPageTest, flowerDrawsLoadPeakAndTrackWhereTheGeometrySays) {
   useAppearance("light");
-  auto* flower = new CoreFlowerView(LiveState(*store));
+  auto* flower = new CoreFlowerView(store->live());
   Host host(flower, {400, 400});
   // One core: its bar points down (the only slot is centred half a turn after twelve).
   store->apply(sample(0.43, {0.43}));
@@ -268,7 +268,7 @@ TEST_F(CPUPageTest, flowerRepaintsOnlyWhenASegmentOrItsTextChanges) {
       return false;
     }
   } paints;
-  auto* flower = new CoreFlowerView(LiveState(*store));
+  auto* flower = new CoreFlowerView(store->live());
   store->apply(sample(0.32, {0.32}, {}, 1.5));
   flower->refresh();
   Host host(flower, {400, 400});
@@ -288,7 +288,7 @@ TEST_F(CPUPageTest, flowerRepaintsOnlyWhenASegmentOrItsTextChanges) {
 }
 
 TEST_F(CPUPageTest, tinyFlowerDrawsNothingButDoesNotFail) {
-  auto* flower = new CoreFlowerView(LiveState(*store));
+  auto* flower = new CoreFlowerView(store->live());
   store->apply(sample(1, std::vector<double>(64, std::numeric_limits<double>::infinity())));
   flower->refresh();
   Host host(flower, {70, 70});
@@ -378,7 +378,7 @@ TEST_F(CPUPageTest, gaugesEaseOnlyWhenTheArcMovesByHalfAPixel) {
 
 TEST_F(CPUPageTest, restsWithoutTimersAndStopsThemWhenHidden) {
   Motion::setEnabled(true);
-  auto* page = new CPUPage(LiveState(*store), ProcessState(*store), *store);
+  auto* page = new CPUPage(store->live(), store->processes(), *store);
   Host host(page, {1092, 700});
   const auto running = [&] {
     int n = 0;
@@ -409,7 +409,7 @@ TEST_F(CPUPageTest, restsWithoutTimersAndStopsThemWhenHidden) {
 TEST_F(CPUPageTest, rowShowsKeyboardFocus) {
   IconCache icons;
   store->apply(sample(0.2, {0.2}, {proc(3, "render", 20)}));
-  auto* row = new TopRow(ProcessState(*store), *store, icons, proc(3, "render", 20));
+  auto* row = new TopRow(store->processes(), *store, icons, proc(3, "render", 20));
   Host host(row, {500, 42});
   host.window.activateWindow();
   row->clearFocus();
@@ -424,7 +424,7 @@ TEST_F(CPUPageTest, rowShowsKeyboardFocus) {
   QApplication::sendEvent(row, &space);
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
   QApplication::sendEvent(row, &release);
-  EXPECT_EQ(store->navigation().detailPID, 3);
+  EXPECT_EQ(store->navigation().detailPID(), 3);
 }
 
 class HybridCPUPageTest : public PageTest {
@@ -433,7 +433,7 @@ class HybridCPUPageTest : public PageTest {
 };
 
 TEST_F(HybridCPUPageTest, groupsTheCoresTheKernelNumbersLast) {
-  auto* page = new CPUPage(LiveState(*store), ProcessState(*store), *store);
+  auto* page = new CPUPage(store->live(), store->processes(), *store);
   Host host(page, {1092, 700});
   std::vector<double> perCore(8, 0.5);
   perCore.insert(perCore.end(), 4, 0.1);

@@ -64,6 +64,6 @@ TEST_F(EnergyGallery, theHeadlineKeepsThePlaceItHasOnEveryPage) {
 
 TEST_F(EnergyGallery, thisMachine) {
   sampleThisMachine(/*withBluetooth=*/true);
-  EXPECT_GE(store->liveReadings().tick, 2);
+  EXPECT_GE(store->live().tick(), 2);
   shoot("energy-live");
 }

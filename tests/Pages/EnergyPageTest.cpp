@@ -121,13 +121,13 @@ class EnergyPageLaptop : public LaptopPageTest {};
 
 TEST_F(EnergyPageLaptop, figuresMatchTheRecordedMachine) {
   useLaptop(12);  // ten seconds of draw make a forecast
-  EnergyPage page{LiveState(*store), ProcessState(*store), InsightState(*store), NavigationState(*store), *store};
+  EnergyPage page{store->live(), store->processes(), store->insights(), store->navigation(), *store};
   page.resize(1100, 720);
   page.show();
   settle();
 
   // On AC nothing measures the whole draw, so the figure is the processes' estimate.
-  EXPECT_FALSE(store->liveReadings().power);
+  EXPECT_FALSE(store->live().power());
   EXPECT_EQ(figure(page.head()), QStringLiteral("8.6"));
   EXPECT_EQ(page.head()->subLabel()->text(),
             QStringLiteral("Measured energy isn't available. This is estimated from CPU usage."));
@@ -167,20 +167,20 @@ TEST_F(EnergyPageLaptop, figuresMatchTheRecordedMachine) {
   EXPECT_EQ(wakeRows(page)[1]->name()->text(), QStringLiteral("Process 4242"));
   EXPECT_EQ(wakeRows(page)[1]->details(), nullptr);
   wakeRows(page)[0]->details()->click();
-  EXPECT_EQ(store->navigation().detailPID, std::optional<std::int32_t>(2101));
+  EXPECT_EQ(store->navigation().detailPID(), std::optional<std::int32_t>(2101));
   // Both rows show without scrolling.
   EXPECT_GE(wakeRows(page)[1]->geometry().bottom(), wakeRows(page)[0]->geometry().bottom());
   EXPECT_LE(wakeRows(page)[1]->geometry().bottom(), wakeRows(page)[1]->parentWidget()->parentWidget()->height());
 
   // A row of the runtime list opens that app's details; it never quits anything.
-  const auto forecast = store->runtimeForecast();
+  const auto forecast = store->insights().runtimeForecast();
   ASSERT_TRUE(forecast);
   const auto gains = page.runtimeContent()->findChildren<GainRow*>();
   ASSERT_EQ(gains.size(), forecast->gains.size());
   ASSERT_FALSE(gains.empty());
   store->setDetailPID(std::nullopt);
   gains.back()->click();
-  EXPECT_EQ(store->navigation().detailPID, std::optional<std::int32_t>(forecast->gains.back().pid));
+  EXPECT_EQ(store->navigation().detailPID(), std::optional<std::int32_t>(forecast->gains.back().pid));
   EXPECT_TRUE(shows(page.runtimeContent(), QStringLiteral("If you unplugged now, about")));
 
   ASSERT_EQ(page.devices()->rings().size(), 3u);
@@ -231,7 +231,7 @@ TEST_F(EnergyPageDesktop, aComputerWithoutABatterySaysSo) {
   Snapshot s;
   s.procs = {proc(10, "make", 80, 3.456)};
   store->apply(s);
-  EnergyPage page{LiveState(*store), ProcessState(*store), InsightState(*store), NavigationState(*store), *store};
+  EnergyPage page{store->live(), store->processes(), store->insights(), store->navigation(), *store};
   page.resize(1100, 720);
   page.show();
   settle();
@@ -332,7 +332,7 @@ TEST_F(EnergyPageDesktop, theWordsInTheRingsMiddleKeepAGapToItsBars) {
       const QRectF square = squareFit(QSizeF(ring->size()));
       const std::vector<std::vector<double>> none;
       const auto layout =
-          energyRingLayout(square.width(), {none, store->liveReadings().energyByPid, store->liveReadings().powerHist});
+          energyRingLayout(square.width(), {none, store->live().energyByPid(), store->live().powerHist()});
       const QPointF centre = square.topLeft() + QPointF(layout.centre, layout.centre);
       TextRecorder recorder(ring->size());
       ring->render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());

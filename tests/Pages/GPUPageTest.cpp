@@ -159,7 +159,7 @@ TEST(GPURules, verdictMemoryAndLikelyUsers) {
 class GPUPageTest : public PageTest {};
 
 TEST_F(GPUPageTest, withoutAReadoutSaysSoAndShowsDashes) {
-  auto* page = new GPUPage(LiveState(*store), ProcessState(*store), store->desktop());
+  auto* page = new GPUPage(store->live(), store->processes(), store->desktop());
   Host host(page, {1092, 700});
   store->apply(Snapshot{});
   store->apply(Snapshot{});
@@ -180,7 +180,7 @@ TEST_F(GPUPageTest, withoutAReadoutSaysSoAndShowsDashes) {
 }
 
 TEST_F(GPUPageTest, showsTheReadoutAndTheAppsWithTheGPUOpen) {
-  auto* page = new GPUPage(LiveState(*store), ProcessState(*store), store->desktop());
+  auto* page = new GPUPage(store->live(), store->processes(), store->desktop());
   page->setHolderCheck([](const ProcInfo& p) -> std::optional<bool> { return p.pid != 2; });
   Host host(page, {1092, 700});
   Snapshot s;
@@ -199,7 +199,7 @@ TEST_F(GPUPageTest, showsTheReadoutAndTheAppsWithTheGPUOpen) {
 
 TEST_F(GPUPageTest, hiveDrawsWhereTheGeometrySays) {
   useAppearance("light");
-  auto* hive = new GPUHiveView(LiveState(*store));
+  auto* hive = new GPUHiveView(store->live());
   Host host(hive, {400, 400});
   Snapshot s;
   s.gpu = gpuAt(1.0);

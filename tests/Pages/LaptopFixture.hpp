@@ -85,15 +85,15 @@ class LaptopPageTest : public PageTest {
     store = std::make_unique<Store>(std::move(services));
     bridge = std::make_unique<StoreBridge>(*store);
     for (int i = 0; i < ticks; ++i) {
-      const int before = store->liveReadings().tick;
+      const int before = store->live().tick();
       store->sampleOnce();
       QElapsedTimer waited;
       waited.start();
-      while (store->liveReadings().tick == before && waited.elapsed() < 5000) settle();
+      while (store->live().tick() == before && waited.elapsed() < 5000) settle();
     }
     QElapsedTimer waited;
     waited.start();
-    while (store->liveReadings().bluetooth.empty() && waited.elapsed() < 5000) settle();
+    while (store->live().bluetooth().empty() && waited.elapsed() < 5000) settle();
     settle();
   }
 };

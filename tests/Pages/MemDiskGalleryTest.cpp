@@ -93,7 +93,7 @@ TEST_F(MemDiskGallery, memoryAndDiskPages) {
 
 TEST_F(MemDiskGallery, thisMachine) {
   sampleThisMachine();
-  EXPECT_GE(store->liveReadings().tick, 2);
+  EXPECT_GE(store->live().tick(), 2);
   shoot(Page::mem, "mem-live");
   shoot(Page::disk, "disk-live");
 }

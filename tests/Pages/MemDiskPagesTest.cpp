@@ -233,7 +233,7 @@ TEST_F(MemDiskPages, memoryPageShowsTheSampleAndTheFieldRunsOnlyWhileShown) {
   s.procs[0].mem = 6ull << 30;
   s.procs[1].mem = 1ull << 30;
   store->apply(s);
-  MemPage page{LiveState(*store), ProcessState(*store), InsightState(*store), *store, *store, *store};
+  MemPage page{store->live(), store->processes(), store->insights(), *store, store->insights(), *store};
   page.resize(1100, 700);
   page.show();
   settle();
@@ -249,11 +249,11 @@ TEST_F(MemDiskPages, memoryPageShowsTheSampleAndTheFieldRunsOnlyWhileShown) {
   for (int i = 0; i < 60; ++i) field->frame();
   const Bubble& big = field->model().bubbles()[0];
   click(field, field->centre() + QPointF(big.x, big.y));
-  EXPECT_EQ(store->navigation().detailPID, 7);
+  EXPECT_EQ(store->navigation().detailPID(), 7);
   store->setDetailPID(std::nullopt);
   const Bubble& wired = field->model().bubbles()[3];
   click(field, field->centre() + QPointF(wired.x, wired.y));
-  EXPECT_FALSE(store->navigation().detailPID);
+  EXPECT_FALSE(store->navigation().detailPID());
 
   page.hide();
   EXPECT_FALSE(field->running());
@@ -351,7 +351,7 @@ TEST_F(MemDiskPages, diskPageListsVolumesAndBusyProcesses) {
                {.id = "/media/usb", .name = "usb", .total = 0, .free = 0, .isInternal = false, .isRoot = false}};
   s.procs = {diskProc(1, 1024), diskProc(2, 4096, 2 << 20)};
   store->apply(s);
-  DiskPage page{LiveState(*store), ProcessState(*store), *store};
+  DiskPage page{store->live(), store->processes(), *store};
   page.resize(1100, 700);
   page.show();
   settle();
@@ -389,7 +389,7 @@ TEST_F(MemDiskPages, usedSpaceLeavesOutTheBlocksKeptForRoot) {
   s.volumes = {{.id = "/", .name = "root", .total = space.total, .free = space.available, .used = space.used,
                 .isInternal = true, .isRoot = true}};
   store->apply(s);
-  DiskPage page{LiveState(*store), ProcessState(*store), *store};
+  DiskPage page{store->live(), store->processes(), *store};
   page.resize(1100, 700);
   page.show();
   settle();

@@ -24,7 +24,8 @@ using test::BusyAfternoon;
 constexpr std::uint64_t GiB = 1ull << 30;
 
 MemoryAdviceCard* adviceCard(Store& store, bool compact, QWidget* parent) {
-  return new MemoryAdviceCard(LiveState(store), ProcessState(store), InsightState(store), store, store, compact, parent);
+  return new MemoryAdviceCard(store.live(), store.processes(), store.insights(), store.insights(), store, compact,
+                              parent);
 }
 
 // The card's rows, top to bottom, and the Quit button of one of them; null where it has no such row.
@@ -48,7 +49,7 @@ class MemoryAdviceCardTest : public ::testing::Test {
   void second(double pressure, const std::vector<std::pair<const char*, std::uint64_t>>& apps = {}) {
     Snapshot s;
     s.tick = ++tick;
-    s.mem = fx.store->liveReadings().mem;
+    s.mem = fx.store->live().mem();
     s.mem.pressure = pressure;
     s.procs = base;
     std::int32_t pid = 4194400;
@@ -60,7 +61,7 @@ class MemoryAdviceCardTest : public ::testing::Test {
   }
 
   BusyAfternoon fx;
-  std::vector<ProcInfo> base = fx.store->processList().procs;
+  std::vector<ProcInfo> base = fx.store->processes().procs();
   int tick = 60;
 };
 
@@ -79,7 +80,7 @@ TEST(MemoryAdviceTexts, theAllAppsButtonCountsAndSums) {
 
 TEST_F(MemoryAdviceCardTest, rowsAndTheAllAppsButtonFollowTheSuggestions) {
   second(66);
-  MemoryAdviceCard card{LiveState(*fx.store), ProcessState(*fx.store), InsightState(*fx.store), *fx.store,
+  MemoryAdviceCard card{fx.store->live(), fx.store->processes(), fx.store->insights(), fx.store->insights(),
                         *fx.store, true};
   EXPECT_TRUE(card.suggestions().empty());
   EXPECT_EQ(test::shownLabels(card),
@@ -103,10 +104,10 @@ TEST_F(MemoryAdviceCardTest, rowsAndTheAllAppsButtonFollowTheSuggestions) {
 
   // Each button asks the store; none of these made-up apps is running, and the store says so.
   quitButton(card, 1)->click();
-  EXPECT_EQ(fx.store->navigation().toast, "These apps didn't respond to the quit request");
+  EXPECT_EQ(fx.store->navigation().toast(), "These apps didn't respond to the quit request");
   fx.store->show("x");
   quitAllButton(card)->click();
-  EXPECT_EQ(fx.store->navigation().toast, "These apps didn't respond to the quit request");
+  EXPECT_EQ(fx.store->navigation().toast(), "These apps didn't respond to the quit request");
 }
 
 TEST_F(MemoryAdviceCardTest, theFullCardShowsOnlyWhileTheAdviceIsWanted) {

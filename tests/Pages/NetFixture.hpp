@@ -62,7 +62,7 @@ class NetStore {
     bridge = std::make_unique<StoreBridge>(*store);
     if (perApp) {
       store->sampleOnce();
-      waitFor([this] { return store->processList().netPerApp; });
+      waitFor([this] { return store->processes().netPerApp(); });
     }
   }
 
@@ -80,14 +80,14 @@ class NetStore {
   }
 
   void loadPorts() {
-    store->loadPorts();
-    waitFor([this] { return !store->processList().ports.empty() || !store->processList().portsAvailable; }, 500);
+    store->refreshPorts(std::chrono::milliseconds(0));
+    waitFor([this] { return !store->processes().ports().empty() || !store->processes().portsAvailable(); }, 500);
   }
   // The listing changes to `ports` and is read again.
   void relist(std::vector<PortEntry> ports) {
     ports_->set(ports);
-    store->loadPorts();
-    waitFor([&] { return store->processList().ports == ports; }, 2000);
+    store->refreshPorts(std::chrono::milliseconds(0));
+    waitFor([&] { return store->processes().ports() == ports; }, 2000);
   }
 
   static void waitFor(const std::function<bool()>& done, int ms = 5000) {

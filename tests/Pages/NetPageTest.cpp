@@ -158,7 +158,7 @@ TEST(StarMap, aClickFindsTheNearestDotWithinSixPoints) {
 class NetPageTest : public NetTest {};
 
 TEST_F(NetPageTest, starMapDrawsOnlyWithRoomAndAnimatesOnlyWhileShown) {
-  StarMapView map{ProcessState(*store), *store};
+  StarMapView map{store->processes(), *store};
   map.setNodes({node(4, 0, 10)});
   map.resize(332, 192);
   EXPECT_FALSE(anyInk(map));
@@ -187,11 +187,11 @@ TEST_F(NetPageTest, starMapDrawsOnlyWithRoomAndAnimatesOnlyWhileShown) {
   map.render(&image);
   const QPointF dot = map.hits().at(0).centre;
   click(&map, (dot + QPointF(0, 8)).toPoint());
-  EXPECT_EQ(store->navigation().detailPID, 4);
+  EXPECT_EQ(store->navigation().detailPID(), 4);
 }
 
 TEST_F(NetPageTest, aDotsToolTipNamesItsAppAsWritten) {
-  StarMapView map{ProcessState(*store), *store};
+  StarMapView map{store->processes(), *store};
   map.setNodes({node(4, 0, 10, "<u>Firefox<u><!--")});
   map.resize(800, 600);
   map.show();
@@ -209,7 +209,7 @@ TEST_F(NetPageTest, showsTheFirstAppsInTheMapAndTheStrip) {
   for (int i = 0; i < 20; ++i) procs.push_back(node(100 + i, i < 7 ? 1000.0 * (i + 1) : 0, 1000 + i));
   build(procs, std::vector<PortEntry>{});
   apply(procs, {}, 2048, 1024);
-  NetPage page{LiveState(*store), ProcessState(*store), *store, *store};
+  NetPage page{store->live(), store->processes(), *store, *store};
   page.resize(1100, 700);
   page.show();
   settle();
@@ -221,7 +221,7 @@ TEST_F(NetPageTest, showsTheFirstAppsInTheMapAndTheStrip) {
   EXPECT_TRUE(page.legend()->text().contains(QStringLiteral("TCP")));
   EXPECT_EQ(page.cards()[0]->rateText(), QStringLiteral("↓ 7 KB/s  ↑ 0 KB/s"));
   page.cards()[1]->click();
-  EXPECT_EQ(store->navigation().detailPID, 105);
+  EXPECT_EQ(store->navigation().detailPID(), 105);
 
   // Data moving without an IPv4 address (an IPv6-only network, say) is no "Not connected".
   EXPECT_EQ(page.findChild<NetAddressCard*>()->title()->text(), QStringLiteral("No local address"));
@@ -240,11 +240,11 @@ TEST_F(NetPageTest, showsTheFirstAppsInTheMapAndTheStrip) {
 TEST_F(NetPageTest, noConnectionOfTheUsersOwnIsSaidAsSuchNotAsAFailure) {
   build({}, std::vector<PortEntry>{});  // the reader works and finds no connection
   apply({node(5, 900, 0)}, {}, 4096, 0);
-  NetPage page{LiveState(*store), ProcessState(*store), *store, *store};
+  NetPage page{store->live(), store->processes(), *store, *store};
   page.resize(1100, 700);
   page.show();
   settle();
-  EXPECT_TRUE(store->processList().netPerApp);
+  EXPECT_TRUE(store->processes().netPerApp());
   EXPECT_TRUE(page.legend()->text().startsWith(QStringLiteral("Each dot is an app that is online.")));
   EXPECT_EQ(page.findChild<StarMapView*>()->emptyText(), QStringLiteral("None of your apps has a TCP connection right now"));
 }
@@ -252,7 +252,7 @@ TEST_F(NetPageTest, noConnectionOfTheUsersOwnIsSaidAsSuchNotAsAFailure) {
 TEST_F(NetPageTest, saysSoWhenPerAppTrafficCantBeHad) {
   build({}, std::nullopt, false);
   apply({node(5, 900, 0)}, {}, 4096, 0);
-  NetPage page{LiveState(*store), ProcessState(*store), *store, *store};
+  NetPage page{store->live(), store->processes(), *store, *store};
   page.resize(1100, 700);
   page.show();
   settle();
@@ -267,7 +267,7 @@ TEST_F(NetPageTest, theUploadReadsUnderTheBigFigureAndTheStatsStayPut) {
   const std::vector<ProcInfo> procs{node(100, 1000, 5000)};
   build(procs, std::vector<PortEntry>{});
   apply(procs, {}, 2048, 1024);
-  NetPage page{LiveState(*store), ProcessState(*store), *store, *store};
+  NetPage page{store->live(), store->processes(), *store, *store};
   page.resize(1040, 700);
   page.show();
   settle();

@@ -65,11 +65,11 @@ class PageTest : public ::testing::Test {
     // A second apart, as the timer would, and each one waited for: on a busy machine a sample
     // of every process can take longer than that.
     for (int i = 0; i < 3; ++i) {
-      const int before = store->liveReadings().tick;
+      const int before = store->live().tick();
       store->sampleOnce();
       QElapsedTimer waited;
       waited.start();
-      while (waited.elapsed() < 1000 || (store->liveReadings().tick == before && waited.elapsed() < 30'000)) settle();
+      while (waited.elapsed() < 1000 || (store->live().tick() == before && waited.elapsed() < 30'000)) settle();
     }
   }
 

@@ -139,7 +139,7 @@ TEST_F(PagesGallery, pagesCutNothingOffAtTheSmallestWindow) {
 
 TEST_F(PagesGallery, thisMachine) {
   sampleThisMachine();
-  EXPECT_GE(store->liveReadings().tick, 2);
+  EXPECT_GE(store->live().tick(), 2);
   shoot(Page::cpu, "cpu-live");
   shoot(Page::gpu, "gpu-live");
 }

@@ -138,22 +138,22 @@ TEST_F(PortsPanelTest, endReachesTheListedProcessAndNeverAReusedPid) {
   setProcs({owner(child, "Node", start_), owner(0, "Node", start_)});
 
   // The listing arrived before this process started: the listed one ended, its pid was reused.
-  PortRow reused{ProcessState(*store), *store, *store, icons, port(8080, comm_, child, true), start_ - 1};
+  PortRow reused{store->processes(), *store, *store, icons, port(8080, comm_, child, true), start_ - 1};
   EXPECT_FALSE(reused.findChild<QAbstractButton*>()->isHidden());
   reused.findChild<QAbstractButton*>()->click();
   // The listing named another program than the one under the pid now.
-  PortRow other{ProcessState(*store), *store, *store, icons, port(8080, "node", child, true), bootTicksNow()};
+  PortRow other{store->processes(), *store, *store, icons, port(8080, "node", child, true), bootTicksNow()};
   other.findChild<QAbstractButton*>()->click();
   // pid 0 never reaches the quit, even with a process sampled under it.
-  PortRow zero{ProcessState(*store), *store, *store, icons, port(8080, comm_, 0, true), bootTicksNow()};
+  PortRow zero{store->processes(), *store, *store, icons, port(8080, comm_, 0, true), bootTicksNow()};
   EXPECT_TRUE(zero.findChild<QAbstractButton*>()->isHidden());
   zero.endOwner();
   settle();
   EXPECT_TRUE(alive(child));
-  EXPECT_FALSE(store->navigation().toast);
+  EXPECT_FALSE(store->navigation().toast());
 
   // The process that was listed is ended.
-  PortRow row{ProcessState(*store), *store, *store, icons, port(8080, comm_, child, true), bootTicksNow()};
+  PortRow row{store->processes(), *store, *store, icons, port(8080, comm_, child, true), bootTicksNow()};
   EXPECT_EQ(row.text().name, "Node");
   row.findChild<QAbstractButton*>()->click();
   settle();
@@ -161,7 +161,7 @@ TEST_F(PortsPanelTest, endReachesTheListedProcessAndNeverAReusedPid) {
   EXPECT_EQ(waitpid(child, &status, 0), child);
   child_ = 0;
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
-  EXPECT_EQ(store->navigation().toast, std::optional<std::string>("Ended Node"));
+  EXPECT_EQ(store->navigation().toast(), std::optional<std::string>("Ended Node"));
 }
 
 class PortsPanelView : public NetTest {};
@@ -171,7 +171,7 @@ TEST_F(PortsPanelView, showsTheSearchCountAndRows) {
                                    port(40111, "python3", 6)},
         false);
   apply({owner(5, "Node")});
-  PortsPanel panel{ProcessState(*store), *store, *store};
+  PortsPanel panel{store->processes(), *store, *store};
   panel.resize(430, 400);
   panel.show();
   settle();
@@ -188,14 +188,14 @@ TEST_F(PortsPanelView, showsTheSearchCountAndRows) {
   EXPECT_EQ(panel.rows()[2]->text().name, "python3");  // not in the sample: the listed command
   EXPECT_TRUE(panel.rows()[2]->findChild<QAbstractButton*>()->isHidden());
   panel.rows()[2]->click();
-  EXPECT_FALSE(store->navigation().detailPID);
+  EXPECT_FALSE(store->navigation().detailPID());
   panel.rows()[0]->click();
-  EXPECT_EQ(store->navigation().detailPID, 5);
+  EXPECT_EQ(store->navigation().detailPID(), 5);
 
   panel.findChild<QLineEdit*>()->setText(QStringLiteral("5432"));
   emit panel.findChild<QLineEdit*>()->textEdited(panel.findChild<QLineEdit*>()->text());
   settle();
-  EXPECT_EQ(store->processList().portQuery, "5432");
+  EXPECT_EQ(store->processes().portQuery(), "5432");
   EXPECT_TRUE(panel.rows().empty());
   EXPECT_TRUE(panel.emptyLabel()->text().startsWith(QStringLiteral("No process under your account is listening on port 5432.")));
   store->setPortQuery("80");
@@ -209,7 +209,7 @@ TEST_F(PortsPanelView, aNameCutShortReadsWholeAndAsWrittenInTheRowsToolTip) {
   const std::string hostile = "<u>Firefox<u><!-- " + std::string(80, 'x');
   apply({owner(5, hostile)});
   IconCache icons;
-  PortRow row{ProcessState(*store), *store, *store, icons, port(8080, "firefox", 5, true), bootTicksNow()};
+  PortRow row{store->processes(), *store, *store, icons, port(8080, "firefox", 5, true), bootTicksNow()};
   row.resize(380, row.heightForWidth(380));
   row.show();
   settle();
@@ -223,7 +223,7 @@ TEST_F(PortsPanelView, aNameCutShortReadsWholeAndAsWrittenInTheRowsToolTip) {
 TEST_F(PortsPanelView, focusStaysWithThePortItShowedAndLeavesWithIt) {
   build({}, std::vector<PortEntry>{port(8765, "node", 5), port(8766, "node", 6), port(8767, "node", 7)}, false);
   apply({owner(5, "Server A"), owner(6, "Server B"), owner(7, "Server C")});
-  PortsPanel panel{ProcessState(*store), *store, *store};
+  PortsPanel panel{store->processes(), *store, *store};
   panel.resize(430, 400);
   panel.show();
   panel.activateWindow();

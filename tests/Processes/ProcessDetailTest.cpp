@@ -165,8 +165,8 @@ class ProcessDetailTest : public ::testing::Test {
   void publish(std::vector<ProcInfo> procs) {
     Snapshot s;
     s.tick = ++tick_;
-    s.cpu = day.store->liveReadings().cpu;
-    s.mem = day.store->liveReadings().mem;
+    s.cpu = day.store->live().cpu();
+    s.mem = day.store->live().mem();
     s.procs = std::move(procs);
     day.store->apply(s);
     BusyAfternoon::settle();
@@ -175,8 +175,8 @@ class ProcessDetailTest : public ::testing::Test {
   std::unique_ptr<ProcessDetail> open(std::int32_t pid) {
     day.store->setDetailPID(pid);
     Store& s = *day.store;
-    auto sheet = std::make_unique<ProcessDetail>(LiveState(s), ProcessState(s), DayState(s), InsightState(s),
-                                                 TamingState(s), NavigationState(s), s, s, s);
+    auto sheet = std::make_unique<ProcessDetail>(s.live(), s.processes(), s.day(), s.insights(),
+                                                 s.taming(), s.navigation(), s, s, s.insights());
     sheet->show();
     BusyAfternoon::settle();
     return sheet;
@@ -229,7 +229,7 @@ TEST_F(ProcessDetailTest, showsHasEndedWhenTheProcessGoesOrItsPidNamesAnotherOne
   publish({app});  // the old identity can't come back, but even so nothing returns
   EXPECT_TRUE(sheet->hasEnded());
   sheet->endedCloseButton()->click();
-  EXPECT_EQ(day.store->navigation().detailPID, std::nullopt);
+  EXPECT_EQ(day.store->navigation().detailPID(), std::nullopt);
 
   // A process that simply leaves the list.
   publish({app});
@@ -251,8 +251,8 @@ TEST_F(ProcessDetailTest, endAndForceQuitSignalOnlyTheProcessShown) {
   auto sheet = open(a->pid());
   ASSERT_TRUE(sheet->endButton());
   sheet->endButton()->click();
-  EXPECT_EQ(day.store->navigation().toast, "Ended sleeper a");
-  EXPECT_EQ(day.store->navigation().detailPID, std::nullopt);  // the sheet closes
+  EXPECT_EQ(day.store->navigation().toast(), "Ended sleeper a");
+  EXPECT_EQ(day.store->navigation().detailPID(), std::nullopt);  // the sheet closes
   const int status = a->stop(SIGKILL);              // reaps what SIGTERM left
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
   EXPECT_TRUE(test::reaches(*b, 'S'));
@@ -279,7 +279,7 @@ TEST_F(ProcessDetailTest, endAndForceQuitSignalOnlyTheProcessShown) {
   BusyAfternoon::settle();
   for (auto* button : sheet->window()->findChild<QMessageBox*>("forceQuitConfirmation")->buttons())
     if (button->text() == "Force Quit") button->click();
-  EXPECT_EQ(day.store->navigation().toast, "Force-quit sleeper b");
+  EXPECT_EQ(day.store->navigation().toast(), "Force-quit sleeper b");
   const int killed = b->stop(SIGTERM);
   EXPECT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL);
 }
@@ -316,10 +316,10 @@ TEST_F(ProcessDetailTest, aReusedPidIsNeverSignalled) {
   // The list now holds the process that took the pid over; the click arrives before the sheet
   // has caught up with the list.
   day.store->apply(
-      Snapshot{.tick = 300, .cpu = day.store->liveReadings().cpu, .procs = {test::listed(*child, "sleeper", 1)}});
+      Snapshot{.tick = 300, .cpu = day.store->live().cpu(), .procs = {test::listed(*child, "sleeper", 1)}});
   end->click();
   EXPECT_TRUE(test::reaches(*child, 'S'));
-  const auto toast = day.store->navigation().toast;
+  const auto toast = day.store->navigation().toast();
   EXPECT_FALSE(toast && toast->find("sleeper") != std::string::npos) << *toast;
   BusyAfternoon::settle();
   EXPECT_TRUE(sheet->hasEnded());
@@ -342,7 +342,7 @@ TEST_F(ProcessDetailTest, aTamingRuleSetElsewhereShowsAtOnceWithoutATick) {
   auto* control = sheet->findChild<TameControl*>();
   ASSERT_NE(control, nullptr);
   const QString before = control->noteLabel()->text();
-  day.store->setTameRules({{app.appKey, "pause"}});
+  day.store->taming().setTameRules({{app.appKey, "pause"}});
   BusyAfternoon::settle();
   EXPECT_NE(control->noteLabel()->text(), before);
   EXPECT_EQ(control->noteLabel()->text().toStdString(), control->note(app.appKey));
@@ -423,18 +423,18 @@ TEST_F(ProcessDetailTest, theWindowOpensItAndEveryWayOfClosingClearsTheDetailPid
   EXPECT_EQ(sheet()->nameLabel()->text(), "firefox");
   sheet()->closeButton()->click();
   BusyAfternoon::settle();
-  EXPECT_EQ(day.store->navigation().detailPID, std::nullopt);
+  EXPECT_EQ(day.store->navigation().detailPID(), std::nullopt);
   EXPECT_FALSE(host.dialog());
 
   day.store->setDetailPID(3120);
   BusyAfternoon::settle();
   ASSERT_TRUE(sheet());
   escape();
-  EXPECT_EQ(day.store->navigation().detailPID, std::nullopt);
+  EXPECT_EQ(day.store->navigation().detailPID(), std::nullopt);
 
   day.store->setDetailPID(4242);  // no such process: the ended state, closed the same way
   BusyAfternoon::settle();
   ASSERT_TRUE(sheet() && sheet()->hasEnded());
   escape();
-  EXPECT_EQ(day.store->navigation().detailPID, std::nullopt);
+  EXPECT_EQ(day.store->navigation().detailPID(), std::nullopt);
 }

@@ -56,25 +56,25 @@ TEST(ProcessNoteGallery, notesAndTamingControls) {
 
     Column notes;
     notes.column->addWidget(new ProcessNoteView(
-        ProcessState(store), {.pid = 2398, .name = "firefox", .path = "/usr/lib/firefox/firefox", .comm = "Isolated Web Co"}));
+        store.processes(), {.pid = 2398, .name = "firefox", .path = "/usr/lib/firefox/firefox", .comm = "Isolated Web Co"}));
     notes.column->addWidget(new ProcessNoteView(
-        ProcessState(store), {.pid = 4410, .name = "rust-analyzer", .path = "/home/ana/.cargo/bin/rust-analyzer"}));
+        store.processes(), {.pid = 4410, .name = "rust-analyzer", .path = "/home/ana/.cargo/bin/rust-analyzer"}));
     notes.column->addWidget(new ProcessNoteView(
-        ProcessState(store), {.pid = 5821, .name = "slack", .path = "/usr/lib/slack/slack", .appKey = chat, .childType = "renderer"}));
+        store.processes(), {.pid = 5821, .name = "slack", .path = "/usr/lib/slack/slack", .appKey = chat, .childType = "renderer"}));
     notes.shoot(QString("process-notes-%1").arg(appearance));
 
     store.setTame(TameMode::slow, mail);
     store.setTame(TameMode::pause, chat);
     Column taming;
     taming.column->addWidget(
-        new TameControl(TamingState(store), ProcessState(store), store,
+        new TameControl(store.taming(), store.processes(), store,
                         {.pid = 5012, .name = "thunderbird", .path = "/usr/lib/thunderbird/thunderbird",
                          .appKey = mail}));
     taming.column->addWidget(
-        new TameControl(TamingState(store), ProcessState(store), store,
+        new TameControl(store.taming(), store.processes(), store,
                         {.pid = 3120, .name = "code", .path = "/usr/share/code/code",
                          .appKey = "/usr/share/applications/code.desktop"}));
-    taming.column->addWidget(new TameRulesSection(TamingState(store), ProcessState(store), store));
+    taming.column->addWidget(new TameRulesSection(store.taming(), store.processes(), store));
     taming.shoot(QString("process-taming-%1").arg(appearance));
   }
   test::useAppearance("light");

@@ -37,9 +37,9 @@ class ProcessOrder : public ::testing::Test {
   void publish() {
     ++round_;
     Snapshot s;
-    s.tick = day.store->liveReadings().tick + 1;
-    s.mem = day.store->liveReadings().mem;
-    s.procs = day.store->processList().procs;
+    s.tick = day.store->live().tick() + 1;
+    s.mem = day.store->live().mem();
+    s.procs = day.store->processes().procs();
     for (std::size_t i = 0; i < s.procs.size(); ++i) {
       s.procs[i].cpu = double((i * 37 + round_ * 53) % 97) + 0.5;
       s.procs[i].mem = std::uint64_t((i * 29 + round_ * 41) % 89 + 1) << 20;
@@ -51,7 +51,7 @@ class ProcessOrder : public ::testing::Test {
   // Whether the rows read in the order of the sort key, largest first.
   ::testing::AssertionResult sorted(const char* after) {
     const ProcessTableModel& model = table().model();
-    const bool byCpu = day.store->processList().sort == SortKey::cpu;
+    const bool byCpu = day.store->processes().sort() == SortKey::cpu;
     std::string read;
     bool ok = model.rowCount() > 2;
     for (int row = 0; row < model.rowCount(); ++row) {

@@ -167,7 +167,7 @@ class ProcessTableTest : public ::testing::Test {
 };
 
 TEST_F(ProcessTableTest, actionBarCountsSelectedProcessesTheSearchHides) {
-  ProcessTable table{ProcessState(*day.store), NavigationState(*day.store), *day.store, *day.store};
+  ProcessTable table{day.store->processes(), day.store->navigation(), *day.store, *day.store};
   table.resize(900, 500);
   table.show();
   day.store->setSelection({2311, 1020, 3120});  // firefox, Xwayland (system), code
@@ -184,12 +184,12 @@ TEST_F(ProcessTableTest, actionBarCountsSelectedProcessesTheSearchHides) {
   EXPECT_FALSE(endButton(*table.findChild<ActionBar*>())->isEnabled());
   table.findChild<ActionBar*>()->findChild<TextButton*>()->click();
   test::BusyAfternoon::settle();
-  EXPECT_TRUE(day.store->processList().selection.empty());
+  EXPECT_TRUE(day.store->processes().selection().empty());
   EXPECT_FALSE(table.findChild<ActionBar*>()->isVisible());
 }
 
 TEST_F(ProcessTableTest, clicksAndKeysReachTheStore) {
-  ProcessTable table{ProcessState(*day.store), NavigationState(*day.store), *day.store, *day.store};
+  ProcessTable table{day.store->processes(), day.store->navigation(), *day.store, *day.store};
   table.resize(900, 500);
   table.show();
   test::BusyAfternoon::settle();
@@ -198,28 +198,28 @@ TEST_F(ProcessTableTest, clicksAndKeysReachTheStore) {
   const QRect rect = list->visualRect(table.model().index(row));
   const auto g = processRowGeometry(list->viewport()->width(), rect.top());
   click(list->viewport(), g.select.center());
-  EXPECT_EQ(day.store->processList().selection, std::set<std::int32_t>{2311});
+  EXPECT_EQ(day.store->processes().selection(), std::set<std::int32_t>{2311});
   click(list->viewport(), g.details.center());
-  EXPECT_EQ(day.store->navigation().detailPID, 2311);
+  EXPECT_EQ(day.store->navigation().detailPID(), 2311);
   key(list, Qt::Key_Space);  // the clicked row is the current one
-  EXPECT_TRUE(day.store->processList().selection.empty());
+  EXPECT_TRUE(day.store->processes().selection().empty());
 
   table.findChild<QLineEdit*>()->setText("zzz");
   emit table.findChild<QLineEdit*>()->textEdited("zzz");
   test::BusyAfternoon::settle();
-  EXPECT_EQ(day.store->processList().query, "zzz");
+  EXPECT_EQ(day.store->processes().query(), "zzz");
   EXPECT_EQ(table.model().rowCount(), 0);
 }
 
 TEST_F(ProcessTableTest, rowsHoldTheirOrderWhileThePointerIsOverThem) {
-  ProcessTable table{ProcessState(*day.store), NavigationState(*day.store), *day.store, *day.store};
+  ProcessTable table{day.store->processes(), day.store->navigation(), *day.store, *day.store};
   table.resize(900, 500);
   table.show();
   int tick = 70;
   const auto publish = [&](std::vector<ProcInfo> procs) {
     Snapshot s;
     s.tick = ++tick;
-    s.mem = day.store->liveReadings().mem;
+    s.mem = day.store->live().mem();
     s.procs = std::move(procs);
     day.store->apply(s);
     test::BusyAfternoon::settle();
@@ -240,7 +240,7 @@ TEST_F(ProcessTableTest, rowsHoldTheirOrderWhileThePointerIsOverThem) {
 }
 
 TEST_F(ProcessTableTest, theActionBarNeverHidesASelectedRow) {
-  ProcessTable table{ProcessState(*day.store), NavigationState(*day.store), *day.store, *day.store};
+  ProcessTable table{day.store->processes(), day.store->navigation(), *day.store, *day.store};
   table.resize(900, 300);
   table.show();
   test::BusyAfternoon::settle();
@@ -265,7 +265,7 @@ TEST_F(ProcessTableTest, theActionBarNeverHidesASelectedRow) {
 }
 
 TEST_F(ProcessTableTest, theCountSaysWhatIsListedAndHowMuchOfItIsTheUsers) {
-  ProcessTable table{ProcessState(*day.store), NavigationState(*day.store), *day.store, *day.store};
+  ProcessTable table{day.store->processes(), day.store->navigation(), *day.store, *day.store};
   table.resize(900, 500);
   table.show();
   test::BusyAfternoon::settle();
@@ -277,7 +277,7 @@ TEST_F(ProcessTableTest, theCountSaysWhatIsListedAndHowMuchOfItIsTheUsers) {
 }
 
 TEST_F(ProcessTableTest, aNarrowHeaderPutsTheControlsBelowAndCutsNothing) {
-  ProcessTable table{ProcessState(*day.store), NavigationState(*day.store), *day.store, *day.store};
+  ProcessTable table{day.store->processes(), day.store->navigation(), *day.store, *day.store};
   table.resize(536, 400);  // the overview's column in the smallest window
   table.show();
   test::BusyAfternoon::settle();
@@ -298,7 +298,7 @@ TEST_F(ProcessTableTest, aSelectedRowAndItsCheckStandOutInBothLooks) {
   for (const char* look : {"light", "dark"}) {
     test::useAppearance(look);
     day.store->setSelection({2311});
-    ProcessTable table{ProcessState(*day.store), NavigationState(*day.store), *day.store, *day.store};
+    ProcessTable table{day.store->processes(), day.store->navigation(), *day.store, *day.store};
     table.resize(900, 500);
     table.show();
     test::BusyAfternoon::settle();
@@ -324,7 +324,7 @@ TEST_F(ProcessTableTest, aSelectedRowAndItsCheckStandOutInBothLooks) {
 }
 
 TEST_F(ProcessTableTest, onlyTheKeyboardRingsARowAndItAlwaysFindsOneToActOn) {
-  ProcessTable table{ProcessState(*day.store), NavigationState(*day.store), *day.store, *day.store};
+  ProcessTable table{day.store->processes(), day.store->navigation(), *day.store, *day.store};
   table.resize(900, 500);
   table.show();
   table.activateWindow();
@@ -344,7 +344,7 @@ TEST_F(ProcessTableTest, onlyTheKeyboardRingsARowAndItAlwaysFindsOneToActOn) {
   test::BusyAfternoon::settle();
   ASSERT_TRUE(list->hasFocus());
   ASSERT_EQ(list->currentIndex().row(), row.top() / row.height());
-  EXPECT_EQ(day.store->processList().selection, std::set<std::int32_t>{3120});
+  EXPECT_EQ(day.store->processes().selection(), std::set<std::int32_t>{3120});
   row = rowRect(3120);
   QImage shot = list->viewport()->grab().toImage();
   EXPECT_LT(ringAtEdge(shot, row, ground(shot, row)), 1.5);
@@ -368,19 +368,19 @@ TEST_F(ProcessTableTest, onlyTheKeyboardRingsARowAndItAlwaysFindsOneToActOn) {
   shot = list->viewport()->grab().toImage();
   EXPECT_GE(ringAtEdge(shot, row, ground(shot, row)), 3);
   key(list, Qt::Key_Space);
-  EXPECT_EQ(day.store->processList().selection, std::set<std::int32_t>{first});
+  EXPECT_EQ(day.store->processes().selection(), std::set<std::int32_t>{first});
   key(list, Qt::Key_Down);
   key(list, Qt::Key_Space);
-  EXPECT_EQ(day.store->processList().selection, (std::set<std::int32_t>{first, table.model().proc(1).pid}));
+  EXPECT_EQ(day.store->processes().selection(), (std::set<std::int32_t>{first, table.model().proc(1).pid}));
 }
 
 TEST_F(ProcessTableTest, aNameCutShortReadsWholeWithItsPidInTheRowsToolTip) {
-  ProcessTable table{ProcessState(*day.store), NavigationState(*day.store), *day.store, *day.store};
+  ProcessTable table{day.store->processes(), day.store->navigation(), *day.store, *day.store};
   table.resize(536, 400);  // the overview's column in the smallest window
   table.show();
   Snapshot s;
   s.tick = 80;
-  s.mem = day.store->liveReadings().mem;
+  s.mem = day.store->live().mem();
   s.procs = {proc(77, 1, "kworker/u32:2-ext4-rsv-conversion-long-enough-to-cut", 0, true),
              {.pid = 78, .name = "sh", .path = "/usr/bin/sh", .startTime = 1}};
   day.store->apply(s);
@@ -402,7 +402,7 @@ TEST_F(ProcessTableTest, aNameCutShortReadsWholeWithItsPidInTheRowsToolTip) {
 }
 
 TEST_F(ProcessTableTest, aTickKeepsTheListWhereItWasScrolledAndItsBarInPlace) {
-  ProcessTable table{ProcessState(*day.store), NavigationState(*day.store), *day.store, *day.store};
+  ProcessTable table{day.store->processes(), day.store->navigation(), *day.store, *day.store};
   table.resize(900, 300);
   table.show();
   test::BusyAfternoon::settle();
@@ -413,9 +413,9 @@ TEST_F(ProcessTableTest, aTickKeepsTheListWhereItWasScrolledAndItsBarInPlace) {
   const auto tick = [&] {
     changes = 0;
     Snapshot s;
-    s.tick = day.store->liveReadings().tick + 1;
-    s.mem = day.store->liveReadings().mem;
-    s.procs = day.store->processList().procs;
+    s.tick = day.store->live().tick() + 1;
+    s.mem = day.store->live().mem();
+    s.procs = day.store->processes().procs();
     day.store->apply(s);
     test::BusyAfternoon::settle();
   };
@@ -440,12 +440,12 @@ TEST_F(ProcessTableTest, aTickKeepsTheListWhereItWasScrolledAndItsBarInPlace) {
 TEST_F(ProcessTableTest, aSystemProcessIsNamedEvenWhereItsTagLeavesNoRoom) {
   for (const char* language : {"en", "ru", "de"}) {
     Loc::set(language, nullptr);
-    ProcessTable table{ProcessState(*day.store), NavigationState(*day.store), *day.store, *day.store};
+    ProcessTable table{day.store->processes(), day.store->navigation(), *day.store, *day.store};
     table.resize(493, 400);  // the overview's column in the smallest window, its bar beside it
     table.show();
     Snapshot s;
     s.tick = 80;
-    s.mem = day.store->liveReadings().mem;
+    s.mem = day.store->live().mem();
     s.procs = {proc(2, 1, "kthreadd", 0, true), proc(3, 1, "pool_workqueue_release", 0, true)};
     day.store->apply(s);
     test::BusyAfternoon::settle();

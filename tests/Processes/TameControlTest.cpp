@@ -75,25 +75,25 @@ TEST_F(TameTest, saysBeforeSlowingWhenSlowingCantBeUndone) {
   live.startTime = test::identity(*app).startTime;
   {
     test::WithoutCapability user(CAP_SYS_NICE);  // as for an ordinary user
-    TameControl control{TamingState(*store), ProcessState(*store), *store, live};
+    TameControl control{store->taming(), store->processes(), *store, live};
     EXPECT_TRUE(control.noteLabel()->text().endsWith(" Slowing it down can't be undone until org.example.Mail restarts."));
   }
   if (test::runsAsRoot()) {
-    TameControl control{TamingState(*store), ProcessState(*store), *store, live};  // whoever may renice can undo it
+    TameControl control{store->taming(), store->processes(), *store, live};  // whoever may renice can undo it
     EXPECT_FALSE(control.noteLabel()->text().contains("can't be undone"));
   }
 }
 
 TEST_F(TameTest, theSwitchSetsAndRemovesTheRuleAndTheListFollows) {
-  TameControl control{TamingState(*store), ProcessState(*store), *store, mail};
-  TameRulesSection rules{TamingState(*store), ProcessState(*store), *store};
+  TameControl control{store->taming(), store->processes(), *store, mail};
+  TameRulesSection rules{store->taming(), store->processes(), *store};
   EXPECT_TRUE(rules.isHidden());
   ASSERT_TRUE(control.segment());
   control.resize(control.sizeHint());
   EXPECT_TRUE(control.segment()->isSelected(0));
 
   click(control.segment(), test::pillPlace(*control.segment(), 2).center());
-  EXPECT_EQ(store->taming().tameRules.at(kApp), "pause");
+  EXPECT_EQ(store->taming().tameRules().at(kApp), "pause");
   control.refresh();
   rules.sync();
   EXPECT_TRUE(control.segment()->isSelected(2));
@@ -102,25 +102,25 @@ TEST_F(TameTest, theSwitchSetsAndRemovesTheRuleAndTheListFollows) {
   EXPECT_EQ(rules.findChildren<QAbstractButton*>().size(), 1);
 
   click(control.segment(), test::pillPlace(*control.segment(), 0).center());
-  EXPECT_TRUE(store->taming().tameRules.empty());
+  EXPECT_TRUE(store->taming().tameRules().empty());
   rules.sync();
   EXPECT_TRUE(rules.isHidden());
 }
 
 TEST_F(TameTest, anUnknownRuleWordHighlightsNothingAndTheListSaysItSlows) {
-  store->setTameRules({{kApp, "sometimes"}});
-  TameControl control{TamingState(*store), ProcessState(*store), *store, mail};
+  store->taming().setTameRules({{kApp, "sometimes"}});
+  TameControl control{store->taming(), store->processes(), *store, mail};
   for (int i = 0; i < control.segment()->count(); ++i) EXPECT_FALSE(control.segment()->isSelected(i));
   EXPECT_EQ(tameRuleText("sometimes"), "Slows down after you switch away");
-  TameRulesSection rules{TamingState(*store), ProcessState(*store), *store};
+  TameRulesSection rules{store->taming(), store->processes(), *store};
   auto* remove = rules.findChild<QAbstractButton*>();
   ASSERT_TRUE(remove);
   remove->click();
-  EXPECT_TRUE(store->taming().tameRules.empty());
+  EXPECT_TRUE(store->taming().tameRules().empty());
 }
 
 TEST_F(TameTest, nothingIsOfferedForAProgramOutsideAnyApp) {
-  TameControl control{TamingState(*store), ProcessState(*store), *store,
+  TameControl control{store->taming(), store->processes(), *store,
                       {.pid = 3400, .name = "python3", .path = "/usr/bin/python3", .appKey = "/usr/bin/python3"}};
   EXPECT_FALSE(control.key());
   EXPECT_EQ(control.segment(), nullptr);

@@ -16,6 +16,7 @@
 #include "Qel/Sheets/Export/PosterRing.hpp"
 #include "Qel/Kit/Style/Motion.hpp"
 #include "Qel/Kit/Style/Palette.hpp"
+#include "Qel/Store/Parts/DayPoster.hpp"
 #include "tests/support/Gallery.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
 #include "tests/Window/Probe.hpp"
@@ -55,8 +56,8 @@ TEST(PosterRing, barsKeepASliverAndTakeTheirColourFromTheUnclampedValue) {
 TEST(ExportSheet, savesA1080PixelPictureAndAFailedWriteKeepsTheOldFile) {
   Motion::setEnabled(false);
   test::BusyAfternoon day;
-  day.store->setExporting(day.store->posterData());
-  ExportSheet sheet(NavigationState(*day.store), DayState(*day.store), *day.store, *day.store->navigation().exporting);
+  day.store->setExporting(posterData(day.store->day(), day.store->sleep()));
+  ExportSheet sheet(day.store->navigation(), day.store->day(), *day.store, *day.store->navigation().exporting());
   EXPECT_EQ(sheet.proposedName(), "Qel-2026-06-17.png");
 
   const QImage image = QImage::fromData(sheet.png(), "PNG");
@@ -83,28 +84,28 @@ TEST(ExportSheet, savesA1080PixelPictureAndAFailedWriteKeepsTheOldFile) {
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, previous);
   }
-  EXPECT_EQ(day.store->navigation().toast, "Couldn't save the image");
-  EXPECT_TRUE(day.store->navigation().exporting);
+  EXPECT_EQ(day.store->navigation().toast(), "Couldn't save the image");
+  EXPECT_TRUE(day.store->navigation().exporting());
   EXPECT_EQ(readAll(old), "old picture");
   EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"Qel.png"});  // no half-written leftovers
 
   // A cancelled dialog leaves everything as it was.
   sheet.setAskPath([](QWidget*, const QString&) { return QString(); });
   sheet.save();
-  EXPECT_TRUE(day.store->navigation().exporting);
+  EXPECT_TRUE(day.store->navigation().exporting());
 
   sheet.setAskPath([&](QWidget*, const QString&) { return old; });
   sheet.save();
-  EXPECT_EQ(day.store->navigation().toast, "Image saved");
-  EXPECT_FALSE(day.store->navigation().exporting);
+  EXPECT_EQ(day.store->navigation().toast(), "Image saved");
+  EXPECT_FALSE(day.store->navigation().exporting());
   EXPECT_EQ(QImage::fromData(readAll(old), "PNG").size(), QSize(1080, 1080));
 }
 
 TEST(ExportSheet, itOffersThePicturesFolderAndReturnSaves) {
   Motion::setEnabled(false);
   test::BusyAfternoon day;
-  day.store->setExporting(day.store->posterData());
-  ExportSheet sheet(NavigationState(*day.store), DayState(*day.store), *day.store, *day.store->navigation().exporting);
+  day.store->setExporting(posterData(day.store->day(), day.store->sleep()));
+  ExportSheet sheet(day.store->navigation(), day.store->day(), *day.store, *day.store->navigation().exporting());
   test::TempDir home;
   const QString path = QString::fromStdString(home.path().string());
   const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
@@ -131,16 +132,16 @@ TEST(ExportSheet, itOffersThePicturesFolderAndReturnSaves) {
 TEST(ExportSheet, theChoicesChangeThePictureAndCopyPutsAPngOnTheClipboard) {
   Motion::setEnabled(false);
   test::BusyAfternoon day;
-  day.store->setExporting(day.store->posterData());
-  ExportSheet sheet(NavigationState(*day.store), DayState(*day.store), *day.store, *day.store->navigation().exporting);
+  day.store->setExporting(posterData(day.store->day(), day.store->sleep()));
+  ExportSheet sheet(day.store->navigation(), day.store->day(), *day.store, *day.store->navigation().exporting());
   const QByteArray sea = sheet.png();
   test::buttonReading(sheet, "Show app names")->click();
   EXPECT_FALSE(sheet.options().showApps);
   EXPECT_NE(sheet.png(), sea);
   sheet.copy();
-  EXPECT_FALSE(day.store->navigation().exporting);
-  EXPECT_TRUE(day.store->navigation().toast == "Copied to the clipboard" ||
-              day.store->navigation().toast == "Couldn't copy the image");
+  EXPECT_FALSE(day.store->navigation().exporting());
+  EXPECT_TRUE(day.store->navigation().toast() == "Copied to the clipboard" ||
+              day.store->navigation().toast() == "Couldn't copy the image");
 }
 
 TEST(ExportSheet, anEmptyDayStillMakesAPicture) {
@@ -156,14 +157,14 @@ TEST(Gallery, exportSheetAndPoster) {
     test::useAppearance(appearance);
     test::BusyAfternoon day;
     test::HostedSheets sheets(day);
-    day.store->setExporting(day.store->posterData());
+    day.store->setExporting(posterData(day.store->day(), day.store->sleep()));
     test::BusyAfternoon::settle();
     ASSERT_NE(sheets.shown<ExportSheet>(), nullptr);
     test::writeWindowShot(*sheets.shown<ExportSheet>(), QString("export-sheet-%1").arg(appearance));
   }
   test::useAppearance("light");
   test::BusyAfternoon day;
-  const PosterData data = day.store->posterData();
+  const PosterData data = posterData(day.store->day(), day.store->sleep());
   for (const bool sea : {true, false}) {
     const QImage image = QImage::fromData(posterPng(data, {.sea = sea}), "PNG");
     EXPECT_TRUE(image.save(galleryFolder() + (sea ? "/poster-sea.png" : "/poster-ink.png")));

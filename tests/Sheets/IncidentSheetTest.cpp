@@ -115,7 +115,7 @@ class IncidentSheetTest : public test::ShellTest {
 
 TEST_F(IncidentSheetTest, theTopBarsReplayOpensTheSheetAndDoneOrReturnCloseIt) {
   // The program's replay: the store's analysis of the last minute becomes the incident.
-  registry.setReplay([this] { store->setIncident(store->insightFindings().insight.analyze(store->clock().now())); });
+  registry.setReplay([this] { store->setIncident(store->insights().insight().analyze(store->clock().now())); });
   TopBar bar(context(), registry);
   bar.replayButton()->click();
   settle();
@@ -125,7 +125,7 @@ TEST_F(IncidentSheetTest, theTopBarsReplayOpensTheSheetAndDoneOrReturnCloseIt) {
   EXPECT_EQ(test::openSheet(*host), "incident");
   test::buttonReading(*sheet, "Done")->click();
   settle();
-  EXPECT_FALSE(store->navigation().incident);
+  EXPECT_FALSE(store->navigation().incident());
   EXPECT_EQ(shown(), nullptr);
 
   store->setIncident(incident("a"));
@@ -138,7 +138,7 @@ TEST_F(IncidentSheetTest, theTopBarsReplayOpensTheSheetAndDoneOrReturnCloseIt) {
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(host->dialog(), &enter);
   settle();
-  EXPECT_FALSE(store->navigation().incident);
+  EXPECT_FALSE(store->navigation().incident());
 }
 
 TEST_F(IncidentSheetTest, viewClosesTheSheetAndThenOpensTheProcessAnEndedOneOffersNothing) {
@@ -158,20 +158,20 @@ TEST_F(IncidentSheetTest, viewClosesTheSheetAndThenOpensTheProcessAnEndedOneOffe
   EXPECT_TRUE(test::buttonsReading(*sheet, "View")[1]->isHidden());
   test::buttonsReading(*sheet, "View")[0]->click();
   settle();
-  EXPECT_FALSE(store->navigation().incident);
-  EXPECT_FALSE(store->navigation().detailPID);
-  for (int i = 0; i < 1500 && !store->navigation().detailPID; ++i) {  // thirty seconds at most
+  EXPECT_FALSE(store->navigation().incident());
+  EXPECT_FALSE(store->navigation().detailPID());
+  for (int i = 0; i < 1500 && !store->navigation().detailPID(); ++i) {  // thirty seconds at most
     QThread::msleep(20);
     settle();
   }
-  EXPECT_EQ(store->navigation().detailPID, 7);
+  EXPECT_EQ(store->navigation().detailPID(), 7);
 }
 
 TEST(IncidentSheetGallery, theBusyAfternoonsReplayInLightAndDark) {
   test::BusyAfternoon fixture;
   test::HostedSheets sheets(fixture);
-  fixture.store->setIncident(fixture.store->insightFindings().insight.analyze(fixture.clock.now()));
-  ASSERT_TRUE(fixture.store->navigation().incident);
+  fixture.store->setIncident(fixture.store->insights().insight().analyze(fixture.clock.now()));
+  ASSERT_TRUE(fixture.store->navigation().incident());
   test::BusyAfternoon::settle();
   ASSERT_NE(sheets.shown<IncidentSheet>(), nullptr);
   for (const char* appearance : {"light", "dark"}) {
@@ -180,12 +180,12 @@ TEST(IncidentSheetGallery, theBusyAfternoonsReplayInLightAndDark) {
     test::writeWindowShot(*sheets.shown<IncidentSheet>(), QString("incident-%1").arg(appearance));
   }
   test::useAppearance("light");
-  EXPECT_FALSE(fixture.store->navigation().incident->frames.empty());
+  EXPECT_FALSE(fixture.store->navigation().incident()->frames.empty());
 }
 
 TEST_F(IncidentSheetTest, theFindingCardsBarFollowsItsKindAndViewKeepsTheFinding) {
   // The host window owns it.
-  auto* card = new FindingCard(InsightState(*store), ProcessState(*store), NavigationState(*store), *store, *store);
+  auto* card = new FindingCard(store->insights(), store->processes(), store->navigation(), *store, store->insights());
   test::Host host(card, QSize(420, 90));
   EXPECT_FALSE(card->finding());  // the store has none
   Finding leak{.id = "leak-7",
@@ -210,7 +210,7 @@ TEST_F(IncidentSheetTest, theFindingCardsBarFollowsItsKindAndViewKeepsTheFinding
   EXPECT_EQ(host.at(1, 45), Palette::warn());
   ASSERT_FALSE(card->findChild<PillButton*>()->isHidden());
   card->findChild<PillButton*>()->click();
-  EXPECT_EQ(store->navigation().detailPID, 7);
+  EXPECT_EQ(store->navigation().detailPID(), 7);
   EXPECT_EQ(card->finding(), busy);
 
   // The process ended and a newcomer took its pid: nothing to view.

@@ -71,9 +71,9 @@ class SettingsSheetTest : public test::ShellTest {
     return nullptr;
   }
   std::size_t index(const std::string& id) const {
-    for (std::size_t i = 0; i < store->settingsView().rules.size(); ++i)
-      if (store->settingsView().rules[i].id == id) return i;
-    return store->settingsView().rules.size();
+    for (std::size_t i = 0; i < store->settings().rules().size(); ++i)
+      if (store->settings().rules()[i].id == id) return i;
+    return store->settings().rules().size();
   }
   void press(Qt::Key key) {
     QWidget* target = all<Switch>().front();
@@ -94,13 +94,13 @@ class SettingsSheetTest : public test::ShellTest {
 TEST_F(SettingsSheetTest, escapeClosesThroughCloseAndReturnThroughDone) {
   for (auto key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
     open("general");
-    ASSERT_TRUE(store->navigation().showingSettings);
+    ASSERT_TRUE(store->navigation().showingSettings());
     press(key);
-    EXPECT_FALSE(store->navigation().showingSettings) << key;
+    EXPECT_FALSE(store->navigation().showingSettings()) << key;
   }
   open("general");
   test::buttonReading(*sheet, "Done")->click();
-  EXPECT_FALSE(store->navigation().showingSettings);
+  EXPECT_FALSE(store->navigation().showingSettings());
 }
 
 TEST_F(SettingsSheetTest, theTabIsTheStoresAndAnUnknownOneShowsGeneral) {
@@ -116,11 +116,11 @@ TEST_F(SettingsSheetTest, theTabIsTheStoresAndAnUnknownOneShowsGeneral) {
   open("nonsense");
   EXPECT_EQ(sheet->titleLabel()->text(), "General");
   EXPECT_EQ(sheet->bodyTab(), "general");
-  EXPECT_EQ(store->navigation().settingsTab, "nonsense");  // showing it changed nothing
+  EXPECT_EQ(store->navigation().settingsTab(), "nonsense");  // showing it changed nothing
 }
 
 TEST_F(SettingsSheetTest, openingTheAlertsTabNeverRewritesOddThresholds) {
-  auto rules = store->settingsView().rules;
+  auto rules = store->settings().rules();
   rules[index("cpu")].threshold = 120;
   rules[index("memp")].threshold = 42.9;
   rules[index("bat")].threshold = -0.5;
@@ -129,7 +129,7 @@ TEST_F(SettingsSheetTest, openingTheAlertsTabNeverRewritesOddThresholds) {
   const std::string before = stored();
   open("alerts");
   EXPECT_EQ(stored(), before);
-  EXPECT_EQ(store->settingsView().rules, rules);
+  EXPECT_EQ(store->settings().rules(), rules);
   EXPECT_EQ(row("cpu")->valueLabel()->text(), "120%");
   EXPECT_EQ(row("cpu")->slider()->value(), row("cpu")->slider()->maximum());
   EXPECT_EQ(row("memp")->valueLabel()->text(), "42%");
@@ -225,14 +225,14 @@ TEST_F(SettingsSheetTest, updateSwitchesFollowWhetherACheckCanRun) {
 
 TEST_F(SettingsSheetTest, draggingASliderStoresEachStepAndTouchesNoOtherRule) {
   open("alerts");
-  auto rules = store->settingsView().rules;
+  auto rules = store->settings().rules();
   rules[index("pcpu")].on = true;
   store->setRules(rules);
   settle();
   QSlider* slider = row("pcpu")->slider();
   for (int step = 0; step <= slider->maximum(); ++step) {
     slider->setValue(step);
-    const double t = store->settingsView().rules[index("pcpu")].threshold;
+    const double t = store->settings().rules()[index("pcpu")].threshold;
     EXPECT_EQ(std::fmod(t, 10), 0) << t;
     EXPECT_EQ(Rules::decode(*defaults.value("qel.rules"))->at(index("pcpu")).threshold, t);
   }
@@ -243,7 +243,7 @@ TEST_F(SettingsSheetTest, draggingASliderStoresEachStepAndTouchesNoOtherRule) {
   auto expected = rules;
   expected[index("pcpu")].threshold = 400;
   expected[index("memp")].sustain = 300;
-  EXPECT_EQ(store->settingsView().rules, expected);
+  EXPECT_EQ(store->settings().rules(), expected);
 }
 
 TEST_F(SettingsSheetTest, eachRuleRowShowsOnlyTheControlsItsRuleHas) {
@@ -261,7 +261,7 @@ TEST_F(SettingsSheetTest, eachRuleRowShowsOnlyTheControlsItsRuleHas) {
   EXPECT_EQ(disk->valueLabel()->text(), "50 GB");
   disk->findChild<Switch*>()->click();
   EXPECT_TRUE(disk->thresholdControls()->isEnabled());
-  EXPECT_TRUE(store->settingsView().rules[index("disk")].on);
+  EXPECT_TRUE(store->settings().rules()[index("disk")].on);
 
   RuleRow* thermal = row("thermal");
   EXPECT_EQ(thermal->slider(), nullptr);
@@ -270,12 +270,12 @@ TEST_F(SettingsSheetTest, eachRuleRowShowsOnlyTheControlsItsRuleHas) {
   EXPECT_FALSE(thermal->firedLabel()->isVisibleTo(thermal));
 
   // A sustain no choice stands for selects none and is kept.
-  auto rules = store->settingsView().rules;
+  auto rules = store->settings().rules();
   rules[index("cpu")].sustain = 45;
   store->setRules(rules);
   settle();
   EXPECT_EQ(cpu->sustain()->currentIndex(), -1);
-  EXPECT_EQ(store->settingsView().rules[index("cpu")].sustain, 45);
+  EXPECT_EQ(store->settings().rules()[index("cpu")].sustain, 45);
 }
 
 TEST_F(SettingsSheetTest, theFootnoteCountsTheRulesThatAreOn) {
@@ -291,10 +291,10 @@ TEST_F(SettingsSheetTest, theFootnoteCountsTheRulesThatAreOn) {
   EXPECT_TRUE(footnote().startsWith("5 alerts on. "));
   // How alerts reach the user follows the notification service as it comes and goes.
   EXPECT_TRUE(footnote().endsWith("so alerts only appear in the Qel window.")) << footnote().toStdString();
-  store->setNotificationsAvailable(true);
+  store->settings().setNotificationsAvailable(true);
   settle();
   EXPECT_EQ(footnote(), "5 alerts on. Alerts appear in the Qel window and as desktop notifications.");
-  store->setNotificationsAvailable(false);
+  store->settings().setNotificationsAvailable(false);
   settle();
   EXPECT_TRUE(footnote().endsWith("so alerts only appear in the Qel window."));
 }
@@ -319,7 +319,7 @@ TEST_F(SettingsSheetTest, anUnknownStoredValueSelectsNothingAndWritesNothing) {
   // Picking one writes it.
   for (auto* box : all<QComboBox>())
     if (box->accessibleName() == "Tab bar numbers") box->activated(box->findText("Load lines"));
-  EXPECT_EQ(store->setting(Setting::tabValues), "bars");
+  EXPECT_EQ(store->settings().get(Setting::tabValues), "bars");
 }
 
 TEST_F(SettingsSheetTest, theHotKeyRowSaysWhenTheKeyCouldNotBeHad) {
@@ -336,7 +336,7 @@ TEST_F(SettingsSheetTest, aFolderThatCannotBeOpenedSaysSo) {
   for (auto* b : all<WashButton>())
     if (b->text() == "Show in File Manager") b->click();
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(store->navigation().toast, "The history folder could not be opened");
+  EXPECT_EQ(store->navigation().toast(), "The history folder could not be opened");
 }
 
 TEST_F(SettingsSheetTest, chipsToggleTheTrayItemsAndAnUnknownStyleMarksNoCell) {
@@ -345,11 +345,11 @@ TEST_F(SettingsSheetTest, chipsToggleTheTrayItemsAndAnUnknownStyleMarksNoCell) {
   for (auto* b : all<WashButton>())
     if (b->objectName() == "net") b->click();
   settle();
-  EXPECT_EQ(store->setting(Setting::menuItems).count("net"), 1u);
+  EXPECT_EQ(store->settings().get(Setting::menuItems).count("net"), 1u);
   int checked = 0;
   for (auto* b : all<QAbstractButton>()) checked += b->isCheckable() && b->isChecked() && !qobject_cast<Switch*>(b);
   EXPECT_EQ(checked, 0);
-  EXPECT_EQ(store->setting(Setting::menuIconStyle), "unicorn");
+  EXPECT_EQ(store->settings().get(Setting::menuIconStyle), "unicorn");
 }
 
 TEST_F(SettingsSheetTest, theTrayPreviewHoldsItsWidthAsFiguresChangeAndGivesUpTheIconsRoom) {
@@ -393,7 +393,7 @@ TEST_F(SettingsSheetTest, erasingAndAShorterRetentionAskFirstAndReturnCancels) {
   ASSERT_TRUE(erase);
   pressReturn(erase);
   EXPECT_FALSE(question("eraseConfirmation"));
-  EXPECT_FALSE(store->navigation().toast);  // no erase was tried
+  EXPECT_FALSE(store->navigation().toast());  // no erase was tried
 
   QComboBox* keep = all<QComboBox>().front();
   keep->activated(keep->findText("7 days"));
@@ -403,7 +403,7 @@ TEST_F(SettingsSheetTest, erasingAndAShorterRetentionAskFirstAndReturnCancels) {
   EXPECT_EQ(shorter->text(), "Keep history for 7 days?");
   EXPECT_EQ(keep->currentText(), "30 days");  // nothing changes while it asks
   pressReturn(shorter);
-  EXPECT_EQ(store->setting(Setting::keepDays), 30);
+  EXPECT_EQ(store->settings().get(Setting::keepDays), 30);
   EXPECT_EQ(keep->currentText(), "30 days");
 
   // Only the action itself shortens it; a longer time, or forever, deletes nothing and asks nothing.
@@ -413,12 +413,12 @@ TEST_F(SettingsSheetTest, erasingAndAShorterRetentionAskFirstAndReturnCancels) {
   for (auto* b : question("retentionConfirmation")->buttons())
     if (b->text() == "Delete older days") b->click();
   settle();
-  EXPECT_EQ(store->setting(Setting::keepDays), 7);
+  EXPECT_EQ(store->settings().get(Setting::keepDays), 7);
   EXPECT_EQ(keep->currentText(), "7 days");
   keep->activated(keep->findText("Forever"));
   settle();
   EXPECT_FALSE(question("retentionConfirmation"));
-  EXPECT_EQ(store->setting(Setting::keepDays), 0);
+  EXPECT_EQ(store->settings().get(Setting::keepDays), 0);
 }
 
 TEST(SettingsData, aSmallHistoryIsLessThanOneMegabyteNeverZero) {
@@ -432,11 +432,11 @@ TEST(SettingsData, aSmallHistoryIsLessThanOneMegabyteNeverZero) {
 TEST(SettingsData, shorterRetentionRefreshesTheFiguresAtOnce) {
   test::BusyAfternoon day;
   day.store->refreshHistoryInfo();
-  const auto before = day.store->dayView().recordedDays.size();
+  const auto before = day.store->day().recordedDays().size();
   ASSERT_GE(before, 3u);
   day.store->set(Setting::keepDays, 2);
   test::BusyAfternoon::settle();
-  EXPECT_LT(day.store->dayView().recordedDays.size(), before);
+  EXPECT_LT(day.store->day().recordedDays().size(), before);
 }
 
 namespace {
@@ -504,7 +504,7 @@ TEST_F(SettingsSheetTest, aKeptTimeNoChoiceNamesShowsAsItIsAndIsWrittenOnlyWhenP
   auto* box = all<QComboBox>().front();
   box->activated(box->findText("90 days"));  // longer: no question
   settle();
-  EXPECT_EQ(store->setting(Setting::keepDays), 90);
+  EXPECT_EQ(store->settings().get(Setting::keepDays), 90);
   EXPECT_EQ(drawn(box), "90 days");
 }
 

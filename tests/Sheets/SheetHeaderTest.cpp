@@ -16,6 +16,7 @@
 #include "Qel/Kit/Style/Motion.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Sheets/Export/ExportSheet.hpp"
+#include "Qel/Store/Parts/DayPoster.hpp"
 #include "Qel/Store/Store.hpp"
 #include "Qel/Updates/Updater.hpp"
 #include "Qel/Window/SheetHost.hpp"
@@ -69,13 +70,13 @@ TEST_F(SheetHeaders, eachCloseButtonAndTitleIsItsSheets) {
   const Shown sheets[] = {
       {"what's new", [](Store&, Updater& u) { u.setShowingWhatsNew(true); }, false, "What's new", 24, QFont::Bold},
       {"licenses", [](Store& s, Updater&) { s.setShowingLicenses(true); }, false, "Open Source Licenses", 24, QFont::Bold},
-      {"export", [](Store& s, Updater&) { s.setExporting(s.posterData()); }, true, "Export this day as an image", 20,
-       QFont::DemiBold},
+      {"export", [](Store& s, Updater&) { s.setExporting(posterData(s.day(), s.sleep())); }, true,
+       "Export this day as an image", 20, QFont::DemiBold},
       {"settings", [](Store& s, Updater&) { s.openSettings(); }, true, "Settings", 20, QFont::DemiBold},
-      {"replay", [](Store& s, Updater&) { s.setIncident(s.insightFindings().insight.analyze(s.clock().now())); }, true,
+      {"replay", [](Store& s, Updater&) { s.setIncident(s.insights().insight().analyze(s.clock().now())); }, true,
        {}, 0, 0},
-      {"sleep", [](Store& s, Updater&) { s.setSleepReport(s.lastSleep()); }, true, {}, 0, 0},
-      {"stretch", [](Store& s, Updater&) { s.setStretchReport(s.stretchLog().stretches.front()); }, true, {}, 0, 0},
+      {"sleep", [](Store& s, Updater&) { s.setSleepReport(s.sleep().lastSleep()); }, true, {}, 0, 0},
+      {"stretch", [](Store& s, Updater&) { s.setStretchReport(s.stretches().stretches().front()); }, true, {}, 0, 0},
       {"process", [](Store& s, Updater&) { s.setDetailPID(4410); }, true, {}, 0, 0},
   };
   for (const auto& shown : sheets) {
@@ -120,7 +121,7 @@ TEST_F(SheetHeaders, eachCloseButtonAndTitleIsItsSheets) {
 // The export sheet's header: the title over its line, both above the body, inset 24 from the
 // sheet's edges like the close button at their end.
 TEST_F(SheetHeaders, theExportSheetsLineStandsUnderItsTitle) {
-  day.store->setExporting(day.store->posterData());
+  day.store->setExporting(posterData(day.store->day(), day.store->sleep()));
   test::BusyAfternoon::settle();
   ASSERT_TRUE(host.dialog());
   QWidget& window = *host.dialog();
@@ -168,7 +169,7 @@ TEST_F(SheetHeaders, theBareCrossIsLargerThanTheWashedOne) {
   updater.setShowingWhatsNew(true);
   const int bare = crossWidth();
   updater.setShowingWhatsNew(false);
-  day.store->setExporting(day.store->posterData());
+  day.store->setExporting(posterData(day.store->day(), day.store->sleep()));
   const int washed = crossWidth();
   ASSERT_GT(washed, 4);
   EXPECT_GT(bare, washed);

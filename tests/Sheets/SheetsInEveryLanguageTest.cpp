@@ -51,8 +51,8 @@ std::vector<std::string> widerThanViewport(const QWidget& window) {
 // while alerts are paused, so their rows say when they fired and the pause switch is on.
 void fireRules(test::BusyAfternoon& day) {
   Store& store = *day.store;
-  store.setMutedUntil(day.clock.now() + std::chrono::hours(1));
-  auto rules = store.settingsView().rules;
+  store.taming().setMutedUntil(day.clock.now() + std::chrono::hours(1));
+  auto rules = store.settings().rules();
   for (auto& rule : rules) {
     const RuleMeta& meta = Rules::meta().at(rule.id);
     rule.on = true;
@@ -61,7 +61,7 @@ void fireRules(test::BusyAfternoon& day) {
   }
   store.setRules(rules);
   Snapshot hot;
-  hot.tick = store.liveReadings().tick + 1;
+  hot.tick = store.live().tick() + 1;
   hot.cpu.emplace();
   hot.cpu->total = 1;
   hot.cpu->user = 0.9;
@@ -87,7 +87,7 @@ TEST_P(SheetsInEveryLanguage, settingsFitOnceRulesHaveFired) {
   test::BusyAfternoon day(Machine::fullStretch);
   fireRules(day);
   int fired = 0;
-  for (const auto& rule : day.store->settingsView().rules) fired += day.store->firedText(rule.id).has_value();
+  for (const auto& rule : day.store->settings().rules()) fired += day.store->settings().firedText(rule.id).has_value();
   ASSERT_GE(fired, 4);
   Updater updater(day.defaults, {});
   for (const char* appearance : {"light", "dark"}) {

@@ -192,7 +192,7 @@ TEST_F(SheetsTest, licensesOpenFromTheStoreSelectARowAndClose) {
 
   test::click(sheet->findChild<CloseButton*>(), QPoint(14, 14));
   settle();
-  EXPECT_FALSE(store->navigation().showingLicenses);
+  EXPECT_FALSE(store->navigation().showingLicenses());
   EXPECT_EQ(test::openSheet(*host), std::nullopt);
 }
 
@@ -228,7 +228,7 @@ TEST_F(SheetsTest, noNotesShowTheHeaderOverTheListsPadding) {
   o.running = AppVersion::parse("0.0.1");  // older than every release in the changelog
   Updater empty(defaults, o);
   ASSERT_TRUE(empty.whatsNew().empty());
-  WhatsNewSheet sheet(NavigationState(*store), empty);
+  WhatsNewSheet sheet(store->navigation(), empty);
   sheet.show();
   settle();
   EXPECT_EQ(sheet.scrollArea()->height(), 28);

@@ -116,8 +116,8 @@ TEST(SleepViewsTest, theOverviewsLineAndNoteOpenTheReportAndReturnClosesIt) {
   SheetHost& host = sheets.host;
   const auto shown = [&] { return sheets.shown<SleepSheet>(); };
 
-  ASSERT_TRUE(store.lastSleep());
-  SleepLine line(SleepState(*fixture.store), NavigationState(*fixture.store), *fixture.store);
+  ASSERT_TRUE(store.sleep().lastSleep());
+  SleepLine line(fixture.store->sleep(), fixture.store->navigation(), *fixture.store);
   line.click();
   BusyAfternoon::settle();
   ASSERT_NE(shown(), nullptr);
@@ -127,10 +127,10 @@ TEST(SleepViewsTest, theOverviewsLineAndNoteOpenTheReportAndReturnClosesIt) {
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(host.dialog(), &enter);
   BusyAfternoon::settle();
-  EXPECT_FALSE(store.navigation().sleepReport);
+  EXPECT_FALSE(store.navigation().sleepReport());
 
   // The slot of the 02:10 wake names it; a slot far from both wakes gives the whole sleep.
-  SleepNote note(SleepState(*fixture.store), DayState(*fixture.store), NavigationState(*fixture.store), *fixture.store);
+  SleepNote note(fixture.store->sleep(), fixture.store->day(), fixture.store->navigation(), *fixture.store);
   store.setRingMode(RingMode::day);
   store.setSelectedSlot(13);
   BusyAfternoon::settle();
@@ -144,14 +144,14 @@ TEST(SleepViewsTest, theOverviewsLineAndNoteOpenTheReportAndReturnClosesIt) {
   ASSERT_NE(shown(), nullptr);
   test::buttonReading(*shown(), "Done")->click();
   BusyAfternoon::settle();
-  EXPECT_FALSE(store.navigation().sleepReport);
+  EXPECT_FALSE(store.navigation().sleepReport());
 }
 
 TEST(SleepSheetTest, theAdvicesCommandsBreakBetweenWordsNeverInside) {
   BusyAfternoon fixture;
   SleepSession s = night(80, 73);
   s.wakes.push_back({.date = s.start + 40min, .seconds = 45, .charge = 79, .reason = "RTC alarm"});
-  const SleepSheet sheet(SleepState(*fixture.store), NavigationState(*fixture.store), *fixture.store, s);
+  const SleepSheet sheet(fixture.store->sleep(), fixture.store->navigation(), *fixture.store, s);
   const auto labels = sheet.findChildren<QLabel*>();
   EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* l) {
     return l->text().contains(QStringLiteral("systemctl\u00A0list-\u2060timers"));
@@ -161,8 +161,8 @@ TEST(SleepSheetTest, theAdvicesCommandsBreakBetweenWordsNeverInside) {
 TEST(SleepSheetGallery, theBusyAfternoonsNightInLightAndDark) {
   BusyAfternoon fixture;
   test::HostedSheets sheets(fixture);
-  ASSERT_TRUE(fixture.store->lastSleep());
-  fixture.store->setSleepReport(fixture.store->lastSleep());
+  ASSERT_TRUE(fixture.store->sleep().lastSleep());
+  fixture.store->setSleepReport(fixture.store->sleep().lastSleep());
   BusyAfternoon::settle();
   ASSERT_NE(sheets.shown<SleepSheet>(), nullptr);
   for (const char* appearance : {"light", "dark"}) {

@@ -74,13 +74,13 @@ class StretchViews : public ::testing::Test {
   // Keeps `stretches` besides the afternoon's own and shows the first.
   void open(const std::vector<Stretch>& stretches) {
     for (const auto& s : stretches) store.history()->save(s);
-    store.loadStretches();
+    store.stretches().load();
     store.setStretchReport(stretches.front());
     BusyAfternoon::settle();
   }
   StretchSheet* shown() const { return host->dialog() ? host->dialog()->findChild<StretchSheet*>() : nullptr; }
   std::optional<Stretch> find(Date start) const {
-    for (const auto& s : store.stretchLog().stretches)
+    for (const auto& s : store.stretches().stretches())
       if (s.start == start) return s;
     return std::nullopt;
   }
@@ -141,7 +141,7 @@ TEST_F(StretchViews, returnSavesTheNameAndEscapeSavesItThenCloses) {
   press(sheet->findChild<StretchNameField*>(), Qt::Key_Escape);
   BusyAfternoon::settle();
   EXPECT_EQ(stored(start), "Marked at 08:00");
-  EXPECT_FALSE(store.navigation().stretchReport);
+  EXPECT_FALSE(store.navigation().stretchReport());
   EXPECT_EQ(shown(), nullptr);
 
   // A blank name and Done: closed, the name kept. The close button saves too.
@@ -191,7 +191,7 @@ TEST_F(StretchViews, anotherMarkOfTheDaySavesFirstAndDeletingClosesWithoutSaving
   BusyAfternoon::settle();
   EXPECT_EQ(stored(first.start), "Standup");
   ASSERT_NE(shown(), nullptr);
-  EXPECT_EQ(store.navigation().stretchReport->start, second.start);
+  EXPECT_EQ(store.navigation().stretchReport()->start, second.start);
   EXPECT_EQ(shown()->findChild<StretchNameField*>()->text(), "m");  // the other one, with its own name
 
   shown()->findChild<StretchNameField*>()->setText("Not saved");
@@ -214,7 +214,7 @@ TEST_F(StretchViews, anotherMarkOfTheDaySavesFirstAndDeletingClosesWithoutSaving
   BusyAfternoon::settle();
   EXPECT_EQ(shown(), nullptr);
   EXPECT_EQ(stored(second.start), "(gone)");
-  EXPECT_EQ(store.navigation().toast, "Mark deleted");
+  EXPECT_EQ(store.navigation().toast(), "Mark deleted");
   store.setStretchReport(find(first.start));
   BusyAfternoon::settle();
   ASSERT_NE(shown(), nullptr);
@@ -237,8 +237,8 @@ TEST_F(StretchViews, aSingleOtherMarkShowsWholeInItsBoxAndTakesClicksAllOver) {
   ASSERT_EQ(list->viewport()->childAt(low), row);
   row->click();
   BusyAfternoon::settle();
-  ASSERT_TRUE(store.navigation().stretchReport);
-  EXPECT_EQ(store.navigation().stretchReport->name, "Release build");
+  ASSERT_TRUE(store.navigation().stretchReport());
+  EXPECT_EQ(store.navigation().stretchReport()->name, "Release build");
 }
 
 TEST_F(StretchViews, manyMarksScrollInsideTheirBoxAndAppsGetARowEach) {
@@ -265,7 +265,7 @@ TEST(StretchButtonTest, theElapsedTimeKeepsTheWidthOfItsReference) {
 
 TEST_F(StretchViews, bothFormsStartAndEndTheSameRecording) {
   TopBar bar(fixture.context(), registry);
-  StretchButton full(StretchState(*fixture.store), *fixture.store, false);
+  StretchButton full(fixture.store->stretches(), fixture.store->stretches(), false);
   auto* compact = bar.findChild<StretchButton*>();
   ASSERT_NE(compact, nullptr);
   bar.show();
@@ -276,8 +276,8 @@ TEST_F(StretchViews, bothFormsStartAndEndTheSameRecording) {
 
   full.click();
   BusyAfternoon::settle();
-  ASSERT_TRUE(store.stretchLog().recording);
-  EXPECT_EQ(store.navigation().toast, "Marking started. Click End when you're done.");
+  ASSERT_TRUE(store.stretches().recording());
+  EXPECT_EQ(store.navigation().toast(), "Marking started. Click End when you're done.");
   EXPECT_TRUE(compact->isVisible());
   EXPECT_EQ(compact->sizeHint().height(), 34);
   EXPECT_EQ(full.sizeHint().height(), 26);
@@ -286,11 +286,11 @@ TEST_F(StretchViews, bothFormsStartAndEndTheSameRecording) {
 
   // 59:59 in the width of 00:00, then 1:00:00 in that of 0:00:00.
   const int early = full.sizeHint().width();
-  for (int i = 0; i < 3599; ++i) store.recordStretch({});
+  for (int i = 0; i < 3599; ++i) store.stretches().record();
   BusyAfternoon::settle();
   EXPECT_EQ(full.elapsed(), "59:59");
   EXPECT_EQ(full.sizeHint().width(), early);
-  store.recordStretch({});
+  store.stretches().record();
   BusyAfternoon::settle();
   EXPECT_EQ(full.elapsed(), "1:00:00");
   EXPECT_GT(full.sizeHint().width(), early);
@@ -306,7 +306,7 @@ TEST_F(StretchViews, bothFormsStartAndEndTheSameRecording) {
 
   compact->click();  // either form ends it, and the report opens
   BusyAfternoon::settle();
-  EXPECT_FALSE(store.stretchLog().recording);
+  EXPECT_FALSE(store.stretches().recording());
   EXPECT_FALSE(compact->isVisible());
   EXPECT_FALSE(full.recording());
   ASSERT_NE(shown(), nullptr);
@@ -322,7 +322,7 @@ TEST(StretchGallery, theReportAndTheButtonInLightAndDark) {
   };
   Store& store = *fixture.store;
   // The release build with its load, and two more marks that day.
-  Stretch build = store.stretchLog().stretches.front();
+  Stretch build = store.stretches().stretches().front();
   for (int i = 0; i < 90; ++i) build.series.push_back(0.55 + 0.3 * std::sin(i / 7.0) + (i > 60 ? 0.1 : 0));
   build.top.push_back({"a-very-long-process-name-from-a-toolchain-that-goes-on-and-on", 0.04});
   store.history()->save(build);
@@ -334,7 +334,7 @@ TEST(StretchGallery, theReportAndTheButtonInLightAndDark) {
   tests.peak = 0.88;
   store.history()->save(standup);
   store.history()->save(tests);
-  store.loadStretches();
+  store.stretches().load();
 
   {
     // The sheet as the program presents it, in its window.
@@ -355,7 +355,7 @@ TEST(StretchGallery, theReportAndTheButtonInLightAndDark) {
       test::writeWindowShot(*shown(), QString("stretch-naming-%1").arg(appearance));
     }
     // A day with one other mark: its one row in a box of its own height.
-    store.deleteStretch(tests);
+    store.stretches().deleteStretch(tests);
     store.setStretchReport(standup);
     BusyAfternoon::settle();
     ASSERT_NE(shown(), nullptr);
@@ -373,10 +373,10 @@ TEST(StretchGallery, theReportAndTheButtonInLightAndDark) {
   auto* row = new QHBoxLayout(&strip);
   row->setContentsMargins(16, 16, 16, 16);
   row->setSpacing(16);
-  auto* idle = new StretchButton(StretchState(*fixture.store), *fixture.store, false, &strip);
+  auto* idle = new StretchButton(fixture.store->stretches(), fixture.store->stretches(), false, &strip);
   row->addWidget(idle);
-  auto* full = new StretchButton(StretchState(*fixture.store), *fixture.store, false);
-  auto* compact = new StretchButton(StretchState(*fixture.store), *fixture.store, true);
+  auto* full = new StretchButton(fixture.store->stretches(), fixture.store->stretches(), false);
+  auto* compact = new StretchButton(fixture.store->stretches(), fixture.store->stretches(), true);
   row->addWidget(full);
   row->addWidget(compact);
   strip.show();
@@ -392,8 +392,8 @@ TEST(StretchGallery, theReportAndTheButtonInLightAndDark) {
   // Idle, the top bar's form takes no room.
   full->hide();
   shoot("stretch-button-idle");
-  store.startStretch();
-  for (int i = 0; i < 754; ++i) store.recordStretch({});
+  store.stretches().startStretch();
+  for (int i = 0; i < 754; ++i) store.stretches().record();
   BusyAfternoon::settle();
   full->show();
   full->setFocus(Qt::TabFocusReason);

@@ -19,70 +19,70 @@ class DayBrowsing : public StoreTest {
     makeStore();
     for (const auto& d : past) store->history()->save(d, 60, bucket(0.1));
     store->start();
-    ASSERT_TRUE(runUntil(main, [&] { return store->liveReadings().tick == 1; }));
+    ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
   }
-  std::string shown() const { return store->dayView().viewDay.value_or("today"); }
+  std::string shown() const { return store->day().viewDay().value_or("today"); }
 };
 
 }  // namespace
 
 TEST_F(DayBrowsing, stepsThroughTheRecordedDaysAndStopsAtBothEnds) {
   begin({"2026-06-10", "2026-06-14", "2026-06-12"});
-  EXPECT_FALSE(store->canStepDay(1));
-  store->stepDay(1);
+  EXPECT_FALSE(store->day().canStepDay(1));
+  store->day().stepDay(1);
   EXPECT_EQ(shown(), "today");
-  store->setRingMode(RingMode::live);
-  store->select(10);
-  store->stepDay(-1);
+  store->day().setRingMode(RingMode::live);
+  store->day().select(10);
+  store->day().stepDay(-1);
   EXPECT_EQ(shown(), "2026-06-14");
-  EXPECT_EQ(store->dayView().ringMode, RingMode::day);
-  EXPECT_FALSE(store->dayView().selectedSlot);
-  store->stepDay(-1);
-  store->stepDay(-1);
+  EXPECT_EQ(store->day().ringMode(), RingMode::day);
+  EXPECT_FALSE(store->day().selectedSlot());
+  store->day().stepDay(-1);
+  store->day().stepDay(-1);
   EXPECT_EQ(shown(), "2026-06-10");
-  EXPECT_FALSE(store->canStepDay(-1));
-  store->stepDay(-1);
+  EXPECT_FALSE(store->day().canStepDay(-1));
+  store->day().stepDay(-1);
   EXPECT_EQ(shown(), "2026-06-10");
-  EXPECT_TRUE(store->canStepDay(3));
-  store->stepDay(3);
+  EXPECT_TRUE(store->day().canStepDay(3));
+  store->day().stepDay(3);
   EXPECT_EQ(shown(), "today");
-  EXPECT_EQ(store->shownDay(), store->dayView().day);
+  EXPECT_EQ(store->day().shownDay(), store->day().day());
 }
 
 TEST_F(DayBrowsing, withoutPastDaysThereIsNowhereToStep) {
   begin({});
-  EXPECT_FALSE(store->canStepDay(-1));
-  EXPECT_FALSE(store->canStepDay(1));
+  EXPECT_FALSE(store->day().canStepDay(-1));
+  EXPECT_FALSE(store->day().canStepDay(1));
 }
 
 TEST_F(DayBrowsing, selectingThePresentClearsTheSelection) {
   begin({"2026-06-14"});
-  const int now = store->nowSlot();
-  ASSERT_EQ(store->maxSlot(), now);
-  store->select(now - 1);
-  EXPECT_EQ(store->dayView().selectedSlot, now - 1);
-  EXPECT_EQ(store->moment().label, "Today 09:50");
-  EXPECT_FALSE(store->moment().cpu);
-  store->select(now + 5);
-  EXPECT_FALSE(store->dayView().selectedSlot);
-  EXPECT_TRUE(store->moment().isNow);
-  store->select(-5);
-  EXPECT_EQ(store->dayView().selectedSlot, 0);
+  const int now = store->day().nowSlot();
+  ASSERT_EQ(store->day().maxSlot(), now);
+  store->day().select(now - 1);
+  EXPECT_EQ(store->day().selectedSlot(), now - 1);
+  EXPECT_EQ(store->day().moment().label, "Today 09:50");
+  EXPECT_FALSE(store->day().moment().cpu);
+  store->day().select(now + 5);
+  EXPECT_FALSE(store->day().selectedSlot());
+  EXPECT_TRUE(store->day().moment().isNow);
+  store->day().select(-5);
+  EXPECT_EQ(store->day().selectedSlot(), 0);
 
-  store->setRingMode(RingMode::live);
-  store->select(58);
-  const Moment m = store->moment();
+  store->day().setRingMode(RingMode::live);
+  store->day().select(58);
+  const Moment m = store->day().moment();
   EXPECT_EQ(m.label, "1 s ago");
-  EXPECT_EQ(m.cpu, store->liveReadings().cpuHist[58]);
-  store->select(59);
-  EXPECT_FALSE(store->dayView().selectedSlot);
+  EXPECT_EQ(m.cpu, store->live().cpuHist()[58]);
+  store->day().select(59);
+  EXPECT_FALSE(store->day().selectedSlot());
 
   // On a past day the last slot is a slot like any other.
-  store->showDay("2026-06-14");
-  store->select(143);
-  EXPECT_EQ(store->dayView().selectedSlot, 143);
-  store->select(60);
-  EXPECT_EQ(store->moment(), (Moment{.label = "Yesterday 10:00", .cpu = 0.1, .mem = 0.5, .isNow = false}));
+  store->day().showDay("2026-06-14");
+  store->day().select(143);
+  EXPECT_EQ(store->day().selectedSlot(), 143);
+  store->day().select(60);
+  EXPECT_EQ(store->day().moment(), (Moment{.label = "Yesterday 10:00", .cpu = 0.1, .mem = 0.5, .isNow = false}));
 }
 
 TEST_F(DayBrowsing, pastDayMomentIsItsDailyAverage) {
@@ -90,23 +90,23 @@ TEST_F(DayBrowsing, pastDayMomentIsItsDailyAverage) {
   store->history()->save("2026-06-14", 10, bucket(0.2));
   store->history()->save("2026-06-14", 20, bucket(0.4));
   store->start();
-  store->showDay("2026-06-14");
-  const Moment m = store->moment();
+  store->day().showDay("2026-06-14");
+  const Moment m = store->day().moment();
   EXPECT_EQ(m.label, "Yesterday, daily average");
   EXPECT_NEAR(*m.cpu, 0.3, 1e-12);
-  store->showDay("2026-06-01");  // nothing recorded
-  EXPECT_EQ(store->moment(), (Moment{.label = "Mon, Jun 1", .cpu = {}, .mem = {}, .isNow = false}));
+  store->day().showDay("2026-06-01");  // nothing recorded
+  EXPECT_EQ(store->day().moment(), (Moment{.label = "Mon, Jun 1", .cpu = {}, .mem = {}, .isNow = false}));
 }
 
 TEST_F(DayBrowsing, dayLabelsAreInTheInterfaceLanguage) {
   begin({});
-  EXPECT_EQ(store->shortDay("2024-03-05"), "Mar 5");
-  EXPECT_EQ(store->shortDay("2024-13-05"), "2024-13-05");
-  EXPECT_EQ(store->dayTitle("2026-06-12"), "Fri, Jun 12");
-  EXPECT_EQ(store->dayTitle("junk"), "Today");
+  EXPECT_EQ(store->day().shortDay("2024-03-05"), "Mar 5");
+  EXPECT_EQ(store->day().shortDay("2024-13-05"), "2024-13-05");
+  EXPECT_EQ(store->day().dayTitle("2026-06-12"), "Fri, Jun 12");
+  EXPECT_EQ(store->day().dayTitle("junk"), "Today");
   Loc::set("de", nullptr);
-  EXPECT_EQ(store->shortDay("2024-03-05"), "5. März");
-  EXPECT_EQ(store->dayTitle("2026-06-12"), "Fr., 12. Juni");
+  EXPECT_EQ(store->day().shortDay("2024-03-05"), "5. März");
+  EXPECT_EQ(store->day().dayTitle("2026-06-12"), "Fr., 12. Juni");
   Loc::set("system", nullptr);
 }
 
@@ -122,8 +122,8 @@ TEST_F(DayBrowsing, eventsComeFromBusySlotsThenFlaggedOnes) {
   h.add(DayEvent{.slot = 9, .isMemory = true, .title = "kept", .detail = ""}, day);
   h.add(DayEvent{.slot = 9, .isMemory = true, .title = "second", .detail = ""}, day);
   store->start();
-  store->showDay(day);
-  const auto events = store->events();
+  store->day().showDay(day);
+  const auto events = store->day().events();
   ASSERT_EQ(events.size(), 4u);
   EXPECT_EQ(events[0], (DayEvent{.slot = 2, .isMemory = false, .title = "CPU busy",
                                  .detail = "CPU averaged 60% over these 10 minutes and peaked at 70%. The top process "
@@ -132,14 +132,14 @@ TEST_F(DayBrowsing, eventsComeFromBusySlotsThenFlaggedOnes) {
   EXPECT_EQ(events[2], (DayEvent{.slot = 4, .isMemory = true, .title = "Memory is tight",
                                  .detail = "Memory pressure averaged 60% over these 10 minutes, with 50% in use."}));
   EXPECT_EQ(events[3].title, "kept");
-  store->select(8);  // beside the event: the event's own slot, one moment for every view
-  EXPECT_EQ(store->dayView().selectedSlot, 9);
-  EXPECT_EQ(store->selectedEvent()->title, "kept");
-  store->select(6);
-  EXPECT_EQ(store->dayView().selectedSlot, 6);
-  EXPECT_FALSE(store->selectedEvent());
-  store->setSelectedSlot(8);  // set straight: no event of its own, so none is told
-  EXPECT_FALSE(store->selectedEvent());
+  store->day().select(8);  // beside the event: the event's own slot, one moment for every view
+  EXPECT_EQ(store->day().selectedSlot(), 9);
+  EXPECT_EQ(store->day().selectedEvent()->title, "kept");
+  store->day().select(6);
+  EXPECT_EQ(store->day().selectedSlot(), 6);
+  EXPECT_FALSE(store->day().selectedEvent());
+  store->day().setSelectedSlot(8);  // set straight: no event of its own, so none is told
+  EXPECT_FALSE(store->day().selectedEvent());
 }
 
 TEST_F(DayBrowsing, statusTakesTheFirstRowThatHolds) {
@@ -173,8 +173,8 @@ TEST_F(DayBrowsing, statusTakesTheFirstRowThatHolds) {
     }
     makeStore();
     store->start();
-    ASSERT_TRUE(runUntil(main, [&] { return store->liveReadings().tick == 1; }));
-    EXPECT_EQ(store->status(), c.line) << c.what;
+    ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
+    EXPECT_EQ(store->day().status(), c.line) << c.what;
     std::lock_guard l(script.m);
     script.procs = {{.pid = 10, .name = "alpha", .cpu = 50}, {.pid = 11, .name = "beta", .cpu = 50}};
   }
@@ -189,9 +189,9 @@ TEST_F(DayBrowsing, searchIgnoresCaseInEveryScriptAndTheOrderIsStable) {
   }
   begin({});
   auto pids = [&](std::string query) {
-    store->setQuery(std::move(query));
+    store->processes().setQuery(std::move(query));
     std::vector<std::int32_t> out;
-    for (const auto& p : store->visibleProcs()) out.push_back(p.pid);
+    for (const auto& p : store->processes().visibleProcs()) out.push_back(p.pid);
     return out;
   };
   EXPECT_EQ(pids(""), (std::vector<std::int32_t>{2, 5, 1, 3, 4, 6}));
@@ -200,7 +200,7 @@ TEST_F(DayBrowsing, searchIgnoresCaseInEveryScriptAndTheOrderIsStable) {
   EXPECT_EQ(pids("STRASSE"), std::vector<std::int32_t>{3});
   EXPECT_EQ(pids("本語"), std::vector<std::int32_t>{6});
   EXPECT_EQ(pids("Telegram"), (std::vector<std::int32_t>{5, 4}));
-  store->setSort(SortKey::mem);
+  store->processes().setSort(SortKey::mem);
   EXPECT_EQ(pids("Telegram"), (std::vector<std::int32_t>{4, 5}));
   EXPECT_TRUE(pids("telegrаm").empty());  // a Cyrillic "а" is another letter
 }
@@ -208,45 +208,45 @@ TEST_F(DayBrowsing, searchIgnoresCaseInEveryScriptAndTheOrderIsStable) {
 TEST_F(DayBrowsing, erasingForgetsEverythingOrSaysItCouldNot) {
   test::FailingCommits hook;
   begin({"2026-06-14"});
-  store->showDay("2026-06-14");
+  store->day().showDay("2026-06-14");
   store->history()->recordedDays();  // every earlier write has committed
   hook.failNext(1);  // the deletion fails and is rolled back: everything stays
   store->eraseHistory();
-  ASSERT_TRUE(runUntil(main, [&] { return store->navigation().toast == "History could not be erased"; }));
-  EXPECT_EQ(store->dayView().recordedDays.size(), 1u);
-  EXPECT_TRUE(store->dayView().day[std::size_t(store->nowSlot())]);
-  EXPECT_EQ(store->dayView().viewDay, "2026-06-14");
+  ASSERT_TRUE(runUntil(main, [&] { return store->navigation().toast() == "History could not be erased"; }));
+  EXPECT_EQ(store->day().recordedDays().size(), 1u);
+  EXPECT_TRUE(store->day().day()[std::size_t(store->day().nowSlot())]);
+  EXPECT_EQ(store->day().viewDay(), "2026-06-14");
 
   store->eraseHistory();
-  ASSERT_TRUE(runUntil(main, [&] { return store->navigation().toast == "History erased"; }));
-  EXPECT_TRUE(store->dayView().recordedDays.empty());
-  EXPECT_FALSE(store->dayView().viewDay);
-  EXPECT_FALSE(store->dayView().day[std::size_t(store->nowSlot())]);
-  EXPECT_EQ(store->insightFindings().insight.baselineDays(), 0);
+  ASSERT_TRUE(runUntil(main, [&] { return store->navigation().toast() == "History erased"; }));
+  EXPECT_TRUE(store->day().recordedDays().empty());
+  EXPECT_FALSE(store->day().viewDay());
+  EXPECT_FALSE(store->day().day()[std::size_t(store->day().nowSlot())]);
+  EXPECT_EQ(store->insights().insight().baselineDays(), 0);
 }
 
 TEST_F(DayBrowsing, aCleanUpThatFailsAfterTheRowsAreGoneIsANoteNotAFailure) {
   begin({"2026-06-14"});
-  store->showDay("2026-06-14");
+  store->day().showDay("2026-06-14");
   // An imported older file that can't be removed.
   std::filesystem::create_directories(dir.path() / "data" / "day.json.imported" / "x");
   store->eraseHistory();
   ASSERT_TRUE(runUntil(main, [&] {
-    return store->navigation().toast && store->navigation().toast->starts_with("History erased, but");
+    return store->navigation().toast() && store->navigation().toast()->starts_with("History erased, but");
   }));
-  EXPECT_NE(store->navigation().toast->find("day.json.imported"), std::string::npos);
-  EXPECT_TRUE(store->dayView().recordedDays.empty());
-  EXPECT_FALSE(store->dayView().viewDay);
-  EXPECT_FALSE(store->dayView().day[std::size_t(store->nowSlot())]);
+  EXPECT_NE(store->navigation().toast()->find("day.json.imported"), std::string::npos);
+  EXPECT_TRUE(store->day().recordedDays().empty());
+  EXPECT_FALSE(store->day().viewDay());
+  EXPECT_FALSE(store->day().day()[std::size_t(store->day().nowSlot())]);
   EXPECT_TRUE(store->history()->recordedDays().empty());
 }
 
 TEST_F(DayBrowsing, aPrunedDayOnShowFallsBackToToday) {
   begin({"2026-06-14"});
-  store->showDay("2026-06-14");
+  store->day().showDay("2026-06-14");
   store->history()->prune("2026-06-15");
   store->refreshHistoryInfo();
-  EXPECT_FALSE(store->dayView().viewDay);
+  EXPECT_FALSE(store->day().viewDay());
 }
 
 namespace {
@@ -264,12 +264,12 @@ TEST_F(SpringForward, slotsComeFromTheWallClock) {
   }
   makeStore();
   store->start();
-  ASSERT_TRUE(runUntil(main, [&] { return store->liveReadings().tick == 1; }));
-  EXPECT_EQ(store->nowSlot(), 87);
-  while (store->liveReadings().tick < 180) tick();
-  ASSERT_EQ(store->dayView().flaggedEvents.size(), 1u);
-  EXPECT_EQ(store->dayView().flaggedEvents[0].slot, 87);
-  EXPECT_EQ(store->dayView().day[87]->count, 180);
-  store->select(85);  // (86 lies beside the event, and would pick its slot)
-  EXPECT_EQ(store->moment().label, "Today 14:10");
+  ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
+  EXPECT_EQ(store->day().nowSlot(), 87);
+  while (store->live().tick() < 180) tick();
+  ASSERT_EQ(store->day().flaggedEvents().size(), 1u);
+  EXPECT_EQ(store->day().flaggedEvents()[0].slot, 87);
+  EXPECT_EQ(store->day().day()[87]->count, 180);
+  store->day().select(85);  // (86 lies beside the event, and would pick its slot)
+  EXPECT_EQ(store->day().moment().label, "Today 14:10");
 }

@@ -18,16 +18,16 @@ class StoreMidnight : public StoreTest {
 TEST_F(StoreMidnight, tickAcrossMidnightFilesUnderOneDayEach) {
   makeStore();
   store->start();
-  ASSERT_TRUE(runUntil(main, [&] { return store->liveReadings().tick == 1; }));  // 23:59:57
+  ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));  // 23:59:57
   tick();
   tick();                       // 23:59:59
   clock.advance(900ms);         // 23:59:59.9
   store->sampleOnce();
   clock.advance(200ms);         // the snapshot arrives at 00:00:00.1
-  ASSERT_TRUE(runUntil(main, [&] { return store->liveReadings().tick == 4; }));
-  EXPECT_EQ(store->todayKey(), "2026-06-16");
-  EXPECT_EQ(store->dayView().day[0]->count, 1);
-  EXPECT_FALSE(store->dayView().day[143]);
+  ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 4; }));
+  EXPECT_EQ(store->day().todayKey(), "2026-06-16");
+  EXPECT_EQ(store->day().day()[0]->count, 1);
+  EXPECT_FALSE(store->day().day()[143]);
   const auto old = store->history()->loadDay("2026-06-15");
   ASSERT_TRUE(old[143]);
   EXPECT_EQ(old[143]->count, 3);
@@ -35,8 +35,8 @@ TEST_F(StoreMidnight, tickAcrossMidnightFilesUnderOneDayEach) {
 
 TEST_F(StoreTest, restartMidSlotContinuesTheStoredCount) {
   makeStore();
-  const int slot = store->nowSlot();
-  store->history()->save(store->todayKey(), slot,
+  const int slot = store->day().nowSlot();
+  store->history()->save(store->day().todayKey(), slot,
                          DayBucket{.cpu = 0.5, .mem = 0.5, .pressure = 40, .peak = 0.9, .top = "x", .topCPU = 90, .count = 30});
   makeStore();  // a new start loads the stored slot
   {
@@ -44,8 +44,8 @@ TEST_F(StoreTest, restartMidSlotContinuesTheStoredCount) {
     script.defaultCpu.total = 1.0;
   }
   store->start();
-  ASSERT_TRUE(runUntil(main, [&] { return store->liveReadings().tick == 1; }));
-  const auto& b = *store->dayView().day[std::size_t(slot)];
+  ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
+  const auto& b = *store->day().day()[std::size_t(slot)];
   EXPECT_EQ(b.count, 31);
   EXPECT_DOUBLE_EQ(b.cpu, (0.5 * 30 + 1.0) / 31);
   EXPECT_DOUBLE_EQ(b.peak, 1.0);
@@ -57,32 +57,32 @@ TEST_F(StoreTest, rolloverOntoAStoredDayContinuesIt) {
   // The clock is set back a day: that day's rows must not be overwritten by an empty day.
   store->history()->save("2026-06-14", 60, DayBucket{.cpu = 0.4, .count = 12});
   store->start();
-  ASSERT_TRUE(runUntil(main, [&] { return store->liveReadings().tick == 1; }));
+  ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
   clock.setNow(*dayStart("2026-06-14") + 10h + 1min);
   tick();
-  EXPECT_EQ(store->todayKey(), "2026-06-14");
-  EXPECT_EQ(store->dayView().day[60]->count, 13);
+  EXPECT_EQ(store->day().todayKey(), "2026-06-14");
+  EXPECT_EQ(store->day().day()[60]->count, 13);
 }
 
 TEST_F(StoreTest, shutdownSavesTheLastRecordedSlotToo) {
   makeStore();
   clock.setNow(*dayStart("2026-06-15") + 10h + 9min + 58s);
   store->start();
-  ASSERT_TRUE(runUntil(main, [&] { return store->liveReadings().tick == 1; }));
+  ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
   tick();  // 10:09:59, slot 60
   clock.advance(500ms);  // 10:10:00 — quit in the first second of slot 61, before its first sample
   store->shutdown();
   EXPECT_FALSE(store->history()->isOpen());
   makeStore();
-  store->loadDay();
-  ASSERT_TRUE(store->dayView().day[60]);
-  EXPECT_EQ(store->dayView().day[60]->count, 2);
+  store->day().loadDay();
+  ASSERT_TRUE(store->day().day()[60]);
+  EXPECT_EQ(store->day().day()[60]->count, 2);
 }
 
 TEST_F(StoreTest, quittingWhileTheHistoryIsLockedSaysOnStderrWhatWasNotSaved) {
   makeStore();
   store->start();
-  ASSERT_TRUE(runUntil(main, [&] { return store->liveReadings().tick == 1; }));
+  ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
   store->history()->recordedDays();  // the start's own writes are done
   SQLite::Database other(dir.path() / "data" / "history.sqlite", SQLite::OPEN_READWRITE);
   other.exec("BEGIN IMMEDIATE");
@@ -116,15 +116,15 @@ TEST_F(ClockYearsAhead, aRunLeavesEveryStoredDayInPlace) {
   const auto stored = storeDays(*store->history(), "2026-06-10", 6);
   makeStore();
   store->start();
-  ASSERT_TRUE(runUntil(main, [&] { return store->liveReadings().tick == 1; }));
+  ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
   // Past the end of a slot and the minute's save: the new day is recorded.
-  while (store->liveReadings().tick < 70) tick();
+  while (store->live().tick() < 70) tick();
   auto days = store->history()->recordedDays();
   ASSERT_EQ(days.front(), "2031-03-02");
   days.erase(days.begin());
   EXPECT_EQ(days, stored);
   EXPECT_EQ(store->history()->loadApp("/a.desktop", "").size(), 6u);
-  EXPECT_EQ(store->dayView().recordedDays.size(), 7u);
+  EXPECT_EQ(store->day().recordedDays().size(), 7u);
 }
 
 namespace {
@@ -139,10 +139,10 @@ TEST_F(ClockYearsAheadAtMidnight, crossingMidnightKeepsTheRealDaysAndARightClock
   const auto real = storeDays(*store->history(), "2026-06-09", 7);
   makeStore();
   store->start();
-  ASSERT_TRUE(runUntil(main, [&] { return store->liveReadings().tick == 1; }));
+  ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
   // Over midnight and on to the new day's first save, which runs the prune.
-  while (store->liveReadings().tick < 125) tick();
-  ASSERT_EQ(store->todayKey(), "2031-03-03");
+  while (store->live().tick() < 125) tick();
+  ASSERT_EQ(store->day().todayKey(), "2031-03-03");
   auto days = store->history()->recordedDays();
   ASSERT_EQ(days.size(), 9u);
   EXPECT_EQ(std::vector<std::string>(days.begin() + 2, days.end()), real);
@@ -154,8 +154,8 @@ TEST_F(ClockYearsAheadAtMidnight, crossingMidnightKeepsTheRealDaysAndARightClock
   clock.setNow(*dayStart("2026-06-16") + 10h);
   makeStore();
   store->start();
-  ASSERT_TRUE(runUntil(main, [&] { return store->liveReadings().tick == 1; }));
-  EXPECT_EQ(store->dayView().recordedDays, real);
+  ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
+  EXPECT_EQ(store->day().recordedDays(), real);
   store->history()->save("2026-06-16", 10, DayBucket{.cpu = 0.4, .count = 40});
   EXPECT_EQ(store->history()->daysNotFolded("2026-06-17"), std::vector<std::string>{"2026-06-16"});
 }
@@ -167,8 +167,8 @@ class ClockStep : public StoreTest, public ::testing::WithParamInterface<int> {
  protected:
   ClockStep() : StoreTest(*dayStart("2026-06-15") - 3min) {}
   void runFor(int seconds) {
-    const int until = store->liveReadings().tick + seconds;
-    while (store->liveReadings().tick < until) tick();
+    const int until = store->live().tick() + seconds;
+    while (store->live().tick() < until) tick();
   }
   // The days from `first` to `last` that are no longer recorded.
   std::vector<std::string> lost(const std::string& first, const std::string& last) {
@@ -202,7 +202,7 @@ TEST_P(ClockStep, noRecordedDayIsPrunedOrLeftOutOfTheUsualLoad) {
   runFor(100);
   clock.advance(23h + 55min);
   runFor(400);
-  ASSERT_EQ(store->todayKey(), "2026-06-16");
+  ASSERT_EQ(store->day().todayKey(), "2026-06-16");
   EXPECT_EQ(lost("2026-06-09", "2026-06-16"), std::vector<std::string>{});
   // What was filed under the clock set ahead is kept too, for when those days come.
   if (step > 0) {

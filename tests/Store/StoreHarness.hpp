@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "Qel/Platform/Files/Defaults.hpp"
 #include "Qel/Platform/Files/InstanceLock.hpp"
 #include "Qel/Platform/Runtime/Calendar.hpp"
 #include "Qel/Store/Store.hpp"
@@ -245,9 +246,9 @@ class StoreTest : public ::testing::Test {
   // One second: the clock moves, the store samples, the main loop applies the snapshot.
   void tick() {
     clock.advance(std::chrono::seconds(1));
-    const int before = store->liveReadings().tick;
+    const int before = store->live().tick();
     store->sampleOnce();
-    ASSERT_TRUE(runUntil(main, [&] { return store->liveReadings().tick > before; }));
+    ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() > before; }));
   }
 
   void settle() {

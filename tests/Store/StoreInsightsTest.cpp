@@ -21,10 +21,10 @@ class StoreInsights : public StoreTest {
     makeStore();
     store->setDesktop(&desktop);
     store->start();
-    ASSERT_TRUE(runUntil(main, [&] { return store->liveReadings().tick == 1; }));
+    ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
   }
   void ticksUntil(int n) {
-    while (store->liveReadings().tick < n) tick();
+    while (store->live().tick() < n) tick();
   }
   void setProcs(std::vector<ProcInfo> procs) {
     std::lock_guard l(script.m);
@@ -70,20 +70,20 @@ TEST_F(StoreInsights, busyBackgroundAppBecomesAFindingAToastAndADayEvent) {
   desktop.front = 41;
   begin();
   ticksUntil(179);
-  EXPECT_TRUE(store->insightFindings().findings.empty());
+  EXPECT_TRUE(store->insights().findings().empty());
   tick();
-  ASSERT_EQ(store->insightFindings().findings.size(), 1u);
-  const Finding f = store->insightFindings().findings[0];
+  ASSERT_EQ(store->insights().findings().size(), 1u);
+  const Finding f = store->insights().findings()[0];
   EXPECT_EQ(f.id, "run-40");
-  EXPECT_EQ(store->navigation().toast, "Render has been busy in the background");
+  EXPECT_EQ(store->navigation().toast(), "Render has been busy in the background");
   const DayEvent event{
-      .slot = store->nowSlot(), .isMemory = false, .title = f.title(), .detail = f.detail(), .facts = f.facts};
-  EXPECT_EQ(store->dayView().flaggedEvents, std::vector<DayEvent>{event});
-  EXPECT_EQ(store->history()->loadEvents(store->todayKey()), std::vector<DayEvent>{event});
-  store->dismiss(f);
-  EXPECT_TRUE(store->insightFindings().findings.empty());
+      .slot = store->day().nowSlot(), .isMemory = false, .title = f.title(), .detail = f.detail(), .facts = f.facts};
+  EXPECT_EQ(store->day().flaggedEvents(), std::vector<DayEvent>{event});
+  EXPECT_EQ(store->history()->loadEvents(store->day().todayKey()), std::vector<DayEvent>{event});
+  store->insights().dismiss(f);
+  EXPECT_TRUE(store->insights().findings().empty());
   for (int i = 0; i < 200; ++i) tick();
-  EXPECT_TRUE(store->insightFindings().findings.empty());  // raised once a run
+  EXPECT_TRUE(store->insights().findings().empty());  // raised once a run
 }
 
 TEST_F(StoreInsights, findingsAreWordedInTheLanguageOnScreen) {
@@ -94,26 +94,26 @@ TEST_F(StoreInsights, findingsAreWordedInTheLanguageOnScreen) {
   } back;
   Loc::set("de", nullptr);
   ticksUntil(180);
-  EXPECT_EQ(store->navigation().toast, "Render war im Hintergrund beschäftigt");
+  EXPECT_EQ(store->navigation().toast(), "Render war im Hintergrund beschäftigt");
   Loc::set("ru", nullptr);
-  EXPECT_EQ(store->insightFindings().findings.at(0).title(), "Render долго работает в фоне");
-  EXPECT_EQ(store->events().back().title, "Render долго работает в фоне");
+  EXPECT_EQ(store->insights().findings().at(0).title(), "Render долго работает в фоне");
+  EXPECT_EQ(store->day().events().back().title, "Render долго работает в фоне");
 
   // Stored with the words it was raised in, and its figures for whoever reads it later.
-  const auto stored = store->history()->loadEvents(store->todayKey());
+  const auto stored = store->history()->loadEvents(store->day().todayKey());
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0].title, "Render war im Hintergrund beschäftigt");
-  EXPECT_EQ(stored[0].facts, store->insightFindings().findings.at(0).facts);
+  EXPECT_EQ(stored[0].facts, store->insights().findings().at(0).facts);
 }
 
 TEST_F(StoreInsights, whileAlertsArePausedFindingsAreKeptButNotShown) {
   setProcs({{.pid = 40, .name = "Render", .cpu = 100, .appKey = kRender}});
   begin();
-  store->setMutedUntil(clock.now() + 1h);
+  store->taming().setMutedUntil(clock.now() + 1h);
   ticksUntil(180);
-  EXPECT_EQ(store->insightFindings().findings.size(), 1u);
-  EXPECT_EQ(store->dayView().flaggedEvents.size(), 1u);
-  EXPECT_FALSE(store->navigation().toast);
+  EXPECT_EQ(store->insights().findings().size(), 1u);
+  EXPECT_EQ(store->day().flaggedEvents().size(), 1u);
+  EXPECT_FALSE(store->navigation().toast());
 }
 
 TEST_F(StoreInsights, helpersOfOneApplicationAddUpUnderOneKeyEachHour) {
@@ -130,7 +130,7 @@ TEST_F(StoreInsights, helpersOfOneApplicationAddUpUnderOneKeyEachHour) {
   ticksUntil(190);  // 10:01:59 asks again, 10:02:59 does not
   // The look-ups run on a queue of their own: the second one is waited for, not raced by the exit.
   ASSERT_TRUE(runUntil(main, [&] { return script.versionLookups >= 2; }));
-  EXPECT_EQ(store->profile(kEditor).days.size(), 1u);
+  EXPECT_EQ(store->insights().profile(kEditor).days.size(), 1u);
   store->shutdown();  // the last ten ticks, at exit
   EXPECT_EQ(script.versionLookups, 2);
 
@@ -153,9 +153,9 @@ TEST_F(StoreInsights, memoryAdviceFollowsThePressureAndLeavesTheFrontAppAlone) {
   for (const auto& [pressure, on] : std::vector<std::pair<double, bool>>{{55, false}, {60, true}, {55, true}, {49.9, false}}) {
     setPressure(pressure);
     tick();
-    EXPECT_EQ(store->insightFindings().adviceAtOpen, on) << pressure;
+    EXPECT_EQ(store->insights().adviceAtOpen(), on) << pressure;
   }
-  const auto suggested = store->memorySuggestions();
+  const auto suggested = store->insights().memorySuggestions();
   ASSERT_EQ(suggested.size(), 1u);
   EXPECT_EQ(suggested[0].key, kRender);
   EXPECT_EQ(suggested[0].name, "org.example.Render");
@@ -169,19 +169,19 @@ TEST_F(StoreInsights, quittingAppsAsksEachRunningInstanceButNotItsHelpers) {
   gone.startTime += 1;  // its pid now belongs to another process
   setProcs({editor.info(kEditor), helper.info(kEditor, editor.pid), gone});
   begin();
-  store->quitApps({kEditor, kRender});
-  EXPECT_EQ(store->navigation().toast, "Asked org.example.Editor to quit");
+  store->taming().quitApps({kEditor, kRender});
+  EXPECT_EQ(store->navigation().toast(), "Asked org.example.Editor to quit");
   EXPECT_TRUE(editor.terminated());
   EXPECT_TRUE(helper.running());
   EXPECT_TRUE(stale.running());
 
   setProcs({helper.info(kEditor), render.info(kRender)});
   tick();
-  store->quitApps({kEditor, kRender});
-  EXPECT_EQ(store->navigation().toast, "Asked 2 apps to quit");
+  store->taming().quitApps({kEditor, kRender});
+  EXPECT_EQ(store->navigation().toast(), "Asked 2 apps to quit");
   EXPECT_TRUE(helper.terminated() && render.terminated());
-  store->quitApps({"/usr/share/applications/none.desktop"});
-  EXPECT_EQ(store->navigation().toast, "These apps didn't respond to the quit request");
+  store->taming().quitApps({"/usr/share/applications/none.desktop"});
+  EXPECT_EQ(store->navigation().toast(), "These apps didn't respond to the quit request");
 }
 
 namespace {
@@ -198,8 +198,8 @@ TEST_F(AppsAtMidnight, usageIsFiledUnderTheHourItWasMeasuredIn) {
   }
   makeStore();
   store->start();
-  ASSERT_TRUE(runUntil(main, [&] { return store->liveReadings().tick == 1; }));  // 23:59:20
-  while (store->liveReadings().tick < 75) tick();                                 // 00:00:34
+  ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));  // 23:59:20
+  while (store->live().tick() < 75) tick();                                 // 00:00:34
   store->shutdown();
   HistoryDB reopened(dir.path() / "data", lock);
   const auto rows = reopened.loadApp(kEditor, "");

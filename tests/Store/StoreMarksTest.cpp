@@ -29,18 +29,18 @@ class StoreMarks : public StoreTest {
     makeStore();
     store->setDesktop(&desktop);
     store->start();
-    ASSERT_TRUE(runUntil(main, [&] { return store->liveReadings().tick == 1; }));
+    ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
   }
 
   // Runs to the next slow tick, where the slow readers' results are looked at.
   void toNextSlowTick() {
     do tick();
-    while (store->liveReadings().tick % 10 != 1);
+    while (store->live().tick() % 10 != 1);
   }
 
   std::vector<std::string> kinds() const {
     std::vector<std::string> out;
-    for (const auto& m : store->dayView().marks) out.push_back(m.kind + (m.arg.empty() ? "" : " " + m.arg));
+    for (const auto& m : store->day().marks()) out.push_back(m.kind + (m.arg.empty() ? "" : " " + m.arg));
     return out;
   }
 
@@ -62,7 +62,7 @@ TEST_F(MarksAtMidnight, aMarkBeforeTheNewDaysFirstSampleIsFiledUnderTheNewDay) {
   startStore();  // 23:59:50
   script.battery.onAC = true;
   toNextSlowTick();  // 00:00:00: the charger is seen before the day's first CPU sample is filed
-  EXPECT_EQ(store->todayKey(), "2026-06-16");
+  EXPECT_EQ(store->day().todayKey(), "2026-06-16");
   EXPECT_EQ(kinds(), std::vector<std::string>{"plug"});
   const auto stored = store->history()->loadMarks("2026-06-16");
   ASSERT_EQ(stored.size(), 1u);
@@ -132,28 +132,28 @@ TEST_F(StoreMarks, applicationLaunches) {
                   {.pid = 31, .name = "viewer-helper", .appKey = appKey("viewer.desktop")}};
   toNextSlowTick();
   EXPECT_EQ(kinds(), std::vector<std::string>{"launch Viewer"});
-  EXPECT_EQ(store->dayView().marks.back().title(), "Viewer opened");
+  EXPECT_EQ(store->day().marks().back().title(), "Viewer opened");
 }
 
 TEST_F(StoreMarks, marksNearAnEventAndInTheSelectedSlot) {
   clock.setNow(*dayStart("2026-06-15") + 9h + 59min + 58s);
   startStore();
   clock.advance(1s);  // 09:59:59, slot 59
-  store->addMark("wake", "");
-  store->addMark("plug", "");  // same moment: the first made wins
-  EXPECT_EQ(store->markBefore(DayEvent{.slot = 62})->kind, "wake");
-  EXPECT_EQ(store->markBefore(DayEvent{.slot = 63}), std::nullopt);
-  EXPECT_EQ(store->markBefore(DayEvent{.slot = 58}), std::nullopt);
+  store->day().addMark("wake", "");
+  store->day().addMark("plug", "");  // same moment: the first made wins
+  EXPECT_EQ(store->day().markBefore(DayEvent{.slot = 62})->kind, "wake");
+  EXPECT_EQ(store->day().markBefore(DayEvent{.slot = 63}), std::nullopt);
+  EXPECT_EQ(store->day().markBefore(DayEvent{.slot = 58}), std::nullopt);
 
-  store->setSelectedSlot(59);
-  EXPECT_EQ(store->selectedMarks().size(), 2u);
-  store->setRingMode(RingMode::live);
-  EXPECT_TRUE(store->selectedMarks().empty());
+  store->day().setSelectedSlot(59);
+  EXPECT_EQ(store->day().selectedMarks().size(), 2u);
+  store->day().setRingMode(RingMode::live);
+  EXPECT_TRUE(store->day().selectedMarks().empty());
 
   // Stored as they are made, and back with the day at the next start.
-  const auto made = store->dayView().marks;
+  const auto made = store->day().marks();
   startStore();
-  EXPECT_EQ(store->dayView().marks, made);
+  EXPECT_EQ(store->day().marks(), made);
   EXPECT_EQ(made[0].title(), "Woke from sleep");
   EXPECT_EQ(made[0].id(), std::to_string(static_cast<long long>(toSeconds(made[0].date))) + "-wake-");
 }

@@ -18,7 +18,7 @@ class MenuTest : public DesktopStoreTest {
     setProcs({listed(*heavy, "indexer", 80)});
     desktop.front = 1;
     startStore();
-    store->toggleQuiet();
+    store->taming().toggleQuiet();
     tick();
     EXPECT_TRUE(atBackground(*heavy));
     return heavy;
@@ -50,34 +50,34 @@ TEST_F(MenuTest, busyComesAfterFiveBusySecondsAndGoesAfterFifteenQuietOnes) {
     for (const auto& [total, busy] : steps) script.cpu.push_back(CPUSample{.total = total});
   }
   startStore();
-  EXPECT_EQ(store->liveReadings().menuBusy, steps[0].second);
+  EXPECT_EQ(store->live().menuBusy(), steps[0].second);
   for (std::size_t i = 1; i < steps.size(); ++i) {
     tick();
-    EXPECT_EQ(store->liveReadings().menuBusy, steps[i].second) << "step " << i;
+    EXPECT_EQ(store->live().menuBusy(), steps[i].second) << "step " << i;
   }
 }
 
 TEST_F(MenuTest, notesAndMenuBarPartsFollowTheSwitches) {
   startStore();
-  EXPECT_EQ(store->muteNote(), "4 on");
-  EXPECT_EQ(store->quietNote(), "Throttle heavy work");
-  EXPECT_EQ(store->awakeNote(), "No idle sleep for 2 h");
+  EXPECT_EQ(store->settings().muteNote(), "4 on");
+  EXPECT_EQ(store->taming().quietNote(), "Throttle heavy work");
+  EXPECT_EQ(store->taming().awakeNote(), "No idle sleep for 2 h");
   store->set(Setting::menuItems, {"ring", "cpu", "net"});
-  EXPECT_EQ(store->menuBarParts(), (std::vector<MenuBarPart>{{"25%", "100%"}, {"↓0 KB/s", "↓999.9 MB/s"}}));
+  EXPECT_EQ(store->settings().menuBarParts(), (std::vector<MenuBarPart>{{"25%", "100%"}, {"↓0 KB/s", "↓999.9 MB/s"}}));
 
-  store->toggleMute();
-  EXPECT_EQ(store->navigation().toast, "Alerts paused for 1 hour");
-  EXPECT_EQ(store->muteNote(), "Resumes at 11:00");
-  EXPECT_EQ(store->menuBarParts().size(), 3u);
-  EXPECT_EQ(store->menuBarParts().back(), (MenuBarPart{"⏸", "⏸"}));
+  store->taming().toggleMute();
+  EXPECT_EQ(store->navigation().toast(), "Alerts paused for 1 hour");
+  EXPECT_EQ(store->settings().muteNote(), "Resumes at 11:00");
+  EXPECT_EQ(store->settings().menuBarParts().size(), 3u);
+  EXPECT_EQ(store->settings().menuBarParts().back(), (MenuBarPart{"⏸", "⏸"}));
   store->set(Setting::menuItems, {"gpu", "mem"});  // no GPU: no GPU part
-  EXPECT_EQ(store->menuBarParts(), (std::vector<MenuBarPart>{{"Mem 50%", "Mem 100%"}, {"⏸", "⏸"}}));
+  EXPECT_EQ(store->settings().menuBarParts(), (std::vector<MenuBarPart>{{"Mem 50%", "Mem 100%"}, {"⏸", "⏸"}}));
 
   clock.advance(3599s);
   tick();  // the hour is over
-  EXPECT_FALSE(store->isMuted());
-  EXPECT_EQ(store->taming().mutedUntil, std::nullopt);
-  EXPECT_EQ(store->muteNote(), "4 on");
+  EXPECT_FALSE(store->taming().isMuted());
+  EXPECT_EQ(store->taming().mutedUntil(), std::nullopt);
+  EXPECT_EQ(store->settings().muteNote(), "4 on");
 }
 
 TEST_F(MenuTest, keepAwakeHoldsAnInhibitorForTwoHours) {
@@ -85,9 +85,9 @@ TEST_F(MenuTest, keepAwakeHoldsAnInhibitorForTwoHours) {
   ASSERT_TRUE(bus.startTemplate("logind", "org.freedesktop.login1"));
   clock.setNow(*dayStart("2026-06-15") + 9h + 15min);
   startStore();
-  store->toggleAwake();
-  EXPECT_EQ(store->navigation().toast, "Won't sleep when idle for the next 2 hours");
-  EXPECT_EQ(store->awakeNote(), "Until 11:15");
+  store->taming().toggleAwake();
+  EXPECT_EQ(store->navigation().toast(), "Won't sleep when idle for the next 2 hours");
+  EXPECT_EQ(store->taming().awakeNote(), "Until 11:15");
   ASSERT_TRUE(inhibitorsBecome(1));
   const auto held = inhibitors()->front();
   EXPECT_EQ(held.what, "idle:sleep");
@@ -97,19 +97,19 @@ TEST_F(MenuTest, keepAwakeHoldsAnInhibitorForTwoHours) {
 
   clock.advance(7198s);
   tick();
-  EXPECT_TRUE(store->taming().awakeUntil);
+  EXPECT_TRUE(store->taming().awakeUntil());
   tick();  // 11:15: released without a word
-  EXPECT_FALSE(store->taming().awakeUntil);
+  EXPECT_FALSE(store->taming().awakeUntil());
   EXPECT_TRUE(inhibitorsBecome(0));
-  EXPECT_NE(store->navigation().toast, "Normal sleep restored");
+  EXPECT_NE(store->navigation().toast(), "Normal sleep restored");
 
-  store->toggleAwake();
+  store->taming().toggleAwake();
   ASSERT_TRUE(inhibitorsBecome(1));
-  store->toggleAwake();
-  EXPECT_EQ(store->navigation().toast, "Normal sleep restored");
+  store->taming().toggleAwake();
+  EXPECT_EQ(store->navigation().toast(), "Normal sleep restored");
   EXPECT_TRUE(inhibitorsBecome(0));
   // Held at the end too: released when the program goes.
-  store->toggleAwake();
+  store->taming().toggleAwake();
   ASSERT_TRUE(inhibitorsBecome(1));
   store->shutdown();
   EXPECT_TRUE(inhibitorsBecome(0));
@@ -119,9 +119,9 @@ TEST_F(MenuTest, keepAwakeWithoutLogindChangesNothing) {
   PrivateBus bus;  // no logind on it
   ASSERT_TRUE(bus.ok());
   startStore();
-  store->toggleAwake();
-  EXPECT_EQ(store->navigation().toast, "Couldn't prevent sleep. The system refused the request.");
-  EXPECT_FALSE(store->taming().awakeUntil);
+  store->taming().toggleAwake();
+  EXPECT_EQ(store->navigation().toast(), "Couldn't prevent sleep. The system refused the request.");
+  EXPECT_FALSE(store->taming().awakeUntil());
 }
 
 TEST_F(MenuTest, quietModeLowersOnlyHeavyBackgroundWork) {
@@ -138,31 +138,31 @@ TEST_F(MenuTest, quietModeLowersOnlyHeavyBackgroundWork) {
             {.pid = getpid(), .name = "qel", .cpu = 50, .startTime = self->startTime}});
   desktop.front = front->pid();
   startStore();
-  store->toggleQuiet();
-  EXPECT_EQ(store->navigation().toast, "Background work is now throttled");
-  EXPECT_TRUE(store->taming().throttled.empty());  // nothing is lowered before the next tick
+  store->taming().toggleQuiet();
+  EXPECT_EQ(store->navigation().toast(), "Background work is now throttled");
+  EXPECT_TRUE(store->taming().throttled().empty());  // nothing is lowered before the next tick
   tick();
-  EXPECT_EQ(store->taming().throttled, std::set<std::int32_t>{heavy->pid()});
+  EXPECT_EQ(store->taming().throttled(), std::set<std::int32_t>{heavy->pid()});
   EXPECT_TRUE(atBackground(*heavy));
   for (auto* c : {&light, &app, &front, &other, &session}) EXPECT_FALSE(atBackground(**c));
   EXPECT_EQ(getpriority(PRIO_PROCESS, 0), 0);
-  EXPECT_EQ(store->quietNote(), "1 throttled");
+  EXPECT_EQ(store->taming().quietNote(), "1 throttled");
 
   // A throttled process that exits is forgotten.
   heavy->stop(SIGKILL);
   setProcs({listed(*light, "helper", 19.9)});
   tick();
-  EXPECT_TRUE(store->taming().throttled.empty());
-  EXPECT_EQ(store->quietNote(), "On");
+  EXPECT_TRUE(store->taming().throttled().empty());
+  EXPECT_EQ(store->taming().quietNote(), "On");
 }
 
 TEST_F(MenuTest, turningQuietModeOffRestoresThePriority) {
   if (!runsAsRoot()) GTEST_SKIP() << "an ordinary user can't take a nice value back down";
   auto heavy = startWithThrottled();
-  store->toggleQuiet();
-  EXPECT_EQ(store->navigation().toast, "Background priority restored");
+  store->taming().toggleQuiet();
+  EXPECT_EQ(store->navigation().toast(), "Background priority restored");
   EXPECT_EQ(niceOf(*heavy), 0);
-  EXPECT_TRUE(store->taming().throttled.empty());
+  EXPECT_TRUE(store->taming().throttled().empty());
 }
 
 TEST_F(MenuTest, aRestoreTheSystemRefusesIsReported) {
@@ -170,9 +170,9 @@ TEST_F(MenuTest, aRestoreTheSystemRefusesIsReported) {
   if (niceOf(*heavy) != 19) GTEST_SKIP() << "lowered through the application scope, which can be restored";
   {
     WithoutCapability guard(CAP_SYS_NICE);
-    store->toggleQuiet();
+    store->taming().toggleQuiet();
   }
-  EXPECT_EQ(store->navigation().toast, "Couldn't restore the priority of indexer");
+  EXPECT_EQ(store->navigation().toast(), "Couldn't restore the priority of indexer");
 }
 
 TEST_F(MenuTest, quietModeWaitsUntilTheFrontAppIsKnown) {
@@ -180,13 +180,13 @@ TEST_F(MenuTest, quietModeWaitsUntilTheFrontAppIsKnown) {
   ASSERT_TRUE(reaches(*heavy, 'S'));
   setProcs({listed(*heavy, "indexer", 80)});
   startStore();  // no front app
-  store->toggleQuiet();
+  store->taming().toggleQuiet();
   const std::string why = "Quiet mode and taming are idle: this desktop doesn't tell which app is in front.";
-  EXPECT_EQ(store->navigation().toast, why);
+  EXPECT_EQ(store->navigation().toast(), why);
   tick();
-  EXPECT_TRUE(store->taming().throttled.empty());
+  EXPECT_TRUE(store->taming().throttled().empty());
   EXPECT_FALSE(atBackground(*heavy));
   desktop.front = 1;
   tick();
-  EXPECT_EQ(store->taming().throttled, std::set<std::int32_t>{heavy->pid()});
+  EXPECT_EQ(store->taming().throttled(), std::set<std::int32_t>{heavy->pid()});
 }

@@ -1,4 +1,5 @@
 #include "Qel/Platform/Desktop/AppRegistry.hpp"
+#include "Qel/Store/Parts/DayPoster.hpp"
 #include "Qel/Text/Loc.hpp"
 #include "tests/History/HistoryFixture.hpp"
 #include "tests/Store/StoreHarness.hpp"
@@ -20,7 +21,7 @@ class Poster : public StoreTest {
  protected:
   void begin() {
     store->start();
-    ASSERT_TRUE(runUntil(main, [&] { return store->liveReadings().tick == 1; }));
+    ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
   }
 };
 
@@ -39,10 +40,10 @@ TEST_F(Poster, summarisesTheDayOnShowWithTheEarlierOfTiedPeaks) {
                         "2026-06-14", 9);
   store->history()->add({app("/t.desktop", 5, "TodayOnly")}, "2026-06-15", 9);
   begin();
-  store->showDay("2026-06-14");
+  store->day().showDay("2026-06-14");
 
-  const PosterData p = store->posterData();
-  EXPECT_EQ(p.buckets, store->shownDay());
+  const PosterData p = posterData(store->day(), store->sleep());
+  EXPECT_EQ(p.buckets, store->day().shownDay());
   EXPECT_EQ(p.dateText, "Sun, Jun 14, 2026");
   ASSERT_TRUE(p.peak);
   EXPECT_DOUBLE_EQ(*p.peak, 0.9);
@@ -53,17 +54,17 @@ TEST_F(Poster, summarisesTheDayOnShowWithTheEarlierOfTiedPeaks) {
   // The nameless app is left out before the limit, and the apps are that day's, not today's.
   EXPECT_EQ(p.topApps, (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
 
-  store->setExporting(p);
-  EXPECT_EQ(store->navigation().exporting, p);
-  store->setExporting(std::nullopt);
-  EXPECT_FALSE(store->navigation().exporting);
+  store->navigation().setExporting(p);
+  EXPECT_EQ(store->navigation().exporting(), p);
+  store->navigation().setExporting(std::nullopt);
+  EXPECT_FALSE(store->navigation().exporting());
 }
 
 TEST_F(Poster, anEmptyDayHasNoPeakAndNothingRecorded) {
   makeStore();
   begin();
-  store->showDay("2026-06-01");
-  const PosterData p = store->posterData();
+  store->day().showDay("2026-06-01");
+  const PosterData p = posterData(store->day(), store->sleep());
   EXPECT_EQ(p.buckets.size(), 144u);
   EXPECT_FALSE(p.peak);
   EXPECT_EQ(p.peakTime, "");
@@ -77,7 +78,7 @@ TEST_F(Poster, anEmptyDayHasNoPeakAndNothingRecorded) {
 TEST_F(Poster, withoutHistoryTheTopAppsAreEmpty) {
   makeStore(false);
   begin();
-  const PosterData p = store->posterData();
+  const PosterData p = posterData(store->day(), store->sleep());
   EXPECT_TRUE(p.topApps.empty());
   EXPECT_EQ(p.dateText, "Mon, Jun 15, 2026");
 }
@@ -86,9 +87,9 @@ TEST_F(Poster, theDateIsWrittenInTheInterfaceLanguage) {
   makeStore();
   begin();
   Loc::set("de", nullptr);
-  EXPECT_EQ(store->posterData().dateText, "Mo., 15. Juni 2026");
+  EXPECT_EQ(posterData(store->day(), store->sleep()).dateText, "Mo., 15. Juni 2026");
   Loc::set("ja", nullptr);
-  EXPECT_EQ(store->posterData().dateText, "2026年6月15日(月)");
+  EXPECT_EQ(posterData(store->day(), store->sleep()).dateText, "2026年6月15日(月)");
   Loc::set("system", nullptr);
 }
 
@@ -118,12 +119,12 @@ TEST_F(Poster, appNamesAreTheLanguageOnScreensWhereTheEntryIsStillThere) {
   store->history()->add({app(monitor, 3, "GNOME システムモニター"), app("/gone/applications/old.desktop", 2, "Alter Editor")},
                         "2026-06-14", 9);
   begin();
-  store->showDay("2026-06-14");
-  EXPECT_EQ(store->posterData().topApps, (std::vector<std::string>{"System Monitor", "Alter Editor"}));
+  store->day().showDay("2026-06-14");
+  EXPECT_EQ(posterData(store->day(), store->sleep()).topApps, (std::vector<std::string>{"System Monitor", "Alter Editor"}));
 
   store->set(Setting::language, "de");
-  EXPECT_EQ(store->posterData().topApps, (std::vector<std::string>{"Systemüberwachung", "Alter Editor"}));
-  const auto liveName = [&] { return store->apps()->table()->byKey(monitor)->name; };
+  EXPECT_EQ(posterData(store->day(), store->sleep()).topApps, (std::vector<std::string>{"Systemüberwachung", "Alter Editor"}));
+  const auto liveName = [&] { return store->processes().apps()->table()->byKey(monitor)->name; };
   EXPECT_EQ(liveName(), "Systemüberwachung");
   store->set(Setting::language, "ja");
   EXPECT_EQ(liveName(), "システムモニター");

@@ -12,17 +12,17 @@ using namespace qel::test;
 
 TEST_F(StoreTest, freshUserGetsTheDefaults) {
   makeStore(false);
-  EXPECT_EQ(store->setting(Setting::language), "system");
-  EXPECT_EQ(store->setting(Setting::menuItems), (std::set<std::string>{"ring", "cpu"}));
-  EXPECT_EQ(store->setting(Setting::tabValues), "always");
-  EXPECT_EQ(store->setting(Setting::menuIconStyle), "auto");
-  EXPECT_EQ(store->setting(Setting::appearance), "system");
-  EXPECT_TRUE(store->setting(Setting::dockLoad));
-  EXPECT_TRUE(store->taming().tameRules.empty());
-  EXPECT_EQ(store->setting(Setting::keepDays), 30);
-  EXPECT_EQ(store->navigation().page, Page::overview);
-  EXPECT_EQ(store->dayView().ringMode, RingMode::day);
-  EXPECT_EQ(store->navigation().settingsTab, "general");
+  EXPECT_EQ(store->settings().get(Setting::language), "system");
+  EXPECT_EQ(store->settings().get(Setting::menuItems), (std::set<std::string>{"ring", "cpu"}));
+  EXPECT_EQ(store->settings().get(Setting::tabValues), "always");
+  EXPECT_EQ(store->settings().get(Setting::menuIconStyle), "auto");
+  EXPECT_EQ(store->settings().get(Setting::appearance), "system");
+  EXPECT_TRUE(store->settings().get(Setting::dockLoad));
+  EXPECT_TRUE(store->taming().tameRules().empty());
+  EXPECT_EQ(store->settings().get(Setting::keepDays), 30);
+  EXPECT_EQ(store->navigation().page(), Page::overview);
+  EXPECT_EQ(store->day().ringMode(), RingMode::day);
+  EXPECT_EQ(store->navigation().settingsTab(), "general");
 }
 
 TEST_F(StoreTest, wrongTypedStoredSettingsReadAsDefaults) {
@@ -31,14 +31,14 @@ TEST_F(StoreTest, wrongTypedStoredSettingsReadAsDefaults) {
     "qel.tameRules": {"/a.desktop": "slow", "/b.desktop": 1}, "qel.keepDays": "7"})");
   defaults = std::make_unique<Defaults>(dir / "defaults.json");
   makeStore(false);
-  EXPECT_EQ(store->setting(Setting::language), "system");
-  EXPECT_EQ(store->setting(Setting::menuItems), (std::set<std::string>{"ring", "cpu"}));
-  EXPECT_EQ(store->setting(Setting::tabValues), "always");
-  EXPECT_EQ(store->setting(Setting::menuIconStyle), "auto");
-  EXPECT_EQ(store->setting(Setting::appearance), "system");
-  EXPECT_TRUE(store->setting(Setting::dockLoad));
-  EXPECT_TRUE(store->taming().tameRules.empty());  // one non-string value voids them all
-  EXPECT_EQ(store->setting(Setting::keepDays), 30);
+  EXPECT_EQ(store->settings().get(Setting::language), "system");
+  EXPECT_EQ(store->settings().get(Setting::menuItems), (std::set<std::string>{"ring", "cpu"}));
+  EXPECT_EQ(store->settings().get(Setting::tabValues), "always");
+  EXPECT_EQ(store->settings().get(Setting::menuIconStyle), "auto");
+  EXPECT_EQ(store->settings().get(Setting::appearance), "system");
+  EXPECT_TRUE(store->settings().get(Setting::dockLoad));
+  EXPECT_TRUE(store->taming().tameRules().empty());  // one non-string value voids them all
+  EXPECT_EQ(store->settings().get(Setting::keepDays), 30);
 }
 
 TEST_F(StoreTest, aSettingsFileSetAsideIsToldOnStart) {
@@ -48,7 +48,7 @@ TEST_F(StoreTest, aSettingsFileSetAsideIsToldOnStart) {
   ASSERT_TRUE(aside);
   makeStore(false);
   store->start();
-  EXPECT_EQ(store->navigation().toast, "The settings file could not be read. It was kept as " + aside->string() +
+  EXPECT_EQ(store->navigation().toast(), "The settings file could not be read. It was kept as " + aside->string() +
                                 " and the settings start from their defaults.");
 }
 
@@ -57,7 +57,7 @@ TEST_F(StoreTest, aSettingsFileThatCantBeReadIsToldOnStartAndASettingPastTheLimi
   defaults = std::make_unique<Defaults>(dir / "unreadable" / "defaults.json");
   makeStore(false);
   store->start();
-  EXPECT_EQ(store->navigation().toast, "The settings file " + (dir / "unreadable" / "defaults.json").string() + " can't be read (" +
+  EXPECT_EQ(store->navigation().toast(), "The settings file " + (dir / "unreadable" / "defaults.json").string() + " can't be read (" +
                                            std::strerror(EISDIR) +
                                            "). The settings start from their defaults and changes are not saved, so the file stays as it is.");
 
@@ -65,12 +65,12 @@ TEST_F(StoreTest, aSettingsFileThatCantBeReadIsToldOnStartAndASettingPastTheLimi
   defaults = std::make_unique<Defaults>(dir / "defaults.json");
   makeStore(false);
   store->start();
-  store->setTameRules({{std::string(600'000, 'a'), "slow"}});
-  store->setTameRules({{std::string(600'000, 'a'), "slow"}, {std::string(600'000, 'b'), "slow"}});
+  store->taming().setTameRules({{std::string(600'000, 'a'), "slow"}});
+  store->taming().setTameRules({{std::string(600'000, 'a'), "slow"}, {std::string(600'000, 'b'), "slow"}});
   settle();
-  EXPECT_EQ(store->navigation().toast, "The settings could not be saved: " + (dir / "defaults.json").string() +
+  EXPECT_EQ(store->navigation().toast(), "The settings could not be saved: " + (dir / "defaults.json").string() +
                                            " would grow past 1 MB, more than Qel reads back. The changes hold until Qel quits.");
-  EXPECT_EQ(store->taming().tameRules.size(), 2u);
+  EXPECT_EQ(store->taming().tameRules().size(), 2u);
   EXPECT_EQ(Defaults(dir / "defaults.json").value("qel.tameRules")->size(), 1u);
 }
 
@@ -79,15 +79,15 @@ TEST_F(StoreTest, storedSettingsAreReadAndRangeChecked) {
     "qel.tameRules": {"/a.desktop": "pause"}, "qel.keepDays": 99999999999})");
   defaults = std::make_unique<Defaults>(dir / "defaults.json");
   makeStore(false);
-  EXPECT_EQ(store->setting(Setting::menuItems), (std::set<std::string>{"cpu"}));
-  EXPECT_FALSE(store->setting(Setting::dockLoad));
-  EXPECT_EQ(store->taming().tameRules.at("/a.desktop"), "pause");
-  EXPECT_EQ(store->setting(Setting::keepDays), 36500);
+  EXPECT_EQ(store->settings().get(Setting::menuItems), (std::set<std::string>{"cpu"}));
+  EXPECT_FALSE(store->settings().get(Setting::dockLoad));
+  EXPECT_EQ(store->taming().tameRules().at("/a.desktop"), "pause");
+  EXPECT_EQ(store->settings().get(Setting::keepDays), 36500);
   dir.write("defaults.json", R"({"qel.keepDays": -5})");
   store.reset();
   defaults = std::make_unique<Defaults>(dir / "defaults.json");
   makeStore(false);
-  EXPECT_EQ(store->setting(Setting::keepDays), 0);
+  EXPECT_EQ(store->settings().get(Setting::keepDays), 0);
 }
 
 TEST_F(StoreTest, settersWriteBack) {
@@ -97,7 +97,7 @@ TEST_F(StoreTest, settersWriteBack) {
   store->set(Setting::menuIconStyle, "cat");
   store->set(Setting::appearance, "dark");
   store->set(Setting::dockLoad, false);
-  store->setTameRules({{"/a.desktop", "slow"}});
+  store->taming().setTameRules({{"/a.desktop", "slow"}});
   store->set(Setting::keepDays, 7);
   store->set(Setting::language, "en");
   Defaults reread(dir / "defaults.json");
@@ -150,16 +150,16 @@ TEST_F(StoreTest, everyDeclaredSettingReadsBackWhatWasSet) {
   defaults = std::make_unique<Defaults>(dir / "defaults.json");
   makeStore(false);
   for (const auto* setting : SettingDeclaration::all())
-    EXPECT_EQ(store->settingValue(*setting), set[setting->index]) << setting->key;
+    EXPECT_EQ(store->settings().value(*setting), set[setting->index]) << setting->key;
 }
 
 TEST_F(StoreTest, aSetValueIsBroughtInRangeAndOneOfAnotherTypeIsIgnored) {
   makeStore(false);
   store->set(Setting::keepDays, 99999);
-  EXPECT_EQ(store->setting(Setting::keepDays), 36500);
+  EXPECT_EQ(store->settings().get(Setting::keepDays), 36500);
   store->setSetting(Setting::dockLoad, SettingValue(std::string("no")));
   store->setSetting(Setting::keepDays, SettingValue(true));
-  EXPECT_TRUE(store->setting(Setting::dockLoad));
+  EXPECT_TRUE(store->settings().get(Setting::dockLoad));
   Defaults reread(dir / "defaults.json");
   EXPECT_EQ(reread.integer("qel.keepDays", 0), 36500);
   EXPECT_FALSE(reread.has("qel.dockLoad"));

@@ -43,21 +43,21 @@ class StoreSleep : public StoreTest {
     makeStore();
     store->start();
     ASSERT_TRUE(runUntil(
-        main, [&] { return store->liveReadings().tick == 1 && reads() == 1 && !store->sleepRecord().sleepBusy; }));
+        main, [&] { return store->live().tick() == 1 && reads() == 1 && !store->sleep().sleepBusy(); }));
   }
 
   // A wake, then the read of the log twelve seconds later.
   void wake() {
     const int before = reads();
-    store->noteDidWake();
+    store->sleep().noteDidWake();
     clock.advance(12s);
-    ASSERT_TRUE(runUntil(main, [&] { return reads() == before + 1 && !store->sleepRecord().sleepBusy; }));
+    ASSERT_TRUE(runUntil(main, [&] { return reads() == before + 1 && !store->sleep().sleepBusy(); }));
   }
 
   // The stored sleeps that start at or after `from`.
   std::vector<SleepSession> sleepsSince(Date from) const {
     std::vector<SleepSession> out;
-    for (const auto& s : store->sleepRecord().sleeps)
+    for (const auto& s : store->sleep().sleeps())
       if (s.start >= from) out.push_back(s);
     return out;
   }
@@ -92,7 +92,7 @@ TEST_F(StoreSleep, madeUpSessionOnlyForASleepTheLogDoesNotShow) {
     const Date t = clock.now(), w = t + 8h;
     const auto logged = c.logged(t, w);
     setLog(logged);
-    store->noteWillSleep();
+    store->sleep().noteWillSleep();
     clock.advance(8h);
     wake();
     std::vector<SleepSession> expected;
@@ -109,17 +109,17 @@ TEST_F(StoreSleep, staleRememberedStartsMakeNoSession) {
   startStore();
   clock.advance(1h);
   wake();
-  EXPECT_TRUE(store->sleepRecord().sleeps.empty());
+  EXPECT_TRUE(store->sleep().sleeps().empty());
 
   const Date t = clock.now();
-  store->noteWillSleep();
+  store->sleep().noteWillSleep();
   clock.advance(8h);
   wake();
-  ASSERT_EQ(store->sleepRecord().sleeps.size(), 1u);
+  ASSERT_EQ(store->sleep().sleeps().size(), 1u);
   // A second wake with no sleep in between keeps the first session as it was.
   clock.advance(2h);
   wake();
-  EXPECT_EQ(store->sleepRecord().sleeps,
+  EXPECT_EQ(store->sleep().sleeps(),
             (std::vector<SleepSession>{{.start = t, .end = t + 8h, .chargeStart = 80, .chargeEnd = 80, .onBattery = true}}));
 }
 
@@ -129,7 +129,7 @@ TEST_F(StoreSleep, willSleepRemembersWhoKeptTheMachineAwake) {
                     {.pid = 98, .name = ""}};
   startStore();
   const auto first = std::to_string(static_cast<long long>(toSeconds(clock.now())));
-  store->noteWillSleep();
+  store->sleep().noteWillSleep();
   auto holders = *defaults->value("qel.sleepHolders");
   EXPECT_EQ(holders[first], nlohmann::json::array({"backupd", "beta"}));
 
@@ -137,7 +137,7 @@ TEST_F(StoreSleep, willSleepRemembersWhoKeptTheMachineAwake) {
   for (int i = 0; i < 10; ++i) tick();  // to the next slow tick, which reads the holders
   for (int i = 0; i < 30; ++i) {
     clock.advance(1s);
-    store->noteWillSleep();
+    store->sleep().noteWillSleep();
   }
   holders = *defaults->value("qel.sleepHolders");
   EXPECT_EQ(holders.size(), 30u);
@@ -152,9 +152,9 @@ TEST_F(StoreSleep, rememberedHoldersAttachWithin300Seconds) {
   auto key = [](Date d, int offset) { return std::to_string(static_cast<long long>(toSeconds(d)) + offset); };
   defaults->set("qel.sleepHolders", {{key(a, 299), {"near"}}, {key(b, 300), {"far"}}, {"junk", {"x"}}});
   startStore();
-  ASSERT_EQ(store->sleepRecord().sleeps.size(), 2u);
-  EXPECT_EQ(store->sleepRecord().sleeps[0].holders, std::vector<std::string>{"near"});
-  EXPECT_TRUE(store->sleepRecord().sleeps[1].holders.empty());
+  ASSERT_EQ(store->sleep().sleeps().size(), 2u);
+  EXPECT_EQ(store->sleep().sleeps()[0].holders, std::vector<std::string>{"near"});
+  EXPECT_TRUE(store->sleep().sleeps()[1].holders.empty());
 }
 
 TEST(SlotSpan, slotsFromTheWallClock) {
@@ -194,21 +194,21 @@ TEST_F(StoreSleep, selectedSleepAndWake) {
                            .wakes = {{.date = at("2026-06-15", 6h + 40min), .seconds = 30, .reason = "RTC"}}};
   store->history()->save(std::vector<SleepSession>{night});
   startStore();
-  ASSERT_EQ(store->sleepSpans(), (std::vector<SleepSpan>{{0, 42, night}}));
-  store->setSelectedSlot(20);
-  EXPECT_EQ(store->selectedSleep(), night);
+  ASSERT_EQ(store->sleep().spans(), (std::vector<SleepSpan>{{0, 42, night}}));
+  store->day().setSelectedSlot(20);
+  EXPECT_EQ(store->sleep().selectedSleep(), night);
   for (int slot : {39, 40, 41}) {
-    store->setSelectedSlot(slot);
-    EXPECT_EQ(store->selectedWake(), night.wakes[0]) << slot;
+    store->day().setSelectedSlot(slot);
+    EXPECT_EQ(store->sleep().selectedWake(), night.wakes[0]) << slot;
   }
-  store->setSelectedSlot(42);
-  EXPECT_EQ(store->selectedWake(), std::nullopt);
-  store->setSelectedSlot(43);
-  EXPECT_EQ(store->selectedSleep(), std::nullopt);
-  store->setSelectedSlot(20);
-  store->setRingMode(RingMode::live);
-  EXPECT_EQ(store->selectedSleep(), std::nullopt);
-  EXPECT_EQ(store->selectedWake(), std::nullopt);
+  store->day().setSelectedSlot(42);
+  EXPECT_EQ(store->sleep().selectedWake(), std::nullopt);
+  store->day().setSelectedSlot(43);
+  EXPECT_EQ(store->sleep().selectedSleep(), std::nullopt);
+  store->day().setSelectedSlot(20);
+  store->day().setRingMode(RingMode::live);
+  EXPECT_EQ(store->sleep().selectedSleep(), std::nullopt);
+  EXPECT_EQ(store->sleep().selectedWake(), std::nullopt);
 }
 
 TEST_F(StoreSleep, lastSleepUsualDropAndSummary) {
@@ -223,17 +223,17 @@ TEST_F(StoreSleep, lastSleepUsualDropAndSummary) {
   store->history()->save(std::vector<SleepSession>{older, rose, night, nap});
   startStore();
 
-  EXPECT_EQ(store->lastSleep(), night);  // the nap is too short
+  EXPECT_EQ(store->sleep().lastSleep(), night);  // the nap is too short
   tick();
-  EXPECT_EQ(store->sleepRecord().sleepAtOpen, night);
-  EXPECT_EQ(store->usualDropPerHour(nap), 1.0);  // the mean of 1, 0 and 2
-  EXPECT_EQ(store->usualDropPerHour(SleepSession{.start = night.start}), std::nullopt);  // two others
+  EXPECT_EQ(store->sleep().sleepAtOpen(), night);
+  EXPECT_EQ(store->sleep().usualDropPerHour(nap), 1.0);  // the mean of 1, 0 and 2
+  EXPECT_EQ(store->sleep().usualDropPerHour(SleepSession{.start = night.start}), std::nullopt);  // two others
 
-  EXPECT_EQ(store->sleepSummary(nap), "Slept 40 min · wakes: 0");
-  EXPECT_EQ(store->sleepSummary(rose), "Slept 2 h · battery −0% · wakes: 0");
+  EXPECT_EQ(store->sleep().sleepSummary(nap), "Slept 40 min · wakes: 0");
+  EXPECT_EQ(store->sleep().sleepSummary(rose), "Slept 2 h · battery −0% · wakes: 0");
 
   clock.setNow(night.end + 16h);  // no older sleep steps in
-  EXPECT_EQ(store->lastSleep(), std::nullopt);
+  EXPECT_EQ(store->sleep().lastSleep(), std::nullopt);
 }
 
 TEST_F(StoreSleep, prepareForSleepSavesTheSlotBeforeLettingTheSystemSleep) {
@@ -248,12 +248,12 @@ TEST_F(StoreSleep, prepareForSleepSavesTheSlotBeforeLettingTheSystemSleep) {
   startStore();
   tick();
   tick();
-  const std::string day = store->todayKey();
-  const auto slot = std::size_t(store->nowSlot());
+  const std::string day = store->day().todayKey();
+  const auto slot = std::size_t(store->day().nowSlot());
   ASSERT_FALSE(store->history()->loadDay(day)[slot]);  // still only in memory
 
   auto inhibitors = [&] {
-    store->processSleepWatch();
+    store->sleep().processSleepWatch();
     int held = 0;
     for (const auto& i : listInhibitors(control.get()).value_or(std::vector<Inhibitor>{}))
       held += i.what == "sleep" && i.who == "Qel" && i.mode == "delay";
@@ -278,6 +278,6 @@ TEST_F(StoreSleep, prepareForSleepSavesTheSlotBeforeLettingTheSystemSleep) {
 
   prepare(false);
   ASSERT_TRUE(runUntil(main, [&] { return inhibitors() == 1; }));  // held again for the next sleep
-  ASSERT_FALSE(store->dayView().marks.empty());
-  EXPECT_EQ(store->dayView().marks.back().kind, "wake");
+  ASSERT_FALSE(store->day().marks().empty());
+  EXPECT_EQ(store->day().marks().back().kind, "wake");
 }

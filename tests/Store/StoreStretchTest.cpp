@@ -19,7 +19,7 @@ class StoreStretch : public StoreTest {
   void startStore() {
     makeStore();
     store->start();
-    ASSERT_TRUE(runUntil(main, [&] { return store->liveReadings().tick == 1; }));
+    ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
   }
 
   Stretch stretch(Date start, Date end, std::string name = "s") {
@@ -38,20 +38,20 @@ TEST_F(StoreStretch, recordAndStop) {
                   {.pid = 12, .name = "build", .cpu = 0.5, .appKey = "/usr/bin/build"},
                   {.pid = 13, .name = "idle", .cpu = 0.4, .appKey = "/usr/bin/idle"}};
   startStore();
-  EXPECT_EQ(store->recordingText(), "00:00");
-  store->startStretch();
-  EXPECT_EQ(store->navigation().toast, "Marking started. Click End when you're done.");
+  EXPECT_EQ(store->stretches().recordingText(), "00:00");
+  store->stretches().startStretch();
+  EXPECT_EQ(store->navigation().toast(), "Marking started. Click End when you're done.");
   const Date began = clock.now();
   for (int i = 0; i < 5; ++i) tick();
-  EXPECT_EQ(store->recordingText(), "00:05");
-  store->startStretch();  // already running: no effect
-  EXPECT_EQ(store->stretchLog().recording->start, began);
-  store->stopStretch();
+  EXPECT_EQ(store->stretches().recordingText(), "00:05");
+  store->stretches().startStretch();  // already running: no effect
+  EXPECT_EQ(store->stretches().recording()->start, began);
+  store->stretches().stopStretch();
 
-  EXPECT_FALSE(store->stretchLog().recording);
-  ASSERT_EQ(store->stretchLog().stretches.size(), 1u);
-  const Stretch& s = store->stretchLog().stretches[0];
-  EXPECT_EQ(store->navigation().stretchReport, s);
+  EXPECT_FALSE(store->stretches().recording());
+  ASSERT_EQ(store->stretches().stretches().size(), 1u);
+  const Stretch& s = store->stretches().stretches()[0];
+  EXPECT_EQ(store->navigation().stretchReport(), s);
   EXPECT_EQ(s.name, "Marked at 10:00");
   EXPECT_DOUBLE_EQ(s.average, 0.25);
   EXPECT_DOUBLE_EQ(s.wattHours, 12.5 * 5 / 3600);
@@ -59,10 +59,10 @@ TEST_F(StoreStretch, recordAndStop) {
   EXPECT_EQ(s.top, (std::vector<StretchApp>{{"Editor", 250.0 / 252.5}, {"build", 2.5 / 252.5}}));
   EXPECT_EQ(s.series.size(), 5u);
   EXPECT_EQ(s.ratio, std::nullopt);  // no usual load yet
-  EXPECT_EQ(store->history()->loadStretches(began - 1h), store->stretchLog().stretches);
+  EXPECT_EQ(store->history()->loadStretches(began - 1h), store->stretches().stretches());
 
-  store->stopStretch();  // nothing running: nothing happens
-  EXPECT_EQ(store->stretchLog().stretches.size(), 1u);
+  store->stretches().stopStretch();  // nothing running: nothing happens
+  EXPECT_EQ(store->stretches().stretches().size(), 1u);
 }
 
 TEST_F(StoreStretch, ratioNeedsAUsualLoadOfThreeDays) {
@@ -76,14 +76,14 @@ TEST_F(StoreStretch, ratioNeedsAUsualLoadOfThreeDays) {
   for (const auto& c : cases) {
     makeStore();  // the usual load is stored before the start reads it
     std::vector<BaselineSlot> baseline(kSlotsPerDay);
-    baseline[std::size_t(store->nowSlot())] = c.usual;
+    baseline[std::size_t(store->day().nowSlot())] = c.usual;
     store->history()->save(baseline, "2026-06-14");
     store->start();
-    ASSERT_TRUE(runUntil(main, [&] { return store->liveReadings().tick == 1; }));
-    store->startStretch();
+    ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
+    store->stretches().startStretch();
     tick();
-    store->stopStretch();  // stopped after one tick: an average of 0.25
-    EXPECT_EQ(store->stretchLog().stretches.back().ratio, c.ratio) << c.usual.cpu << " " << c.usual.days;
+    store->stretches().stopStretch();  // stopped after one tick: an average of 0.25
+    EXPECT_EQ(store->stretches().stretches().back().ratio, c.ratio) << c.usual.cpu << " " << c.usual.days;
   }
 }
 
@@ -93,25 +93,25 @@ TEST_F(StoreStretch, renameAndDeleteAfterReload) {
   const Stretch opened = stretch(start, start + 30min, "Marked at 08:00");
   store->history()->save(opened);
   startStore();
-  ASSERT_EQ(store->stretchLog().stretches, std::vector<Stretch>{opened});
+  ASSERT_EQ(store->stretches().stretches(), std::vector<Stretch>{opened});
 
-  store->rename(opened, "  ");  // blank: ignored
-  store->rename(opened, "\n Build \t");
-  EXPECT_EQ(store->stretchLog().stretches[0].name, "Build");
+  store->stretches().rename(opened, "  ");  // blank: ignored
+  store->stretches().rename(opened, "\n Build \t");
+  EXPECT_EQ(store->stretches().stretches()[0].name, "Build");
   // The sheet still holds the name it was opened with; renaming back must not be lost.
-  store->rename(opened, "Marked at 08:00");
-  EXPECT_EQ(store->stretchLog().stretches[0].name, "Marked at 08:00");
-  store->rename(opened, "Build");
+  store->stretches().rename(opened, "Marked at 08:00");
+  EXPECT_EQ(store->stretches().stretches()[0].name, "Marked at 08:00");
+  store->stretches().rename(opened, "Build");
   startStore();
-  EXPECT_EQ(store->stretchLog().stretches[0].name, "Build");
+  EXPECT_EQ(store->stretches().stretches()[0].name, "Build");
 
-  store->setStretchReport(store->stretchLog().stretches[0]);
-  store->deleteStretch(opened);
-  EXPECT_TRUE(store->stretchLog().stretches.empty());
-  EXPECT_FALSE(store->navigation().stretchReport);
-  EXPECT_EQ(store->navigation().toast, "Mark deleted");
+  store->navigation().setStretchReport(store->stretches().stretches()[0]);
+  store->stretches().deleteStretch(opened);
+  EXPECT_TRUE(store->stretches().stretches().empty());
+  EXPECT_FALSE(store->navigation().stretchReport());
+  EXPECT_EQ(store->navigation().toast(), "Mark deleted");
   startStore();
-  EXPECT_TRUE(store->stretchLog().stretches.empty());
+  EXPECT_TRUE(store->stretches().stretches().empty());
 }
 
 TEST_F(StoreStretch, spansSelectionAndTheSameDay) {
@@ -122,11 +122,11 @@ TEST_F(StoreStretch, spansSelectionAndTheSameDay) {
   const Stretch yesterday = stretch(at("2026-06-14", 9h), at("2026-06-14", 10h));
   for (const auto& s : {yesterday, overnight, brief, late}) store->history()->save(s);
   startStore();
-  EXPECT_EQ(store->stretchSpans(),
+  EXPECT_EQ(store->stretches().spans(),
             (std::vector<StretchSpan>{{0, 2, overnight}, {54, 54, brief}, {141, 143, late}}));
-  store->setSelectedSlot(54);
-  EXPECT_EQ(store->selectedStretch(), brief);
+  store->day().setSelectedSlot(54);
+  EXPECT_EQ(store->stretches().selectedStretch(), brief);
 
-  EXPECT_EQ(store->otherStretches(brief), (std::vector<Stretch>{late}));
-  EXPECT_EQ(store->otherStretches(yesterday), (std::vector<Stretch>{overnight}));
+  EXPECT_EQ(store->stretches().otherStretches(brief), (std::vector<Stretch>{late}));
+  EXPECT_EQ(store->stretches().otherStretches(yesterday), (std::vector<Stretch>{overnight}));
 }

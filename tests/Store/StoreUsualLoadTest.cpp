@@ -22,7 +22,7 @@ class UsualLoad : public StoreTest {
       store->history()->save(daysAgo(int(values.size() - i)), 5, DayBucket{.cpu = values[i], .count = count});
     store->start();
   }
-  BaselineSlot slot(int i = 5) const { return store->insightFindings().insight.baseline()[std::size_t(i)]; }
+  BaselineSlot slot(int i = 5) const { return store->insights().insight().baseline()[std::size_t(i)]; }
 };
 
 }  // namespace
@@ -31,7 +31,7 @@ TEST_F(UsualLoad, firstFourteenDaysAreAPlainMeanThenEachDayMovesItByAFourteenth)
   startWith({0.2, 0.4, 0.6});
   EXPECT_NEAR(slot().cpu, 0.4, 1e-12);
   EXPECT_EQ(slot().days, 3);
-  EXPECT_EQ(store->baselineNote(), "The thin line is the usual CPU load at this time of day (from the last 3 days)");
+  EXPECT_EQ(store->day().baselineNote(), "The thin line is the usual CPU load at this time of day (from the last 3 days)");
 
   std::vector<double> values;
   for (int i = 0; i < 14; ++i) values.push_back(i % 2 ? 0.2 : 0.4);
@@ -51,7 +51,7 @@ TEST_F(UsualLoad, firstFourteenDaysAreAPlainMeanThenEachDayMovesItByAFourteenth)
 TEST_F(UsualLoad, slotsWithTooFewSamplesAreSkippedAndNoDayCountsTwice) {
   startWith({0.9, 0.9}, 29);
   EXPECT_EQ(slot(), (BaselineSlot{}));
-  EXPECT_EQ(store->baselineNote(),
+  EXPECT_EQ(store->day().baselineNote(),
             "After 3 more days of history, the ring will show a reference line for your usual load");
   makeStore();
   store->history()->save(daysAgo(3), 7, DayBucket{.cpu = 0.5, .count = 30});  // older than the last fold
@@ -66,7 +66,7 @@ TEST_F(UsualLoad, slotsWithTooFewSamplesAreSkippedAndNoDayCountsTwice) {
   clock.advance(*dayStart("2026-06-16") + 10h - clock.now());
   store->history()->save("2026-06-15", 8, DayBucket{.cpu = 0.4, .count = 30});
   tick();
-  ASSERT_EQ(store->todayKey(), "2026-06-16");
+  ASSERT_EQ(store->day().todayKey(), "2026-06-16");
   EXPECT_EQ(slot(8), (BaselineSlot{.cpu = 0.4, .days = 1}));
   EXPECT_EQ(slot(7), (BaselineSlot{}));
 }
@@ -113,14 +113,14 @@ TEST_F(UsualLoad, busierThanUsualFromTwiceTheUsualLoad) {
     store->history()->save(baseline, "2026-06-14");
     store->history()->save("2026-06-15", s, DayBucket{.cpu = c.cpu, .count = c.count});
     store->start();
-    ASSERT_TRUE(runUntil(main, [&] { return store->liveReadings().tick == 1; }));  // one sample more
-    EXPECT_EQ(store->busierThanUsual(), c.ratio) << c.what;
+    ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));  // one sample more
+    EXPECT_EQ(store->day().busierThanUsual(), c.ratio) << c.what;
     if (!c.ratio) continue;
-    EXPECT_EQ(store->status().detail,
+    EXPECT_EQ(store->day().status().detail,
               "CPU usage over these 10 minutes is 2.0× the usual for this time of day, mostly from alpha.");
     store->history()->save("2026-06-14", 1, DayBucket{.count = 1});
     store->refreshHistoryInfo();
-    store->showDay("2026-06-14");
-    EXPECT_FALSE(store->busierThanUsual()) << "a past day on show";
+    store->day().showDay("2026-06-14");
+    EXPECT_FALSE(store->day().busierThanUsual()) << "a past day on show";
   }
 }

@@ -77,9 +77,9 @@ class BusyAfternoon {
     store = std::make_unique<Store>(std::move(s));
     bridge = std::make_unique<StoreBridge>(*store);
     fillHistory(*store->history());
-    store->loadDay();
-    store->installSleepWatch();
-    store->loadStretches();
+    store->day().loadDay();
+    store->sleep().start();
+    store->stretches().load();
     playLastMinute(machine);
     settle();
   }
@@ -93,12 +93,12 @@ class BusyAfternoon {
   // Has the store read `list` as the connected devices (its reader runs every tenth tick).
   bool connectDevices(std::vector<BTDevice> list) {
     devices->set(list);
-    for (int i = 0; i < 2000 && store->liveReadings().bluetooth != list; ++i) {
+    for (int i = 0; i < 2000 && store->live().bluetooth() != list; ++i) {
       store->sampleOnce();
       settle();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return store->liveReadings().bluetooth == list;
+    return store->live().bluetooth() == list;
   }
 
   // Headphones, a keyboard running low and a mouse.

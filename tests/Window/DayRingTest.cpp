@@ -194,7 +194,8 @@ DayRingPicture fullDay(double value, int limit) {
 TEST(DayRingDrawing, atFiveAfterNineTheSlotsFrom55OnAreFaintAndBare) {
   test::useAppearance("light");
   ClockedStore at(local("2026-06-15", 9, 5));
-  const DayRingPicture fromStore = dayRingPicture(LiveState(*at.store), DayState(*at.store), InsightState(*at.store));
+  const DayRingPicture fromStore = dayRingPicture(at.store->live(), at.store->day(), at.store->insights(),
+                                                  at.store->sleep(), at.store->stretches());
   EXPECT_EQ(fromStore.limit, 55);
   EXPECT_EQ(fromStore.hand, 54);
   EXPECT_EQ(fromStore.count(), 144);
@@ -265,24 +266,27 @@ TEST(DayRingDrawing, liveModeFadesFromTheOldestSecond) {
 TEST(DayRingPicture, readsTheShownDayMarksOncePerSlotAndTheHand) {
   ClockedStore at(local("2026-06-15", 9, 5));
   Store& store = *at.store;
-  store.record(0.4, 0.5, 30, at.clock.now());
-  store.addMark("plug", "");
+  store.day().record(0.4, 0.5, 30, at.clock.now());
+  store.day().addMark("plug", "");
   at.clock.advance(std::chrono::minutes(2));
-  store.addMark("unplug", "");
+  store.day().addMark("unplug", "");
   at.clock.advance(std::chrono::minutes(20));  // 09:27, slot 56
-  store.addMark("wake", "");
-  const DayRingPicture p = dayRingPicture(LiveState(store), DayState(store), InsightState(store));
+  store.day().addMark("wake", "");
+  const auto picture = [&] {
+    return dayRingPicture(store.live(), store.day(), store.insights(), store.sleep(), store.stretches());
+  };
+  const DayRingPicture p = picture();
   EXPECT_EQ(p.marks, (std::vector<int>{54, 56}));  // two marks in slot 54, one marker
   EXPECT_EQ(p.cpu[54], 0.4);
   EXPECT_EQ(p.cpu[53], std::nullopt);
   EXPECT_EQ(p.hand, 56);
 
   store.select(12);
-  EXPECT_EQ(dayRingPicture(LiveState(store), DayState(store), InsightState(store)).hand, 12);
-  EXPECT_EQ(dayRingPicture(LiveState(store), DayState(store), InsightState(store)).selected, 12);
+  EXPECT_EQ(picture().hand, 12);
+  EXPECT_EQ(picture().selected, 12);
   store.setRingMode(RingMode::live);
   store.setSelectedSlot(std::nullopt);
-  const DayRingPicture live = dayRingPicture(LiveState(store), DayState(store), InsightState(store));
+  const DayRingPicture live = picture();
   EXPECT_EQ(live.count(), 60);
   EXPECT_EQ(live.hand, 59);
   EXPECT_TRUE(live.marks.empty());
@@ -306,24 +310,24 @@ TEST(DayRingView, framesTheRingSelectsByClickAndKeepsItsDrawing) {
   };
   const QPointF centre(244, 150);
   press(centre + QPointF(0, -140));
-  EXPECT_EQ(store.dayView().selectedSlot, 0);
+  EXPECT_EQ(store.day().selectedSlot(), 0);
   press(centre);  // the centre text does not select
-  EXPECT_EQ(store.dayView().selectedSlot, 0);
+  EXPECT_EQ(store.day().selectedSlot(), 0);
   press(QPointF(5, 5));  // outside the disc
-  EXPECT_EQ(store.dayView().selectedSlot, 0);
+  EXPECT_EQ(store.day().selectedSlot(), 0);
   // Clicking the present slot returns to the present.
   const auto g = dayRingGeometry(QSizeF(388, 300), 144);
   press(g.at(g.angle(54), 90) + QPointF(50, 0));
-  EXPECT_EQ(store.dayView().selectedSlot, std::nullopt);
+  EXPECT_EQ(store.day().selectedSlot(), std::nullopt);
   // Unless the click is on the dot of an event there: that selects it, so its note shows.
-  for (int i = 0; i < 30; ++i) store.record(0.8, 0.5, 30, at.clock.now());
-  ASSERT_EQ(store.events().size(), 1u);
+  for (int i = 0; i < 30; ++i) store.day().record(0.8, 0.5, 30, at.clock.now());
+  ASSERT_EQ(store.day().events().size(), 1u);
   at.main.runUntilIdle();
   press(g.at(g.angle(54), g.outer + 6) + QPointF(50, 0));
-  EXPECT_EQ(store.dayView().selectedSlot, 54);
-  EXPECT_EQ(store.selectedEvent()->slot, 54);
+  EXPECT_EQ(store.day().selectedSlot(), 54);
+  EXPECT_EQ(store.day().selectedEvent()->slot, 54);
   press(g.at(g.angle(54), 90) + QPointF(50, 0));  // elsewhere on the present slot: back to now
-  EXPECT_EQ(store.dayView().selectedSlot, std::nullopt);
+  EXPECT_EQ(store.day().selectedSlot(), std::nullopt);
 
   // The ring is drawn again only when what it shows changes.
   host.image();
@@ -337,12 +341,12 @@ TEST(DayRingView, framesTheRingSelectsByClickAndKeepsItsDrawing) {
   host.image();
   EXPECT_EQ(view->drawings(), drawn + 1);
   // The present slot's mean creeping by less than a pixel's worth is not drawn again...
-  store.record(0.81, 0.5, 30, at.clock.now());
+  store.day().record(0.81, 0.5, 30, at.clock.now());
   at.main.runUntilIdle();
   host.image();
   EXPECT_EQ(view->drawings(), drawn + 1);
   // ...a visible change is.
-  for (int i = 0; i < 10; ++i) store.record(0.1, 0.5, 30, at.clock.now());
+  for (int i = 0; i < 10; ++i) store.day().record(0.1, 0.5, 30, at.clock.now());
   at.main.runUntilIdle();
   host.image();
   EXPECT_EQ(view->drawings(), drawn + 2);

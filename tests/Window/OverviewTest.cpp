@@ -77,10 +77,10 @@ TEST_F(OverviewFactsTest, chipsFollowHeatBatteryAndDisk) {
     s.battery = c.battery;
     s.diskDetail = DiskDetail{.total = c.diskTotal, .free = c.diskTotal / 4};
     apply(s);
-    const auto chips = statusChips(LiveState(*store));
+    const auto chips = statusChips(store->live());
     EXPECT_EQ(icons(chips), c.icons);
     EXPECT_EQ(chips[0].tint, AdaptiveColor(c.heat));
-    EXPECT_EQ(chips[0].help, "Thermal state: " + QString::fromStdString(store->thermalText()));
+    EXPECT_EQ(chips[0].help, "Thermal state: " + QString::fromStdString(store->live().thermalText()));
     if (c.battery.present) {
       EXPECT_EQ(chips[1].tint, AdaptiveColor(c.battery_));
       EXPECT_EQ(chips[1].text, QString::number(c.battery.percent) + "%");
@@ -95,7 +95,7 @@ TEST_F(OverviewFactsTest, metricRowsWithoutAGpuAMemoryTotalOrMeasuredPower) {
   s.mem = MemSample{.total = 0};
   s.procs = {{.pid = 7, .name = "a", .energy = 3.25}};
   apply(s);
-  auto rows = metricRows(LiveState(*store), DayState(*store));
+  auto rows = metricRows(store->live(), store->day());
   std::vector<QString> names;
   for (const auto& r : rows) names.push_back(r.name);
   EXPECT_EQ(names, (std::vector<QString>{"CPU", "Memory", "Network", "Disk", "Energy"}));
@@ -108,7 +108,7 @@ TEST_F(OverviewFactsTest, metricRowsWithoutAGpuAMemoryTotalOrMeasuredPower) {
   s.gpu = GPUSample{.util = 0.5};
   s.power = 11.0;
   apply(s);
-  rows = metricRows(LiveState(*store), DayState(*store));
+  rows = metricRows(store->live(), store->day());
   ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(rows[1].name, "GPU");
   EXPECT_EQ(rows[1].text, "50%");
@@ -154,15 +154,15 @@ TEST(OverviewPage, aSelectedMomentIsOneTimeEverywhereAndTheRowsShowItsValues) {
   const QString liveNet = row(Page::net)->valueText();
 
   // A click beside the release build's event lands on it: the note's time is the ring's.
-  const auto events = store.events();
+  const auto events = store.day().events();
   const auto release = std::find_if(events.begin(), events.end(), [](const DayEvent& e) { return e.slot == 83; });
   ASSERT_NE(release, events.end());
   shown.select(84);
-  EXPECT_EQ(store.dayView().selectedSlot, 83);
-  EXPECT_EQ(store.moment().label, store.slotLabel(83));
+  EXPECT_EQ(store.day().selectedSlot(), 83);
+  EXPECT_EQ(store.day().moment().label, store.day().slotLabel(83));
   ASSERT_NE(qobject_cast<EventNote*>(shown.page->selectionNote()), nullptr);
   // The rows: CPU and memory as they were then, along the day up to it; the rest was not kept.
-  const DayBucket bucket = *store.dayView().day[83];
+  const DayBucket bucket = *store.day().day()[83];
   EXPECT_EQ(row(Page::cpu)->valueText().toStdString(), fmtPercent(bucket.cpu));
   EXPECT_EQ(row(Page::mem)->valueText().toStdString(), fmtPercent(bucket.mem));
   EXPECT_EQ(row(Page::cpu)->sparkline()->values().back(), bucket.cpu);
@@ -172,8 +172,8 @@ TEST(OverviewPage, aSelectedMomentIsOneTimeEverywhereAndTheRowsShowItsValues) {
   // A second of the last minute: every line up to it and its value then.
   store.setRingMode(RingMode::live);
   shown.select(30);
-  ASSERT_GT(store.liveReadings().netHist.size(), 30u);
-  EXPECT_EQ(row(Page::net)->valueText().toStdString(), fmtRate(store.liveReadings().netHist[30]));
+  ASSERT_GT(store.live().netHist().size(), 30u);
+  EXPECT_EQ(row(Page::net)->valueText().toStdString(), fmtRate(store.live().netHist()[30]));
   EXPECT_EQ(row(Page::cpu)->sparkline()->values().size(), 31u);
 
   store.setSelectedSlot(std::nullopt);  // back to now
@@ -207,8 +207,8 @@ TEST(OverviewPage, theSelectionBringsOneNoteAndTheStretchLine) {
   EXPECT_TRUE(page->stretchLine()->isVisible());
   EXPECT_TRUE(page->stretchLine()->findChild<PlainLabel*>()->text().contains("Release build"));
   page->stretchLine()->findChild<TextButton*>()->click();
-  ASSERT_TRUE(shown.day.store->navigation().stretchReport);
-  EXPECT_EQ(shown.day.store->navigation().stretchReport->name, "Release build");
+  ASSERT_TRUE(shown.day.store->navigation().stretchReport());
+  EXPECT_EQ(shown.day.store->navigation().stretchReport()->name, "Release build");
 
   shown.select(87);  // memory tight
   event = qobject_cast<EventNote*>(page->selectionNote());
@@ -287,12 +287,12 @@ TEST(OverviewPage, metricRowsOpenTheirPagesAndReplayUsesThePageAccent) {
   shown.registry.setReplay([&] { ++replays; });
   const auto& rows = shown.page->metricRows();
   ASSERT_EQ(rows.size(), 6u);  // the afternoon has a GPU
-  EXPECT_EQ(rows[0]->valueText(), QString::fromStdString(fmtPercent(store.liveReadings().cpu.total)));
+  EXPECT_EQ(rows[0]->valueText(), QString::fromStdString(fmtPercent(store.live().cpu().total)));
   store.select(40);
   rows[3]->click();  // Network
   BusyAfternoon::settle();
-  EXPECT_EQ(store.navigation().page, Page::net);
-  EXPECT_EQ(store.dayView().selectedSlot, std::nullopt);
+  EXPECT_EQ(store.navigation().page(), Page::net);
+  EXPECT_EQ(store.day().selectedSlot(), std::nullopt);
   EXPECT_EQ(shown.page->replayButton()->page(), Page::net);
   shown.page->replayButton()->click();
   EXPECT_EQ(replays, 1);
@@ -328,24 +328,24 @@ TEST(RingControls, modeStepperAndBackToNow) {
 
   controls->previousDay()->click();
   settle();
-  EXPECT_EQ(store.dayView().viewDay, "2026-06-16");
+  EXPECT_EQ(store.day().viewDay(), "2026-06-16");
   EXPECT_EQ(controls->dayTitle()->text(), "Yesterday");
   EXPECT_TRUE(controls->findChild<TextButton*>()->isVisible());
   for (int i = 0; i < 6; ++i) controls->previousDay()->click();  // past the oldest does nothing
   settle();
-  EXPECT_EQ(store.dayView().viewDay, "2026-06-12");
+  EXPECT_EQ(store.day().viewDay(), "2026-06-12");
   EXPECT_FALSE(controls->previousDay()->isEnabled());
 
   store.select(30);
   RingControls::setMode(store, RingMode::day);  // "Day" again: the selection goes, the day stays
-  EXPECT_EQ(store.dayView().selectedSlot, std::nullopt);
-  EXPECT_EQ(store.dayView().viewDay, "2026-06-12");
+  EXPECT_EQ(store.day().selectedSlot(), std::nullopt);
+  EXPECT_EQ(store.day().viewDay(), "2026-06-12");
   store.select(30);
   test::click(controls->findChild<PillSegment*>(), test::pillPlace(*controls->findChild<PillSegment*>(), 0).center().toPoint());  // "60 s"
   settle();
-  EXPECT_EQ(store.dayView().ringMode, RingMode::live);
-  EXPECT_EQ(store.dayView().viewDay, std::nullopt);
-  EXPECT_EQ(store.dayView().selectedSlot, std::nullopt);
+  EXPECT_EQ(store.day().ringMode(), RingMode::live);
+  EXPECT_EQ(store.day().viewDay(), std::nullopt);
+  EXPECT_EQ(store.day().selectedSlot(), std::nullopt);
   EXPECT_FALSE(controls->stepper()->isVisible());
   EXPECT_EQ(controls->stepper()->geometry().width() > 0, true);  // keeps its place
   EXPECT_FALSE(controls->exportDay()->isVisible());
@@ -355,7 +355,7 @@ TEST(RingControls, modeStepperAndBackToNow) {
   EXPECT_TRUE(controls->findChild<TextButton*>()->isVisible());
   controls->findChild<TextButton*>()->click();
   settle();
-  EXPECT_EQ(store.dayView().selectedSlot, std::nullopt);
+  EXPECT_EQ(store.day().selectedSlot(), std::nullopt);
   EXPECT_FALSE(controls->findChild<TextButton*>()->isVisible());
 }
 

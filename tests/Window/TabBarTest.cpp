@@ -50,29 +50,29 @@ TEST_F(TabBarTest, readsEachPartOfTheMachine) {
   s.procs = {{.pid = 3, .name = "a", .energy = 30}, {.pid = 4, .name = "b", .energy = 12}};
   s.thermal = ThermalState::nominal;
   apply(s);
-  EXPECT_EQ(tabReadout(LiveState(*store), Page::overview), TabReadout{});
-  EXPECT_EQ(tabReadout(LiveState(*store), Page::cpu), (TabReadout{"70%", true, 0.7}));
-  EXPECT_EQ(tabReadout(LiveState(*store), Page::gpu), (TabReadout{std::nullopt, false, 0}));  // no GPU sample
-  EXPECT_EQ(tabReadout(LiveState(*store), Page::mem), (TabReadout{"0%", true, 0}));          // a total of 0
-  EXPECT_EQ(tabReadout(LiveState(*store), Page::disk), (TabReadout{"60.0 MB/s", false, 1}));  // full from 50 MB/s
-  EXPECT_EQ(tabReadout(LiveState(*store), Page::net), (TabReadout{"2.5 MB/s", false, 0.5}));
-  EXPECT_EQ(tabReadout(LiveState(*store), Page::energy), (TabReadout{"42.0 W", true, 0.7}));  // the processes' sum
+  EXPECT_EQ(tabReadout(store->live(), Page::overview), TabReadout{});
+  EXPECT_EQ(tabReadout(store->live(), Page::cpu), (TabReadout{"70%", true, 0.7}));
+  EXPECT_EQ(tabReadout(store->live(), Page::gpu), (TabReadout{std::nullopt, false, 0}));  // no GPU sample
+  EXPECT_EQ(tabReadout(store->live(), Page::mem), (TabReadout{"0%", true, 0}));          // a total of 0
+  EXPECT_EQ(tabReadout(store->live(), Page::disk), (TabReadout{"60.0 MB/s", false, 1}));  // full from 50 MB/s
+  EXPECT_EQ(tabReadout(store->live(), Page::net), (TabReadout{"2.5 MB/s", false, 0.5}));
+  EXPECT_EQ(tabReadout(store->live(), Page::energy), (TabReadout{"42.0 W", true, 0.7}));  // the processes' sum
 
   s.gpu = GPUSample{.util = 0.69};
   s.mem = MemSample{.total = 1000, .app = 300, .wired = 100, .compressed = 100, .pressure = 59};
   s.power = 12.25;
   s.thermal = ThermalState::serious;
   apply(s);
-  EXPECT_EQ(tabReadout(LiveState(*store), Page::gpu), (TabReadout{"69%", false, 0.69}));
-  EXPECT_EQ(tabReadout(LiveState(*store), Page::mem), (TabReadout{"50%", false, 0.5}));
-  EXPECT_EQ(tabReadout(LiveState(*store), Page::energy), (TabReadout{"12.2 W", true, 12.25 / 60}));  // hot
+  EXPECT_EQ(tabReadout(store->live(), Page::gpu), (TabReadout{"69%", false, 0.69}));
+  EXPECT_EQ(tabReadout(store->live(), Page::mem), (TabReadout{"50%", false, 0.5}));
+  EXPECT_EQ(tabReadout(store->live(), Page::energy), (TabReadout{"12.2 W", true, 12.25 / 60}));  // hot
 
   for (const char* style : {"", "nonsense", "Always"}) {
     store->set(Setting::tabValues, style);
-    EXPECT_EQ(tabValueStyle(SettingsState(*store)), TabValueStyle::always) << style;
+    EXPECT_EQ(tabValueStyle(store->settings()), TabValueStyle::always) << style;
   }
   store->set(Setting::tabValues, "bars");
-  EXPECT_EQ(tabValueStyle(SettingsState(*store)), TabValueStyle::bars);
+  EXPECT_EQ(tabValueStyle(store->settings()), TabValueStyle::bars);
 }
 
 TEST_F(TabBarTest, keepsItsWidthAsNumbersAndTheCurrentTabChange) {
@@ -154,8 +154,8 @@ TEST_F(TabBarTest, clickingATabShowsItsPageAndClearsTheSelectionKeyboardToo) {
   test::Host host(bar, QSize(1000, 60));
   store->setSelectedSlot(30);
   test::click(bar->tab(Page::overview), bar->tab(Page::overview)->rect().center());  // already shown
-  EXPECT_EQ(store->dayView().selectedSlot, std::nullopt);
-  EXPECT_EQ(store->navigation().page, Page::overview);
+  EXPECT_EQ(store->day().selectedSlot(), std::nullopt);
+  EXPECT_EQ(store->navigation().page(), Page::overview);
 
   for (Page p : allPages) EXPECT_EQ(bar->tab(p)->focusPolicy(), Qt::TabFocus);
   TabButton* net = bar->tab(Page::net);
@@ -186,7 +186,7 @@ TEST_F(TabBarTest, clickingATabShowsItsPageAndClearsTheSelectionKeyboardToo) {
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
   QApplication::sendEvent(bar->tab(Page::net), &release);
   settle();
-  EXPECT_EQ(store->navigation().page, Page::net);
+  EXPECT_EQ(store->navigation().page(), Page::net);
 
   // With the keyboard on the bar, a click on another tab brings the focus (and its ring) along;
   // from elsewhere a click takes none.
@@ -195,7 +195,7 @@ TEST_F(TabBarTest, clickingATabShowsItsPageAndClearsTheSelectionKeyboardToo) {
   bar->tab(Page::cpu)->clearFocus();
   test::click(bar->tab(Page::disk), bar->tab(Page::disk)->rect().center());
   EXPECT_FALSE(bar->tab(Page::disk)->hasFocus());
-  EXPECT_EQ(store->navigation().page, Page::disk);
+  EXPECT_EQ(store->navigation().page(), Page::disk);
 }
 
 TEST_F(TabBarTest, theLogoStandsOutFromTheBarInBothAppearances) {

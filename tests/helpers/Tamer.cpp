@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "Qel/Platform/Files/Defaults.hpp"
 #include "Qel/Platform/Proc/ProcessSignals.hpp"
 #include "Qel/Platform/Runtime/QuitSignals.hpp"
 #include "Qel/Store/Store.hpp"
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
   snapshot.procs = {ProcInfo{.pid = id->pid, .name = "sleeper", .path = "/usr/bin/sleep", .appKey = key,
                              .startTime = id->startTime}};
   store.apply(snapshot);
-  if (store.taming().tamed.count(id->pid) == 0) return 4;
+  if (store.taming().tamed().count(id->pid) == 0) return 4;
   std::puts("paused");
   std::fflush(stdout);
 

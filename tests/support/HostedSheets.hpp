@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Qel/App/MainViews.hpp"
+#include "Qel/Store/Parts/DayPoster.hpp"
 #include "Qel/Updates/Updater.hpp"
 #include "Qel/Window/SheetHost.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
@@ -33,10 +34,10 @@ struct HostedSheets {
     return {
         {"what's new", [this] { updater.setShowingWhatsNew(true); }},
         {"licenses", [&store] { store.setShowingLicenses(true); }},
-        {"export", [&store] { store.setExporting(store.posterData()); }},
-        {"replay", [&store] { store.setIncident(store.insightFindings().insight.analyze(store.clock().now())); }},
-        {"sleep", [&store] { store.setSleepReport(store.lastSleep()); }},
-        {"stretch", [&store] { store.setStretchReport(store.stretchLog().stretches.front()); }},
+        {"export", [&store] { store.setExporting(posterData(store.day(), store.sleep())); }},
+        {"replay", [&store] { store.setIncident(store.insights().insight().analyze(store.clock().now())); }},
+        {"sleep", [&store] { store.setSleepReport(store.sleep().lastSleep()); }},
+        {"stretch", [&store] { store.setStretchReport(store.stretches().stretches().front()); }},
         {"process", [&store] { store.setDetailPID(4410); }},
     };
   }

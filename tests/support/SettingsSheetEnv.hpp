@@ -10,8 +10,8 @@ namespace qel::test {
 
 inline SettingsEnv settingsEnv(Store& s, Updater& updater, std::function<QString()> hotKeyProblem,
                                std::function<bool(const QString&)> openFolder) {
-  return {SettingsState(s), NavigationState(s), TamingState(s), ProcessState(s),
-          LiveState(s),     DayState(s),        InsightState(s), s.changes(Concern::all),
+  return {s.settings(), s.navigation(), s.taming(), s.processes(),
+          s.live(),     s.day(),        s.insights(), s.changes(Concern::all),
           s,                s,                  s,               updater,
           std::move(hotKeyProblem), std::move(openFolder)};
 }

@@ -54,7 +54,7 @@ constexpr int kTopCount = 8;
 
 }  // namespace
 
-CPUPage::CPUPage(LiveState live, ProcessState processes, Navigator& navigator, QWidget* parent)
+CPUPage::CPUPage(const LiveState& live, const ProcessState& processes, Navigator& navigator, QWidget* parent)
     : QWidget(parent),
       live_(live),
       processes_(processes),

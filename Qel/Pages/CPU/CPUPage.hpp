@@ -39,7 +39,7 @@ class CPUPage : public QWidget {
   Q_OBJECT
 
  public:
-  CPUPage(LiveState live, ProcessState processes, Navigator& navigator, QWidget* parent = nullptr);
+  CPUPage(const LiveState& live, const ProcessState& processes, Navigator& navigator, QWidget* parent = nullptr);
   ~CPUPage() override;
 
   RollingFigure* headline() const { return percent_; }
@@ -60,8 +60,8 @@ class CPUPage : public QWidget {
   QWidget* buildHistory();
   QWidget* buildTopList();
 
-  LiveState live_;
-  ProcessState processes_;
+  const LiveState& live_;
+  const ProcessState& processes_;
   Navigator& navigator_;
   std::unique_ptr<IconCache> icons_;  // the icons of the processes shown, resolved once while the page lives
   RollingFigure* percent_ = nullptr;

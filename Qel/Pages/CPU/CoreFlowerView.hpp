@@ -55,7 +55,7 @@ class CoreFlowerView : public QWidget {
   // The fonts that fit the middle's words in the hole.
   static FittedWords middleFor(const FittedWords& words);
 
-  LiveState live_;
+  const LiveState& live_;
   Shown shown_;
   CoreFlower flower_;  // of `shown_` at the current size: made once per change, not per paint
   Petals petalsLook_;

@@ -90,7 +90,7 @@ std::string volumeBadge(const VolumeInfo& volume) {
   return volume.isInternal ? L("Internal") : L("External");
 }
 
-DiskPage::DiskPage(LiveState live, ProcessState processes, Navigator& navigator, QWidget* parent)
+DiskPage::DiskPage(const LiveState& live, const ProcessState& processes, Navigator& navigator, QWidget* parent)
     : QWidget(parent),
       live_(live),
       processes_(processes),

@@ -45,7 +45,7 @@ class DiskPage : public QWidget {
   Q_OBJECT
 
  public:
-  DiskPage(LiveState live, ProcessState processes, Navigator& navigator, QWidget* parent = nullptr);
+  DiskPage(const LiveState& live, const ProcessState& processes, Navigator& navigator, QWidget* parent = nullptr);
   ~DiskPage() override;
 
   PageHead* head() const { return head_; }
@@ -65,8 +65,8 @@ class DiskPage : public QWidget {
   using ProcRows = KeyedRows<TopRow, DiskProcFigure, ProcKey>;
   std::unique_ptr<ProcRows> procRows(QVBoxLayout* list, int first, QWidget* home);
 
-  LiveState live_;
-  ProcessState processes_;
+  const LiveState& live_;
+  const ProcessState& processes_;
   Navigator& navigator_;
   std::unique_ptr<IconCache> icons_;
   PageHead* head_ = nullptr;

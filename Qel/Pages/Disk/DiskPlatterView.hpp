@@ -26,7 +26,7 @@ class DiskPlatterView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  LiveState live_;
+  const LiveState& live_;
   DiskDetail detail_;
   std::vector<double> reads_, writes_;
 };

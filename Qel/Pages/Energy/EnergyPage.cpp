@@ -143,7 +143,7 @@ class LegendName final : public PlainLabel {
 
 }  // namespace
 
-EnergyPage::EnergyPage(LiveState live, ProcessState processes, InsightState insights, NavigationState navigation,
+EnergyPage::EnergyPage(const LiveState& live, const ProcessState& processes, const InsightState& insights, const NavigationState& navigation,
                        Navigator& navigator, QWidget* parent)
     : QWidget(parent),
       live_(live),

@@ -64,7 +64,7 @@ class EnergyPage : public QWidget {
 
  public:
   // `navigation` is followed only.
-  EnergyPage(LiveState live, ProcessState processes, InsightState insights, NavigationState navigation,
+  EnergyPage(const LiveState& live, const ProcessState& processes, const InsightState& insights, const NavigationState& navigation,
              Navigator& navigator, QWidget* parent = nullptr);
   ~EnergyPage() override;
 
@@ -93,9 +93,9 @@ class EnergyPage : public QWidget {
   QWidget* buildMiddle();
   QWidget* buildRight();
 
-  LiveState live_;
-  ProcessState processes_;
-  InsightState insights_;
+  const LiveState& live_;
+  const ProcessState& processes_;
+  const InsightState& insights_;
   Navigator& navigator_;
   std::unique_ptr<IconCache> icons_;
   PageHead* head_ = nullptr;

@@ -61,7 +61,7 @@ class EnergyRing : public QWidget {
   double middleReach(double side, double inner);
   static void drawRingInto(QImage& image, const Look& look, QPointF origin);
 
-  LiveState live_;
+  const LiveState& live_;
   std::vector<std::int32_t> pids_;
   int drawnTick_ = -1;
   // The wedges, battery circle and hand, drawn once per change of look, in one task: drawn anew

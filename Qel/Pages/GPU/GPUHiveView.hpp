@@ -26,7 +26,7 @@ class GPUHiveView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  LiveState live_;
+  const LiveState& live_;
   std::optional<GPUSample> gpu_;
   std::vector<double> history_;
 };

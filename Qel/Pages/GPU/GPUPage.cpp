@@ -67,7 +67,7 @@ std::vector<ProcInfo> likelyGpuUsers(const std::optional<GPUSample>& gpu, const 
   return topProcs(holders, [](const ProcInfo& p) { return p.energy; }, 0.1, 5);
 }
 
-GPUPage::GPUPage(LiveState live, ProcessState processes, Desktop* desktop, QWidget* parent)
+GPUPage::GPUPage(const LiveState& live, const ProcessState& processes, Desktop* desktop, QWidget* parent)
     : QWidget(parent),
       live_(live),
       processes_(processes),

@@ -54,7 +54,7 @@ class GPUPage : public QWidget {
 
  public:
   // `desktop` tells the app in front (none: nothing is known in front).
-  GPUPage(LiveState live, ProcessState processes, Desktop* desktop, QWidget* parent = nullptr);
+  GPUPage(const LiveState& live, const ProcessState& processes, Desktop* desktop, QWidget* parent = nullptr);
   ~GPUPage() override;
 
   PageHead* head() const { return head_; }
@@ -80,8 +80,8 @@ class GPUPage : public QWidget {
   QWidget* buildUsers();
   QWidget* buildHistory();
 
-  LiveState live_;
-  ProcessState processes_;
+  const LiveState& live_;
+  const ProcessState& processes_;
   Desktop* desktop_;
   std::unique_ptr<IconCache> icons_;  // the icons of the processes shown, resolved once while the page lives
   GpuHolderCheck holdsGpu_;  // set by tests; otherwise the store's last scan answers

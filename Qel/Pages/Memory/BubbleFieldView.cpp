@@ -21,7 +21,7 @@
 
 namespace qel {
 
-BubbleFieldView::BubbleFieldView(LiveState live, ProcessState processes, Navigator& navigator, QWidget* parent)
+BubbleFieldView::BubbleFieldView(const LiveState& live, const ProcessState& processes, Navigator& navigator, QWidget* parent)
     : QWidget(parent),
       live_(live),
       processes_(processes),

@@ -21,7 +21,7 @@ class BubbleFieldView : public QWidget {
   Q_OBJECT
 
  public:
-  BubbleFieldView(LiveState live, ProcessState processes, Navigator& navigator, QWidget* parent = nullptr);
+  BubbleFieldView(const LiveState& live, const ProcessState& processes, Navigator& navigator, QWidget* parent = nullptr);
 
   const BubbleModel& model() const { return model_; }
   bool running() const { return frames_.isActive(); }
@@ -44,8 +44,8 @@ class BubbleFieldView : public QWidget {
  private:
   void schedule();
 
-  LiveState live_;
-  ProcessState processes_;
+  const LiveState& live_;
+  const ProcessState& processes_;
   Navigator& navigator_;
   std::vector<BubbleItem> items_;
   BubbleModel model_;

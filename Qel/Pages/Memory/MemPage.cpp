@@ -62,7 +62,7 @@ AdaptiveColor availableColor() { return Palette::adaptiveOpacity(0.2, 0.2); }
 
 }  // namespace
 
-MemPage::MemPage(LiveState live, ProcessState processes, InsightState insights, Navigator& navigator,
+MemPage::MemPage(const LiveState& live, const ProcessState& processes, const InsightState& insights, Navigator& navigator,
                  InsightActions& insightActions, ProcessActions& processActions, QWidget* parent)
     : QWidget(parent), live_(live) {
   auto* page = Layouts::column(this, Space::section);
@@ -97,7 +97,7 @@ QLayout* MemPage::buildHeader() {
 }
 
 // The bubbles over their legend.
-QLayout* MemPage::buildField(ProcessState processes, Navigator& navigator) {
+QLayout* MemPage::buildField(const ProcessState& processes, Navigator& navigator) {
   auto* left = new QVBoxLayout;
   left->setSpacing(Space::ml);
   field_ = new BubbleFieldView(live_, processes, navigator, this);
@@ -109,7 +109,7 @@ QLayout* MemPage::buildField(ProcessState processes, Navigator& navigator) {
 }
 
 // The advice card and the breakdown, scrolling where the window is short.
-QWidget* MemPage::buildSide(ProcessState processes, InsightState insights, InsightActions& insightActions,
+QWidget* MemPage::buildSide(const ProcessState& processes, const InsightState& insights, InsightActions& insightActions,
                             ProcessActions& processActions) {
   auto* column = new QWidget;
   column->setAutoFillBackground(false);

@@ -45,7 +45,7 @@ class MemPage : public QWidget {
   Q_OBJECT
 
  public:
-  MemPage(LiveState live, ProcessState processes, InsightState insights, Navigator& navigator,
+  MemPage(const LiveState& live, const ProcessState& processes, const InsightState& insights, Navigator& navigator,
           InsightActions& insightActions, ProcessActions& processActions, QWidget* parent = nullptr);
 
   PageHead* head() const { return head_; }
@@ -60,13 +60,13 @@ class MemPage : public QWidget {
 
  private:
   QLayout* buildHeader();
-  QLayout* buildField(ProcessState processes, Navigator& navigator);
-  QWidget* buildSide(ProcessState processes, InsightState insights, InsightActions& insightActions,
+  QLayout* buildField(const ProcessState& processes, Navigator& navigator);
+  QWidget* buildSide(const ProcessState& processes, const InsightState& insights, InsightActions& insightActions,
                      ProcessActions& processActions);
   QWidget* buildBreakdown();
   void refresh();
 
-  LiveState live_;
+  const LiveState& live_;
   PageHead* head_ = nullptr;
   std::vector<StatItem*> stats_;
   BubbleFieldView* field_ = nullptr;

@@ -56,7 +56,7 @@ std::string quitAllLabel(const std::vector<MemSuggestion>& suggestions) {
   return Ln("Quit these %n and free about %@", suggestions.size(), {fmtBytes(sum)});
 }
 
-MemoryAdviceCard::MemoryAdviceCard(LiveState live, ProcessState processes, InsightState insights,
+MemoryAdviceCard::MemoryAdviceCard(const LiveState& live, const ProcessState& processes, const InsightState& insights,
                                    InsightActions& insightActions, ProcessActions& processActions, bool compact,
                                    QWidget* parent)
     : QWidget(parent),

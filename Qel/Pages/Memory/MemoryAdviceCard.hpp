@@ -48,7 +48,7 @@ class MemoryAdviceCard : public QWidget {
 
  public:
   // `live` is followed only: the suggestions change with the memory's readings.
-  MemoryAdviceCard(LiveState live, ProcessState processes, InsightState insights, InsightActions& insightActions,
+  MemoryAdviceCard(const LiveState& live, const ProcessState& processes, const InsightState& insights, InsightActions& insightActions,
                    ProcessActions& processActions, bool compact, QWidget* parent = nullptr);
   ~MemoryAdviceCard() override;
 
@@ -63,7 +63,7 @@ class MemoryAdviceCard : public QWidget {
  private:
   void rebuildRows();
 
-  InsightState insights_;
+  const InsightState& insights_;
   InsightActions& insightActions_;
   ProcessActions& processActions_;
   bool compact_;

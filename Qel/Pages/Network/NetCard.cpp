@@ -37,7 +37,7 @@ void paintNetCardGround(QWidget* card, const QRegion& changed) {
   paintRectByRect(p, changed, [&](const QRect&) { p.drawRoundedRect(QRectF(card->rect()), kRadius, kRadius); });
 }
 
-NetCard::NetCard(ProcessState processes, Navigator& navigator, IconCache& icons, ProcInfo proc, QWidget* parent)
+NetCard::NetCard(const ProcessState& processes, Navigator& navigator, IconCache& icons, ProcInfo proc, QWidget* parent)
     : QAbstractButton(parent), processes_(processes), navigator_(navigator), icons_(icons), proc_(std::move(proc)) {
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::PointingHandCursor);

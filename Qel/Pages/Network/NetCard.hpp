@@ -28,7 +28,7 @@ class NetCard : public QAbstractButton {
 
  public:
   // `icons` must outlive the card.
-  NetCard(ProcessState processes, Navigator& navigator, IconCache& icons, ProcInfo proc, QWidget* parent = nullptr);
+  NetCard(const ProcessState& processes, Navigator& navigator, IconCache& icons, ProcInfo proc, QWidget* parent = nullptr);
 
   void setProc(ProcInfo proc);
   const ProcInfo& proc() const { return proc_; }
@@ -44,7 +44,7 @@ class NetCard : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  ProcessState processes_;
+  const ProcessState& processes_;
   Navigator& navigator_;
   IconCache& icons_;
   ProcInfo proc_;

@@ -32,7 +32,7 @@
 #include "Qel/Text/Loc.hpp"
 
 namespace qel {
-NetPage::NetPage(LiveState live, ProcessState processes, Navigator& navigator, ProcessActions& actions,
+NetPage::NetPage(const LiveState& live, const ProcessState& processes, Navigator& navigator, ProcessActions& actions,
                  QWidget* parent)
     : QWidget(parent),
       live_(live),

@@ -33,7 +33,7 @@ class NetPage : public QWidget {
  public:
   static constexpr std::size_t kMapNodes = 12, kCards = 16;
 
-  NetPage(LiveState live, ProcessState processes, Navigator& navigator, ProcessActions& actions,
+  NetPage(const LiveState& live, const ProcessState& processes, Navigator& navigator, ProcessActions& actions,
           QWidget* parent = nullptr);
   ~NetPage() override;
 
@@ -50,8 +50,8 @@ class NetPage : public QWidget {
   void refresh();
   QWidget* buildStrip();
 
-  LiveState live_;
-  ProcessState processes_;
+  const LiveState& live_;
+  const ProcessState& processes_;
   Navigator& navigator_;
   std::unique_ptr<IconCache> icons_;
   PageHead* head_ = nullptr;

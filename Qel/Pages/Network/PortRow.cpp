@@ -34,7 +34,7 @@ QFont nameFont() { return Fonts::text(Type::body, QFont::Medium); }
 QFont hintFont() { return Fonts::text(Type::footnote); }
 }  // namespace
 
-PortRow::PortRow(ProcessState processes, Navigator& navigator, ProcessActions& actions, IconCache& icons,
+PortRow::PortRow(const ProcessState& processes, Navigator& navigator, ProcessActions& actions, IconCache& icons,
                  PortEntry entry, std::uint64_t listedAt, QWidget* parent)
     : QAbstractButton(parent),
       processes_(processes),

@@ -26,7 +26,7 @@ class PortRow : public QAbstractButton {
  public:
   // `icons` must outlive the row.
   // `listedAt`: when the listing holding `entry` arrived, in boot ticks (see PortOwners).
-  PortRow(ProcessState processes, Navigator& navigator, ProcessActions& actions, IconCache& icons, PortEntry entry,
+  PortRow(const ProcessState& processes, Navigator& navigator, ProcessActions& actions, IconCache& icons, PortEntry entry,
           std::uint64_t listedAt, QWidget* parent = nullptr);
 
   // Takes the entry and its owner as the store has them now.
@@ -61,7 +61,7 @@ class PortRow : public QAbstractButton {
   QString badgeText() const;
   QString reachText() const;
 
-  ProcessState processes_;
+  const ProcessState& processes_;
   Navigator& navigator_;
   ProcessActions& actions_;
   IconCache& icons_;

@@ -25,7 +25,7 @@
 
 namespace qel {
 
-PortsPanel::PortsPanel(ProcessState processes, Navigator& navigator, ProcessActions& actions, QWidget* parent)
+PortsPanel::PortsPanel(const ProcessState& processes, Navigator& navigator, ProcessActions& actions, QWidget* parent)
     : QWidget(parent),
       processes_(processes),
       navigator_(navigator),

@@ -29,7 +29,7 @@ class PortsPanel : public QWidget {
   Q_OBJECT
 
  public:
-  PortsPanel(ProcessState processes, Navigator& navigator, ProcessActions& actions, QWidget* parent = nullptr);
+  PortsPanel(const ProcessState& processes, Navigator& navigator, ProcessActions& actions, QWidget* parent = nullptr);
   ~PortsPanel() override;
 
   PlainLabel* countLabel() const { return count_; }
@@ -45,7 +45,7 @@ class PortsPanel : public QWidget {
   QLayout* buildHeader();
   QWidget* buildList();
 
-  ProcessState processes_;
+  const ProcessState& processes_;
   Navigator& navigator_;
   ProcessActions& actions_;
   std::unique_ptr<IconCache> icons_;

@@ -35,7 +35,7 @@ bool pulsing(const std::vector<ProcInfo>& nodes) {
 
 }  // namespace
 
-StarMapView::StarMapView(ProcessState processes, Navigator& navigator, QWidget* parent)
+StarMapView::StarMapView(const ProcessState& processes, Navigator& navigator, QWidget* parent)
     : QWidget(parent),
       processes_(processes),
       navigator_(navigator),

@@ -20,7 +20,7 @@ class StarMapView : public QWidget {
   Q_OBJECT
 
  public:
-  StarMapView(ProcessState processes, Navigator& navigator, QWidget* parent = nullptr);
+  StarMapView(const ProcessState& processes, Navigator& navigator, QWidget* parent = nullptr);
 
   void setNodes(std::vector<ProcInfo> nodes);
   const std::vector<ProcInfo>& nodes() const { return nodes_; }
@@ -45,7 +45,7 @@ class StarMapView : public QWidget {
   // The part of the map the pulses of `frame` cover.
   QRect pulseArea(const StarFrame& frame) const;
 
-  ProcessState processes_;
+  const ProcessState& processes_;
   Navigator& navigator_;
   std::vector<ProcInfo> nodes_;
   std::vector<StarDot> hits_;

@@ -63,7 +63,7 @@
 <context>
     <name>qel::ActionBar</name>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="67"/>
+        <location filename="../../Processes/ActionBar.cpp" line="64"/>
         <source>%n selected</source>
         <translation>
             <numerusform>%n selected</numerusform>
@@ -71,7 +71,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="69"/>
+        <location filename="../../Processes/ActionBar.cpp" line="66"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>%n system process will be skipped</numerusform>
@@ -79,7 +79,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="72"/>
+        <location filename="../../Processes/ActionBar.cpp" line="69"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>End %n process</numerusform>
@@ -90,7 +90,7 @@
 <context>
     <name>qel::CPUPage</name>
     <message numerus="yes">
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="183"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="175"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n process</numerusform>
@@ -99,9 +99,36 @@
     </message>
 </context>
 <context>
+    <name>qel::DayState</name>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
+        <translation>
+            <numerusform>Qel noticed %n thing today. Click a dot outside the ring to see what happened.</numerusform>
+            <numerusform>Qel noticed %n things today. Click a dot outside the ring to see what happened.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="50"/>
+        <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
+        <translation>
+            <numerusform>The thin line is the usual CPU load at this time of day (from the last %n day)</numerusform>
+            <numerusform>The thin line is the usual CPU load at this time of day (from the last %n days)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
+        <source>After %n more days of history, the ring will show a reference line for your usual load</source>
+        <translation>
+            <numerusform>After %n more day of history, the ring will show a reference line for your usual load</numerusform>
+            <numerusform>After %n more days of history, the ring will show a reference line for your usual load</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qel::DiskPage</name>
     <message numerus="yes">
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="213"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="206"/>
         <source>%n mounted</source>
         <translation>
             <numerusform>%n mounted</numerusform>
@@ -112,7 +139,7 @@
 <context>
     <name>qel::EnergyPage</name>
     <message numerus="yes">
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="322"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="311"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n process</numerusform>
@@ -135,7 +162,7 @@
     <name>qel::NetPage</name>
     <message numerus="yes">
         <location filename="../../Pages/Network/NetPage.cpp" line="63"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="133"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="127"/>
         <source>%n apps</source>
         <translation>
             <numerusform>%n app</numerusform>
@@ -155,6 +182,17 @@
     </message>
 </context>
 <context>
+    <name>qel::SettingsState</name>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/SettingsState.cpp" line="102"/>
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n on</numerusform>
+            <numerusform>%n on</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qel::StarMapView</name>
     <message numerus="yes">
         <location filename="../../Pages/Network/StarMapView.cpp" line="48"/>
@@ -167,33 +205,9 @@
     </message>
 </context>
 <context>
-    <name>qel::Store</name>
+    <name>qel::TamingState</name>
     <message numerus="yes">
-        <location filename="../../Store/DayStatus.cpp" line="90"/>
-        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
-        <translation>
-            <numerusform>Qel noticed %n thing today. Click a dot outside the ring to see what happened.</numerusform>
-            <numerusform>Qel noticed %n things today. Click a dot outside the ring to see what happened.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/MemoryAdvice.cpp" line="64"/>
-        <source>Asked %n apps to quit</source>
-        <translation>
-            <numerusform>Asked %n app to quit</numerusform>
-            <numerusform>Asked %n apps to quit</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/MenuFeatures.cpp" line="104"/>
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n on</numerusform>
-            <numerusform>%n on</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/MenuFeatures.cpp" line="109"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="99"/>
         <source>%n throttled</source>
         <translation>
             <numerusform>%n throttled</numerusform>
@@ -201,7 +215,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Quitting.cpp" line="52"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="57"/>
         <source>Force-quit %n processes</source>
         <translation>
             <numerusform>Force-quit %n process</numerusform>
@@ -209,7 +223,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Quitting.cpp" line="52"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="57"/>
         <source>Ended %n processes</source>
         <translation>
             <numerusform>Ended %n process</numerusform>
@@ -217,19 +231,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/UsualLoad.cpp" line="44"/>
-        <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
+        <location filename="../../Store/Parts/Quitting.cpp" line="88"/>
+        <source>Asked %n apps to quit</source>
         <translation>
-            <numerusform>The thin line is the usual CPU load at this time of day (from the last %n day)</numerusform>
-            <numerusform>The thin line is the usual CPU load at this time of day (from the last %n days)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/UsualLoad.cpp" line="45"/>
-        <source>After %n more days of history, the ring will show a reference line for your usual load</source>
-        <translation>
-            <numerusform>After %n more day of history, the ring will show a reference line for your usual load</numerusform>
-            <numerusform>After %n more days of history, the ring will show a reference line for your usual load</numerusform>
+            <numerusform>Asked %n app to quit</numerusform>
+            <numerusform>Asked %n apps to quit</numerusform>
         </translation>
     </message>
 </context>
@@ -244,7 +250,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/PanelFacts.cpp" line="57"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="51"/>
         <source>%n things worth a look. Click a dot.</source>
         <translation>
             <numerusform>%n thing worth a look. Click a dot.</numerusform>

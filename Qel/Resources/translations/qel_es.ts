@@ -1084,8 +1084,8 @@
         <translation>Solo la página actual muestra su cifra.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessRowDelegate.cpp" line="38"/>
-        <location filename="../../Processes/ProcessRowDelegate.cpp" line="69"/>
+        <location filename="../../Processes/ProcessRowDelegate.cpp" line="46"/>
+        <location filename="../../Processes/ProcessRowDelegate.cpp" line="77"/>
         <source>System</source>
         <translation>Sistema</translation>
     </message>
@@ -1124,7 +1124,7 @@
         <translation>Cancelar</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="67"/>
+        <location filename="../../Processes/ActionBar.cpp" line="64"/>
         <source>%n selected</source>
         <translation>
             <numerusform>%n seleccionado</numerusform>
@@ -1132,7 +1132,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="69"/>
+        <location filename="../../Processes/ActionBar.cpp" line="66"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>Se omitirá %n proceso del sistema</numerusform>
@@ -1140,7 +1140,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="72"/>
+        <location filename="../../Processes/ActionBar.cpp" line="69"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>Terminar %n proceso</numerusform>
@@ -1148,7 +1148,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="68"/>
+        <location filename="../../Processes/ActionBar.cpp" line="65"/>
         <source>Unsaved changes may be lost</source>
         <translation>Los cambios sin guardar pueden perderse</translation>
     </message>
@@ -1247,7 +1247,7 @@
         <translation>Haz clic en un nombre para ver detalles</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="183"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="175"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n proceso</numerusform>
@@ -1255,17 +1255,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="184"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="176"/>
         <source>Load %.2f</source>
         <translation>Carga %.2f</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="195"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="187"/>
         <source>Each bar is a logical core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>Cada barra es un núcleo lógico. El segmento que contrasta marca su pico reciente. El centro muestra el estado térmico del sistema.</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="197"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="189"/>
         <source>Each bar is a core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>Cada barra es un núcleo. El segmento que contrasta marca su pico reciente. El centro muestra el estado térmico del sistema.</translation>
     </message>
@@ -1385,10 +1385,154 @@
 <context>
     <name>qel::DayRingView</name>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="80"/>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="122"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="81"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="123"/>
         <source>Ring</source>
         <translation>Anillo</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DayState</name>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="80"/>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="82"/>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="83"/>
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="139"/>
+        <source>%@, daily average</source>
+        <translation>%@, media diaria</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="142"/>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="146"/>
+        <source>%@ s ago</source>
+        <translation>hace %@ s</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="22"/>
+        <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
+        <translation>La CPU tuvo una media del %@ en estos 10 minutos y un pico del %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="25"/>
+        <source> The top process at the time was %@ (%@%).</source>
+        <translation> El proceso principal en ese momento era %@ (%@&#xa0;%).</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="26"/>
+        <source>CPU busy</source>
+        <translation>CPU ocupada</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="30"/>
+        <source>Memory is tight</source>
+        <translation>La memoria escasea</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
+        <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
+        <translation>La presión de memoria tuvo una media del %@&#xa0;% en estos 10 minutos, con %@ en uso.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="58"/>
+        <source>a process</source>
+        <translation>un proceso</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="61"/>
+        <source>CPU is very busy</source>
+        <translation>La CPU está muy ocupada</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="61"/>
+        <source>%@ is using %@%. The fans may spin up.</source>
+        <translation>%@ está usando el %@ %. Puede que los ventiladores se aceleren.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="63"/>
+        <source>Computer is running hot</source>
+        <translation>El ordenador se está calentando</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="64"/>
+        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
+        <translation>El sistema ya se está ralentizando para enfriarse. Detén primero la app que más consume.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
+        <source>Memory is getting tight</source>
+        <translation>La memoria empieza a escasear</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
+        <translation>El sistema está comprimiendo memoria. Cerrar las apps que no usas ayudará.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <source>A bit busy</source>
+        <translation>Algo ocupado</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <source>Mostly %@, at %@% CPU</source>
+        <translation>Sobre todo %@, al %@&#xa0;% de CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
+        <source>Busier than usual</source>
+        <translation>Más ocupado de lo habitual</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
+        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
+        <translation>El uso de CPU en estos 10 minutos es %@× lo habitual a esta hora, sobre todo por %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <source>All calm</source>
+        <translation>Todo tranquilo</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
+        <translation>
+            <numerusform>Qel ha detectado %n cosa hoy. Haz clic en un punto fuera del anillo para ver qué pasó.</numerusform>
+            <numerusform>Qel ha detectado %n cosas hoy. Haz clic en un punto fuera del anillo para ver qué pasó.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <source>Drag the ring on the left to look back at the load at any time today.</source>
+        <translation>Arrastra el anillo de la izquierda para revisar la carga en cualquier momento de hoy.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="50"/>
+        <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
+        <translation>
+            <numerusform>La línea fina es la carga de CPU habitual a esta hora (del último %n día)</numerusform>
+            <numerusform>La línea fina es la carga de CPU habitual a esta hora (de los últimos %n días)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
+        <source>After %n more days of history, the ring will show a reference line for your usual load</source>
+        <translation>
+            <numerusform>Con %n día más de historial, el anillo mostrará una línea de referencia de tu carga habitual</numerusform>
+            <numerusform>Con %n días más de historial, el anillo mostrará una línea de referencia de tu carga habitual</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1399,7 +1543,7 @@
         <translation>Baterías de dispositivos</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/DeviceBatteries.cpp" line="42"/>
+        <location filename="../../Pages/Energy/DeviceBatteries.cpp" line="38"/>
         <source>Scroll to see more devices.</source>
         <translation>Desplázate para ver más dispositivos.</translation>
     </message>
@@ -1426,7 +1570,7 @@
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="106"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="227"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="220"/>
         <source>Read %@, write %@</source>
         <translation>Lectura %@, escritura %@</translation>
     </message>
@@ -1449,7 +1593,7 @@ El anillo interior son los últimos 60 segundos de actividad: las lecturas crece
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="150"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="213"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="206"/>
         <source>Volumes</source>
         <translation>Volúmenes</translation>
     </message>
@@ -1479,7 +1623,7 @@ El anillo interior son los últimos 60 segundos de actividad: las lecturas crece
         <translation>Desde el inicio de cada proceso</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="213"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="206"/>
         <source>%n mounted</source>
         <translation>
             <numerusform>%n montado</numerusform>
@@ -1513,80 +1657,80 @@ El anillo interior son los últimos 60 segundos de actividad: las lecturas crece
 <context>
     <name>qel::EnergyPage</name>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="182"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="171"/>
         <source>Energy</source>
         <translation>Energía</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="186"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="175"/>
         <source>Charge</source>
         <translation>Carga</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="187"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="176"/>
         <source>Power</source>
         <translation>Potencia</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="188"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="177"/>
         <source>Thermal state</source>
         <translation>Estado térmico</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="218"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="321"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="207"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="310"/>
         <source>Preventing sleep</source>
         <translation>Impidiendo el reposo</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="232"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="351"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="221"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="340"/>
         <source>Runtime</source>
         <translation>Autonomía</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="242"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="231"/>
         <source>Charger</source>
         <translation>Cargador</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="246"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="235"/>
         <source>Not connected</source>
         <translation>Sin conexión</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="248"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="237"/>
         <source>Adapter power</source>
         <translation>Potencia del adaptador</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="248"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="237"/>
         <source>Current input</source>
         <translation>Entrada actual</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="249"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="238"/>
         <source>Battery charging</source>
         <translation>Batería cargando</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="250"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="239"/>
         <source>Power the system reports for the connected adapter, not the current input.</source>
         <translation>Potencia que indica el sistema para el adaptador conectado, no la entrada actual.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="299"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="385"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="288"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="374"/>
         <source> Per-app energy is estimated from CPU usage.</source>
         <translation> La energía por app se estima a partir del uso de CPU.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="297"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="286"/>
         <source>One turn is 60 seconds, with now at the top. Each bar is stacked by app. Gray is everything else.</source>
         <translation>Una vuelta son 60 segundos, con el momento actual arriba. Cada barra se apila por app. El gris es todo lo demás.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="322"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="311"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n proceso</numerusform>
@@ -1594,52 +1738,52 @@ El anillo interior son los últimos 60 segundos de actividad: las lecturas crece
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="323"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="312"/>
         <source>What is preventing sleep can&apos;t be read on this computer.</source>
         <translation>En este ordenador no se puede saber qué impide la suspensión.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="325"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="314"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when you close the lid.</source>
         <translation>Nada impide el reposo. El ordenador entrará en reposo con normalidad al cerrar la tapa.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="326"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="315"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when it&apos;s left idle.</source>
         <translation>Nada impide el reposo. El ordenador entrará en reposo con normalidad cuando esté inactivo.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="360"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="349"/>
         <source>This computer has no battery</source>
         <translation>Este ordenador no tiene batería</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="367"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="356"/>
         <source>A runtime estimate isn&apos;t available yet.</source>
         <translation>Aún no hay una estimación de autonomía.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="372"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="361"/>
         <source>If you unplugged now, about</source>
         <translation>Si lo desconectaras ahora, unas</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="372"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="361"/>
         <source>At this rate, about</source>
         <translation>A este ritmo, unas</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="384"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="373"/>
         <source>Estimated from the average power over the last minute.</source>
         <translation>Estimado a partir de la potencia media del último minuto.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="389"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="378"/>
         <source>Health</source>
         <translation>Salud</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="391"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="380"/>
         <source>Cycle count</source>
         <translation>Número de ciclos</translation>
     </message>
@@ -1842,52 +1986,52 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="129"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="122"/>
         <source>GPU memory</source>
         <translation>Memoria de GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="130"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="123"/>
         <source>Cores</source>
         <translation>Núcleos</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="131"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="124"/>
         <source>Thermal state</source>
         <translation>Estado térmico</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="154"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
         <source>Likely GPU users</source>
         <translation>Posibles usuarios de la GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="154"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
         <source>Apps with the GPU open, by energy</source>
         <translation>Apps que usan la GPU, por energía</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="163"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="156"/>
         <source>Last 60 seconds</source>
         <translation>Últimos 60 segundos</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="163"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="156"/>
         <source>Overall usage</source>
         <translation>Uso total</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="194"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="187"/>
         <source>Unified memory</source>
         <translation>Memoria unificada</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="194"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="187"/>
         <source>GPU and CPU share %@</source>
         <translation>GPU y CPU comparten %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="201"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="194"/>
         <source>The GPU is using %@, other apps %@, with %@ left.</source>
         <translation>La GPU usa %@, otras apps %@, y quedan %@.</translation>
     </message>
@@ -1895,13 +2039,13 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::GainRow</name>
     <message>
-        <location filename="../../Pages/Energy/GainRow.cpp" line="36"/>
-        <location filename="../../Pages/Energy/GainRow.cpp" line="67"/>
+        <location filename="../../Pages/Energy/GainRow.cpp" line="37"/>
+        <location filename="../../Pages/Energy/GainRow.cpp" line="68"/>
         <source>Quit %@</source>
         <translation>Cerrar %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/GainRow.cpp" line="71"/>
+        <location filename="../../Pages/Energy/GainRow.cpp" line="72"/>
         <source>using about %@ W</source>
         <translation>consume unos %@ W</translation>
     </message>
@@ -2110,6 +2254,34 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
     </message>
 </context>
 <context>
+    <name>qel::LiveState</name>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="28"/>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="29"/>
+        <source>Warm</source>
+        <translation>Templado</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="30"/>
+        <source>Hot</source>
+        <translation>Caliente</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="31"/>
+        <source>Overheating</source>
+        <translation>Sobrecalentado</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="33"/>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
     <name>qel::MemPage</name>
     <message>
         <location filename="../../Pages/Memory/MemPage.cpp" line="86"/>
@@ -2138,42 +2310,42 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
     </message>
     <message>
         <location filename="../../Pages/Memory/MemPage.cpp" line="122"/>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="192"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="186"/>
         <source>Memory breakdown</source>
         <translation>Desglose de memoria</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="143"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="137"/>
         <source>App memory</source>
         <translation>Memoria de apps</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="144"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="138"/>
         <source>Kernel &amp; locked</source>
         <translation>Núcleo y bloqueada</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="145"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="139"/>
         <source>Compressed</source>
         <translation>Comprimida</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="146"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="140"/>
         <source>Available</source>
         <translation>Disponible</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="163"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="157"/>
         <source>Memory pressure</source>
         <translation>Presión de memoria</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="192"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="186"/>
         <source>%@ total</source>
         <translation>%@ en total</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="200"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
         <source>%@%. %@</source>
         <translation>%@ %. %@</translation>
     </message>
@@ -2480,7 +2652,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
     </message>
     <message>
         <location filename="../../Pages/Network/NetPage.cpp" line="55"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="128"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="122"/>
         <source>Upload %@</source>
         <translation>Subida %@</translation>
     </message>
@@ -2491,7 +2663,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
     </message>
     <message numerus="yes">
         <location filename="../../Pages/Network/NetPage.cpp" line="63"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="133"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="127"/>
         <source>%n apps</source>
         <translation>
             <numerusform>%n app</numerusform>
@@ -2509,12 +2681,12 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>Solo procesos de tu cuenta. Desplázate en horizontal para ver más.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="137"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="131"/>
         <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
         <translation>Cada punto es una app conectada. Los puntos más grandes tienen más tráfico ahora; los más cercanos al centro, más tráfico total. Haz clic en uno para ver detalles. Las cifras por app solo cuentan TCP y excluyen el tráfico dentro de este ordenador.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="140"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="134"/>
         <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
         <translation>El tráfico por app no está disponible (no se pueden leer las estadísticas de sockets del sistema), así que solo se muestran la subida y la bajada de todo el ordenador.</translation>
     </message>
@@ -2771,68 +2943,68 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>Perfil</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="355"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="363"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="201"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="202"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
         <source>Memory</source>
         <translation>Memoria</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="204"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
         <source>Disk I/O</source>
         <translation>E/S de disco</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="205"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
         <source>Network</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="217"/>
         <source>CPU, since this panel opened</source>
         <translation>CPU, desde que se abrió este panel</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="232"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="240"/>
         <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
         <translation>Es un proceso del sistema: un hilo del kernel o un servicio que ejecuta otro usuario, como root. Terminarlo podría bloquear o reiniciar el sistema, así que Qel no ofrece terminarlo. Un uso elevado suele bajar en pocos minutos.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="240"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="248"/>
         <source>Quitting closes %@. Unsaved changes may be lost.</source>
         <translation>Al salir se cierra %@. Los cambios sin guardar pueden perderse.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="244"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
         <source>End %@</source>
         <translation>Terminar %@</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="246"/>
-        <location filename="../../Processes/ProcessDetail.cpp" line="257"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="265"/>
         <source>Force Quit</source>
         <translation>Forzar cierre</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="256"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="264"/>
         <source>Force quit %@?</source>
         <translation>¿Forzar el cierre de %@?</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="257"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="265"/>
         <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
         <translation>Se detiene al instante, sin poder guardar. Los cambios sin guardar se pierden.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="346"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="354"/>
         <source>This process has ended</source>
         <translation>Este proceso ha terminado</translation>
     </message>
@@ -2848,6 +3020,14 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <location filename="../../Processes/ProcessNoteView.cpp" line="44"/>
         <source>Look up this process online</source>
         <translation>Buscar este proceso en internet</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProcessState</name>
+    <message>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="67"/>
+        <source>Process %@</source>
+        <translation>Proceso %@</translation>
     </message>
 </context>
 <context>
@@ -2998,33 +3178,33 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::RingControls</name>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="48"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="49"/>
         <source>60 s</source>
         <translation>60 s</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="48"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="49"/>
         <source>Day</source>
         <translation>Día</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="56"/>
         <source>Previous day</source>
         <translation>Día anterior</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="59"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="60"/>
         <source>Next day</source>
         <translation>Día siguiente</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="41"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="42"/>
         <source>Export this day as an image</source>
         <translation>Exportar este día como imagen</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="71"/>
         <location filename="../../Window/Overview/RingControls.cpp" line="72"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="73"/>
         <source>Back to now</source>
         <translation>Volver a ahora</translation>
     </message>
@@ -3162,6 +3342,87 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
     </message>
 </context>
 <context>
+    <name>qel::SettingsState</name>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="64"/>
+        <source>Alerted once today at %@</source>
+        <translation>Una alerta hoy a las %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="80"/>
+        <source>an unknown process</source>
+        <translation>un proceso desconocido</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="81"/>
+        <source>CPU usage is %@. The top process is %@.</source>
+        <translation>El uso de CPU es del %@. El proceso principal es %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="84"/>
+        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>La presión de memoria es del %@ %. Cerrar las apps que no usas hace que cambiar entre ellas sea más fluido.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
+        <source>Only %@ left on the system disk.</source>
+        <translation>Solo quedan %@ en el disco del sistema.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="91"/>
+        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
+        <translation>El sistema se está ralentizando para enfriarse. Detén la app que más consume o deja que el ordenador se ventile.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="96"/>
+        <source>Battery at %@%. Remember to plug in.</source>
+        <translation>Batería al %@ %. Recuerda conectar el cargador.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="99"/>
+        <source>%@ is using %@% CPU.</source>
+        <translation>%@ está usando el %@&#xa0;% de la CPU.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="115"/>
+        <source>Qel alert</source>
+        <translation>Alerta de Qel</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="59"/>
+        <source>The settings could not be saved: %@ would grow past 1 MB, more than Qel reads back. The changes hold until Qel quits.</source>
+        <translation>No se pudieron guardar los ajustes: %@ superaría 1 MB, más de lo que Qel vuelve a leer. Los cambios se mantienen hasta que se cierre Qel.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="70"/>
+        <source>The settings file could not be read. It was kept as %@ and the settings start from their defaults.</source>
+        <translation>No se pudo leer el archivo de ajustes. Se conservó como %@ y los ajustes vuelven a sus valores predeterminados.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="73"/>
+        <source>The settings file %@ can&apos;t be read (%@). The settings start from their defaults and changes are not saved, so the file stays as it is.</source>
+        <translation>No se puede leer el archivo de ajustes %@ (%@). Los ajustes vuelven a sus valores predeterminados y los cambios no se guardan, así que el archivo queda como está.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="101"/>
+        <source>Resumes at %@</source>
+        <translation>Se reanuda a las %@</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/SettingsState.cpp" line="102"/>
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n activa</numerusform>
+            <numerusform>%n activas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="110"/>
+        <source>Mem </source>
+        <translation>Mem </translation>
+    </message>
+</context>
+<context>
     <name>qel::SleepBatteryChart</name>
     <message>
         <location filename="../../Sheets/Reports/SleepBatteryChart.cpp" line="64"/>
@@ -3271,6 +3532,29 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
     </message>
 </context>
 <context>
+    <name>qel::SleepState</name>
+    <message>
+        <location filename="../../Store/Parts/SleepState.cpp" line="114"/>
+        <source>Saving the day before sleep</source>
+        <translation>Guardando el día antes del reposo</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SleepState.cpp" line="264"/>
+        <source>Slept %@</source>
+        <translation>En reposo durante %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SleepState.cpp" line="266"/>
+        <source>battery −%@%</source>
+        <translation>batería −%@&#xa0;%</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SleepState.cpp" line="267"/>
+        <source>wakes: %@</source>
+        <translation>activaciones: %@</translation>
+    </message>
+</context>
+<context>
     <name>qel::StarMapView</name>
     <message>
         <location filename="../../Pages/Network/StarMapView.cpp" line="46"/>
@@ -3306,488 +3590,55 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::Store</name>
     <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="76"/>
-        <location filename="../../Store/DayBrowsing.cpp" line="78"/>
-        <source>Today</source>
-        <translation>Hoy</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="79"/>
-        <source>Yesterday</source>
-        <translation>Ayer</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="135"/>
-        <source>%@, daily average</source>
-        <translation>%@, media diaria</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="138"/>
-        <source>Now</source>
-        <translation>Ahora</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="142"/>
-        <source>%@ s ago</source>
-        <translation>hace %@ s</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="152"/>
-        <location filename="../../Store/DayBrowsing.cpp" line="162"/>
+        <location filename="../../Store/Store.cpp" line="114"/>
+        <location filename="../../Store/Store.cpp" line="124"/>
         <source>History could not be erased</source>
         <translation>No se pudo borrar el historial</translation>
     </message>
     <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="182"/>
+        <location filename="../../Store/Store.cpp" line="136"/>
         <source>History erased</source>
         <translation>Historial borrado</translation>
     </message>
     <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="183"/>
+        <location filename="../../Store/Store.cpp" line="137"/>
         <source>History erased, but traces of it may remain in the file: %@</source>
         <translation>Historial borrado, pero pueden quedar restos en el archivo: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/DayStatus.cpp" line="20"/>
-        <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
-        <translation>La CPU tuvo una media del %@ en estos 10 minutos y un pico del %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="23"/>
-        <source> The top process at the time was %@ (%@%).</source>
-        <translation> El proceso principal en ese momento era %@ (%@&#xa0;%).</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="24"/>
-        <source>CPU busy</source>
-        <translation>CPU ocupada</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="28"/>
-        <source>Memory is tight</source>
-        <translation>La memoria escasea</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="29"/>
-        <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
-        <translation>La presión de memoria tuvo una media del %@&#xa0;% en estos 10 minutos, con %@ en uso.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="62"/>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="63"/>
-        <source>Warm</source>
-        <translation>Templado</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="64"/>
-        <source>Hot</source>
-        <translation>Caliente</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="65"/>
-        <source>Overheating</source>
-        <translation>Sobrecalentado</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="67"/>
-        <source>Unknown</source>
-        <translation>Desconocido</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="73"/>
-        <source>a process</source>
-        <translation>un proceso</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="76"/>
-        <source>CPU is very busy</source>
-        <translation>La CPU está muy ocupada</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="76"/>
-        <source>%@ is using %@%. The fans may spin up.</source>
-        <translation>%@ está usando el %@ %. Puede que los ventiladores se aceleren.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="78"/>
-        <source>Computer is running hot</source>
-        <translation>El ordenador se está calentando</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="79"/>
-        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
-        <translation>El sistema ya se está ralentizando para enfriarse. Detén primero la app que más consume.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="81"/>
-        <source>Memory is getting tight</source>
-        <translation>La memoria empieza a escasear</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="82"/>
-        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
-        <translation>El sistema está comprimiendo memoria. Cerrar las apps que no usas ayudará.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="83"/>
-        <source>A bit busy</source>
-        <translation>Algo ocupado</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="83"/>
-        <source>Mostly %@, at %@% CPU</source>
-        <translation>Sobre todo %@, al %@&#xa0;% de CPU</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="85"/>
-        <source>Busier than usual</source>
-        <translation>Más ocupado de lo habitual</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="86"/>
-        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
-        <translation>El uso de CPU en estos 10 minutos es %@× lo habitual a esta hora, sobre todo por %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="89"/>
-        <location filename="../../Store/DayStatus.cpp" line="91"/>
-        <source>All calm</source>
-        <translation>Todo tranquilo</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/DayStatus.cpp" line="90"/>
-        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
-        <translation>
-            <numerusform>Qel ha detectado %n cosa hoy. Haz clic en un punto fuera del anillo para ver qué pasó.</numerusform>
-            <numerusform>Qel ha detectado %n cosas hoy. Haz clic en un punto fuera del anillo para ver qué pasó.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="91"/>
-        <source>Drag the ring on the left to look back at the load at any time today.</source>
-        <translation>Arrastra el anillo de la izquierda para revisar la carga en cualquier momento de hoy.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MemoryAdvice.cpp" line="62"/>
-        <source>Asked %@ to quit</source>
-        <translation>Se pidió a %@ que se cerrara</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/MemoryAdvice.cpp" line="64"/>
-        <source>Asked %n apps to quit</source>
-        <translation>
-            <numerusform>Se pidió a %n app que se cerrara</numerusform>
-            <numerusform>Se pidió a %n apps que se cerraran</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/MemoryAdvice.cpp" line="66"/>
-        <source>These apps didn&apos;t respond to the quit request</source>
-        <translation>Estas apps no respondieron a la solicitud de cierre</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="39"/>
-        <source>Background priority restored</source>
-        <translation>Prioridad de segundo plano restablecida</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="43"/>
-        <location filename="../../Store/Taming.cpp" line="147"/>
-        <source>Couldn&apos;t restore the priority of %@</source>
-        <translation>No se pudo restablecer la prioridad de %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="53"/>
-        <source>Background work is now throttled</source>
-        <translation>El trabajo en segundo plano ahora está frenado</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="71"/>
-        <source>Normal sleep restored</source>
-        <translation>Reposo normal restablecido</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="75"/>
-        <source>Qel Keep Awake</source>
-        <translation>Qel Mantener activo</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="77"/>
-        <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
-        <translation>No se pudo impedir el reposo. El sistema rechazó la solicitud.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="82"/>
-        <source>Won&apos;t sleep when idle for the next 2 hours</source>
-        <translation>No entrará en reposo por inactividad durante las próximas 2 horas</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="88"/>
-        <source>Alerts resumed</source>
-        <translation>Alertas reanudadas</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="90"/>
-        <source>Alerts paused for 1 hour</source>
-        <translation>Alertas pausadas durante 1 hora</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="98"/>
-        <source>Until %@</source>
-        <translation>Hasta las %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="99"/>
-        <source>No idle sleep for 2 h</source>
-        <translation>Sin reposo por inactividad durante 2 h</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="103"/>
-        <source>Resumes at %@</source>
-        <translation>Se reanuda a las %@</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/MenuFeatures.cpp" line="104"/>
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n activa</numerusform>
-            <numerusform>%n activas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/MenuFeatures.cpp" line="109"/>
-        <source>%n throttled</source>
-        <translation>
-            <numerusform>%n frenado</numerusform>
-            <numerusform>%n frenados</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="108"/>
-        <source>Throttle heavy work</source>
-        <translation>Frenar el trabajo pesado</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="110"/>
-        <source>On</source>
-        <translation>Activado</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="118"/>
-        <source>Mem </source>
-        <translation>Mem </translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="187"/>
-        <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
-        <translation>El modo silencioso y el control de apps están inactivos: este escritorio no indica qué app está en primer plano.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="192"/>
-        <location filename="../../Store/Tick.cpp" line="111"/>
+        <location filename="../../Store/Tick.cpp" line="75"/>
         <source>Process %@</source>
         <translation>Proceso %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Quitting.cpp" line="50"/>
-        <source>Force-quit %@</source>
-        <translation>Forzar el cierre de %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Quitting.cpp" line="50"/>
-        <source>Ended %@</source>
-        <translation>Se terminó %@</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/Quitting.cpp" line="52"/>
-        <source>Force-quit %n processes</source>
-        <translation>
-            <numerusform>Se forzó el cierre de %n proceso</numerusform>
-            <numerusform>Se forzó el cierre de %n procesos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/Quitting.cpp" line="52"/>
-        <source>Ended %n processes</source>
-        <translation>
-            <numerusform>Se terminó %n proceso</numerusform>
-            <numerusform>Se terminaron %n procesos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/Quitting.cpp" line="55"/>
-        <source>Couldn&apos;t force-quit %@</source>
-        <translation>No se pudo forzar el cierre de %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Quitting.cpp" line="55"/>
-        <source>Couldn&apos;t end %@</source>
-        <translation>No se pudo terminar %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="60"/>
-        <source>Alerted once today at %@</source>
-        <translation>Una alerta hoy a las %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="75"/>
-        <source>an unknown process</source>
-        <translation>un proceso desconocido</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="76"/>
-        <source>CPU usage is %@. The top process is %@.</source>
-        <translation>El uso de CPU es del %@. El proceso principal es %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="79"/>
-        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
-        <translation>La presión de memoria es del %@ %. Cerrar las apps que no usas hace que cambiar entre ellas sea más fluido.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="83"/>
-        <source>Only %@ left on the system disk.</source>
-        <translation>Solo quedan %@ en el disco del sistema.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="86"/>
-        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
-        <translation>El sistema se está ralentizando para enfriarse. Detén la app que más consume o deja que el ordenador se ventile.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="91"/>
-        <source>Battery at %@%. Remember to plug in.</source>
-        <translation>Batería al %@ %. Recuerda conectar el cargador.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="94"/>
-        <source>%@ is using %@% CPU.</source>
-        <translation>%@ está usando el %@&#xa0;% de la CPU.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="110"/>
-        <source>Qel alert</source>
-        <translation>Alerta de Qel</translation>
-    </message>
-    <message>
-        <location filename="../../Store/SleepHistory.cpp" line="97"/>
-        <source>Saving the day before sleep</source>
-        <translation>Guardando el día antes del reposo</translation>
-    </message>
-    <message>
-        <location filename="../../Store/SleepHistory.cpp" line="240"/>
-        <source>Slept %@</source>
-        <translation>En reposo durante %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/SleepHistory.cpp" line="242"/>
-        <source>battery −%@%</source>
-        <translation>batería −%@&#xa0;%</translation>
-    </message>
-    <message>
-        <location filename="../../Store/SleepHistory.cpp" line="243"/>
-        <source>wakes: %@</source>
-        <translation>activaciones: %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Store.cpp" line="65"/>
-        <source>The settings file could not be read. It was kept as %@ and the settings start from their defaults.</source>
-        <translation>No se pudo leer el archivo de ajustes. Se conservó como %@ y los ajustes vuelven a sus valores predeterminados.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Store.cpp" line="68"/>
-        <source>The settings file %@ can&apos;t be read (%@). The settings start from their defaults and changes are not saved, so the file stays as it is.</source>
-        <translation>No se puede leer el archivo de ajustes %@ (%@). Los ajustes vuelven a sus valores predeterminados y los cambios no se guardan, así que el archivo queda como está.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Store.cpp" line="42"/>
-        <source>The settings could not be saved: %@ would grow past 1 MB, more than Qel reads back. The changes hold until Qel quits.</source>
-        <translation>No se pudieron guardar los ajustes: %@ superaría 1 MB, más de lo que Qel vuelve a leer. Los cambios se mantienen hasta que se cierre Qel.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Store.cpp" line="297"/>
+        <location filename="../../Store/Store.cpp" line="154"/>
         <source>The history file could not be used. It was kept as %@ and a new one started.</source>
         <translation>No se pudo usar el archivo de historial. Se conservó como %@ y se empezó uno nuevo.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="301"/>
+        <location filename="../../Store/Store.cpp" line="158"/>
         <source>History is not saved this run: the history file is from a newer version of Qel and is left as it is.</source>
         <translation>En esta sesión no se guarda el historial: el archivo de historial es de una versión más reciente de Qel y se deja como está.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="304"/>
+        <location filename="../../Store/Store.cpp" line="161"/>
         <source>History can&apos;t be saved: %@</source>
         <translation>No se puede guardar el historial: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="307"/>
+        <location filename="../../Store/Store.cpp" line="164"/>
         <source>History can&apos;t be saved for now: %@. Qel keeps it and saves it once the disk has room again.</source>
         <translation>Por ahora no se puede guardar el historial: %@. Qel lo conserva y lo guarda en cuanto vuelva a haber espacio en el disco.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="312"/>
+        <location filename="../../Store/Store.cpp" line="169"/>
         <source>History could not be saved: %@</source>
         <translation>No se pudo guardar el historial: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="315"/>
+        <location filename="../../Store/Store.cpp" line="172"/>
         <source>History could not be read: %@</source>
         <translation>No se pudo leer el historial: %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Stretches.cpp" line="19"/>
-        <source>Marking started. Click End when you&apos;re done.</source>
-        <translation>Marcado iniciado. Haz clic en Terminar cuando acabes.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Stretches.cpp" line="38"/>
-        <source>Marked at %@</source>
-        <translation>Marcado a las %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Stretches.cpp" line="84"/>
-        <source>Mark deleted</source>
-        <translation>Marca eliminada</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Taming.cpp" line="196"/>
-        <source>Removed the rule for %@, but it stays slowed until it restarts</source>
-        <translation>Se eliminó la regla de %@, pero seguirá con prioridad baja hasta que se reinicie</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Taming.cpp" line="197"/>
-        <source>Removed the rule for %@</source>
-        <translation>Se eliminó la regla de %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Taming.cpp" line="207"/>
-        <source>%@ will slow down when it&apos;s not in front</source>
-        <translation>%@ se ralentizará cuando no esté en primer plano</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Taming.cpp" line="208"/>
-        <source>%@ will pause when it&apos;s not in front</source>
-        <translation>%@ se pausará cuando no esté en primer plano</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/UsualLoad.cpp" line="44"/>
-        <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
-        <translation>
-            <numerusform>La línea fina es la carga de CPU habitual a esta hora (del último %n día)</numerusform>
-            <numerusform>La línea fina es la carga de CPU habitual a esta hora (de los últimos %n días)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/UsualLoad.cpp" line="45"/>
-        <source>After %n more days of history, the ring will show a reference line for your usual load</source>
-        <translation>
-            <numerusform>Con %n día más de historial, el anillo mostrará una línea de referencia de tu carga habitual</numerusform>
-            <numerusform>Con %n días más de historial, el anillo mostrará una línea de referencia de tu carga habitual</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -3816,42 +3667,42 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::StretchSheet</name>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="66"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="67"/>
         <source>Marks stay on the outside of the ring so you can look back.</source>
         <translation>Las marcas quedan en el exterior del anillo para que puedas volver a ellas.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="87"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="88"/>
         <source>Name this stretch</source>
         <translation>Poner nombre a este tramo</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="101"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="102"/>
         <source>CPU peak</source>
         <translation>Pico de CPU</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="102"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="103"/>
         <source>CPU average</source>
         <translation>CPU media</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="103"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="104"/>
         <source>Energy used</source>
         <translation>Energía usada</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="111"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="112"/>
         <source>CPU usage during this stretch</source>
         <translation>Uso de CPU durante este tramo</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="120"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="121"/>
         <source>Who used the most</source>
         <translation>Quién usó más</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="135"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="136"/>
         <source>Other marks that day</source>
         <translation>Otras marcas de ese día</translation>
     </message>
@@ -3870,6 +3721,24 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <location filename="../../Sheets/Reports/StretchSheet.cpp" line="161"/>
         <source>This can&apos;t be undone.</source>
         <translation>No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::StretchState</name>
+    <message>
+        <location filename="../../Store/Parts/StretchState.cpp" line="35"/>
+        <source>Marking started. Click End when you&apos;re done.</source>
+        <translation>Marcado iniciado. Haz clic en Terminar cuando acabes.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/StretchState.cpp" line="54"/>
+        <source>Marked at %@</source>
+        <translation>Marcado a las %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/StretchState.cpp" line="100"/>
+        <source>Mark deleted</source>
+        <translation>Marca eliminada</translation>
     </message>
 </context>
 <context>
@@ -3912,6 +3781,162 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
     </message>
 </context>
 <context>
+    <name>qel::TamingState</name>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="34"/>
+        <source>Background priority restored</source>
+        <translation>Prioridad de segundo plano restablecida</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="38"/>
+        <location filename="../../Store/Parts/TamingState.cpp" line="167"/>
+        <source>Couldn&apos;t restore the priority of %@</source>
+        <translation>No se pudo restablecer la prioridad de %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="48"/>
+        <source>Background work is now throttled</source>
+        <translation>El trabajo en segundo plano ahora está frenado</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="66"/>
+        <source>Normal sleep restored</source>
+        <translation>Reposo normal restablecido</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="70"/>
+        <source>Qel Keep Awake</source>
+        <translation>Qel Mantener activo</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="72"/>
+        <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
+        <translation>No se pudo impedir el reposo. El sistema rechazó la solicitud.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="77"/>
+        <source>Won&apos;t sleep when idle for the next 2 hours</source>
+        <translation>No entrará en reposo por inactividad durante las próximas 2 horas</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="83"/>
+        <source>Alerts resumed</source>
+        <translation>Alertas reanudadas</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="85"/>
+        <source>Alerts paused for 1 hour</source>
+        <translation>Alertas pausadas durante 1 hora</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="93"/>
+        <source>Until %@</source>
+        <translation>Hasta las %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>
+        <source>No idle sleep for 2 h</source>
+        <translation>Sin reposo por inactividad durante 2 h</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="98"/>
+        <source>Throttle heavy work</source>
+        <translation>Frenar el trabajo pesado</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="99"/>
+        <source>%n throttled</source>
+        <translation>
+            <numerusform>%n frenado</numerusform>
+            <numerusform>%n frenados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="100"/>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="166"/>
+        <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
+        <translation>El modo silencioso y el control de apps están inactivos: este escritorio no indica qué app está en primer plano.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="55"/>
+        <source>Force-quit %@</source>
+        <translation>Forzar el cierre de %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="55"/>
+        <source>Ended %@</source>
+        <translation>Se terminó %@</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/Quitting.cpp" line="57"/>
+        <source>Force-quit %n processes</source>
+        <translation>
+            <numerusform>Se forzó el cierre de %n proceso</numerusform>
+            <numerusform>Se forzó el cierre de %n procesos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/Quitting.cpp" line="57"/>
+        <source>Ended %n processes</source>
+        <translation>
+            <numerusform>Se terminó %n proceso</numerusform>
+            <numerusform>Se terminaron %n procesos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="60"/>
+        <source>Couldn&apos;t force-quit %@</source>
+        <translation>No se pudo forzar el cierre de %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="60"/>
+        <source>Couldn&apos;t end %@</source>
+        <translation>No se pudo terminar %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="86"/>
+        <source>Asked %@ to quit</source>
+        <translation>Se pidió a %@ que se cerrara</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/Quitting.cpp" line="88"/>
+        <source>Asked %n apps to quit</source>
+        <translation>
+            <numerusform>Se pidió a %n app que se cerrara</numerusform>
+            <numerusform>Se pidió a %n apps que se cerraran</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="90"/>
+        <source>These apps didn&apos;t respond to the quit request</source>
+        <translation>Estas apps no respondieron a la solicitud de cierre</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/TamingState.cpp" line="220"/>
+        <source>Removed the rule for %@, but it stays slowed until it restarts</source>
+        <translation>Se eliminó la regla de %@, pero seguirá con prioridad baja hasta que se reinicie</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/TamingState.cpp" line="221"/>
+        <source>Removed the rule for %@</source>
+        <translation>Se eliminó la regla de %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/TamingState.cpp" line="231"/>
+        <source>%@ will slow down when it&apos;s not in front</source>
+        <translation>%@ se ralentizará cuando no esté en primer plano</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/TamingState.cpp" line="232"/>
+        <source>%@ will pause when it&apos;s not in front</source>
+        <translation>%@ se pausará cuando no esté en primer plano</translation>
+    </message>
+</context>
+<context>
     <name>qel::TodayStrip</name>
     <message>
         <location filename="../../MenuBar/TodayStrip.cpp" line="100"/>
@@ -3922,17 +3947,17 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::TopBar</name>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="19"/>
+        <location filename="../../Window/TopBar.cpp" line="38"/>
         <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
         <translation>Qué acaba de pasar: repetir los últimos 60 segundos (Ctrl+Alt+E)</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="20"/>
+        <location filename="../../Window/TopBar.cpp" line="39"/>
         <source>What just happened</source>
         <translation>Qué acaba de pasar</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="21"/>
+        <location filename="../../Window/TopBar.cpp" line="40"/>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
@@ -3940,22 +3965,22 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::UpdateNotices</name>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="49"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="50"/>
         <source>Update to %@</source>
         <translation>Actualizar a %@</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="50"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="53"/>
         <source>A new version of Qel is ready. Click to open its download page.</source>
         <translation>Hay una nueva versión de Qel. Haz clic para abrir su página de descarga.</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="52"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="55"/>
         <source>What&apos;s new</source>
         <translation>Novedades</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="53"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="56"/>
         <source>Qel was updated. See what changed.</source>
         <translation>Qel se ha actualizado. Mira qué ha cambiado.</translation>
     </message>
@@ -4317,7 +4342,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/PanelFacts.cpp" line="57"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="51"/>
         <source>%n things worth a look. Click a dot.</source>
         <translation>
             <numerusform>%n cosa para revisar. Haz clic en un punto.</numerusform>
@@ -4325,17 +4350,17 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="56"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="50"/>
         <source>Nothing worth a look yet</source>
         <translation>Aún no hay nada que revisar</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="90"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="84"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="91"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="85"/>
         <source>%@ battery low</source>
         <translation>Batería de %@ baja</translation>
     </message>

@@ -1084,8 +1084,8 @@
         <translation>Seule la page affichée montre son chiffre.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessRowDelegate.cpp" line="38"/>
-        <location filename="../../Processes/ProcessRowDelegate.cpp" line="69"/>
+        <location filename="../../Processes/ProcessRowDelegate.cpp" line="46"/>
+        <location filename="../../Processes/ProcessRowDelegate.cpp" line="77"/>
         <source>System</source>
         <translation>Système</translation>
     </message>
@@ -1124,7 +1124,7 @@
         <translation>Annuler</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="67"/>
+        <location filename="../../Processes/ActionBar.cpp" line="64"/>
         <source>%n selected</source>
         <translation>
             <numerusform>%n sélectionné</numerusform>
@@ -1132,7 +1132,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="69"/>
+        <location filename="../../Processes/ActionBar.cpp" line="66"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>%n processus système sera ignoré</numerusform>
@@ -1140,7 +1140,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="72"/>
+        <location filename="../../Processes/ActionBar.cpp" line="69"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>Terminer %n processus</numerusform>
@@ -1148,7 +1148,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="68"/>
+        <location filename="../../Processes/ActionBar.cpp" line="65"/>
         <source>Unsaved changes may be lost</source>
         <translation>Les modifications non enregistrées peuvent être perdues</translation>
     </message>
@@ -1247,7 +1247,7 @@
         <translation>Cliquez sur un nom pour les détails</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="183"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="175"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n processus</numerusform>
@@ -1255,17 +1255,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="184"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="176"/>
         <source>Load %.2f</source>
         <translation>Charge %.2f</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="195"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="187"/>
         <source>Each bar is a logical core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>Chaque barre est un cœur logique. Le segment contrasté marque son pic récent. Le centre indique l&apos;état thermique du système.</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="197"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="189"/>
         <source>Each bar is a core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>Chaque barre est un cœur. Le segment contrasté marque son pic récent. Le centre indique l&apos;état thermique du système.</translation>
     </message>
@@ -1385,10 +1385,154 @@
 <context>
     <name>qel::DayRingView</name>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="80"/>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="122"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="81"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="123"/>
         <source>Ring</source>
         <translation>Anneau</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DayState</name>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="80"/>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="82"/>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="83"/>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="139"/>
+        <source>%@, daily average</source>
+        <translation>%@, moyenne quotidienne</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="142"/>
+        <source>Now</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="146"/>
+        <source>%@ s ago</source>
+        <translation>il y a %@ s</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="22"/>
+        <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
+        <translation>Le CPU a été en moyenne à %@ sur ces 10 minutes, avec un pic à %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="25"/>
+        <source> The top process at the time was %@ (%@%).</source>
+        <translation> Le processus principal à ce moment-là était %@ (%@&#xa0;%).</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="26"/>
+        <source>CPU busy</source>
+        <translation>CPU occupé</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="30"/>
+        <source>Memory is tight</source>
+        <translation>La mémoire manque</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
+        <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
+        <translation>La pression mémoire a été en moyenne de %@&#xa0;% sur ces 10 minutes, avec %@ utilisés.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="58"/>
+        <source>a process</source>
+        <translation>un processus</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="61"/>
+        <source>CPU is very busy</source>
+        <translation>Le CPU est très occupé</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="61"/>
+        <source>%@ is using %@%. The fans may spin up.</source>
+        <translation>%@ utilise %@ %. Les ventilateurs risquent d&apos;accélérer.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="63"/>
+        <source>Computer is running hot</source>
+        <translation>L&apos;ordinateur chauffe</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="64"/>
+        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
+        <translation>Le système ralentit déjà pour refroidir. Arrêtez d&apos;abord l&apos;application la plus gourmande.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
+        <source>Memory is getting tight</source>
+        <translation>La mémoire commence à manquer</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
+        <translation>Le système compresse la mémoire. Quitter les applications inutilisées aidera.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <source>A bit busy</source>
+        <translation>Un peu occupé</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <source>Mostly %@, at %@% CPU</source>
+        <translation>Surtout %@, à %@&#xa0;% de CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
+        <source>Busier than usual</source>
+        <translation>Plus occupé que d&apos;habitude</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
+        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
+        <translation>Sur ces 10 minutes, l&apos;utilisation du CPU est %@× l&apos;habituelle à cette heure, surtout à cause de %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <source>All calm</source>
+        <translation>Tout est calme</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
+        <translation>
+            <numerusform>Qel a relevé %n élément aujourd&apos;hui. Cliquez sur un point autour de l&apos;anneau pour voir ce qui s&apos;est passé.</numerusform>
+            <numerusform>Qel a relevé %n éléments aujourd&apos;hui. Cliquez sur un point autour de l&apos;anneau pour voir ce qui s&apos;est passé.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <source>Drag the ring on the left to look back at the load at any time today.</source>
+        <translation>Faites glisser l&apos;anneau à gauche pour revoir la charge à tout moment de la journée.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="50"/>
+        <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
+        <translation>
+            <numerusform>La ligne fine est la charge CPU habituelle à cette heure (sur le dernier %n jour)</numerusform>
+            <numerusform>La ligne fine est la charge CPU habituelle à cette heure (sur les %n derniers jours)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
+        <source>After %n more days of history, the ring will show a reference line for your usual load</source>
+        <translation>
+            <numerusform>Après %n jour d&apos;historique de plus, l&apos;anneau affichera une ligne de référence pour votre charge habituelle</numerusform>
+            <numerusform>Après %n jours d&apos;historique de plus, l&apos;anneau affichera une ligne de référence pour votre charge habituelle</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1399,7 +1543,7 @@
         <translation>Batteries des appareils</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/DeviceBatteries.cpp" line="42"/>
+        <location filename="../../Pages/Energy/DeviceBatteries.cpp" line="38"/>
         <source>Scroll to see more devices.</source>
         <translation>Faites défiler pour voir plus d&apos;appareils.</translation>
     </message>
@@ -1426,7 +1570,7 @@
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="106"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="227"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="220"/>
         <source>Read %@, write %@</source>
         <translation>Lecture %@, écriture %@</translation>
     </message>
@@ -1449,7 +1593,7 @@ L&apos;anneau intérieur montre les 60 dernières secondes d&apos;activité : le
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="150"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="213"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="206"/>
         <source>Volumes</source>
         <translation>Volumes</translation>
     </message>
@@ -1479,7 +1623,7 @@ L&apos;anneau intérieur montre les 60 dernières secondes d&apos;activité : le
         <translation>Depuis le lancement de chaque processus</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="213"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="206"/>
         <source>%n mounted</source>
         <translation>
             <numerusform>%n monté</numerusform>
@@ -1513,80 +1657,80 @@ L&apos;anneau intérieur montre les 60 dernières secondes d&apos;activité : le
 <context>
     <name>qel::EnergyPage</name>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="182"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="171"/>
         <source>Energy</source>
         <translation>Énergie</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="186"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="175"/>
         <source>Charge</source>
         <translation>Charge</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="187"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="176"/>
         <source>Power</source>
         <translation>Puissance</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="188"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="177"/>
         <source>Thermal state</source>
         <translation>État thermique</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="218"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="321"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="207"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="310"/>
         <source>Preventing sleep</source>
         <translation>Veille empêchée</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="232"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="351"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="221"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="340"/>
         <source>Runtime</source>
         <translation>Autonomie</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="242"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="231"/>
         <source>Charger</source>
         <translation>Chargeur</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="246"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="235"/>
         <source>Not connected</source>
         <translation>Non connecté</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="248"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="237"/>
         <source>Adapter power</source>
         <translation>Puissance de l&apos;adaptateur</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="248"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="237"/>
         <source>Current input</source>
         <translation>Entrée actuelle</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="249"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="238"/>
         <source>Battery charging</source>
         <translation>Batterie en charge</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="250"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="239"/>
         <source>Power the system reports for the connected adapter, not the current input.</source>
         <translation>Puissance indiquée par le système pour l&apos;adaptateur branché, et non l&apos;entrée actuelle.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="299"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="385"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="288"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="374"/>
         <source> Per-app energy is estimated from CPU usage.</source>
         <translation> L&apos;énergie par application est estimée d&apos;après l&apos;utilisation du CPU.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="297"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="286"/>
         <source>One turn is 60 seconds, with now at the top. Each bar is stacked by app. Gray is everything else.</source>
         <translation>Un tour fait 60 secondes, le présent étant en haut. Chaque barre est empilée par application. Le gris représente tout le reste.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="322"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="311"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n processus</numerusform>
@@ -1594,52 +1738,52 @@ L&apos;anneau intérieur montre les 60 dernières secondes d&apos;activité : le
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="323"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="312"/>
         <source>What is preventing sleep can&apos;t be read on this computer.</source>
         <translation>Impossible de savoir ce qui empêche la mise en veille sur cet ordinateur.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="325"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="314"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when you close the lid.</source>
         <translation>Rien n&apos;empêche la veille. L&apos;ordinateur se mettra en veille normalement à la fermeture du capot.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="326"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="315"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when it&apos;s left idle.</source>
         <translation>Rien n&apos;empêche la veille. L&apos;ordinateur se mettra en veille normalement s&apos;il reste inactif.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="360"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="349"/>
         <source>This computer has no battery</source>
         <translation>Cet ordinateur n&apos;a pas de batterie</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="367"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="356"/>
         <source>A runtime estimate isn&apos;t available yet.</source>
         <translation>Aucune estimation d&apos;autonomie n&apos;est encore disponible.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="372"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="361"/>
         <source>If you unplugged now, about</source>
         <translation>Si vous débranchiez maintenant, environ</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="372"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="361"/>
         <source>At this rate, about</source>
         <translation>À ce rythme, environ</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="384"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="373"/>
         <source>Estimated from the average power over the last minute.</source>
         <translation>Estimé d&apos;après la puissance moyenne de la dernière minute.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="389"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="378"/>
         <source>Health</source>
         <translation>Santé</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="391"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="380"/>
         <source>Cycle count</source>
         <translation>Nombre de cycles</translation>
     </message>
@@ -1842,52 +1986,52 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="129"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="122"/>
         <source>GPU memory</source>
         <translation>Mémoire GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="130"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="123"/>
         <source>Cores</source>
         <translation>Cœurs</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="131"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="124"/>
         <source>Thermal state</source>
         <translation>État thermique</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="154"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
         <source>Likely GPU users</source>
         <translation>Utilisateurs probables du GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="154"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
         <source>Apps with the GPU open, by energy</source>
         <translation>Applications utilisant le GPU, par énergie</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="163"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="156"/>
         <source>Last 60 seconds</source>
         <translation>60 dernières secondes</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="163"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="156"/>
         <source>Overall usage</source>
         <translation>Utilisation globale</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="194"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="187"/>
         <source>Unified memory</source>
         <translation>Mémoire unifiée</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="194"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="187"/>
         <source>GPU and CPU share %@</source>
         <translation>GPU et CPU partagent %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="201"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="194"/>
         <source>The GPU is using %@, other apps %@, with %@ left.</source>
         <translation>Le GPU utilise %@, les autres applications %@, et il reste %@.</translation>
     </message>
@@ -1895,13 +2039,13 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::GainRow</name>
     <message>
-        <location filename="../../Pages/Energy/GainRow.cpp" line="36"/>
-        <location filename="../../Pages/Energy/GainRow.cpp" line="67"/>
+        <location filename="../../Pages/Energy/GainRow.cpp" line="37"/>
+        <location filename="../../Pages/Energy/GainRow.cpp" line="68"/>
         <source>Quit %@</source>
         <translation>Quitter %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/GainRow.cpp" line="71"/>
+        <location filename="../../Pages/Energy/GainRow.cpp" line="72"/>
         <source>using about %@ W</source>
         <translation>environ %@ W consommés</translation>
     </message>
@@ -2110,6 +2254,34 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
     </message>
 </context>
 <context>
+    <name>qel::LiveState</name>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="28"/>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="29"/>
+        <source>Warm</source>
+        <translation>Tiède</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="30"/>
+        <source>Hot</source>
+        <translation>Chaud</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="31"/>
+        <source>Overheating</source>
+        <translation>Surchauffe</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="33"/>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
     <name>qel::MemPage</name>
     <message>
         <location filename="../../Pages/Memory/MemPage.cpp" line="86"/>
@@ -2138,42 +2310,42 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
     </message>
     <message>
         <location filename="../../Pages/Memory/MemPage.cpp" line="122"/>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="192"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="186"/>
         <source>Memory breakdown</source>
         <translation>Répartition de la mémoire</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="143"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="137"/>
         <source>App memory</source>
         <translation>Mémoire apps</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="144"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="138"/>
         <source>Kernel &amp; locked</source>
         <translation>Noyau et verrouillée</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="145"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="139"/>
         <source>Compressed</source>
         <translation>Compressée</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="146"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="140"/>
         <source>Available</source>
         <translation>Disponible</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="163"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="157"/>
         <source>Memory pressure</source>
         <translation>Pression mémoire</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="192"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="186"/>
         <source>%@ total</source>
         <translation>%@ au total</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="200"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
         <source>%@%. %@</source>
         <translation>%@ %. %@</translation>
     </message>
@@ -2480,7 +2652,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
     </message>
     <message>
         <location filename="../../Pages/Network/NetPage.cpp" line="55"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="128"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="122"/>
         <source>Upload %@</source>
         <translation>Envoi %@</translation>
     </message>
@@ -2491,7 +2663,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
     </message>
     <message numerus="yes">
         <location filename="../../Pages/Network/NetPage.cpp" line="63"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="133"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="127"/>
         <source>%n apps</source>
         <translation>
             <numerusform>%n app</numerusform>
@@ -2509,12 +2681,12 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Uniquement les processus de votre compte. Faites défiler latéralement pour en voir plus.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="137"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="131"/>
         <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
         <translation>Chaque point est une application en ligne. Les plus gros points ont plus de trafic en ce moment&#xa0;; les plus proches du centre ont plus de trafic au total. Cliquez sur l&apos;un d&apos;eux pour les détails. Les chiffres par application ne comptent que TCP et excluent le trafic interne à cet ordinateur.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="140"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="134"/>
         <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
         <translation>Le trafic par application n&apos;est pas disponible (les statistiques de sockets du système sont illisibles)&#xa0;: seuls l&apos;envoi et la réception de tout l&apos;ordinateur sont affichés.</translation>
     </message>
@@ -2771,68 +2943,68 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Profil</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="355"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="363"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="201"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="202"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
         <source>Memory</source>
         <translation>Mémoire</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="204"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
         <source>Disk I/O</source>
         <translation>E/S disque</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="205"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
         <source>Network</source>
         <translation>Réseau</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="217"/>
         <source>CPU, since this panel opened</source>
         <translation>CPU, depuis l&apos;ouverture de ce panneau</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="232"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="240"/>
         <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
         <translation>C&apos;est un processus système&#xa0;: un thread noyau ou un service exécuté par un autre utilisateur, comme root. Le terminer pourrait figer ou redémarrer le système, Qel ne propose donc pas de le faire. Une forte utilisation retombe en général en quelques minutes.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="240"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="248"/>
         <source>Quitting closes %@. Unsaved changes may be lost.</source>
         <translation>Quitter ferme %@. Les modifications non enregistrées peuvent être perdues.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="244"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
         <source>End %@</source>
         <translation>Terminer %@</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="246"/>
-        <location filename="../../Processes/ProcessDetail.cpp" line="257"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="265"/>
         <source>Force Quit</source>
         <translation>Forcer à quitter</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="256"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="264"/>
         <source>Force quit %@?</source>
         <translation>Forcer %@ à quitter&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="257"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="265"/>
         <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
         <translation>Il s&apos;arrête aussitôt, sans pouvoir enregistrer. Les modifications non enregistrées sont perdues.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="346"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="354"/>
         <source>This process has ended</source>
         <translation>Ce processus s&apos;est terminé</translation>
     </message>
@@ -2848,6 +3020,14 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <location filename="../../Processes/ProcessNoteView.cpp" line="44"/>
         <source>Look up this process online</source>
         <translation>Rechercher ce processus en ligne</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProcessState</name>
+    <message>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="67"/>
+        <source>Process %@</source>
+        <translation>Processus %@</translation>
     </message>
 </context>
 <context>
@@ -2998,33 +3178,33 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::RingControls</name>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="48"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="49"/>
         <source>60 s</source>
         <translation>60 s</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="48"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="49"/>
         <source>Day</source>
         <translation>Jour</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="56"/>
         <source>Previous day</source>
         <translation>Jour précédent</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="59"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="60"/>
         <source>Next day</source>
         <translation>Jour suivant</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="41"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="42"/>
         <source>Export this day as an image</source>
         <translation>Exporter cette journée en image</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="71"/>
         <location filename="../../Window/Overview/RingControls.cpp" line="72"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="73"/>
         <source>Back to now</source>
         <translation>Revenir à maintenant</translation>
     </message>
@@ -3162,6 +3342,87 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
     </message>
 </context>
 <context>
+    <name>qel::SettingsState</name>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="64"/>
+        <source>Alerted once today at %@</source>
+        <translation>Une alerte aujourd&apos;hui à %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="80"/>
+        <source>an unknown process</source>
+        <translation>un processus inconnu</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="81"/>
+        <source>CPU usage is %@. The top process is %@.</source>
+        <translation>L&apos;utilisation du CPU est de %@. Le processus principal est %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="84"/>
+        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>La pression mémoire est de %@ %. Quitter les applications inutilisées rend le passage de l&apos;une à l&apos;autre plus fluide.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
+        <source>Only %@ left on the system disk.</source>
+        <translation>Plus que %@ sur le disque système.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="91"/>
+        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
+        <translation>Le système ralentit pour refroidir. Arrêtez l&apos;application la plus gourmande ou aérez l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="96"/>
+        <source>Battery at %@%. Remember to plug in.</source>
+        <translation>Batterie à %@ %. Pensez à brancher l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="99"/>
+        <source>%@ is using %@% CPU.</source>
+        <translation>%@ utilise %@&#xa0;% du CPU.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="115"/>
+        <source>Qel alert</source>
+        <translation>Alerte Qel</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="59"/>
+        <source>The settings could not be saved: %@ would grow past 1 MB, more than Qel reads back. The changes hold until Qel quits.</source>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés&#xa0;: %@ dépasserait 1&#xa0;Mo, plus que ce que Qel relit. Les modifications valent jusqu&apos;à la fermeture de Qel.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="70"/>
+        <source>The settings file could not be read. It was kept as %@ and the settings start from their defaults.</source>
+        <translation>Le fichier de paramètres était illisible. Il a été conservé sous %@ et les paramètres repartent des valeurs par défaut.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="73"/>
+        <source>The settings file %@ can&apos;t be read (%@). The settings start from their defaults and changes are not saved, so the file stays as it is.</source>
+        <translation>Le fichier de paramètres %@ est illisible (%@). Les paramètres repartent des valeurs par défaut et les modifications ne sont pas enregistrées&#xa0;: le fichier reste tel quel.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="101"/>
+        <source>Resumes at %@</source>
+        <translation>Reprise à %@</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/SettingsState.cpp" line="102"/>
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n active</numerusform>
+            <numerusform>%n actives</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="110"/>
+        <source>Mem </source>
+        <translation>Mém </translation>
+    </message>
+</context>
+<context>
     <name>qel::SleepBatteryChart</name>
     <message>
         <location filename="../../Sheets/Reports/SleepBatteryChart.cpp" line="64"/>
@@ -3271,6 +3532,29 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
     </message>
 </context>
 <context>
+    <name>qel::SleepState</name>
+    <message>
+        <location filename="../../Store/Parts/SleepState.cpp" line="114"/>
+        <source>Saving the day before sleep</source>
+        <translation>Enregistrement de la journée avant la veille</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SleepState.cpp" line="264"/>
+        <source>Slept %@</source>
+        <translation>En veille pendant %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SleepState.cpp" line="266"/>
+        <source>battery −%@%</source>
+        <translation>batterie −%@&#xa0;%</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SleepState.cpp" line="267"/>
+        <source>wakes: %@</source>
+        <translation>réveils&#xa0;: %@</translation>
+    </message>
+</context>
+<context>
     <name>qel::StarMapView</name>
     <message>
         <location filename="../../Pages/Network/StarMapView.cpp" line="46"/>
@@ -3306,488 +3590,55 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::Store</name>
     <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="76"/>
-        <location filename="../../Store/DayBrowsing.cpp" line="78"/>
-        <source>Today</source>
-        <translation>Aujourd&apos;hui</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="79"/>
-        <source>Yesterday</source>
-        <translation>Hier</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="135"/>
-        <source>%@, daily average</source>
-        <translation>%@, moyenne quotidienne</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="138"/>
-        <source>Now</source>
-        <translation>Maintenant</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="142"/>
-        <source>%@ s ago</source>
-        <translation>il y a %@ s</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="152"/>
-        <location filename="../../Store/DayBrowsing.cpp" line="162"/>
+        <location filename="../../Store/Store.cpp" line="114"/>
+        <location filename="../../Store/Store.cpp" line="124"/>
         <source>History could not be erased</source>
         <translation>L&apos;historique n&apos;a pas pu être effacé</translation>
     </message>
     <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="182"/>
+        <location filename="../../Store/Store.cpp" line="136"/>
         <source>History erased</source>
         <translation>Historique effacé</translation>
     </message>
     <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="183"/>
+        <location filename="../../Store/Store.cpp" line="137"/>
         <source>History erased, but traces of it may remain in the file: %@</source>
         <translation>Historique effacé, mais des traces peuvent subsister dans le fichier&#xa0;: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/DayStatus.cpp" line="20"/>
-        <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
-        <translation>Le CPU a été en moyenne à %@ sur ces 10 minutes, avec un pic à %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="23"/>
-        <source> The top process at the time was %@ (%@%).</source>
-        <translation> Le processus principal à ce moment-là était %@ (%@&#xa0;%).</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="24"/>
-        <source>CPU busy</source>
-        <translation>CPU occupé</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="28"/>
-        <source>Memory is tight</source>
-        <translation>La mémoire manque</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="29"/>
-        <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
-        <translation>La pression mémoire a été en moyenne de %@&#xa0;% sur ces 10 minutes, avec %@ utilisés.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="62"/>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="63"/>
-        <source>Warm</source>
-        <translation>Tiède</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="64"/>
-        <source>Hot</source>
-        <translation>Chaud</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="65"/>
-        <source>Overheating</source>
-        <translation>Surchauffe</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="67"/>
-        <source>Unknown</source>
-        <translation>Inconnu</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="73"/>
-        <source>a process</source>
-        <translation>un processus</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="76"/>
-        <source>CPU is very busy</source>
-        <translation>Le CPU est très occupé</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="76"/>
-        <source>%@ is using %@%. The fans may spin up.</source>
-        <translation>%@ utilise %@ %. Les ventilateurs risquent d&apos;accélérer.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="78"/>
-        <source>Computer is running hot</source>
-        <translation>L&apos;ordinateur chauffe</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="79"/>
-        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
-        <translation>Le système ralentit déjà pour refroidir. Arrêtez d&apos;abord l&apos;application la plus gourmande.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="81"/>
-        <source>Memory is getting tight</source>
-        <translation>La mémoire commence à manquer</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="82"/>
-        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
-        <translation>Le système compresse la mémoire. Quitter les applications inutilisées aidera.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="83"/>
-        <source>A bit busy</source>
-        <translation>Un peu occupé</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="83"/>
-        <source>Mostly %@, at %@% CPU</source>
-        <translation>Surtout %@, à %@&#xa0;% de CPU</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="85"/>
-        <source>Busier than usual</source>
-        <translation>Plus occupé que d&apos;habitude</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="86"/>
-        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
-        <translation>Sur ces 10 minutes, l&apos;utilisation du CPU est %@× l&apos;habituelle à cette heure, surtout à cause de %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="89"/>
-        <location filename="../../Store/DayStatus.cpp" line="91"/>
-        <source>All calm</source>
-        <translation>Tout est calme</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/DayStatus.cpp" line="90"/>
-        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
-        <translation>
-            <numerusform>Qel a relevé %n élément aujourd&apos;hui. Cliquez sur un point autour de l&apos;anneau pour voir ce qui s&apos;est passé.</numerusform>
-            <numerusform>Qel a relevé %n éléments aujourd&apos;hui. Cliquez sur un point autour de l&apos;anneau pour voir ce qui s&apos;est passé.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="91"/>
-        <source>Drag the ring on the left to look back at the load at any time today.</source>
-        <translation>Faites glisser l&apos;anneau à gauche pour revoir la charge à tout moment de la journée.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MemoryAdvice.cpp" line="62"/>
-        <source>Asked %@ to quit</source>
-        <translation>%@ a été invité à quitter</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/MemoryAdvice.cpp" line="64"/>
-        <source>Asked %n apps to quit</source>
-        <translation>
-            <numerusform>%n application a été invitée à quitter</numerusform>
-            <numerusform>%n applications ont été invitées à quitter</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/MemoryAdvice.cpp" line="66"/>
-        <source>These apps didn&apos;t respond to the quit request</source>
-        <translation>Ces applications n&apos;ont pas répondu à la demande de fermeture</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="39"/>
-        <source>Background priority restored</source>
-        <translation>Priorité d&apos;arrière-plan rétablie</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="43"/>
-        <location filename="../../Store/Taming.cpp" line="147"/>
-        <source>Couldn&apos;t restore the priority of %@</source>
-        <translation>Impossible de rétablir la priorité de %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="53"/>
-        <source>Background work is now throttled</source>
-        <translation>Les tâches d&apos;arrière-plan sont maintenant freinées</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="71"/>
-        <source>Normal sleep restored</source>
-        <translation>Veille normale rétablie</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="75"/>
-        <source>Qel Keep Awake</source>
-        <translation>Qel Maintien éveillé</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="77"/>
-        <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
-        <translation>Impossible d&apos;empêcher la veille. Le système a refusé la demande.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="82"/>
-        <source>Won&apos;t sleep when idle for the next 2 hours</source>
-        <translation>Pas de mise en veille pour inactivité pendant 2 heures</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="88"/>
-        <source>Alerts resumed</source>
-        <translation>Alertes rétablies</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="90"/>
-        <source>Alerts paused for 1 hour</source>
-        <translation>Alertes suspendues pendant 1 heure</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="98"/>
-        <source>Until %@</source>
-        <translation>Jusqu&apos;à %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="99"/>
-        <source>No idle sleep for 2 h</source>
-        <translation>Pas de mise en veille pendant 2 h</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="103"/>
-        <source>Resumes at %@</source>
-        <translation>Reprise à %@</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/MenuFeatures.cpp" line="104"/>
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n active</numerusform>
-            <numerusform>%n actives</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/MenuFeatures.cpp" line="109"/>
-        <source>%n throttled</source>
-        <translation>
-            <numerusform>%n freiné</numerusform>
-            <numerusform>%n freinés</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="108"/>
-        <source>Throttle heavy work</source>
-        <translation>Freiner les tâches lourdes</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="110"/>
-        <source>On</source>
-        <translation>Activé</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="118"/>
-        <source>Mem </source>
-        <translation>Mém </translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="187"/>
-        <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
-        <translation>Le mode discret et le bridage sont inactifs&#xa0;: ce bureau n&apos;indique pas quelle application est au premier plan.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="192"/>
-        <location filename="../../Store/Tick.cpp" line="111"/>
+        <location filename="../../Store/Tick.cpp" line="75"/>
         <source>Process %@</source>
         <translation>Processus %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Quitting.cpp" line="50"/>
-        <source>Force-quit %@</source>
-        <translation>Forcer %@ à quitter</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Quitting.cpp" line="50"/>
-        <source>Ended %@</source>
-        <translation>%@ terminé</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/Quitting.cpp" line="52"/>
-        <source>Force-quit %n processes</source>
-        <translation>
-            <numerusform>%n processus forcé à quitter</numerusform>
-            <numerusform>%n processus forcés à quitter</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/Quitting.cpp" line="52"/>
-        <source>Ended %n processes</source>
-        <translation>
-            <numerusform>%n processus terminé</numerusform>
-            <numerusform>%n processus terminés</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/Quitting.cpp" line="55"/>
-        <source>Couldn&apos;t force-quit %@</source>
-        <translation>Impossible de forcer %@ à quitter</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Quitting.cpp" line="55"/>
-        <source>Couldn&apos;t end %@</source>
-        <translation>Impossible de terminer %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="60"/>
-        <source>Alerted once today at %@</source>
-        <translation>Une alerte aujourd&apos;hui à %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="75"/>
-        <source>an unknown process</source>
-        <translation>un processus inconnu</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="76"/>
-        <source>CPU usage is %@. The top process is %@.</source>
-        <translation>L&apos;utilisation du CPU est de %@. Le processus principal est %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="79"/>
-        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
-        <translation>La pression mémoire est de %@ %. Quitter les applications inutilisées rend le passage de l&apos;une à l&apos;autre plus fluide.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="83"/>
-        <source>Only %@ left on the system disk.</source>
-        <translation>Plus que %@ sur le disque système.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="86"/>
-        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
-        <translation>Le système ralentit pour refroidir. Arrêtez l&apos;application la plus gourmande ou aérez l&apos;ordinateur.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="91"/>
-        <source>Battery at %@%. Remember to plug in.</source>
-        <translation>Batterie à %@ %. Pensez à brancher l&apos;ordinateur.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="94"/>
-        <source>%@ is using %@% CPU.</source>
-        <translation>%@ utilise %@&#xa0;% du CPU.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="110"/>
-        <source>Qel alert</source>
-        <translation>Alerte Qel</translation>
-    </message>
-    <message>
-        <location filename="../../Store/SleepHistory.cpp" line="97"/>
-        <source>Saving the day before sleep</source>
-        <translation>Enregistrement de la journée avant la veille</translation>
-    </message>
-    <message>
-        <location filename="../../Store/SleepHistory.cpp" line="240"/>
-        <source>Slept %@</source>
-        <translation>En veille pendant %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/SleepHistory.cpp" line="242"/>
-        <source>battery −%@%</source>
-        <translation>batterie −%@&#xa0;%</translation>
-    </message>
-    <message>
-        <location filename="../../Store/SleepHistory.cpp" line="243"/>
-        <source>wakes: %@</source>
-        <translation>réveils&#xa0;: %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Store.cpp" line="65"/>
-        <source>The settings file could not be read. It was kept as %@ and the settings start from their defaults.</source>
-        <translation>Le fichier de paramètres était illisible. Il a été conservé sous %@ et les paramètres repartent des valeurs par défaut.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Store.cpp" line="68"/>
-        <source>The settings file %@ can&apos;t be read (%@). The settings start from their defaults and changes are not saved, so the file stays as it is.</source>
-        <translation>Le fichier de paramètres %@ est illisible (%@). Les paramètres repartent des valeurs par défaut et les modifications ne sont pas enregistrées&#xa0;: le fichier reste tel quel.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Store.cpp" line="42"/>
-        <source>The settings could not be saved: %@ would grow past 1 MB, more than Qel reads back. The changes hold until Qel quits.</source>
-        <translation>Les paramètres n&apos;ont pas pu être enregistrés&#xa0;: %@ dépasserait 1&#xa0;Mo, plus que ce que Qel relit. Les modifications valent jusqu&apos;à la fermeture de Qel.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Store.cpp" line="297"/>
+        <location filename="../../Store/Store.cpp" line="154"/>
         <source>The history file could not be used. It was kept as %@ and a new one started.</source>
         <translation>Le fichier d&apos;historique était inutilisable. Il a été conservé sous %@ et un nouveau a été créé.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="301"/>
+        <location filename="../../Store/Store.cpp" line="158"/>
         <source>History is not saved this run: the history file is from a newer version of Qel and is left as it is.</source>
         <translation>L&apos;historique n&apos;est pas enregistré pendant cette session&#xa0;: le fichier d&apos;historique provient d&apos;une version plus récente de Qel et reste tel quel.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="304"/>
+        <location filename="../../Store/Store.cpp" line="161"/>
         <source>History can&apos;t be saved: %@</source>
         <translation>Impossible d&apos;enregistrer l&apos;historique&#xa0;: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="307"/>
+        <location filename="../../Store/Store.cpp" line="164"/>
         <source>History can&apos;t be saved for now: %@. Qel keeps it and saves it once the disk has room again.</source>
         <translation>L&apos;historique ne peut pas être enregistré pour l&apos;instant&#xa0;: %@. Qel le conserve et l&apos;enregistre dès que le disque a de nouveau de la place.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="312"/>
+        <location filename="../../Store/Store.cpp" line="169"/>
         <source>History could not be saved: %@</source>
         <translation>L&apos;historique n&apos;a pas pu être enregistré&#xa0;: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="315"/>
+        <location filename="../../Store/Store.cpp" line="172"/>
         <source>History could not be read: %@</source>
         <translation>L&apos;historique n&apos;a pas pu être lu&#xa0;: %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Stretches.cpp" line="19"/>
-        <source>Marking started. Click End when you&apos;re done.</source>
-        <translation>Marquage commencé. Cliquez sur Terminer quand vous avez fini.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Stretches.cpp" line="38"/>
-        <source>Marked at %@</source>
-        <translation>Marqué à %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Stretches.cpp" line="84"/>
-        <source>Mark deleted</source>
-        <translation>Repère supprimé</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Taming.cpp" line="196"/>
-        <source>Removed the rule for %@, but it stays slowed until it restarts</source>
-        <translation>Règle de %@ supprimée, mais il reste ralenti jusqu&apos;à son redémarrage</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Taming.cpp" line="197"/>
-        <source>Removed the rule for %@</source>
-        <translation>Règle de %@ supprimée</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Taming.cpp" line="207"/>
-        <source>%@ will slow down when it&apos;s not in front</source>
-        <translation>%@ ralentira quand il ne sera pas au premier plan</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Taming.cpp" line="208"/>
-        <source>%@ will pause when it&apos;s not in front</source>
-        <translation>%@ se mettra en pause quand il ne sera pas au premier plan</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/UsualLoad.cpp" line="44"/>
-        <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
-        <translation>
-            <numerusform>La ligne fine est la charge CPU habituelle à cette heure (sur le dernier %n jour)</numerusform>
-            <numerusform>La ligne fine est la charge CPU habituelle à cette heure (sur les %n derniers jours)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/UsualLoad.cpp" line="45"/>
-        <source>After %n more days of history, the ring will show a reference line for your usual load</source>
-        <translation>
-            <numerusform>Après %n jour d&apos;historique de plus, l&apos;anneau affichera une ligne de référence pour votre charge habituelle</numerusform>
-            <numerusform>Après %n jours d&apos;historique de plus, l&apos;anneau affichera une ligne de référence pour votre charge habituelle</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -3816,42 +3667,42 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::StretchSheet</name>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="66"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="67"/>
         <source>Marks stay on the outside of the ring so you can look back.</source>
         <translation>Les repères restent autour de l&apos;anneau pour que vous puissiez y revenir.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="87"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="88"/>
         <source>Name this stretch</source>
         <translation>Nommer cette période</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="101"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="102"/>
         <source>CPU peak</source>
         <translation>Pic CPU</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="102"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="103"/>
         <source>CPU average</source>
         <translation>CPU moyen</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="103"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="104"/>
         <source>Energy used</source>
         <translation>Énergie utilisée</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="111"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="112"/>
         <source>CPU usage during this stretch</source>
         <translation>Utilisation du CPU pendant cette période</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="120"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="121"/>
         <source>Who used the most</source>
         <translation>Qui a le plus consommé</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="135"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="136"/>
         <source>Other marks that day</source>
         <translation>Autres repères ce jour-là</translation>
     </message>
@@ -3870,6 +3721,24 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <location filename="../../Sheets/Reports/StretchSheet.cpp" line="161"/>
         <source>This can&apos;t be undone.</source>
         <translation>C&apos;est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::StretchState</name>
+    <message>
+        <location filename="../../Store/Parts/StretchState.cpp" line="35"/>
+        <source>Marking started. Click End when you&apos;re done.</source>
+        <translation>Marquage commencé. Cliquez sur Terminer quand vous avez fini.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/StretchState.cpp" line="54"/>
+        <source>Marked at %@</source>
+        <translation>Marqué à %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/StretchState.cpp" line="100"/>
+        <source>Mark deleted</source>
+        <translation>Repère supprimé</translation>
     </message>
 </context>
 <context>
@@ -3912,6 +3781,162 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
     </message>
 </context>
 <context>
+    <name>qel::TamingState</name>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="34"/>
+        <source>Background priority restored</source>
+        <translation>Priorité d&apos;arrière-plan rétablie</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="38"/>
+        <location filename="../../Store/Parts/TamingState.cpp" line="167"/>
+        <source>Couldn&apos;t restore the priority of %@</source>
+        <translation>Impossible de rétablir la priorité de %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="48"/>
+        <source>Background work is now throttled</source>
+        <translation>Les tâches d&apos;arrière-plan sont maintenant freinées</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="66"/>
+        <source>Normal sleep restored</source>
+        <translation>Veille normale rétablie</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="70"/>
+        <source>Qel Keep Awake</source>
+        <translation>Qel Maintien éveillé</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="72"/>
+        <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
+        <translation>Impossible d&apos;empêcher la veille. Le système a refusé la demande.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="77"/>
+        <source>Won&apos;t sleep when idle for the next 2 hours</source>
+        <translation>Pas de mise en veille pour inactivité pendant 2 heures</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="83"/>
+        <source>Alerts resumed</source>
+        <translation>Alertes rétablies</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="85"/>
+        <source>Alerts paused for 1 hour</source>
+        <translation>Alertes suspendues pendant 1 heure</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="93"/>
+        <source>Until %@</source>
+        <translation>Jusqu&apos;à %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>
+        <source>No idle sleep for 2 h</source>
+        <translation>Pas de mise en veille pendant 2 h</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="98"/>
+        <source>Throttle heavy work</source>
+        <translation>Freiner les tâches lourdes</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="99"/>
+        <source>%n throttled</source>
+        <translation>
+            <numerusform>%n freiné</numerusform>
+            <numerusform>%n freinés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="100"/>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="166"/>
+        <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
+        <translation>Le mode discret et le bridage sont inactifs&#xa0;: ce bureau n&apos;indique pas quelle application est au premier plan.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="55"/>
+        <source>Force-quit %@</source>
+        <translation>Forcer %@ à quitter</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="55"/>
+        <source>Ended %@</source>
+        <translation>%@ terminé</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/Quitting.cpp" line="57"/>
+        <source>Force-quit %n processes</source>
+        <translation>
+            <numerusform>%n processus forcé à quitter</numerusform>
+            <numerusform>%n processus forcés à quitter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/Quitting.cpp" line="57"/>
+        <source>Ended %n processes</source>
+        <translation>
+            <numerusform>%n processus terminé</numerusform>
+            <numerusform>%n processus terminés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="60"/>
+        <source>Couldn&apos;t force-quit %@</source>
+        <translation>Impossible de forcer %@ à quitter</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="60"/>
+        <source>Couldn&apos;t end %@</source>
+        <translation>Impossible de terminer %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="86"/>
+        <source>Asked %@ to quit</source>
+        <translation>%@ a été invité à quitter</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/Quitting.cpp" line="88"/>
+        <source>Asked %n apps to quit</source>
+        <translation>
+            <numerusform>%n application a été invitée à quitter</numerusform>
+            <numerusform>%n applications ont été invitées à quitter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="90"/>
+        <source>These apps didn&apos;t respond to the quit request</source>
+        <translation>Ces applications n&apos;ont pas répondu à la demande de fermeture</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/TamingState.cpp" line="220"/>
+        <source>Removed the rule for %@, but it stays slowed until it restarts</source>
+        <translation>Règle de %@ supprimée, mais il reste ralenti jusqu&apos;à son redémarrage</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/TamingState.cpp" line="221"/>
+        <source>Removed the rule for %@</source>
+        <translation>Règle de %@ supprimée</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/TamingState.cpp" line="231"/>
+        <source>%@ will slow down when it&apos;s not in front</source>
+        <translation>%@ ralentira quand il ne sera pas au premier plan</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/TamingState.cpp" line="232"/>
+        <source>%@ will pause when it&apos;s not in front</source>
+        <translation>%@ se mettra en pause quand il ne sera pas au premier plan</translation>
+    </message>
+</context>
+<context>
     <name>qel::TodayStrip</name>
     <message>
         <location filename="../../MenuBar/TodayStrip.cpp" line="100"/>
@@ -3922,17 +3947,17 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::TopBar</name>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="19"/>
+        <location filename="../../Window/TopBar.cpp" line="38"/>
         <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
         <translation>Rétrospective : revoir les 60 dernières secondes (Ctrl+Alt+E)</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="20"/>
+        <location filename="../../Window/TopBar.cpp" line="39"/>
         <source>What just happened</source>
         <translation>Rétrospective</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="21"/>
+        <location filename="../../Window/TopBar.cpp" line="40"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -3940,22 +3965,22 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::UpdateNotices</name>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="49"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="50"/>
         <source>Update to %@</source>
         <translation>Mettre à jour vers %@</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="50"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="53"/>
         <source>A new version of Qel is ready. Click to open its download page.</source>
         <translation>Une nouvelle version de Qel est prête. Cliquez pour ouvrir sa page de téléchargement.</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="52"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="55"/>
         <source>What&apos;s new</source>
         <translation>Nouveautés</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="53"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="56"/>
         <source>Qel was updated. See what changed.</source>
         <translation>Qel a été mis à jour. Découvrez ce qui a changé.</translation>
     </message>
@@ -4317,7 +4342,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/PanelFacts.cpp" line="57"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="51"/>
         <source>%n things worth a look. Click a dot.</source>
         <translation>
             <numerusform>%n élément à examiner. Cliquez sur un point.</numerusform>
@@ -4325,17 +4350,17 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="56"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="50"/>
         <source>Nothing worth a look yet</source>
         <translation>Rien à examiner pour l&apos;instant</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="90"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="84"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="91"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="85"/>
         <source>%@ battery low</source>
         <translation>Batterie de %@ faible</translation>
     </message>

@@ -1091,8 +1091,8 @@
         <translation>Число показывает только текущая страница.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessRowDelegate.cpp" line="38"/>
-        <location filename="../../Processes/ProcessRowDelegate.cpp" line="69"/>
+        <location filename="../../Processes/ProcessRowDelegate.cpp" line="46"/>
+        <location filename="../../Processes/ProcessRowDelegate.cpp" line="77"/>
         <source>System</source>
         <translation>Система</translation>
     </message>
@@ -1131,7 +1131,7 @@
         <translation>Отмена</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="67"/>
+        <location filename="../../Processes/ActionBar.cpp" line="64"/>
         <source>%n selected</source>
         <translation>
             <numerusform>Выбран %n</numerusform>
@@ -1140,7 +1140,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="69"/>
+        <location filename="../../Processes/ActionBar.cpp" line="66"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>%n системный процесс будет пропущен</numerusform>
@@ -1149,7 +1149,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="72"/>
+        <location filename="../../Processes/ActionBar.cpp" line="69"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>Завершить %n процесс</numerusform>
@@ -1158,7 +1158,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="68"/>
+        <location filename="../../Processes/ActionBar.cpp" line="65"/>
         <source>Unsaved changes may be lost</source>
         <translation>Несохранённые изменения могут быть потеряны</translation>
     </message>
@@ -1257,7 +1257,7 @@
         <translation>Нажмите на имя, чтобы узнать подробности</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="183"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="175"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n процесс</numerusform>
@@ -1266,17 +1266,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="184"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="176"/>
         <source>Load %.2f</source>
         <translation>Нагрузка %.2f</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="195"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="187"/>
         <source>Each bar is a logical core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>Каждый столбец — логическое ядро. Контрастный сегмент на нём отмечает недавний пик. В центре — тепловое состояние системы.</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="197"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="189"/>
         <source>Each bar is a core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>Каждый столбец — ядро. Контрастный сегмент на нём отмечает недавний пик. В центре — тепловое состояние системы.</translation>
     </message>
@@ -1396,10 +1396,157 @@
 <context>
     <name>qel::DayRingView</name>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="80"/>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="122"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="81"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="123"/>
         <source>Ring</source>
         <translation>Кольцо</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DayState</name>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="80"/>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="82"/>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="83"/>
+        <source>Yesterday</source>
+        <translation>Вчера</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="139"/>
+        <source>%@, daily average</source>
+        <translation>%@, в среднем за день</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="142"/>
+        <source>Now</source>
+        <translation>Сейчас</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="146"/>
+        <source>%@ s ago</source>
+        <translation>%@ с назад</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="22"/>
+        <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
+        <translation>За эти 10 минут CPU в среднем %@, пик — %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="25"/>
+        <source> The top process at the time was %@ (%@%).</source>
+        <translation> Больше всех тогда нагружал процесс %@ (%@%).</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="26"/>
+        <source>CPU busy</source>
+        <translation>CPU занят</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="30"/>
+        <source>Memory is tight</source>
+        <translation>Памяти мало</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
+        <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
+        <translation>Нагрузка на память за эти 10 минут в среднем %@%, занято %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="58"/>
+        <source>a process</source>
+        <translation>процесс</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="61"/>
+        <source>CPU is very busy</source>
+        <translation>CPU сильно загружен</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="61"/>
+        <source>%@ is using %@%. The fans may spin up.</source>
+        <translation>%@ использует %@%. Вентиляторы могут раскрутиться.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="63"/>
+        <source>Computer is running hot</source>
+        <translation>Компьютер сильно нагрелся</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="64"/>
+        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
+        <translation>Система уже замедляется, чтобы остыть. Сначала остановите самое прожорливое приложение.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
+        <source>Memory is getting tight</source>
+        <translation>Памяти становится мало</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
+        <translation>Система сжимает память. Поможет закрытие неиспользуемых приложений.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <source>A bit busy</source>
+        <translation>Слегка загружен</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <source>Mostly %@, at %@% CPU</source>
+        <translation>В основном %@, %@% CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
+        <source>Busier than usual</source>
+        <translation>Загруженнее обычного</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
+        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
+        <translation>Загрузка CPU за эти 10 минут — %@× от обычной для этого времени суток, в основном из-за %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <source>All calm</source>
+        <translation>Всё спокойно</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
+        <translation>
+            <numerusform>Сегодня Qel заметил %n событие. Нажмите на точку снаружи кольца, чтобы узнать, что произошло.</numerusform>
+            <numerusform>Сегодня Qel заметил %n события. Нажмите на точку снаружи кольца, чтобы узнать, что произошло.</numerusform>
+            <numerusform>Сегодня Qel заметил %n событий. Нажмите на точку снаружи кольца, чтобы узнать, что произошло.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <source>Drag the ring on the left to look back at the load at any time today.</source>
+        <translation>Потяните кольцо слева, чтобы посмотреть нагрузку в любой момент сегодняшнего дня.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="50"/>
+        <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
+        <translation>
+            <numerusform>Тонкая линия — обычная нагрузка на CPU в это время суток (по последнему %n дню)</numerusform>
+            <numerusform>Тонкая линия — обычная нагрузка на CPU в это время суток (по последним %n дням)</numerusform>
+            <numerusform>Тонкая линия — обычная нагрузка на CPU в это время суток (по последним %n дням)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
+        <source>After %n more days of history, the ring will show a reference line for your usual load</source>
+        <translation>
+            <numerusform>Ещё %n день истории — и на кольце появится опорная линия обычной нагрузки</numerusform>
+            <numerusform>Ещё %n дня истории — и на кольце появится опорная линия обычной нагрузки</numerusform>
+            <numerusform>Ещё %n дней истории — и на кольце появится опорная линия обычной нагрузки</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1410,7 +1557,7 @@
         <translation>Батареи устройств</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/DeviceBatteries.cpp" line="42"/>
+        <location filename="../../Pages/Energy/DeviceBatteries.cpp" line="38"/>
         <source>Scroll to see more devices.</source>
         <translation>Прокрутите, чтобы увидеть другие устройства.</translation>
     </message>
@@ -1437,7 +1584,7 @@
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="106"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="227"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="220"/>
         <source>Read %@, write %@</source>
         <translation>Чтение %@, запись %@</translation>
     </message>
@@ -1460,7 +1607,7 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="150"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="213"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="206"/>
         <source>Volumes</source>
         <translation>Тома</translation>
     </message>
@@ -1490,7 +1637,7 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
         <translation>С запуска каждого процесса</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="213"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="206"/>
         <source>%n mounted</source>
         <translation>
             <numerusform>%n подключён</numerusform>
@@ -1525,80 +1672,80 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
 <context>
     <name>qel::EnergyPage</name>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="182"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="171"/>
         <source>Energy</source>
         <translation>Энергия</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="186"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="175"/>
         <source>Charge</source>
         <translation>Заряд</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="187"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="176"/>
         <source>Power</source>
         <translation>Питание</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="188"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="177"/>
         <source>Thermal state</source>
         <translation>Тепловое состояние</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="218"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="321"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="207"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="310"/>
         <source>Preventing sleep</source>
         <translation>Препятствует сну</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="232"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="351"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="221"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="340"/>
         <source>Runtime</source>
         <translation>Время работы</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="242"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="231"/>
         <source>Charger</source>
         <translation>Зарядка</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="246"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="235"/>
         <source>Not connected</source>
         <translation>Не подключено</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="248"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="237"/>
         <source>Adapter power</source>
         <translation>Мощность адаптера</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="248"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="237"/>
         <source>Current input</source>
         <translation>Сейчас на входе</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="249"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="238"/>
         <source>Battery charging</source>
         <translation>Батарея заряжается</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="250"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="239"/>
         <source>Power the system reports for the connected adapter, not the current input.</source>
         <translation>Мощность, которую система сообщает для подключённого адаптера, а не текущая входная.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="299"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="385"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="288"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="374"/>
         <source> Per-app energy is estimated from CPU usage.</source>
         <translation> Энергия по приложениям оценивается по загрузке CPU.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="297"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="286"/>
         <source>One turn is 60 seconds, with now at the top. Each bar is stacked by app. Gray is everything else.</source>
         <translation>Один оборот — 60 секунд, текущий момент вверху. Каждый столбец разбит по приложениям. Серым — всё остальное.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="322"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="311"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n процесс</numerusform>
@@ -1607,52 +1754,52 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="323"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="312"/>
         <source>What is preventing sleep can&apos;t be read on this computer.</source>
         <translation>На этом компьютере нельзя узнать, что мешает переходу в сон.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="325"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="314"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when you close the lid.</source>
         <translation>Сну ничто не мешает. Компьютер уснёт как обычно, когда вы закроете крышку.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="326"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="315"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when it&apos;s left idle.</source>
         <translation>Сну ничто не мешает. Компьютер уснёт как обычно, если оставить его без дела.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="360"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="349"/>
         <source>This computer has no battery</source>
         <translation>У этого компьютера нет батареи</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="367"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="356"/>
         <source>A runtime estimate isn&apos;t available yet.</source>
         <translation>Оценка времени работы пока недоступна.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="372"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="361"/>
         <source>If you unplugged now, about</source>
         <translation>Если отключить питание сейчас, примерно</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="372"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="361"/>
         <source>At this rate, about</source>
         <translation>При таком расходе примерно</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="384"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="373"/>
         <source>Estimated from the average power over the last minute.</source>
         <translation>Оценка по средней мощности за последнюю минуту.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="389"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="378"/>
         <source>Health</source>
         <translation>Состояние</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="391"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="380"/>
         <source>Cycle count</source>
         <translation>Число циклов</translation>
     </message>
@@ -1855,52 +2002,52 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="129"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="122"/>
         <source>GPU memory</source>
         <translation>Память GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="130"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="123"/>
         <source>Cores</source>
         <translation>Ядра</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="131"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="124"/>
         <source>Thermal state</source>
         <translation>Тепловое состояние</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="154"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
         <source>Likely GPU users</source>
         <translation>Вероятные пользователи GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="154"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
         <source>Apps with the GPU open, by energy</source>
         <translation>Приложения, использующие GPU, по энергии</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="163"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="156"/>
         <source>Last 60 seconds</source>
         <translation>Последние 60 секунд</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="163"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="156"/>
         <source>Overall usage</source>
         <translation>Общая загрузка</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="194"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="187"/>
         <source>Unified memory</source>
         <translation>Общая память</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="194"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="187"/>
         <source>GPU and CPU share %@</source>
         <translation>GPU и CPU делят %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="201"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="194"/>
         <source>The GPU is using %@, other apps %@, with %@ left.</source>
         <translation>GPU использует %@, другие приложения — %@, свободно %@.</translation>
     </message>
@@ -1908,13 +2055,13 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::GainRow</name>
     <message>
-        <location filename="../../Pages/Energy/GainRow.cpp" line="36"/>
-        <location filename="../../Pages/Energy/GainRow.cpp" line="67"/>
+        <location filename="../../Pages/Energy/GainRow.cpp" line="37"/>
+        <location filename="../../Pages/Energy/GainRow.cpp" line="68"/>
         <source>Quit %@</source>
         <translation>Завершить %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/GainRow.cpp" line="71"/>
+        <location filename="../../Pages/Energy/GainRow.cpp" line="72"/>
         <source>using about %@ W</source>
         <translation>потребляет около %@ W</translation>
     </message>
@@ -2123,6 +2270,34 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
 </context>
 <context>
+    <name>qel::LiveState</name>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="28"/>
+        <source>Normal</source>
+        <translation>Нормальное</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="29"/>
+        <source>Warm</source>
+        <translation>Тёплое</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="30"/>
+        <source>Hot</source>
+        <translation>Горячее</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="31"/>
+        <source>Overheating</source>
+        <translation>Перегрев</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="33"/>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+</context>
+<context>
     <name>qel::MemPage</name>
     <message>
         <location filename="../../Pages/Memory/MemPage.cpp" line="86"/>
@@ -2151,42 +2326,42 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message>
         <location filename="../../Pages/Memory/MemPage.cpp" line="122"/>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="192"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="186"/>
         <source>Memory breakdown</source>
         <translation>Состав памяти</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="143"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="137"/>
         <source>App memory</source>
         <translation>Память приложений</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="144"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="138"/>
         <source>Kernel &amp; locked</source>
         <translation>Ядро и закреплённая</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="145"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="139"/>
         <source>Compressed</source>
         <translation>Сжато</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="146"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="140"/>
         <source>Available</source>
         <translation>Доступно</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="163"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="157"/>
         <source>Memory pressure</source>
         <translation>Нагрузка на память</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="192"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="186"/>
         <source>%@ total</source>
         <translation>Всего: %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="200"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
         <source>%@%. %@</source>
         <translation>%@%. %@</translation>
     </message>
@@ -2494,7 +2669,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message>
         <location filename="../../Pages/Network/NetPage.cpp" line="55"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="128"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="122"/>
         <source>Upload %@</source>
         <translation>Отдача %@</translation>
     </message>
@@ -2505,7 +2680,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message numerus="yes">
         <location filename="../../Pages/Network/NetPage.cpp" line="63"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="133"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="127"/>
         <source>%n apps</source>
         <translation>
             <numerusform>%n приложение</numerusform>
@@ -2524,12 +2699,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Только процессы вашей учётной записи. Прокрутите вбок, чтобы увидеть больше.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="137"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="131"/>
         <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
         <translation>Каждая точка — приложение в сети. Чем больше точка, тем больше у него трафика сейчас. Чем ближе точка к центру, тем больше общий трафик. Нажмите на точку, чтобы узнать подробности. Трафик по приложениям учитывает только TCP и не включает обмен внутри этого компьютера.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="140"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="134"/>
         <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
         <translation>Трафик по приложениям недоступен (не удаётся прочитать статистику сокетов системы), поэтому показаны только общие отдача и загрузка компьютера.</translation>
     </message>
@@ -2786,68 +2961,68 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Профиль</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="355"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="363"/>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="201"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="202"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
         <source>Memory</source>
         <translation>Память</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="204"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
         <source>Disk I/O</source>
         <translation>Ввод-вывод диска</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="205"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
         <source>Network</source>
         <translation>Сеть</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="217"/>
         <source>CPU, since this panel opened</source>
         <translation>CPU с момента открытия панели</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="232"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="240"/>
         <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
         <translation>Это системный процесс: поток ядра или служба другого пользователя, например root. Его завершение может привести к зависанию или перезапуску системы, поэтому Qel не предлагает его завершить. Высокая нагрузка обычно спадает за несколько минут.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="240"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="248"/>
         <source>Quitting closes %@. Unsaved changes may be lost.</source>
         <translation>Завершение закроет %@. Несохранённые изменения могут быть потеряны.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="244"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
         <source>End %@</source>
         <translation>Завершить %@</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="246"/>
-        <location filename="../../Processes/ProcessDetail.cpp" line="257"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="265"/>
         <source>Force Quit</source>
         <translation>Завершить принудительно</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="256"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="264"/>
         <source>Force quit %@?</source>
         <translation>Принудительно завершить %@?</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="257"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="265"/>
         <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
         <translation>Процесс остановится сразу, без возможности сохранить. Несохранённые изменения будут потеряны.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="346"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="354"/>
         <source>This process has ended</source>
         <translation>Этот процесс завершился</translation>
     </message>
@@ -2863,6 +3038,14 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <location filename="../../Processes/ProcessNoteView.cpp" line="44"/>
         <source>Look up this process online</source>
         <translation>Найти этот процесс в интернете</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProcessState</name>
+    <message>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="67"/>
+        <source>Process %@</source>
+        <translation>Процесс %@</translation>
     </message>
 </context>
 <context>
@@ -3014,33 +3197,33 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::RingControls</name>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="48"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="49"/>
         <source>60 s</source>
         <translation>60 с</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="48"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="49"/>
         <source>Day</source>
         <translation>День</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="56"/>
         <source>Previous day</source>
         <translation>Предыдущий день</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="59"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="60"/>
         <source>Next day</source>
         <translation>Следующий день</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="41"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="42"/>
         <source>Export this day as an image</source>
         <translation>Экспортировать этот день как изображение</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="71"/>
         <location filename="../../Window/Overview/RingControls.cpp" line="72"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="73"/>
         <source>Back to now</source>
         <translation>К текущему моменту</translation>
     </message>
@@ -3178,6 +3361,88 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
 </context>
 <context>
+    <name>qel::SettingsState</name>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="64"/>
+        <source>Alerted once today at %@</source>
+        <translation>Сегодня было оповещение в %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="80"/>
+        <source>an unknown process</source>
+        <translation>неизвестный процесс</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="81"/>
+        <source>CPU usage is %@. The top process is %@.</source>
+        <translation>Загрузка CPU: %@. Больше всех нагружает %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="84"/>
+        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>Нагрузка на память — %@%. Если закрыть неиспользуемые приложения, переключение станет плавнее.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
+        <source>Only %@ left on the system disk.</source>
+        <translation>На системном диске осталось только %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="91"/>
+        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
+        <translation>Система замедляется, чтобы остыть. Остановите самое прожорливое приложение или обеспечьте компьютеру приток воздуха.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="96"/>
+        <source>Battery at %@%. Remember to plug in.</source>
+        <translation>Заряд батареи %@%. Не забудьте подключить питание.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="99"/>
+        <source>%@ is using %@% CPU.</source>
+        <translation>%@ использует %@% CPU.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="115"/>
+        <source>Qel alert</source>
+        <translation>Оповещение Qel</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="59"/>
+        <source>The settings could not be saved: %@ would grow past 1 MB, more than Qel reads back. The changes hold until Qel quits.</source>
+        <translation>Не удалось сохранить настройки: %@ превысил бы 1 МБ — больше, чем Qel читает. Изменения действуют до выхода из Qel.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="70"/>
+        <source>The settings file could not be read. It was kept as %@ and the settings start from their defaults.</source>
+        <translation>Не удалось прочитать файл настроек. Он сохранён как %@, настройки сброшены на значения по умолчанию.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="73"/>
+        <source>The settings file %@ can&apos;t be read (%@). The settings start from their defaults and changes are not saved, so the file stays as it is.</source>
+        <translation>Не удаётся прочитать файл настроек %@ (%@). Настройки начинаются со значений по умолчанию, изменения не сохраняются, и файл остаётся как есть.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="101"/>
+        <source>Resumes at %@</source>
+        <translation>Возобновится в %@</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/SettingsState.cpp" line="102"/>
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n вкл.</numerusform>
+            <numerusform>%n вкл.</numerusform>
+            <numerusform>%n вкл.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="110"/>
+        <source>Mem </source>
+        <translation>Пам </translation>
+    </message>
+</context>
+<context>
     <name>qel::SleepBatteryChart</name>
     <message>
         <location filename="../../Sheets/Reports/SleepBatteryChart.cpp" line="64"/>
@@ -3287,6 +3552,29 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
 </context>
 <context>
+    <name>qel::SleepState</name>
+    <message>
+        <location filename="../../Store/Parts/SleepState.cpp" line="114"/>
+        <source>Saving the day before sleep</source>
+        <translation>Сохранение дня перед сном</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SleepState.cpp" line="264"/>
+        <source>Slept %@</source>
+        <translation>Сон: %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SleepState.cpp" line="266"/>
+        <source>battery −%@%</source>
+        <translation>батарея −%@%</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SleepState.cpp" line="267"/>
+        <source>wakes: %@</source>
+        <translation>пробуждения: %@</translation>
+    </message>
+</context>
+<context>
     <name>qel::StarMapView</name>
     <message>
         <location filename="../../Pages/Network/StarMapView.cpp" line="46"/>
@@ -3323,496 +3611,55 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::Store</name>
     <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="76"/>
-        <location filename="../../Store/DayBrowsing.cpp" line="78"/>
-        <source>Today</source>
-        <translation>Сегодня</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="79"/>
-        <source>Yesterday</source>
-        <translation>Вчера</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="135"/>
-        <source>%@, daily average</source>
-        <translation>%@, в среднем за день</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="138"/>
-        <source>Now</source>
-        <translation>Сейчас</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="142"/>
-        <source>%@ s ago</source>
-        <translation>%@ с назад</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="152"/>
-        <location filename="../../Store/DayBrowsing.cpp" line="162"/>
+        <location filename="../../Store/Store.cpp" line="114"/>
+        <location filename="../../Store/Store.cpp" line="124"/>
         <source>History could not be erased</source>
         <translation>Не удалось стереть историю</translation>
     </message>
     <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="182"/>
+        <location filename="../../Store/Store.cpp" line="136"/>
         <source>History erased</source>
         <translation>История стёрта</translation>
     </message>
     <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="183"/>
+        <location filename="../../Store/Store.cpp" line="137"/>
         <source>History erased, but traces of it may remain in the file: %@</source>
         <translation>История стёрта, но её следы могут остаться в файле: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/DayStatus.cpp" line="20"/>
-        <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
-        <translation>За эти 10 минут CPU в среднем %@, пик — %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="23"/>
-        <source> The top process at the time was %@ (%@%).</source>
-        <translation> Больше всех тогда нагружал процесс %@ (%@%).</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="24"/>
-        <source>CPU busy</source>
-        <translation>CPU занят</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="28"/>
-        <source>Memory is tight</source>
-        <translation>Памяти мало</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="29"/>
-        <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
-        <translation>Нагрузка на память за эти 10 минут в среднем %@%, занято %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="62"/>
-        <source>Normal</source>
-        <translation>Нормальное</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="63"/>
-        <source>Warm</source>
-        <translation>Тёплое</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="64"/>
-        <source>Hot</source>
-        <translation>Горячее</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="65"/>
-        <source>Overheating</source>
-        <translation>Перегрев</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="67"/>
-        <source>Unknown</source>
-        <translation>Неизвестно</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="73"/>
-        <source>a process</source>
-        <translation>процесс</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="76"/>
-        <source>CPU is very busy</source>
-        <translation>CPU сильно загружен</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="76"/>
-        <source>%@ is using %@%. The fans may spin up.</source>
-        <translation>%@ использует %@%. Вентиляторы могут раскрутиться.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="78"/>
-        <source>Computer is running hot</source>
-        <translation>Компьютер сильно нагрелся</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="79"/>
-        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
-        <translation>Система уже замедляется, чтобы остыть. Сначала остановите самое прожорливое приложение.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="81"/>
-        <source>Memory is getting tight</source>
-        <translation>Памяти становится мало</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="82"/>
-        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
-        <translation>Система сжимает память. Поможет закрытие неиспользуемых приложений.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="83"/>
-        <source>A bit busy</source>
-        <translation>Слегка загружен</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="83"/>
-        <source>Mostly %@, at %@% CPU</source>
-        <translation>В основном %@, %@% CPU</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="85"/>
-        <source>Busier than usual</source>
-        <translation>Загруженнее обычного</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="86"/>
-        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
-        <translation>Загрузка CPU за эти 10 минут — %@× от обычной для этого времени суток, в основном из-за %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="89"/>
-        <location filename="../../Store/DayStatus.cpp" line="91"/>
-        <source>All calm</source>
-        <translation>Всё спокойно</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/DayStatus.cpp" line="90"/>
-        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
-        <translation>
-            <numerusform>Сегодня Qel заметил %n событие. Нажмите на точку снаружи кольца, чтобы узнать, что произошло.</numerusform>
-            <numerusform>Сегодня Qel заметил %n события. Нажмите на точку снаружи кольца, чтобы узнать, что произошло.</numerusform>
-            <numerusform>Сегодня Qel заметил %n событий. Нажмите на точку снаружи кольца, чтобы узнать, что произошло.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="91"/>
-        <source>Drag the ring on the left to look back at the load at any time today.</source>
-        <translation>Потяните кольцо слева, чтобы посмотреть нагрузку в любой момент сегодняшнего дня.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MemoryAdvice.cpp" line="62"/>
-        <source>Asked %@ to quit</source>
-        <translation>%@: запрошено завершение</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/MemoryAdvice.cpp" line="64"/>
-        <source>Asked %n apps to quit</source>
-        <translation>
-            <numerusform>Запрошено завершение %n приложения</numerusform>
-            <numerusform>Запрошено завершение %n приложений</numerusform>
-            <numerusform>Запрошено завершение %n приложений</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/MemoryAdvice.cpp" line="66"/>
-        <source>These apps didn&apos;t respond to the quit request</source>
-        <translation>Эти приложения не ответили на запрос завершения</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="39"/>
-        <source>Background priority restored</source>
-        <translation>Приоритет восстановлен</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="43"/>
-        <location filename="../../Store/Taming.cpp" line="147"/>
-        <source>Couldn&apos;t restore the priority of %@</source>
-        <translation>Не удалось восстановить приоритет %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="53"/>
-        <source>Background work is now throttled</source>
-        <translation>Фоновая работа теперь притормаживается</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="71"/>
-        <source>Normal sleep restored</source>
-        <translation>Обычный сон восстановлен</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="75"/>
-        <source>Qel Keep Awake</source>
-        <translation>Qel: не спать</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="77"/>
-        <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
-        <translation>Не удалось запретить сон. Система отклонила запрос.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="82"/>
-        <source>Won&apos;t sleep when idle for the next 2 hours</source>
-        <translation>Не уснёт при простое в ближайшие 2 часа</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="88"/>
-        <source>Alerts resumed</source>
-        <translation>Оповещения возобновлены</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="90"/>
-        <source>Alerts paused for 1 hour</source>
-        <translation>Оповещения приостановлены на 1 час</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="98"/>
-        <source>Until %@</source>
-        <translation>До %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="99"/>
-        <source>No idle sleep for 2 h</source>
-        <translation>Без сна при простое 2 ч</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="103"/>
-        <source>Resumes at %@</source>
-        <translation>Возобновится в %@</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/MenuFeatures.cpp" line="104"/>
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n вкл.</numerusform>
-            <numerusform>%n вкл.</numerusform>
-            <numerusform>%n вкл.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/MenuFeatures.cpp" line="109"/>
-        <source>%n throttled</source>
-        <translation>
-            <numerusform>%n приторможен</numerusform>
-            <numerusform>%n приторможено</numerusform>
-            <numerusform>%n приторможено</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="108"/>
-        <source>Throttle heavy work</source>
-        <translation>Тормозить тяжёлые задачи</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="110"/>
-        <source>On</source>
-        <translation>Вкл.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="118"/>
-        <source>Mem </source>
-        <translation>Пам </translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="187"/>
-        <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
-        <translation>Тихий режим и правила для фона не действуют: этот рабочий стол не сообщает, какое приложение активно.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="192"/>
-        <location filename="../../Store/Tick.cpp" line="111"/>
+        <location filename="../../Store/Tick.cpp" line="75"/>
         <source>Process %@</source>
         <translation>Процесс %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Quitting.cpp" line="50"/>
-        <source>Force-quit %@</source>
-        <translation>Принудительно завершить %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Quitting.cpp" line="50"/>
-        <source>Ended %@</source>
-        <translation>Завершено: %@</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/Quitting.cpp" line="52"/>
-        <source>Force-quit %n processes</source>
-        <translation>
-            <numerusform>Принудительно завершён %n процесс</numerusform>
-            <numerusform>Принудительно завершено %n процесса</numerusform>
-            <numerusform>Принудительно завершено %n процессов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/Quitting.cpp" line="52"/>
-        <source>Ended %n processes</source>
-        <translation>
-            <numerusform>Завершён %n процесс</numerusform>
-            <numerusform>Завершено %n процесса</numerusform>
-            <numerusform>Завершено %n процессов</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/Quitting.cpp" line="55"/>
-        <source>Couldn&apos;t force-quit %@</source>
-        <translation>Не удалось принудительно завершить %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Quitting.cpp" line="55"/>
-        <source>Couldn&apos;t end %@</source>
-        <translation>Не удалось завершить %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="60"/>
-        <source>Alerted once today at %@</source>
-        <translation>Сегодня было оповещение в %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="75"/>
-        <source>an unknown process</source>
-        <translation>неизвестный процесс</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="76"/>
-        <source>CPU usage is %@. The top process is %@.</source>
-        <translation>Загрузка CPU: %@. Больше всех нагружает %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="79"/>
-        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
-        <translation>Нагрузка на память — %@%. Если закрыть неиспользуемые приложения, переключение станет плавнее.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="83"/>
-        <source>Only %@ left on the system disk.</source>
-        <translation>На системном диске осталось только %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="86"/>
-        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
-        <translation>Система замедляется, чтобы остыть. Остановите самое прожорливое приложение или обеспечьте компьютеру приток воздуха.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="91"/>
-        <source>Battery at %@%. Remember to plug in.</source>
-        <translation>Заряд батареи %@%. Не забудьте подключить питание.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="94"/>
-        <source>%@ is using %@% CPU.</source>
-        <translation>%@ использует %@% CPU.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="110"/>
-        <source>Qel alert</source>
-        <translation>Оповещение Qel</translation>
-    </message>
-    <message>
-        <location filename="../../Store/SleepHistory.cpp" line="97"/>
-        <source>Saving the day before sleep</source>
-        <translation>Сохранение дня перед сном</translation>
-    </message>
-    <message>
-        <location filename="../../Store/SleepHistory.cpp" line="240"/>
-        <source>Slept %@</source>
-        <translation>Сон: %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/SleepHistory.cpp" line="242"/>
-        <source>battery −%@%</source>
-        <translation>батарея −%@%</translation>
-    </message>
-    <message>
-        <location filename="../../Store/SleepHistory.cpp" line="243"/>
-        <source>wakes: %@</source>
-        <translation>пробуждения: %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Store.cpp" line="65"/>
-        <source>The settings file could not be read. It was kept as %@ and the settings start from their defaults.</source>
-        <translation>Не удалось прочитать файл настроек. Он сохранён как %@, настройки сброшены на значения по умолчанию.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Store.cpp" line="68"/>
-        <source>The settings file %@ can&apos;t be read (%@). The settings start from their defaults and changes are not saved, so the file stays as it is.</source>
-        <translation>Не удаётся прочитать файл настроек %@ (%@). Настройки начинаются со значений по умолчанию, изменения не сохраняются, и файл остаётся как есть.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Store.cpp" line="42"/>
-        <source>The settings could not be saved: %@ would grow past 1 MB, more than Qel reads back. The changes hold until Qel quits.</source>
-        <translation>Не удалось сохранить настройки: %@ превысил бы 1 МБ — больше, чем Qel читает. Изменения действуют до выхода из Qel.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Store.cpp" line="297"/>
+        <location filename="../../Store/Store.cpp" line="154"/>
         <source>The history file could not be used. It was kept as %@ and a new one started.</source>
         <translation>Файл истории нельзя использовать. Он сохранён как %@, начат новый.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="301"/>
+        <location filename="../../Store/Store.cpp" line="158"/>
         <source>History is not saved this run: the history file is from a newer version of Qel and is left as it is.</source>
         <translation>В этом сеансе история не сохраняется: файл истории создан более новой версией Qel и оставлен без изменений.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="304"/>
+        <location filename="../../Store/Store.cpp" line="161"/>
         <source>History can&apos;t be saved: %@</source>
         <translation>Историю нельзя сохранить: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="307"/>
+        <location filename="../../Store/Store.cpp" line="164"/>
         <source>History can&apos;t be saved for now: %@. Qel keeps it and saves it once the disk has room again.</source>
         <translation>Историю сейчас не удаётся сохранить: %@. Qel хранит её и сохранит, как только на диске снова появится место.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="312"/>
+        <location filename="../../Store/Store.cpp" line="169"/>
         <source>History could not be saved: %@</source>
         <translation>Не удалось сохранить историю: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="315"/>
+        <location filename="../../Store/Store.cpp" line="172"/>
         <source>History could not be read: %@</source>
         <translation>Не удалось прочитать историю: %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Stretches.cpp" line="19"/>
-        <source>Marking started. Click End when you&apos;re done.</source>
-        <translation>Отметка начата. Нажмите «Завершить», когда закончите.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Stretches.cpp" line="38"/>
-        <source>Marked at %@</source>
-        <translation>Отмечено в %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Stretches.cpp" line="84"/>
-        <source>Mark deleted</source>
-        <translation>Отметка удалена</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Taming.cpp" line="196"/>
-        <source>Removed the rule for %@, but it stays slowed until it restarts</source>
-        <translation>Правило для %@ удалено, но приложение останется замедленным до перезапуска</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Taming.cpp" line="197"/>
-        <source>Removed the rule for %@</source>
-        <translation>Правило для %@ удалено</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Taming.cpp" line="207"/>
-        <source>%@ will slow down when it&apos;s not in front</source>
-        <translation>%@ будет замедляться в фоне</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Taming.cpp" line="208"/>
-        <source>%@ will pause when it&apos;s not in front</source>
-        <translation>%@ будет приостанавливаться в фоне</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/UsualLoad.cpp" line="44"/>
-        <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
-        <translation>
-            <numerusform>Тонкая линия — обычная нагрузка на CPU в это время суток (по последнему %n дню)</numerusform>
-            <numerusform>Тонкая линия — обычная нагрузка на CPU в это время суток (по последним %n дням)</numerusform>
-            <numerusform>Тонкая линия — обычная нагрузка на CPU в это время суток (по последним %n дням)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/UsualLoad.cpp" line="45"/>
-        <source>After %n more days of history, the ring will show a reference line for your usual load</source>
-        <translation>
-            <numerusform>Ещё %n день истории — и на кольце появится опорная линия обычной нагрузки</numerusform>
-            <numerusform>Ещё %n дня истории — и на кольце появится опорная линия обычной нагрузки</numerusform>
-            <numerusform>Ещё %n дней истории — и на кольце появится опорная линия обычной нагрузки</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -3841,42 +3688,42 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::StretchSheet</name>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="66"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="67"/>
         <source>Marks stay on the outside of the ring so you can look back.</source>
         <translation>Отметки остаются снаружи кольца, чтобы к ним можно было вернуться.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="87"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="88"/>
         <source>Name this stretch</source>
         <translation>Назовите отрезок</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="101"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="102"/>
         <source>CPU peak</source>
         <translation>Пик CPU</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="102"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="103"/>
         <source>CPU average</source>
         <translation>CPU в среднем</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="103"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="104"/>
         <source>Energy used</source>
         <translation>Израсходовано энергии</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="111"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="112"/>
         <source>CPU usage during this stretch</source>
         <translation>Загрузка CPU за этот отрезок</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="120"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="121"/>
         <source>Who used the most</source>
         <translation>Кто потратил больше всех</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="135"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="136"/>
         <source>Other marks that day</source>
         <translation>Другие отметки в тот день</translation>
     </message>
@@ -3895,6 +3742,24 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <location filename="../../Sheets/Reports/StretchSheet.cpp" line="161"/>
         <source>This can&apos;t be undone.</source>
         <translation>Это нельзя отменить.</translation>
+    </message>
+</context>
+<context>
+    <name>qel::StretchState</name>
+    <message>
+        <location filename="../../Store/Parts/StretchState.cpp" line="35"/>
+        <source>Marking started. Click End when you&apos;re done.</source>
+        <translation>Отметка начата. Нажмите «Завершить», когда закончите.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/StretchState.cpp" line="54"/>
+        <source>Marked at %@</source>
+        <translation>Отмечено в %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/StretchState.cpp" line="100"/>
+        <source>Mark deleted</source>
+        <translation>Отметка удалена</translation>
     </message>
 </context>
 <context>
@@ -3937,6 +3802,166 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
 </context>
 <context>
+    <name>qel::TamingState</name>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="34"/>
+        <source>Background priority restored</source>
+        <translation>Приоритет восстановлен</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="38"/>
+        <location filename="../../Store/Parts/TamingState.cpp" line="167"/>
+        <source>Couldn&apos;t restore the priority of %@</source>
+        <translation>Не удалось восстановить приоритет %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="48"/>
+        <source>Background work is now throttled</source>
+        <translation>Фоновая работа теперь притормаживается</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="66"/>
+        <source>Normal sleep restored</source>
+        <translation>Обычный сон восстановлен</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="70"/>
+        <source>Qel Keep Awake</source>
+        <translation>Qel: не спать</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="72"/>
+        <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
+        <translation>Не удалось запретить сон. Система отклонила запрос.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="77"/>
+        <source>Won&apos;t sleep when idle for the next 2 hours</source>
+        <translation>Не уснёт при простое в ближайшие 2 часа</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="83"/>
+        <source>Alerts resumed</source>
+        <translation>Оповещения возобновлены</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="85"/>
+        <source>Alerts paused for 1 hour</source>
+        <translation>Оповещения приостановлены на 1 час</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="93"/>
+        <source>Until %@</source>
+        <translation>До %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>
+        <source>No idle sleep for 2 h</source>
+        <translation>Без сна при простое 2 ч</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="98"/>
+        <source>Throttle heavy work</source>
+        <translation>Тормозить тяжёлые задачи</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="99"/>
+        <source>%n throttled</source>
+        <translation>
+            <numerusform>%n приторможен</numerusform>
+            <numerusform>%n приторможено</numerusform>
+            <numerusform>%n приторможено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="100"/>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="166"/>
+        <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
+        <translation>Тихий режим и правила для фона не действуют: этот рабочий стол не сообщает, какое приложение активно.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="55"/>
+        <source>Force-quit %@</source>
+        <translation>Принудительно завершить %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="55"/>
+        <source>Ended %@</source>
+        <translation>Завершено: %@</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/Quitting.cpp" line="57"/>
+        <source>Force-quit %n processes</source>
+        <translation>
+            <numerusform>Принудительно завершён %n процесс</numerusform>
+            <numerusform>Принудительно завершено %n процесса</numerusform>
+            <numerusform>Принудительно завершено %n процессов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/Quitting.cpp" line="57"/>
+        <source>Ended %n processes</source>
+        <translation>
+            <numerusform>Завершён %n процесс</numerusform>
+            <numerusform>Завершено %n процесса</numerusform>
+            <numerusform>Завершено %n процессов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="60"/>
+        <source>Couldn&apos;t force-quit %@</source>
+        <translation>Не удалось принудительно завершить %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="60"/>
+        <source>Couldn&apos;t end %@</source>
+        <translation>Не удалось завершить %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="86"/>
+        <source>Asked %@ to quit</source>
+        <translation>%@: запрошено завершение</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/Quitting.cpp" line="88"/>
+        <source>Asked %n apps to quit</source>
+        <translation>
+            <numerusform>Запрошено завершение %n приложения</numerusform>
+            <numerusform>Запрошено завершение %n приложений</numerusform>
+            <numerusform>Запрошено завершение %n приложений</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="90"/>
+        <source>These apps didn&apos;t respond to the quit request</source>
+        <translation>Эти приложения не ответили на запрос завершения</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/TamingState.cpp" line="220"/>
+        <source>Removed the rule for %@, but it stays slowed until it restarts</source>
+        <translation>Правило для %@ удалено, но приложение останется замедленным до перезапуска</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/TamingState.cpp" line="221"/>
+        <source>Removed the rule for %@</source>
+        <translation>Правило для %@ удалено</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/TamingState.cpp" line="231"/>
+        <source>%@ will slow down when it&apos;s not in front</source>
+        <translation>%@ будет замедляться в фоне</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/TamingState.cpp" line="232"/>
+        <source>%@ will pause when it&apos;s not in front</source>
+        <translation>%@ будет приостанавливаться в фоне</translation>
+    </message>
+</context>
+<context>
     <name>qel::TodayStrip</name>
     <message>
         <location filename="../../MenuBar/TodayStrip.cpp" line="100"/>
@@ -3947,17 +3972,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::TopBar</name>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="19"/>
+        <location filename="../../Window/TopBar.cpp" line="38"/>
         <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
         <translation>Что было: повтор последних 60 секунд (Ctrl+Alt+E)</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="20"/>
+        <location filename="../../Window/TopBar.cpp" line="39"/>
         <source>What just happened</source>
         <translation>Что было</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="21"/>
+        <location filename="../../Window/TopBar.cpp" line="40"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
@@ -3965,22 +3990,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::UpdateNotices</name>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="49"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="50"/>
         <source>Update to %@</source>
         <translation>Обновить до %@</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="50"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="53"/>
         <source>A new version of Qel is ready. Click to open its download page.</source>
         <translation>Готова новая версия Qel. Нажмите, чтобы открыть страницу загрузки.</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="52"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="55"/>
         <source>What&apos;s new</source>
         <translation>Что нового</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="53"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="56"/>
         <source>Qel was updated. See what changed.</source>
         <translation>Qel обновлён. Посмотрите, что изменилось.</translation>
     </message>
@@ -4343,7 +4368,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/PanelFacts.cpp" line="57"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="51"/>
         <source>%n things worth a look. Click a dot.</source>
         <translation>
             <numerusform>%n событие стоит внимания. Нажмите на точку.</numerusform>
@@ -4352,17 +4377,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="56"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="50"/>
         <source>Nothing worth a look yet</source>
         <translation>Пока ничего примечательного</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="90"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="84"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="91"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="85"/>
         <source>%@ battery low</source>
         <translation>%@: низкий заряд</translation>
     </message>

@@ -1077,8 +1077,8 @@
         <translation>仅当前页面显示其数值。</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessRowDelegate.cpp" line="38"/>
-        <location filename="../../Processes/ProcessRowDelegate.cpp" line="69"/>
+        <location filename="../../Processes/ProcessRowDelegate.cpp" line="46"/>
+        <location filename="../../Processes/ProcessRowDelegate.cpp" line="77"/>
         <source>System</source>
         <translation>系统</translation>
     </message>
@@ -1117,28 +1117,28 @@
         <translation>取消</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="67"/>
+        <location filename="../../Processes/ActionBar.cpp" line="64"/>
         <source>%n selected</source>
         <translation>
             <numerusform>已选择 %n 个</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="69"/>
+        <location filename="../../Processes/ActionBar.cpp" line="66"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>将跳过 %n 个系统进程</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="72"/>
+        <location filename="../../Processes/ActionBar.cpp" line="69"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>结束 %n 个进程</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="68"/>
+        <location filename="../../Processes/ActionBar.cpp" line="65"/>
         <source>Unsaved changes may be lost</source>
         <translation>未保存的更改可能会丢失</translation>
     </message>
@@ -1237,24 +1237,24 @@
         <translation>点按名称查看详情</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="183"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="175"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n 个进程</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="184"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="176"/>
         <source>Load %.2f</source>
         <translation>负载 %.2f</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="195"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="187"/>
         <source>Each bar is a logical core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>每个条形代表一个逻辑核心。对比色的部分标出其近期峰值。中心显示系统的散热状态。</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="197"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="189"/>
         <source>Each bar is a core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>每个条形代表一个核心。对比色的部分标出其近期峰值。中心显示系统的散热状态。</translation>
     </message>
@@ -1374,10 +1374,151 @@
 <context>
     <name>qel::DayRingView</name>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="80"/>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="122"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="81"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="123"/>
         <source>Ring</source>
         <translation>圆环</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DayState</name>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="80"/>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="82"/>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="83"/>
+        <source>Yesterday</source>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="139"/>
+        <source>%@, daily average</source>
+        <translation>%@，日均</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="142"/>
+        <source>Now</source>
+        <translation>现在</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="146"/>
+        <source>%@ s ago</source>
+        <translation>%@ 秒前</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="22"/>
+        <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
+        <translation>这 10 分钟内 CPU 平均 %@，峰值 %@。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="25"/>
+        <source> The top process at the time was %@ (%@%).</source>
+        <translation> 当时占用最高的进程是 %@（%@%）。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="26"/>
+        <source>CPU busy</source>
+        <translation>CPU 繁忙</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="30"/>
+        <source>Memory is tight</source>
+        <translation>内存紧张</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
+        <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
+        <translation>这 10 分钟内内存压力平均为 %@%，已用 %@。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="58"/>
+        <source>a process</source>
+        <translation>一个进程</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="61"/>
+        <source>CPU is very busy</source>
+        <translation>CPU 非常繁忙</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="61"/>
+        <source>%@ is using %@%. The fans may spin up.</source>
+        <translation>%@ 正在使用 %@%。风扇可能会加速。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="63"/>
+        <source>Computer is running hot</source>
+        <translation>电脑温度偏高</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="64"/>
+        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
+        <translation>系统已在降速散热。请先停止最耗电的应用。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
+        <source>Memory is getting tight</source>
+        <translation>内存逐渐紧张</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
+        <translation>系统正在压缩内存。退出不用的应用会有帮助。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <source>A bit busy</source>
+        <translation>有点忙</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <source>Mostly %@, at %@% CPU</source>
+        <translation>主要是 %@，CPU %@%</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
+        <source>Busier than usual</source>
+        <translation>比平时更忙</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
+        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
+        <translation>这 10 分钟的 CPU 使用率是该时段平时的 %@ 倍，主要来自 %@。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <source>All calm</source>
+        <translation>一切平静</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
+        <translation>
+            <numerusform>Qel 今天注意到 %n 件事。点按圆环外侧的圆点查看发生了什么。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <source>Drag the ring on the left to look back at the load at any time today.</source>
+        <translation>拖动左侧圆环，可回看今天任意时刻的负载。</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="50"/>
+        <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
+        <translation>
+            <numerusform>细线表示该时段平时的 CPU 负载（基于最近 %n 天）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
+        <source>After %n more days of history, the ring will show a reference line for your usual load</source>
+        <translation>
+            <numerusform>再积累 %n 天历史记录后，圆环将显示你平常负载的参考线</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1388,7 +1529,7 @@
         <translation>设备电池</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/DeviceBatteries.cpp" line="42"/>
+        <location filename="../../Pages/Energy/DeviceBatteries.cpp" line="38"/>
         <source>Scroll to see more devices.</source>
         <translation>滚动查看更多设备。</translation>
     </message>
@@ -1415,7 +1556,7 @@
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="106"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="227"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="220"/>
         <source>Read %@, write %@</source>
         <translation>读取 %@，写入 %@</translation>
     </message>
@@ -1438,7 +1579,7 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="150"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="213"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="206"/>
         <source>Volumes</source>
         <translation>卷</translation>
     </message>
@@ -1468,7 +1609,7 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
         <translation>自各进程启动以来</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="213"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="206"/>
         <source>%n mounted</source>
         <translation>
             <numerusform>已挂载 %n 个</numerusform>
@@ -1501,132 +1642,132 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
 <context>
     <name>qel::EnergyPage</name>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="182"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="171"/>
         <source>Energy</source>
         <translation>能耗</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="186"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="175"/>
         <source>Charge</source>
         <translation>电量</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="187"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="176"/>
         <source>Power</source>
         <translation>功率</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="188"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="177"/>
         <source>Thermal state</source>
         <translation>热状态</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="218"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="321"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="207"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="310"/>
         <source>Preventing sleep</source>
         <translation>正在阻止睡眠</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="232"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="351"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="221"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="340"/>
         <source>Runtime</source>
         <translation>续航时间</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="242"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="231"/>
         <source>Charger</source>
         <translation>充电器</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="246"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="235"/>
         <source>Not connected</source>
         <translation>未连接</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="248"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="237"/>
         <source>Adapter power</source>
         <translation>适配器功率</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="248"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="237"/>
         <source>Current input</source>
         <translation>当前输入</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="249"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="238"/>
         <source>Battery charging</source>
         <translation>电池正在充电</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="250"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="239"/>
         <source>Power the system reports for the connected adapter, not the current input.</source>
         <translation>系统报告的已连接适配器的功率，而非当前输入功率。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="299"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="385"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="288"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="374"/>
         <source> Per-app energy is estimated from CPU usage.</source>
         <translation> 各应用的能耗根据 CPU 使用率估算。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="297"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="286"/>
         <source>One turn is 60 seconds, with now at the top. Each bar is stacked by app. Gray is everything else.</source>
         <translation>一圈为 60 秒，现在位于顶部。每根柱按应用堆叠，灰色为其他所有。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="322"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="311"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n 个进程</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="323"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="312"/>
         <source>What is preventing sleep can&apos;t be read on this computer.</source>
         <translation>无法在这台电脑上读取阻止睡眠的项目。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="325"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="314"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when you close the lid.</source>
         <translation>没有任何程序在阻止睡眠。合上盖子时电脑会正常睡眠。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="326"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="315"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when it&apos;s left idle.</source>
         <translation>没有任何程序在阻止睡眠。闲置时电脑会正常睡眠。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="360"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="349"/>
         <source>This computer has no battery</source>
         <translation>此电脑没有电池</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="367"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="356"/>
         <source>A runtime estimate isn&apos;t available yet.</source>
         <translation>暂时无法估算续航时间。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="372"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="361"/>
         <source>If you unplugged now, about</source>
         <translation>如果现在拔掉电源，约可用</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="372"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="361"/>
         <source>At this rate, about</source>
         <translation>按此速度，约可用</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="384"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="373"/>
         <source>Estimated from the average power over the last minute.</source>
         <translation>根据最近一分钟的平均功率估算。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="389"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="378"/>
         <source>Health</source>
         <translation>健康度</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="391"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="380"/>
         <source>Cycle count</source>
         <translation>循环次数</translation>
     </message>
@@ -1829,52 +1970,52 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="129"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="122"/>
         <source>GPU memory</source>
         <translation>GPU 内存</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="130"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="123"/>
         <source>Cores</source>
         <translation>核心</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="131"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="124"/>
         <source>Thermal state</source>
         <translation>热状态</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="154"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
         <source>Likely GPU users</source>
         <translation>可能在使用 GPU 的应用</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="154"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
         <source>Apps with the GPU open, by energy</source>
         <translation>正在使用 GPU 的应用（按能耗）</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="163"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="156"/>
         <source>Last 60 seconds</source>
         <translation>最近 60 秒</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="163"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="156"/>
         <source>Overall usage</source>
         <translation>总体使用率</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="194"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="187"/>
         <source>Unified memory</source>
         <translation>统一内存</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="194"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="187"/>
         <source>GPU and CPU share %@</source>
         <translation>GPU 与 CPU 共享 %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="201"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="194"/>
         <source>The GPU is using %@, other apps %@, with %@ left.</source>
         <translation>GPU 正在使用 %@，其他应用 %@，剩余 %@。</translation>
     </message>
@@ -1882,13 +2023,13 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::GainRow</name>
     <message>
-        <location filename="../../Pages/Energy/GainRow.cpp" line="36"/>
-        <location filename="../../Pages/Energy/GainRow.cpp" line="67"/>
+        <location filename="../../Pages/Energy/GainRow.cpp" line="37"/>
+        <location filename="../../Pages/Energy/GainRow.cpp" line="68"/>
         <source>Quit %@</source>
         <translation>退出 %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/GainRow.cpp" line="71"/>
+        <location filename="../../Pages/Energy/GainRow.cpp" line="72"/>
         <source>using about %@ W</source>
         <translation>功耗约 %@ W</translation>
     </message>
@@ -2097,6 +2238,34 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
 </context>
 <context>
+    <name>qel::LiveState</name>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="28"/>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="29"/>
+        <source>Warm</source>
+        <translation>温热</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="30"/>
+        <source>Hot</source>
+        <translation>热</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="31"/>
+        <source>Overheating</source>
+        <translation>过热</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="33"/>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
     <name>qel::MemPage</name>
     <message>
         <location filename="../../Pages/Memory/MemPage.cpp" line="86"/>
@@ -2125,42 +2294,42 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message>
         <location filename="../../Pages/Memory/MemPage.cpp" line="122"/>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="192"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="186"/>
         <source>Memory breakdown</source>
         <translation>内存构成</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="143"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="137"/>
         <source>App memory</source>
         <translation>应用内存</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="144"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="138"/>
         <source>Kernel &amp; locked</source>
         <translation>内核与锁定</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="145"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="139"/>
         <source>Compressed</source>
         <translation>已压缩</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="146"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="140"/>
         <source>Available</source>
         <translation>可用</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="163"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="157"/>
         <source>Memory pressure</source>
         <translation>内存压力</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="192"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="186"/>
         <source>%@ total</source>
         <translation>共 %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="200"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
         <source>%@%. %@</source>
         <translation>%@%。%@</translation>
     </message>
@@ -2466,7 +2635,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message>
         <location filename="../../Pages/Network/NetPage.cpp" line="55"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="128"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="122"/>
         <source>Upload %@</source>
         <translation>上传 %@</translation>
     </message>
@@ -2477,7 +2646,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message numerus="yes">
         <location filename="../../Pages/Network/NetPage.cpp" line="63"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="133"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="127"/>
         <source>%n apps</source>
         <translation>
             <numerusform>%n 个应用</numerusform>
@@ -2494,12 +2663,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>仅限你账户下的进程。横向滚动查看更多。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="137"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="131"/>
         <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
         <translation>每个圆点代表一个在线应用。圆点越大，当前流量越多；越靠近中心，总流量越多。点按可查看详情。各应用数据仅统计 TCP，且不含本机内部流量。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="140"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="134"/>
         <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
         <translation>无法获取各应用的流量（无法读取系统的套接字统计），因此只显示整台电脑的上传和下载。</translation>
     </message>
@@ -2756,68 +2925,68 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>档案</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="355"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="363"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="201"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="202"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
         <source>Memory</source>
         <translation>内存</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="204"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
         <source>Disk I/O</source>
         <translation>磁盘 I/O</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="205"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
         <source>Network</source>
         <translation>网络</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="217"/>
         <source>CPU, since this panel opened</source>
         <translation>CPU，自打开此面板以来</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="232"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="240"/>
         <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
         <translation>这是系统进程：内核线程，或由其他用户（如 root）运行的服务。结束它可能导致系统卡死或重启，因此 Qel 不提供结束选项。高占用通常几分钟内就会回落。</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="240"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="248"/>
         <source>Quitting closes %@. Unsaved changes may be lost.</source>
         <translation>退出将关闭 %@。未保存的更改可能会丢失。</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="244"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
         <source>End %@</source>
         <translation>结束 %@</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="246"/>
-        <location filename="../../Processes/ProcessDetail.cpp" line="257"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="265"/>
         <source>Force Quit</source>
         <translation>强制退出</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="256"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="264"/>
         <source>Force quit %@?</source>
         <translation>要强制退出 %@ 吗？</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="257"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="265"/>
         <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
         <translation>它会立即停止，没有机会保存。未保存的更改将丢失。</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="346"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="354"/>
         <source>This process has ended</source>
         <translation>此进程已结束</translation>
     </message>
@@ -2833,6 +3002,14 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <location filename="../../Processes/ProcessNoteView.cpp" line="44"/>
         <source>Look up this process online</source>
         <translation>在线搜索此进程</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProcessState</name>
+    <message>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="67"/>
+        <source>Process %@</source>
+        <translation>进程 %@</translation>
     </message>
 </context>
 <context>
@@ -2982,33 +3159,33 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::RingControls</name>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="48"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="49"/>
         <source>60 s</source>
         <translation>60 秒</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="48"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="49"/>
         <source>Day</source>
         <translation>全天</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="56"/>
         <source>Previous day</source>
         <translation>前一天</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="59"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="60"/>
         <source>Next day</source>
         <translation>后一天</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="41"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="42"/>
         <source>Export this day as an image</source>
         <translation>将这一天导出为图像</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="71"/>
         <location filename="../../Window/Overview/RingControls.cpp" line="72"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="73"/>
         <source>Back to now</source>
         <translation>回到现在</translation>
     </message>
@@ -3146,6 +3323,86 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
 </context>
 <context>
+    <name>qel::SettingsState</name>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="64"/>
+        <source>Alerted once today at %@</source>
+        <translation>今天已在 %@ 提醒过一次</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="80"/>
+        <source>an unknown process</source>
+        <translation>未知进程</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="81"/>
+        <source>CPU usage is %@. The top process is %@.</source>
+        <translation>CPU 使用率为 %@。占用最高的进程是 %@。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="84"/>
+        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>内存压力为 %@%。退出不用的应用可以让切换更流畅。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
+        <source>Only %@ left on the system disk.</source>
+        <translation>系统磁盘仅剩 %@。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="91"/>
+        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
+        <translation>系统正在降速散热。请停止最耗电的应用，或让电脑通风更好。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="96"/>
+        <source>Battery at %@%. Remember to plug in.</source>
+        <translation>电量 %@%。记得接上电源。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="99"/>
+        <source>%@ is using %@% CPU.</source>
+        <translation>%@ 正在使用 %@% CPU。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="115"/>
+        <source>Qel alert</source>
+        <translation>Qel 提醒</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="59"/>
+        <source>The settings could not be saved: %@ would grow past 1 MB, more than Qel reads back. The changes hold until Qel quits.</source>
+        <translation>无法保存设置：%@ 将超过 1 MB，超出 Qel 能读回的大小。更改在退出 Qel 前有效。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="70"/>
+        <source>The settings file could not be read. It was kept as %@ and the settings start from their defaults.</source>
+        <translation>无法读取设置文件。已将其保留为 %@，设置恢复为默认值。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="73"/>
+        <source>The settings file %@ can&apos;t be read (%@). The settings start from their defaults and changes are not saved, so the file stays as it is.</source>
+        <translation>无法读取设置文件 %@（%@）。设置从默认值开始，更改不会保存，文件保持原样。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="101"/>
+        <source>Resumes at %@</source>
+        <translation>将于 %@ 恢复</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/SettingsState.cpp" line="102"/>
+        <source>%n on</source>
+        <translation>
+            <numerusform>已开启 %n 条</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="110"/>
+        <source>Mem </source>
+        <translation>内存 </translation>
+    </message>
+</context>
+<context>
     <name>qel::SleepBatteryChart</name>
     <message>
         <location filename="../../Sheets/Reports/SleepBatteryChart.cpp" line="64"/>
@@ -3255,6 +3512,29 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
 </context>
 <context>
+    <name>qel::SleepState</name>
+    <message>
+        <location filename="../../Store/Parts/SleepState.cpp" line="114"/>
+        <source>Saving the day before sleep</source>
+        <translation>睡眠前保存当天数据</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SleepState.cpp" line="264"/>
+        <source>Slept %@</source>
+        <translation>睡眠 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SleepState.cpp" line="266"/>
+        <source>battery −%@%</source>
+        <translation>电量 −%@%</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SleepState.cpp" line="267"/>
+        <source>wakes: %@</source>
+        <translation>唤醒：%@</translation>
+    </message>
+</context>
+<context>
     <name>qel::StarMapView</name>
     <message>
         <location filename="../../Pages/Network/StarMapView.cpp" line="46"/>
@@ -3289,480 +3569,55 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::Store</name>
     <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="76"/>
-        <location filename="../../Store/DayBrowsing.cpp" line="78"/>
-        <source>Today</source>
-        <translation>今天</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="79"/>
-        <source>Yesterday</source>
-        <translation>昨天</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="135"/>
-        <source>%@, daily average</source>
-        <translation>%@，日均</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="138"/>
-        <source>Now</source>
-        <translation>现在</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="142"/>
-        <source>%@ s ago</source>
-        <translation>%@ 秒前</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="152"/>
-        <location filename="../../Store/DayBrowsing.cpp" line="162"/>
+        <location filename="../../Store/Store.cpp" line="114"/>
+        <location filename="../../Store/Store.cpp" line="124"/>
         <source>History could not be erased</source>
         <translation>无法清除历史记录</translation>
     </message>
     <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="182"/>
+        <location filename="../../Store/Store.cpp" line="136"/>
         <source>History erased</source>
         <translation>历史记录已清除</translation>
     </message>
     <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="183"/>
+        <location filename="../../Store/Store.cpp" line="137"/>
         <source>History erased, but traces of it may remain in the file: %@</source>
         <translation>历史记录已清除，但文件中可能仍留有痕迹：%@</translation>
     </message>
     <message>
-        <location filename="../../Store/DayStatus.cpp" line="20"/>
-        <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
-        <translation>这 10 分钟内 CPU 平均 %@，峰值 %@。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="23"/>
-        <source> The top process at the time was %@ (%@%).</source>
-        <translation> 当时占用最高的进程是 %@（%@%）。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="24"/>
-        <source>CPU busy</source>
-        <translation>CPU 繁忙</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="28"/>
-        <source>Memory is tight</source>
-        <translation>内存紧张</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="29"/>
-        <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
-        <translation>这 10 分钟内内存压力平均为 %@%，已用 %@。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="62"/>
-        <source>Normal</source>
-        <translation>正常</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="63"/>
-        <source>Warm</source>
-        <translation>温热</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="64"/>
-        <source>Hot</source>
-        <translation>热</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="65"/>
-        <source>Overheating</source>
-        <translation>过热</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="67"/>
-        <source>Unknown</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="73"/>
-        <source>a process</source>
-        <translation>一个进程</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="76"/>
-        <source>CPU is very busy</source>
-        <translation>CPU 非常繁忙</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="76"/>
-        <source>%@ is using %@%. The fans may spin up.</source>
-        <translation>%@ 正在使用 %@%。风扇可能会加速。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="78"/>
-        <source>Computer is running hot</source>
-        <translation>电脑温度偏高</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="79"/>
-        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
-        <translation>系统已在降速散热。请先停止最耗电的应用。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="81"/>
-        <source>Memory is getting tight</source>
-        <translation>内存逐渐紧张</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="82"/>
-        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
-        <translation>系统正在压缩内存。退出不用的应用会有帮助。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="83"/>
-        <source>A bit busy</source>
-        <translation>有点忙</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="83"/>
-        <source>Mostly %@, at %@% CPU</source>
-        <translation>主要是 %@，CPU %@%</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="85"/>
-        <source>Busier than usual</source>
-        <translation>比平时更忙</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="86"/>
-        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
-        <translation>这 10 分钟的 CPU 使用率是该时段平时的 %@ 倍，主要来自 %@。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="89"/>
-        <location filename="../../Store/DayStatus.cpp" line="91"/>
-        <source>All calm</source>
-        <translation>一切平静</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/DayStatus.cpp" line="90"/>
-        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
-        <translation>
-            <numerusform>Qel 今天注意到 %n 件事。点按圆环外侧的圆点查看发生了什么。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="91"/>
-        <source>Drag the ring on the left to look back at the load at any time today.</source>
-        <translation>拖动左侧圆环，可回看今天任意时刻的负载。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MemoryAdvice.cpp" line="62"/>
-        <source>Asked %@ to quit</source>
-        <translation>已请求 %@ 退出</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/MemoryAdvice.cpp" line="64"/>
-        <source>Asked %n apps to quit</source>
-        <translation>
-            <numerusform>已请求 %n 个应用退出</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/MemoryAdvice.cpp" line="66"/>
-        <source>These apps didn&apos;t respond to the quit request</source>
-        <translation>这些应用没有响应退出请求</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="39"/>
-        <source>Background priority restored</source>
-        <translation>已恢复后台优先级</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="43"/>
-        <location filename="../../Store/Taming.cpp" line="147"/>
-        <source>Couldn&apos;t restore the priority of %@</source>
-        <translation>无法恢复 %@ 的优先级</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="53"/>
-        <source>Background work is now throttled</source>
-        <translation>后台任务已被限制</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="71"/>
-        <source>Normal sleep restored</source>
-        <translation>已恢复正常睡眠</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="75"/>
-        <source>Qel Keep Awake</source>
-        <translation>Qel 保持唤醒</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="77"/>
-        <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
-        <translation>无法阻止睡眠。系统拒绝了请求。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="82"/>
-        <source>Won&apos;t sleep when idle for the next 2 hours</source>
-        <translation>接下来 2 小时内空闲时不睡眠</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="88"/>
-        <source>Alerts resumed</source>
-        <translation>提醒已恢复</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="90"/>
-        <source>Alerts paused for 1 hour</source>
-        <translation>提醒已暂停 1 小时</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="98"/>
-        <source>Until %@</source>
-        <translation>直到 %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="99"/>
-        <source>No idle sleep for 2 h</source>
-        <translation>2 小时内不空闲睡眠</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="103"/>
-        <source>Resumes at %@</source>
-        <translation>将于 %@ 恢复</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/MenuFeatures.cpp" line="104"/>
-        <source>%n on</source>
-        <translation>
-            <numerusform>已开启 %n 条</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/MenuFeatures.cpp" line="109"/>
-        <source>%n throttled</source>
-        <translation>
-            <numerusform>已限制 %n 个</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="108"/>
-        <source>Throttle heavy work</source>
-        <translation>限制繁重任务</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="110"/>
-        <source>On</source>
-        <translation>开</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="118"/>
-        <source>Mem </source>
-        <translation>内存 </translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="187"/>
-        <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
-        <translation>安静模式和应用管控未生效：此桌面不提供哪个应用在前台的信息。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="192"/>
-        <location filename="../../Store/Tick.cpp" line="111"/>
+        <location filename="../../Store/Tick.cpp" line="75"/>
         <source>Process %@</source>
         <translation>进程 %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Quitting.cpp" line="50"/>
-        <source>Force-quit %@</source>
-        <translation>强制退出 %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Quitting.cpp" line="50"/>
-        <source>Ended %@</source>
-        <translation>已结束 %@</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/Quitting.cpp" line="52"/>
-        <source>Force-quit %n processes</source>
-        <translation>
-            <numerusform>已强制退出 %n 个进程</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/Quitting.cpp" line="52"/>
-        <source>Ended %n processes</source>
-        <translation>
-            <numerusform>已结束 %n 个进程</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/Quitting.cpp" line="55"/>
-        <source>Couldn&apos;t force-quit %@</source>
-        <translation>无法强制退出 %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Quitting.cpp" line="55"/>
-        <source>Couldn&apos;t end %@</source>
-        <translation>无法结束 %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="60"/>
-        <source>Alerted once today at %@</source>
-        <translation>今天已在 %@ 提醒过一次</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="75"/>
-        <source>an unknown process</source>
-        <translation>未知进程</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="76"/>
-        <source>CPU usage is %@. The top process is %@.</source>
-        <translation>CPU 使用率为 %@。占用最高的进程是 %@。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="79"/>
-        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
-        <translation>内存压力为 %@%。退出不用的应用可以让切换更流畅。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="83"/>
-        <source>Only %@ left on the system disk.</source>
-        <translation>系统磁盘仅剩 %@。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="86"/>
-        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
-        <translation>系统正在降速散热。请停止最耗电的应用，或让电脑通风更好。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="91"/>
-        <source>Battery at %@%. Remember to plug in.</source>
-        <translation>电量 %@%。记得接上电源。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="94"/>
-        <source>%@ is using %@% CPU.</source>
-        <translation>%@ 正在使用 %@% CPU。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="110"/>
-        <source>Qel alert</source>
-        <translation>Qel 提醒</translation>
-    </message>
-    <message>
-        <location filename="../../Store/SleepHistory.cpp" line="97"/>
-        <source>Saving the day before sleep</source>
-        <translation>睡眠前保存当天数据</translation>
-    </message>
-    <message>
-        <location filename="../../Store/SleepHistory.cpp" line="240"/>
-        <source>Slept %@</source>
-        <translation>睡眠 %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/SleepHistory.cpp" line="242"/>
-        <source>battery −%@%</source>
-        <translation>电量 −%@%</translation>
-    </message>
-    <message>
-        <location filename="../../Store/SleepHistory.cpp" line="243"/>
-        <source>wakes: %@</source>
-        <translation>唤醒：%@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Store.cpp" line="65"/>
-        <source>The settings file could not be read. It was kept as %@ and the settings start from their defaults.</source>
-        <translation>无法读取设置文件。已将其保留为 %@，设置恢复为默认值。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Store.cpp" line="68"/>
-        <source>The settings file %@ can&apos;t be read (%@). The settings start from their defaults and changes are not saved, so the file stays as it is.</source>
-        <translation>无法读取设置文件 %@（%@）。设置从默认值开始，更改不会保存，文件保持原样。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Store.cpp" line="42"/>
-        <source>The settings could not be saved: %@ would grow past 1 MB, more than Qel reads back. The changes hold until Qel quits.</source>
-        <translation>无法保存设置：%@ 将超过 1 MB，超出 Qel 能读回的大小。更改在退出 Qel 前有效。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Store.cpp" line="297"/>
+        <location filename="../../Store/Store.cpp" line="154"/>
         <source>The history file could not be used. It was kept as %@ and a new one started.</source>
         <translation>无法使用历史文件。已将其保留为 %@，并新建了一个。</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="301"/>
+        <location filename="../../Store/Store.cpp" line="158"/>
         <source>History is not saved this run: the history file is from a newer version of Qel and is left as it is.</source>
         <translation>本次运行不保存历史记录：历史文件来自更新版本的 Qel，因此保持原样。</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="304"/>
+        <location filename="../../Store/Store.cpp" line="161"/>
         <source>History can&apos;t be saved: %@</source>
         <translation>无法保存历史记录：%@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="307"/>
+        <location filename="../../Store/Store.cpp" line="164"/>
         <source>History can&apos;t be saved for now: %@. Qel keeps it and saves it once the disk has room again.</source>
         <translation>暂时无法保存历史记录：%@。Qel 会保留这些记录，待磁盘重新有空间后再保存。</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="312"/>
+        <location filename="../../Store/Store.cpp" line="169"/>
         <source>History could not be saved: %@</source>
         <translation>无法保存历史记录：%@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="315"/>
+        <location filename="../../Store/Store.cpp" line="172"/>
         <source>History could not be read: %@</source>
         <translation>无法读取历史记录：%@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Stretches.cpp" line="19"/>
-        <source>Marking started. Click End when you&apos;re done.</source>
-        <translation>已开始标记。完成后点按“结束”。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Stretches.cpp" line="38"/>
-        <source>Marked at %@</source>
-        <translation>标记于 %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Stretches.cpp" line="84"/>
-        <source>Mark deleted</source>
-        <translation>标记已删除</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Taming.cpp" line="196"/>
-        <source>Removed the rule for %@, but it stays slowed until it restarts</source>
-        <translation>已移除 %@ 的规则，但在重新启动之前它会一直保持降速</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Taming.cpp" line="197"/>
-        <source>Removed the rule for %@</source>
-        <translation>已移除 %@ 的规则</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Taming.cpp" line="207"/>
-        <source>%@ will slow down when it&apos;s not in front</source>
-        <translation>%@ 不在前台时将降速</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Taming.cpp" line="208"/>
-        <source>%@ will pause when it&apos;s not in front</source>
-        <translation>%@ 不在前台时将暂停</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/UsualLoad.cpp" line="44"/>
-        <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
-        <translation>
-            <numerusform>细线表示该时段平时的 CPU 负载（基于最近 %n 天）</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/UsualLoad.cpp" line="45"/>
-        <source>After %n more days of history, the ring will show a reference line for your usual load</source>
-        <translation>
-            <numerusform>再积累 %n 天历史记录后，圆环将显示你平常负载的参考线</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -3791,42 +3646,42 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::StretchSheet</name>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="66"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="67"/>
         <source>Marks stay on the outside of the ring so you can look back.</source>
         <translation>标记会保留在圆环外侧，方便回看。</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="87"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="88"/>
         <source>Name this stretch</source>
         <translation>为此时段命名</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="101"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="102"/>
         <source>CPU peak</source>
         <translation>CPU 峰值</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="102"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="103"/>
         <source>CPU average</source>
         <translation>CPU 平均</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="103"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="104"/>
         <source>Energy used</source>
         <translation>已用电能</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="111"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="112"/>
         <source>CPU usage during this stretch</source>
         <translation>这段时间的 CPU 使用率</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="120"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="121"/>
         <source>Who used the most</source>
         <translation>谁用得最多</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="135"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="136"/>
         <source>Other marks that day</source>
         <translation>当天的其他标记</translation>
     </message>
@@ -3845,6 +3700,24 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <location filename="../../Sheets/Reports/StretchSheet.cpp" line="161"/>
         <source>This can&apos;t be undone.</source>
         <translation>此操作无法撤销。</translation>
+    </message>
+</context>
+<context>
+    <name>qel::StretchState</name>
+    <message>
+        <location filename="../../Store/Parts/StretchState.cpp" line="35"/>
+        <source>Marking started. Click End when you&apos;re done.</source>
+        <translation>已开始标记。完成后点按“结束”。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/StretchState.cpp" line="54"/>
+        <source>Marked at %@</source>
+        <translation>标记于 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/StretchState.cpp" line="100"/>
+        <source>Mark deleted</source>
+        <translation>标记已删除</translation>
     </message>
 </context>
 <context>
@@ -3887,6 +3760,158 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
 </context>
 <context>
+    <name>qel::TamingState</name>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="34"/>
+        <source>Background priority restored</source>
+        <translation>已恢复后台优先级</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="38"/>
+        <location filename="../../Store/Parts/TamingState.cpp" line="167"/>
+        <source>Couldn&apos;t restore the priority of %@</source>
+        <translation>无法恢复 %@ 的优先级</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="48"/>
+        <source>Background work is now throttled</source>
+        <translation>后台任务已被限制</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="66"/>
+        <source>Normal sleep restored</source>
+        <translation>已恢复正常睡眠</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="70"/>
+        <source>Qel Keep Awake</source>
+        <translation>Qel 保持唤醒</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="72"/>
+        <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
+        <translation>无法阻止睡眠。系统拒绝了请求。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="77"/>
+        <source>Won&apos;t sleep when idle for the next 2 hours</source>
+        <translation>接下来 2 小时内空闲时不睡眠</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="83"/>
+        <source>Alerts resumed</source>
+        <translation>提醒已恢复</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="85"/>
+        <source>Alerts paused for 1 hour</source>
+        <translation>提醒已暂停 1 小时</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="93"/>
+        <source>Until %@</source>
+        <translation>直到 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>
+        <source>No idle sleep for 2 h</source>
+        <translation>2 小时内不空闲睡眠</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="98"/>
+        <source>Throttle heavy work</source>
+        <translation>限制繁重任务</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="99"/>
+        <source>%n throttled</source>
+        <translation>
+            <numerusform>已限制 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="100"/>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="166"/>
+        <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
+        <translation>安静模式和应用管控未生效：此桌面不提供哪个应用在前台的信息。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="55"/>
+        <source>Force-quit %@</source>
+        <translation>强制退出 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="55"/>
+        <source>Ended %@</source>
+        <translation>已结束 %@</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/Quitting.cpp" line="57"/>
+        <source>Force-quit %n processes</source>
+        <translation>
+            <numerusform>已强制退出 %n 个进程</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/Quitting.cpp" line="57"/>
+        <source>Ended %n processes</source>
+        <translation>
+            <numerusform>已结束 %n 个进程</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="60"/>
+        <source>Couldn&apos;t force-quit %@</source>
+        <translation>无法强制退出 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="60"/>
+        <source>Couldn&apos;t end %@</source>
+        <translation>无法结束 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="86"/>
+        <source>Asked %@ to quit</source>
+        <translation>已请求 %@ 退出</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/Quitting.cpp" line="88"/>
+        <source>Asked %n apps to quit</source>
+        <translation>
+            <numerusform>已请求 %n 个应用退出</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="90"/>
+        <source>These apps didn&apos;t respond to the quit request</source>
+        <translation>这些应用没有响应退出请求</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/TamingState.cpp" line="220"/>
+        <source>Removed the rule for %@, but it stays slowed until it restarts</source>
+        <translation>已移除 %@ 的规则，但在重新启动之前它会一直保持降速</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/TamingState.cpp" line="221"/>
+        <source>Removed the rule for %@</source>
+        <translation>已移除 %@ 的规则</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/TamingState.cpp" line="231"/>
+        <source>%@ will slow down when it&apos;s not in front</source>
+        <translation>%@ 不在前台时将降速</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/TamingState.cpp" line="232"/>
+        <source>%@ will pause when it&apos;s not in front</source>
+        <translation>%@ 不在前台时将暂停</translation>
+    </message>
+</context>
+<context>
     <name>qel::TodayStrip</name>
     <message>
         <location filename="../../MenuBar/TodayStrip.cpp" line="100"/>
@@ -3897,17 +3922,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::TopBar</name>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="19"/>
+        <location filename="../../Window/TopBar.cpp" line="38"/>
         <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
         <translation>刚才发生了什么：回放最近 60 秒（Ctrl+Alt+E）</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="20"/>
+        <location filename="../../Window/TopBar.cpp" line="39"/>
         <source>What just happened</source>
         <translation>刚才发生了什么</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="21"/>
+        <location filename="../../Window/TopBar.cpp" line="40"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
@@ -3915,22 +3940,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::UpdateNotices</name>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="49"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="50"/>
         <source>Update to %@</source>
         <translation>更新到 %@</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="50"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="53"/>
         <source>A new version of Qel is ready. Click to open its download page.</source>
         <translation>Qel 有新版本可用。点按打开下载页面。</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="52"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="55"/>
         <source>What&apos;s new</source>
         <translation>新功能</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="53"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="56"/>
         <source>Qel was updated. See what changed.</source>
         <translation>Qel 已更新。看看有哪些变化。</translation>
     </message>
@@ -4291,24 +4316,24 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/PanelFacts.cpp" line="57"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="51"/>
         <source>%n things worth a look. Click a dot.</source>
         <translation>
             <numerusform>有 %n 件事值得一看。点按圆点查看。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="56"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="50"/>
         <source>Nothing worth a look yet</source>
         <translation>暂无值得一看的事</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="90"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="84"/>
         <source>, </source>
         <translation>，</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="91"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="85"/>
         <source>%@ battery low</source>
         <translation>%@ 电量低</translation>
     </message>

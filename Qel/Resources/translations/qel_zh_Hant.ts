@@ -1077,8 +1077,8 @@
         <translation>僅目前頁面顯示其數值。</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessRowDelegate.cpp" line="38"/>
-        <location filename="../../Processes/ProcessRowDelegate.cpp" line="69"/>
+        <location filename="../../Processes/ProcessRowDelegate.cpp" line="46"/>
+        <location filename="../../Processes/ProcessRowDelegate.cpp" line="77"/>
         <source>System</source>
         <translation>系統</translation>
     </message>
@@ -1117,28 +1117,28 @@
         <translation>取消</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="67"/>
+        <location filename="../../Processes/ActionBar.cpp" line="64"/>
         <source>%n selected</source>
         <translation>
             <numerusform>已選取 %n 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="69"/>
+        <location filename="../../Processes/ActionBar.cpp" line="66"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>將略過 %n 個系統程序</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="72"/>
+        <location filename="../../Processes/ActionBar.cpp" line="69"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>終止 %n 個程序</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="68"/>
+        <location filename="../../Processes/ActionBar.cpp" line="65"/>
         <source>Unsaved changes may be lost</source>
         <translation>未儲存的變更可能會遺失</translation>
     </message>
@@ -1237,24 +1237,24 @@
         <translation>按一下名稱查看詳細資訊</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="183"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="175"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n 個程序</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="184"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="176"/>
         <source>Load %.2f</source>
         <translation>負載 %.2f</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="195"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="187"/>
         <source>Each bar is a logical core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>每個長條代表一個邏輯核心。對比色的部分標出其近期峰值。中心顯示系統的散熱狀態。</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="197"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="189"/>
         <source>Each bar is a core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>每個長條代表一個核心。對比色的部分標出其近期峰值。中心顯示系統的散熱狀態。</translation>
     </message>
@@ -1374,10 +1374,151 @@
 <context>
     <name>qel::DayRingView</name>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="80"/>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="122"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="81"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="123"/>
         <source>Ring</source>
         <translation>圓環</translation>
+    </message>
+</context>
+<context>
+    <name>qel::DayState</name>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="80"/>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="82"/>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="83"/>
+        <source>Yesterday</source>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="139"/>
+        <source>%@, daily average</source>
+        <translation>%@，每日平均</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="142"/>
+        <source>Now</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayBrowsing.cpp" line="146"/>
+        <source>%@ s ago</source>
+        <translation>%@ 秒前</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="22"/>
+        <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
+        <translation>這 10 分鐘內 CPU 平均 %@，峰值 %@。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="25"/>
+        <source> The top process at the time was %@ (%@%).</source>
+        <translation> 當時用量最高的程序是 %@（%@%）。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="26"/>
+        <source>CPU busy</source>
+        <translation>CPU 忙碌</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="30"/>
+        <source>Memory is tight</source>
+        <translation>記憶體吃緊</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
+        <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
+        <translation>這 10 分鐘內記憶體壓力平均為 %@%，已使用 %@。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="58"/>
+        <source>a process</source>
+        <translation>一個程序</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="61"/>
+        <source>CPU is very busy</source>
+        <translation>CPU 非常忙碌</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="61"/>
+        <source>%@ is using %@%. The fans may spin up.</source>
+        <translation>%@ 正在使用 %@%。風扇可能會加速。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="63"/>
+        <source>Computer is running hot</source>
+        <translation>電腦溫度偏高</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="64"/>
+        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
+        <translation>系統已在降速散熱。請先停止最耗電的 App。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
+        <source>Memory is getting tight</source>
+        <translation>記憶體逐漸吃緊</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
+        <translation>系統正在壓縮記憶體。結束不用的 App 會有幫助。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <source>A bit busy</source>
+        <translation>有點忙</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <source>Mostly %@, at %@% CPU</source>
+        <translation>主要是 %@，CPU %@%</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
+        <source>Busier than usual</source>
+        <translation>比平常更忙</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
+        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
+        <translation>這 10 分鐘的 CPU 使用率是此時段平常的 %@ 倍，主要來自 %@。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <source>All calm</source>
+        <translation>一切平靜</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
+        <translation>
+            <numerusform>Qel 今天注意到 %n 件事。按一下圓環外側的圓點查看發生了什麼。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <source>Drag the ring on the left to look back at the load at any time today.</source>
+        <translation>拖移左側圓環，即可回顧今天任何時刻的負載。</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="50"/>
+        <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
+        <translation>
+            <numerusform>細線表示此時段平常的 CPU 負載（依最近 %n 天）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
+        <source>After %n more days of history, the ring will show a reference line for your usual load</source>
+        <translation>
+            <numerusform>再累積 %n 天歷史記錄後，圓環將顯示你平常負載的參考線</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1388,7 +1529,7 @@
         <translation>裝置電池</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/DeviceBatteries.cpp" line="42"/>
+        <location filename="../../Pages/Energy/DeviceBatteries.cpp" line="38"/>
         <source>Scroll to see more devices.</source>
         <translation>捲動可查看更多裝置。</translation>
     </message>
@@ -1415,7 +1556,7 @@
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="106"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="227"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="220"/>
         <source>Read %@, write %@</source>
         <translation>讀取 %@，寫入 %@</translation>
     </message>
@@ -1438,7 +1579,7 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="150"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="213"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="206"/>
         <source>Volumes</source>
         <translation>卷宗</translation>
     </message>
@@ -1468,7 +1609,7 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
         <translation>自各程序啟動以來</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="213"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="206"/>
         <source>%n mounted</source>
         <translation>
             <numerusform>已掛載 %n 個</numerusform>
@@ -1501,132 +1642,132 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
 <context>
     <name>qel::EnergyPage</name>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="182"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="171"/>
         <source>Energy</source>
         <translation>能耗</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="186"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="175"/>
         <source>Charge</source>
         <translation>電量</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="187"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="176"/>
         <source>Power</source>
         <translation>電源</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="188"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="177"/>
         <source>Thermal state</source>
         <translation>熱狀態</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="218"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="321"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="207"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="310"/>
         <source>Preventing sleep</source>
         <translation>正在防止睡眠</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="232"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="351"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="221"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="340"/>
         <source>Runtime</source>
         <translation>續航時間</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="242"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="231"/>
         <source>Charger</source>
         <translation>充電器</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="246"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="235"/>
         <source>Not connected</source>
         <translation>未連線</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="248"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="237"/>
         <source>Adapter power</source>
         <translation>變壓器功率</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="248"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="237"/>
         <source>Current input</source>
         <translation>目前輸入</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="249"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="238"/>
         <source>Battery charging</source>
         <translation>電池充電中</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="250"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="239"/>
         <source>Power the system reports for the connected adapter, not the current input.</source>
         <translation>系統回報的已連接轉接器功率，而非目前的輸入功率。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="299"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="385"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="288"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="374"/>
         <source> Per-app energy is estimated from CPU usage.</source>
         <translation> 各 App 的能耗是依 CPU 使用率估算。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="297"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="286"/>
         <source>One turn is 60 seconds, with now at the top. Each bar is stacked by app. Gray is everything else.</source>
         <translation>一圈為 60 秒，現在位於頂端。每個長條依 App 堆疊，灰色為其他所有項目。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="322"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="311"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n 個程序</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="323"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="312"/>
         <source>What is preventing sleep can&apos;t be read on this computer.</source>
         <translation>無法在這台電腦上讀取阻止睡眠的項目。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="325"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="314"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when you close the lid.</source>
         <translation>沒有任何程式在防止睡眠。闔上螢幕時電腦會正常睡眠。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="326"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="315"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when it&apos;s left idle.</source>
         <translation>沒有任何程式在防止睡眠。閒置時電腦會正常睡眠。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="360"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="349"/>
         <source>This computer has no battery</source>
         <translation>這部電腦沒有電池</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="367"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="356"/>
         <source>A runtime estimate isn&apos;t available yet.</source>
         <translation>暫時無法估算續航時間。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="372"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="361"/>
         <source>If you unplugged now, about</source>
         <translation>如果現在拔掉電源，約可用</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="372"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="361"/>
         <source>At this rate, about</source>
         <translation>依此速度，約可用</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="384"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="373"/>
         <source>Estimated from the average power over the last minute.</source>
         <translation>依最近一分鐘的平均功率估算。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="389"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="378"/>
         <source>Health</source>
         <translation>健康度</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="391"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="380"/>
         <source>Cycle count</source>
         <translation>循環次數</translation>
     </message>
@@ -1829,52 +1970,52 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="129"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="122"/>
         <source>GPU memory</source>
         <translation>GPU 記憶體</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="130"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="123"/>
         <source>Cores</source>
         <translation>核心</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="131"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="124"/>
         <source>Thermal state</source>
         <translation>熱狀態</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="154"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
         <source>Likely GPU users</source>
         <translation>可能在使用 GPU 的 App</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="154"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
         <source>Apps with the GPU open, by energy</source>
         <translation>正在使用 GPU 的 App（依能耗）</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="163"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="156"/>
         <source>Last 60 seconds</source>
         <translation>最近 60 秒</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="163"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="156"/>
         <source>Overall usage</source>
         <translation>整體使用率</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="194"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="187"/>
         <source>Unified memory</source>
         <translation>統一記憶體</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="194"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="187"/>
         <source>GPU and CPU share %@</source>
         <translation>GPU 與 CPU 共用 %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="201"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="194"/>
         <source>The GPU is using %@, other apps %@, with %@ left.</source>
         <translation>GPU 正在使用 %@，其他 App %@，剩餘 %@。</translation>
     </message>
@@ -1882,13 +2023,13 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::GainRow</name>
     <message>
-        <location filename="../../Pages/Energy/GainRow.cpp" line="36"/>
-        <location filename="../../Pages/Energy/GainRow.cpp" line="67"/>
+        <location filename="../../Pages/Energy/GainRow.cpp" line="37"/>
+        <location filename="../../Pages/Energy/GainRow.cpp" line="68"/>
         <source>Quit %@</source>
         <translation>結束 %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/GainRow.cpp" line="71"/>
+        <location filename="../../Pages/Energy/GainRow.cpp" line="72"/>
         <source>using about %@ W</source>
         <translation>耗電約 %@ W</translation>
     </message>
@@ -2097,6 +2238,34 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
 </context>
 <context>
+    <name>qel::LiveState</name>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="28"/>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="29"/>
+        <source>Warm</source>
+        <translation>溫熱</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="30"/>
+        <source>Hot</source>
+        <translation>熱</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="31"/>
+        <source>Overheating</source>
+        <translation>過熱</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/LiveState.cpp" line="33"/>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+</context>
+<context>
     <name>qel::MemPage</name>
     <message>
         <location filename="../../Pages/Memory/MemPage.cpp" line="86"/>
@@ -2125,42 +2294,42 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message>
         <location filename="../../Pages/Memory/MemPage.cpp" line="122"/>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="192"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="186"/>
         <source>Memory breakdown</source>
         <translation>記憶體組成</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="143"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="137"/>
         <source>App memory</source>
         <translation>App 記憶體</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="144"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="138"/>
         <source>Kernel &amp; locked</source>
         <translation>核心與鎖定</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="145"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="139"/>
         <source>Compressed</source>
         <translation>已壓縮</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="146"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="140"/>
         <source>Available</source>
         <translation>可用</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="163"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="157"/>
         <source>Memory pressure</source>
         <translation>記憶體壓力</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="192"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="186"/>
         <source>%@ total</source>
         <translation>共 %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="200"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
         <source>%@%. %@</source>
         <translation>%@%。%@</translation>
     </message>
@@ -2466,7 +2635,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message>
         <location filename="../../Pages/Network/NetPage.cpp" line="55"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="128"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="122"/>
         <source>Upload %@</source>
         <translation>上傳 %@</translation>
     </message>
@@ -2477,7 +2646,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message numerus="yes">
         <location filename="../../Pages/Network/NetPage.cpp" line="63"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="133"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="127"/>
         <source>%n apps</source>
         <translation>
             <numerusform>%n 個 App</numerusform>
@@ -2494,12 +2663,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>僅限你帳號下的程序。橫向捲動可查看更多。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="137"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="131"/>
         <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
         <translation>每個圓點代表一個在線上的 App。圓點越大，目前流量越多；越靠近中心，總流量越多。按一下可查看詳細資訊。各 App 的數據只計算 TCP，且不含本機內部的流量。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="140"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="134"/>
         <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
         <translation>無法取得各 App 的流量（無法讀取系統的通訊端統計資料），因此只顯示整部電腦的上傳與下載。</translation>
     </message>
@@ -2756,68 +2925,68 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>概況</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="355"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="363"/>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="201"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="202"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
         <source>Memory</source>
         <translation>記憶體</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="204"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
         <source>Disk I/O</source>
         <translation>磁碟 I/O</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="205"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
         <source>Network</source>
         <translation>網路</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="217"/>
         <source>CPU, since this panel opened</source>
         <translation>CPU，自開啟此面板以來</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="232"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="240"/>
         <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
         <translation>這是系統程序：核心執行緒，或由其他使用者（例如 root）執行的服務。終止它可能導致系統當機或重新開機，因此 Qel 不提供終止選項。高用量通常幾分鐘內就會回落。</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="240"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="248"/>
         <source>Quitting closes %@. Unsaved changes may be lost.</source>
         <translation>結束將關閉 %@。未儲存的變更可能會遺失。</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="244"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
         <source>End %@</source>
         <translation>終止 %@</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="246"/>
-        <location filename="../../Processes/ProcessDetail.cpp" line="257"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="265"/>
         <source>Force Quit</source>
         <translation>強制結束</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="256"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="264"/>
         <source>Force quit %@?</source>
         <translation>要強制結束 %@ 嗎？</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="257"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="265"/>
         <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
         <translation>它會立即停止，沒有機會儲存。未儲存的變更將會遺失。</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="346"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="354"/>
         <source>This process has ended</source>
         <translation>此程序已結束</translation>
     </message>
@@ -2833,6 +3002,14 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <location filename="../../Processes/ProcessNoteView.cpp" line="44"/>
         <source>Look up this process online</source>
         <translation>在網路上查詢此程序</translation>
+    </message>
+</context>
+<context>
+    <name>qel::ProcessState</name>
+    <message>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="67"/>
+        <source>Process %@</source>
+        <translation>程序 %@</translation>
     </message>
 </context>
 <context>
@@ -2982,33 +3159,33 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::RingControls</name>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="48"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="49"/>
         <source>60 s</source>
         <translation>60 秒</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="48"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="49"/>
         <source>Day</source>
         <translation>全天</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="56"/>
         <source>Previous day</source>
         <translation>前一天</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="59"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="60"/>
         <source>Next day</source>
         <translation>後一天</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="41"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="42"/>
         <source>Export this day as an image</source>
         <translation>將這一天輸出為影像</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="71"/>
         <location filename="../../Window/Overview/RingControls.cpp" line="72"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="73"/>
         <source>Back to now</source>
         <translation>回到現在</translation>
     </message>
@@ -3146,6 +3323,86 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
 </context>
 <context>
+    <name>qel::SettingsState</name>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="64"/>
+        <source>Alerted once today at %@</source>
+        <translation>今天已在 %@ 警示過一次</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="80"/>
+        <source>an unknown process</source>
+        <translation>不明程序</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="81"/>
+        <source>CPU usage is %@. The top process is %@.</source>
+        <translation>CPU 使用率為 %@。用量最高的程序是 %@。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="84"/>
+        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>記憶體壓力為 %@%。結束不用的 App 可以讓切換更流暢。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
+        <source>Only %@ left on the system disk.</source>
+        <translation>系統磁碟只剩 %@。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="91"/>
+        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
+        <translation>系統正在降速散熱。請停止最耗電的 App，或讓電腦保持通風。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="96"/>
+        <source>Battery at %@%. Remember to plug in.</source>
+        <translation>電量 %@%。記得接上電源。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="99"/>
+        <source>%@ is using %@% CPU.</source>
+        <translation>%@ 正在使用 %@% CPU。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Rules.cpp" line="115"/>
+        <source>Qel alert</source>
+        <translation>Qel 警示</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="59"/>
+        <source>The settings could not be saved: %@ would grow past 1 MB, more than Qel reads back. The changes hold until Qel quits.</source>
+        <translation>無法儲存設定：%@ 將超過 1 MB，超出 Qel 能讀回的大小。變更在結束 Qel 前有效。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="70"/>
+        <source>The settings file could not be read. It was kept as %@ and the settings start from their defaults.</source>
+        <translation>無法讀取設定檔。已將其保留為 %@，設定恢復為預設值。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="73"/>
+        <source>The settings file %@ can&apos;t be read (%@). The settings start from their defaults and changes are not saved, so the file stays as it is.</source>
+        <translation>無法讀取設定檔 %@（%@）。設定從預設值開始，變更不會儲存，檔案保持原樣。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="101"/>
+        <source>Resumes at %@</source>
+        <translation>將於 %@ 恢復</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/SettingsState.cpp" line="102"/>
+        <source>%n on</source>
+        <translation>
+            <numerusform>已開啟 %n 項</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="110"/>
+        <source>Mem </source>
+        <translation>記憶體 </translation>
+    </message>
+</context>
+<context>
     <name>qel::SleepBatteryChart</name>
     <message>
         <location filename="../../Sheets/Reports/SleepBatteryChart.cpp" line="64"/>
@@ -3255,6 +3512,29 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
 </context>
 <context>
+    <name>qel::SleepState</name>
+    <message>
+        <location filename="../../Store/Parts/SleepState.cpp" line="114"/>
+        <source>Saving the day before sleep</source>
+        <translation>睡眠前儲存當天資料</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SleepState.cpp" line="264"/>
+        <source>Slept %@</source>
+        <translation>睡眠 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SleepState.cpp" line="266"/>
+        <source>battery −%@%</source>
+        <translation>電量 −%@%</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/SleepState.cpp" line="267"/>
+        <source>wakes: %@</source>
+        <translation>喚醒：%@</translation>
+    </message>
+</context>
+<context>
     <name>qel::StarMapView</name>
     <message>
         <location filename="../../Pages/Network/StarMapView.cpp" line="46"/>
@@ -3289,480 +3569,55 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::Store</name>
     <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="76"/>
-        <location filename="../../Store/DayBrowsing.cpp" line="78"/>
-        <source>Today</source>
-        <translation>今天</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="79"/>
-        <source>Yesterday</source>
-        <translation>昨天</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="135"/>
-        <source>%@, daily average</source>
-        <translation>%@，每日平均</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="138"/>
-        <source>Now</source>
-        <translation>現在</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="142"/>
-        <source>%@ s ago</source>
-        <translation>%@ 秒前</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="152"/>
-        <location filename="../../Store/DayBrowsing.cpp" line="162"/>
+        <location filename="../../Store/Store.cpp" line="114"/>
+        <location filename="../../Store/Store.cpp" line="124"/>
         <source>History could not be erased</source>
         <translation>無法清除歷史記錄</translation>
     </message>
     <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="182"/>
+        <location filename="../../Store/Store.cpp" line="136"/>
         <source>History erased</source>
         <translation>已清除歷史記錄</translation>
     </message>
     <message>
-        <location filename="../../Store/DayBrowsing.cpp" line="183"/>
+        <location filename="../../Store/Store.cpp" line="137"/>
         <source>History erased, but traces of it may remain in the file: %@</source>
         <translation>已清除歷史記錄，但檔案中可能仍留有痕跡：%@</translation>
     </message>
     <message>
-        <location filename="../../Store/DayStatus.cpp" line="20"/>
-        <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
-        <translation>這 10 分鐘內 CPU 平均 %@，峰值 %@。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="23"/>
-        <source> The top process at the time was %@ (%@%).</source>
-        <translation> 當時用量最高的程序是 %@（%@%）。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="24"/>
-        <source>CPU busy</source>
-        <translation>CPU 忙碌</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="28"/>
-        <source>Memory is tight</source>
-        <translation>記憶體吃緊</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="29"/>
-        <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
-        <translation>這 10 分鐘內記憶體壓力平均為 %@%，已使用 %@。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="62"/>
-        <source>Normal</source>
-        <translation>正常</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="63"/>
-        <source>Warm</source>
-        <translation>溫熱</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="64"/>
-        <source>Hot</source>
-        <translation>熱</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="65"/>
-        <source>Overheating</source>
-        <translation>過熱</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="67"/>
-        <source>Unknown</source>
-        <translation>不明</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="73"/>
-        <source>a process</source>
-        <translation>一個程序</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="76"/>
-        <source>CPU is very busy</source>
-        <translation>CPU 非常忙碌</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="76"/>
-        <source>%@ is using %@%. The fans may spin up.</source>
-        <translation>%@ 正在使用 %@%。風扇可能會加速。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="78"/>
-        <source>Computer is running hot</source>
-        <translation>電腦溫度偏高</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="79"/>
-        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
-        <translation>系統已在降速散熱。請先停止最耗電的 App。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="81"/>
-        <source>Memory is getting tight</source>
-        <translation>記憶體逐漸吃緊</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="82"/>
-        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
-        <translation>系統正在壓縮記憶體。結束不用的 App 會有幫助。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="83"/>
-        <source>A bit busy</source>
-        <translation>有點忙</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="83"/>
-        <source>Mostly %@, at %@% CPU</source>
-        <translation>主要是 %@，CPU %@%</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="85"/>
-        <source>Busier than usual</source>
-        <translation>比平常更忙</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="86"/>
-        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
-        <translation>這 10 分鐘的 CPU 使用率是此時段平常的 %@ 倍，主要來自 %@。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="89"/>
-        <location filename="../../Store/DayStatus.cpp" line="91"/>
-        <source>All calm</source>
-        <translation>一切平靜</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/DayStatus.cpp" line="90"/>
-        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
-        <translation>
-            <numerusform>Qel 今天注意到 %n 件事。按一下圓環外側的圓點查看發生了什麼。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/DayStatus.cpp" line="91"/>
-        <source>Drag the ring on the left to look back at the load at any time today.</source>
-        <translation>拖移左側圓環，即可回顧今天任何時刻的負載。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MemoryAdvice.cpp" line="62"/>
-        <source>Asked %@ to quit</source>
-        <translation>已要求 %@ 結束</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/MemoryAdvice.cpp" line="64"/>
-        <source>Asked %n apps to quit</source>
-        <translation>
-            <numerusform>已要求 %n 個 App 結束</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/MemoryAdvice.cpp" line="66"/>
-        <source>These apps didn&apos;t respond to the quit request</source>
-        <translation>這些 App 沒有回應結束要求</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="39"/>
-        <source>Background priority restored</source>
-        <translation>已恢復背景優先順序</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="43"/>
-        <location filename="../../Store/Taming.cpp" line="147"/>
-        <source>Couldn&apos;t restore the priority of %@</source>
-        <translation>無法恢復 %@ 的優先順序</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="53"/>
-        <source>Background work is now throttled</source>
-        <translation>背景工作已節流</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="71"/>
-        <source>Normal sleep restored</source>
-        <translation>已恢復正常睡眠</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="75"/>
-        <source>Qel Keep Awake</source>
-        <translation>Qel 保持喚醒</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="77"/>
-        <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
-        <translation>無法防止睡眠。系統拒絕了要求。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="82"/>
-        <source>Won&apos;t sleep when idle for the next 2 hours</source>
-        <translation>接下來 2 小時內閒置時不睡眠</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="88"/>
-        <source>Alerts resumed</source>
-        <translation>警示已恢復</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="90"/>
-        <source>Alerts paused for 1 hour</source>
-        <translation>警示已暫停 1 小時</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="98"/>
-        <source>Until %@</source>
-        <translation>直到 %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="99"/>
-        <source>No idle sleep for 2 h</source>
-        <translation>2 小時內不閒置睡眠</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="103"/>
-        <source>Resumes at %@</source>
-        <translation>將於 %@ 恢復</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/MenuFeatures.cpp" line="104"/>
-        <source>%n on</source>
-        <translation>
-            <numerusform>已開啟 %n 項</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/MenuFeatures.cpp" line="109"/>
-        <source>%n throttled</source>
-        <translation>
-            <numerusform>已節流 %n 個</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="108"/>
-        <source>Throttle heavy work</source>
-        <translation>節流繁重工作</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="110"/>
-        <source>On</source>
-        <translation>開</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="118"/>
-        <source>Mem </source>
-        <translation>記憶體 </translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="187"/>
-        <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
-        <translation>安靜模式與 App 控管未生效：此桌面不提供哪個 App 在前景的資訊。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/MenuFeatures.cpp" line="192"/>
-        <location filename="../../Store/Tick.cpp" line="111"/>
+        <location filename="../../Store/Tick.cpp" line="75"/>
         <source>Process %@</source>
         <translation>程序 %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Quitting.cpp" line="50"/>
-        <source>Force-quit %@</source>
-        <translation>強制結束 %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Quitting.cpp" line="50"/>
-        <source>Ended %@</source>
-        <translation>已終止 %@</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/Quitting.cpp" line="52"/>
-        <source>Force-quit %n processes</source>
-        <translation>
-            <numerusform>已強制結束 %n 個程序</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/Quitting.cpp" line="52"/>
-        <source>Ended %n processes</source>
-        <translation>
-            <numerusform>已終止 %n 個程序</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/Quitting.cpp" line="55"/>
-        <source>Couldn&apos;t force-quit %@</source>
-        <translation>無法強制結束 %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Quitting.cpp" line="55"/>
-        <source>Couldn&apos;t end %@</source>
-        <translation>無法終止 %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="60"/>
-        <source>Alerted once today at %@</source>
-        <translation>今天已在 %@ 警示過一次</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="75"/>
-        <source>an unknown process</source>
-        <translation>不明程序</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="76"/>
-        <source>CPU usage is %@. The top process is %@.</source>
-        <translation>CPU 使用率為 %@。用量最高的程序是 %@。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="79"/>
-        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
-        <translation>記憶體壓力為 %@%。結束不用的 App 可以讓切換更流暢。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="83"/>
-        <source>Only %@ left on the system disk.</source>
-        <translation>系統磁碟只剩 %@。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="86"/>
-        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
-        <translation>系統正在降速散熱。請停止最耗電的 App，或讓電腦保持通風。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="91"/>
-        <source>Battery at %@%. Remember to plug in.</source>
-        <translation>電量 %@%。記得接上電源。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="94"/>
-        <source>%@ is using %@% CPU.</source>
-        <translation>%@ 正在使用 %@% CPU。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Rules.cpp" line="110"/>
-        <source>Qel alert</source>
-        <translation>Qel 警示</translation>
-    </message>
-    <message>
-        <location filename="../../Store/SleepHistory.cpp" line="97"/>
-        <source>Saving the day before sleep</source>
-        <translation>睡眠前儲存當天資料</translation>
-    </message>
-    <message>
-        <location filename="../../Store/SleepHistory.cpp" line="240"/>
-        <source>Slept %@</source>
-        <translation>睡眠 %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/SleepHistory.cpp" line="242"/>
-        <source>battery −%@%</source>
-        <translation>電量 −%@%</translation>
-    </message>
-    <message>
-        <location filename="../../Store/SleepHistory.cpp" line="243"/>
-        <source>wakes: %@</source>
-        <translation>喚醒：%@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Store.cpp" line="65"/>
-        <source>The settings file could not be read. It was kept as %@ and the settings start from their defaults.</source>
-        <translation>無法讀取設定檔。已將其保留為 %@，設定恢復為預設值。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Store.cpp" line="68"/>
-        <source>The settings file %@ can&apos;t be read (%@). The settings start from their defaults and changes are not saved, so the file stays as it is.</source>
-        <translation>無法讀取設定檔 %@（%@）。設定從預設值開始，變更不會儲存，檔案保持原樣。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Store.cpp" line="42"/>
-        <source>The settings could not be saved: %@ would grow past 1 MB, more than Qel reads back. The changes hold until Qel quits.</source>
-        <translation>無法儲存設定：%@ 將超過 1 MB，超出 Qel 能讀回的大小。變更在結束 Qel 前有效。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Store.cpp" line="297"/>
+        <location filename="../../Store/Store.cpp" line="154"/>
         <source>The history file could not be used. It was kept as %@ and a new one started.</source>
         <translation>無法使用歷史檔案。已將其保留為 %@，並建立新檔案。</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="301"/>
+        <location filename="../../Store/Store.cpp" line="158"/>
         <source>History is not saved this run: the history file is from a newer version of Qel and is left as it is.</source>
         <translation>本次執行不儲存歷史記錄：歷史檔案來自較新版本的 Qel，因此保持原狀。</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="304"/>
+        <location filename="../../Store/Store.cpp" line="161"/>
         <source>History can&apos;t be saved: %@</source>
         <translation>無法儲存歷史記錄：%@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="307"/>
+        <location filename="../../Store/Store.cpp" line="164"/>
         <source>History can&apos;t be saved for now: %@. Qel keeps it and saves it once the disk has room again.</source>
         <translation>暫時無法儲存歷史記錄：%@。Qel 會保留這些記錄，待磁碟重新有空間後再儲存。</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="312"/>
+        <location filename="../../Store/Store.cpp" line="169"/>
         <source>History could not be saved: %@</source>
         <translation>無法儲存歷史記錄：%@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="315"/>
+        <location filename="../../Store/Store.cpp" line="172"/>
         <source>History could not be read: %@</source>
         <translation>無法讀取歷史記錄：%@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Stretches.cpp" line="19"/>
-        <source>Marking started. Click End when you&apos;re done.</source>
-        <translation>已開始標記。完成後按一下「結束」。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Stretches.cpp" line="38"/>
-        <source>Marked at %@</source>
-        <translation>標記於 %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Stretches.cpp" line="84"/>
-        <source>Mark deleted</source>
-        <translation>已刪除標記</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Taming.cpp" line="196"/>
-        <source>Removed the rule for %@, but it stays slowed until it restarts</source>
-        <translation>已移除 %@ 的規則，但在重新啟動之前它會一直保持降速</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Taming.cpp" line="197"/>
-        <source>Removed the rule for %@</source>
-        <translation>已移除 %@ 的規則</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Taming.cpp" line="207"/>
-        <source>%@ will slow down when it&apos;s not in front</source>
-        <translation>%@ 不在前景時將降速</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Taming.cpp" line="208"/>
-        <source>%@ will pause when it&apos;s not in front</source>
-        <translation>%@ 不在前景時將暫停</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/UsualLoad.cpp" line="44"/>
-        <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
-        <translation>
-            <numerusform>細線表示此時段平常的 CPU 負載（依最近 %n 天）</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/UsualLoad.cpp" line="45"/>
-        <source>After %n more days of history, the ring will show a reference line for your usual load</source>
-        <translation>
-            <numerusform>再累積 %n 天歷史記錄後，圓環將顯示你平常負載的參考線</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -3791,42 +3646,42 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::StretchSheet</name>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="66"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="67"/>
         <source>Marks stay on the outside of the ring so you can look back.</source>
         <translation>標記會保留在圓環外側，方便回顧。</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="87"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="88"/>
         <source>Name this stretch</source>
         <translation>為此時段命名</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="101"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="102"/>
         <source>CPU peak</source>
         <translation>CPU 峰值</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="102"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="103"/>
         <source>CPU average</source>
         <translation>CPU 平均</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="103"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="104"/>
         <source>Energy used</source>
         <translation>已用電能</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="111"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="112"/>
         <source>CPU usage during this stretch</source>
         <translation>這段時間的 CPU 使用率</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="120"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="121"/>
         <source>Who used the most</source>
         <translation>誰用得最多</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="135"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="136"/>
         <source>Other marks that day</source>
         <translation>當天的其他標記</translation>
     </message>
@@ -3845,6 +3700,24 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <location filename="../../Sheets/Reports/StretchSheet.cpp" line="161"/>
         <source>This can&apos;t be undone.</source>
         <translation>此動作無法復原。</translation>
+    </message>
+</context>
+<context>
+    <name>qel::StretchState</name>
+    <message>
+        <location filename="../../Store/Parts/StretchState.cpp" line="35"/>
+        <source>Marking started. Click End when you&apos;re done.</source>
+        <translation>已開始標記。完成後按一下「結束」。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/StretchState.cpp" line="54"/>
+        <source>Marked at %@</source>
+        <translation>標記於 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/StretchState.cpp" line="100"/>
+        <source>Mark deleted</source>
+        <translation>已刪除標記</translation>
     </message>
 </context>
 <context>
@@ -3887,6 +3760,158 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
 </context>
 <context>
+    <name>qel::TamingState</name>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="34"/>
+        <source>Background priority restored</source>
+        <translation>已恢復背景優先順序</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="38"/>
+        <location filename="../../Store/Parts/TamingState.cpp" line="167"/>
+        <source>Couldn&apos;t restore the priority of %@</source>
+        <translation>無法恢復 %@ 的優先順序</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="48"/>
+        <source>Background work is now throttled</source>
+        <translation>背景工作已節流</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="66"/>
+        <source>Normal sleep restored</source>
+        <translation>已恢復正常睡眠</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="70"/>
+        <source>Qel Keep Awake</source>
+        <translation>Qel 保持喚醒</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="72"/>
+        <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
+        <translation>無法防止睡眠。系統拒絕了要求。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="77"/>
+        <source>Won&apos;t sleep when idle for the next 2 hours</source>
+        <translation>接下來 2 小時內閒置時不睡眠</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="83"/>
+        <source>Alerts resumed</source>
+        <translation>警示已恢復</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="85"/>
+        <source>Alerts paused for 1 hour</source>
+        <translation>警示已暫停 1 小時</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="93"/>
+        <source>Until %@</source>
+        <translation>直到 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>
+        <source>No idle sleep for 2 h</source>
+        <translation>2 小時內不閒置睡眠</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="98"/>
+        <source>Throttle heavy work</source>
+        <translation>節流繁重工作</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="99"/>
+        <source>%n throttled</source>
+        <translation>
+            <numerusform>已節流 %n 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="100"/>
+        <source>On</source>
+        <translation>開</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="166"/>
+        <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
+        <translation>安靜模式與 App 控管未生效：此桌面不提供哪個 App 在前景的資訊。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="55"/>
+        <source>Force-quit %@</source>
+        <translation>強制結束 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="55"/>
+        <source>Ended %@</source>
+        <translation>已終止 %@</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/Quitting.cpp" line="57"/>
+        <source>Force-quit %n processes</source>
+        <translation>
+            <numerusform>已強制結束 %n 個程序</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/Quitting.cpp" line="57"/>
+        <source>Ended %n processes</source>
+        <translation>
+            <numerusform>已終止 %n 個程序</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="60"/>
+        <source>Couldn&apos;t force-quit %@</source>
+        <translation>無法強制結束 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="60"/>
+        <source>Couldn&apos;t end %@</source>
+        <translation>無法終止 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="86"/>
+        <source>Asked %@ to quit</source>
+        <translation>已要求 %@ 結束</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/Quitting.cpp" line="88"/>
+        <source>Asked %n apps to quit</source>
+        <translation>
+            <numerusform>已要求 %n 個 App 結束</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/Quitting.cpp" line="90"/>
+        <source>These apps didn&apos;t respond to the quit request</source>
+        <translation>這些 App 沒有回應結束要求</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/TamingState.cpp" line="220"/>
+        <source>Removed the rule for %@, but it stays slowed until it restarts</source>
+        <translation>已移除 %@ 的規則，但在重新啟動之前它會一直保持降速</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/TamingState.cpp" line="221"/>
+        <source>Removed the rule for %@</source>
+        <translation>已移除 %@ 的規則</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/TamingState.cpp" line="231"/>
+        <source>%@ will slow down when it&apos;s not in front</source>
+        <translation>%@ 不在前景時將降速</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/TamingState.cpp" line="232"/>
+        <source>%@ will pause when it&apos;s not in front</source>
+        <translation>%@ 不在前景時將暫停</translation>
+    </message>
+</context>
+<context>
     <name>qel::TodayStrip</name>
     <message>
         <location filename="../../MenuBar/TodayStrip.cpp" line="100"/>
@@ -3897,17 +3922,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::TopBar</name>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="19"/>
+        <location filename="../../Window/TopBar.cpp" line="38"/>
         <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
         <translation>剛才發生了什麼：重播最近 60 秒（Ctrl+Alt+E）</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="20"/>
+        <location filename="../../Window/TopBar.cpp" line="39"/>
         <source>What just happened</source>
         <translation>剛才發生了什麼</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="21"/>
+        <location filename="../../Window/TopBar.cpp" line="40"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -3915,22 +3940,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::UpdateNotices</name>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="49"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="50"/>
         <source>Update to %@</source>
         <translation>更新至 %@</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="50"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="53"/>
         <source>A new version of Qel is ready. Click to open its download page.</source>
         <translation>Qel 有新版本可用。按一下即可開啟下載頁面。</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="52"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="55"/>
         <source>What&apos;s new</source>
         <translation>新功能</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="53"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="56"/>
         <source>Qel was updated. See what changed.</source>
         <translation>Qel 已更新。看看有哪些變化。</translation>
     </message>
@@ -4291,24 +4316,24 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/PanelFacts.cpp" line="57"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="51"/>
         <source>%n things worth a look. Click a dot.</source>
         <translation>
             <numerusform>有 %n 件事值得一看。按一下圓點查看。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="56"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="50"/>
         <source>Nothing worth a look yet</source>
         <translation>暫無值得一看的事</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="90"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="84"/>
         <source>, </source>
         <translation>，</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="91"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="85"/>
         <source>%@ battery low</source>
         <translation>%@ 電量不足</translation>
     </message>

@@ -67,7 +67,7 @@ QWidget* body() {
 
 }  // namespace
 
-ExportSheet::ExportSheet(NavigationState navigation, DayState day, Navigator& navigator, PosterData data,
+ExportSheet::ExportSheet(const NavigationState& navigation, const DayState& day, Navigator& navigator, PosterData data,
                          QWidget* parent)
     : SheetFrame(navigation, 680,
                  {.kind = SheetHeader::Kind::framed,

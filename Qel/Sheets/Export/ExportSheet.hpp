@@ -23,7 +23,7 @@ class ExportSheet : public SheetFrame {
   // Asks for a file name given the proposed one; an empty answer means cancelled.
   using AskPath = std::function<QString(QWidget* parent, const QString& proposed)>;
 
-  ExportSheet(NavigationState navigation, DayState day, Navigator& navigator, PosterData data,
+  ExportSheet(const NavigationState& navigation, const DayState& day, Navigator& navigator, PosterData data,
               QWidget* parent = nullptr);
 
   const PosterData& data() const { return data_; }
@@ -48,8 +48,8 @@ class ExportSheet : public SheetFrame {
   void buildFooter();
   void changed();
 
-  NavigationState navigation_;
-  DayState day_;
+  const NavigationState& navigation_;
+  const DayState& day_;
   Navigator& navigator_;
   PosterData data_;
   PosterOptions options_;

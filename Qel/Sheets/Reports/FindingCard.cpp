@@ -26,7 +26,7 @@ QString text(const char* key) { return QString::fromStdString(L(key)); }
 
 }  // namespace
 
-FindingCard::FindingCard(InsightState insights, ProcessState processes, NavigationState navigation,
+FindingCard::FindingCard(const InsightState& insights, const ProcessState& processes, const NavigationState& navigation,
                          Navigator& navigator, InsightActions& actions, QWidget* parent)
     : QWidget(parent),
       insights_(insights),

@@ -20,7 +20,7 @@ class FindingCard : public QWidget {
   Q_OBJECT
 
  public:
-  FindingCard(InsightState insights, ProcessState processes, NavigationState navigation, Navigator& navigator,
+  FindingCard(const InsightState& insights, const ProcessState& processes, const NavigationState& navigation, Navigator& navigator,
               InsightActions& actions, QWidget* parent = nullptr);
 
   // The finding on show; the card has nothing to say while the store has none.
@@ -36,8 +36,8 @@ class FindingCard : public QWidget {
   // Whether the process the finding is about still runs (the same pid and start time).
   bool runs() const;
 
-  InsightState insights_;
-  ProcessState processes_;
+  const InsightState& insights_;
+  const ProcessState& processes_;
   Navigator& navigator_;
   InsightActions& actions_;
   std::optional<Finding> finding_;

@@ -54,7 +54,7 @@ std::string culpritDetail(const Culprit& culprit) {
   return L("Peak %@% (%@), average %@%", {percent(culprit.peak), age, percent(culprit.average)});
 }
 
-IncidentSheet::IncidentSheet(LiveState live, ProcessState processes, NavigationState navigation,
+IncidentSheet::IncidentSheet(const LiveState& live, const ProcessState& processes, const NavigationState& navigation,
                              Navigator& navigator, const Incident& incident, QWidget* parent)
     : ReportSheet(navigation, text(Lkey("What just happened")), accentText(Page::cpu),
                   QString::fromStdString(keepFiguresWithUnits(displayName(incident.headline))),

@@ -27,7 +27,7 @@ class IncidentSheet : public ReportSheet {
   Q_OBJECT
 
  public:
-  IncidentSheet(LiveState live, ProcessState processes, NavigationState navigation, Navigator& navigator,
+  IncidentSheet(const LiveState& live, const ProcessState& processes, const NavigationState& navigation, Navigator& navigator,
                 const Incident& incident, QWidget* parent = nullptr);
   ~IncidentSheet() override;
 
@@ -39,8 +39,8 @@ class IncidentSheet : public ReportSheet {
   void refreshRows();
   void openProcess(std::int32_t pid);
 
-  LiveState live_;
-  ProcessState processes_;
+  const LiveState& live_;
+  const ProcessState& processes_;
   Navigator& navigator_;
   Incident incident_;
   std::unique_ptr<IconCache> icons_;

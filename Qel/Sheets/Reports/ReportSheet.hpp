@@ -50,7 +50,7 @@ class ReportSheet : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  NavigationState navigation_;
+  const NavigationState& navigation_;
   std::function<void()> closeAction_;
   QVBoxLayout* blocks_;
   QVBoxLayout* titles_;

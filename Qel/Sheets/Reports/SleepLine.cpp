@@ -32,7 +32,7 @@ constexpr int kMoon = 14;
 
 }  // namespace
 
-SleepLine::SleepLine(SleepState sleep, NavigationState navigation, Navigator& navigator, QWidget* parent)
+SleepLine::SleepLine(const SleepState& sleep, const NavigationState& navigation, Navigator& navigator, QWidget* parent)
     : QAbstractButton(parent), sleep_(sleep), navigation_(navigation), navigator_(navigator) {
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::TabFocus);

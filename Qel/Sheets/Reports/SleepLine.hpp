@@ -17,7 +17,7 @@ class SleepLine : public QAbstractButton {
   Q_OBJECT
 
  public:
-  SleepLine(SleepState sleep, NavigationState navigation, Navigator& navigator, QWidget* parent = nullptr);
+  SleepLine(const SleepState& sleep, const NavigationState& navigation, Navigator& navigator, QWidget* parent = nullptr);
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
 
@@ -25,8 +25,8 @@ class SleepLine : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  SleepState sleep_;
-  NavigationState navigation_;
+  const SleepState& sleep_;
+  const NavigationState& navigation_;
   Navigator& navigator_;
   std::optional<SleepSession> session_;
 };

@@ -22,7 +22,7 @@ class SleepNote : public QWidget {
 
  public:
   // The selected sleep changes with the day's selection too: `day` is followed for it.
-  SleepNote(SleepState sleep, DayState day, NavigationState navigation, Navigator& navigator,
+  SleepNote(const SleepState& sleep, const DayState& day, const NavigationState& navigation, Navigator& navigator,
             QWidget* parent = nullptr);
 
   QString headline() const;
@@ -34,8 +34,8 @@ class SleepNote : public QWidget {
  private:
   void refresh();
 
-  SleepState sleep_;
-  NavigationState navigation_;
+  const SleepState& sleep_;
+  const NavigationState& navigation_;
   Navigator& navigator_;
   std::optional<SleepSession> session_;
   std::optional<SleepWake> wake_;

@@ -65,7 +65,7 @@ QWidget* wakeRow(const SleepWake& wake, QWidget* parent) {
 
 }  // namespace
 
-SleepSheet::SleepSheet(SleepState sleep, NavigationState navigation, Navigator& navigator, const SleepSession& session,
+SleepSheet::SleepSheet(const SleepState& sleep, const NavigationState& navigation, Navigator& navigator, const SleepSession& session,
                        QWidget* parent)
     : ReportSheet(navigation, text(Lkey("Sleep report")), std::nullopt, qs(SleepReport::headline(session)),
                   text(Lkey("Linux logs when the computer slept and woke, but not which app asked it to wake.")),

@@ -15,7 +15,7 @@ class SleepSheet : public ReportSheet {
   Q_OBJECT
 
  public:
-  SleepSheet(SleepState sleep, NavigationState navigation, Navigator& navigator, const SleepSession& session,
+  SleepSheet(const SleepState& sleep, const NavigationState& navigation, Navigator& navigator, const SleepSession& session,
              QWidget* parent = nullptr);
 
   QString subtitle() const;
@@ -28,7 +28,7 @@ class SleepSheet : public ReportSheet {
   void buildCause(const WakeKind& kind);
   void buildWakes();
 
-  SleepState sleep_;
+  const SleepState& sleep_;
   SleepSession session_;
   PlainLabel* subtitle_ = nullptr;
   QWidget* wakeList_ = nullptr;

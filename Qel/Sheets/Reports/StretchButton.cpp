@@ -33,7 +33,7 @@ QString elapsedReference(const QString& elapsed) {
   return elapsed.size() <= 5 ? QStringLiteral("00:00") : QStringLiteral("0:00:00");
 }
 
-StretchButton::StretchButton(StretchState stretches, StretchActions& actions, bool compact, QWidget* parent)
+StretchButton::StretchButton(const StretchState& stretches, StretchActions& actions, bool compact, QWidget* parent)
     : QAbstractButton(parent), stretches_(stretches), actions_(actions), compact_(compact) {
   setFont(wordFont());
   setCursor(Qt::PointingHandCursor);

@@ -17,7 +17,7 @@ class StretchButton : public QAbstractButton {
   Q_OBJECT
 
  public:
-  StretchButton(StretchState stretches, StretchActions& actions, bool compact, QWidget* parent = nullptr);
+  StretchButton(const StretchState& stretches, StretchActions& actions, bool compact, QWidget* parent = nullptr);
 
   bool recording() const { return recording_; }
   const QString& elapsed() const { return elapsed_; }
@@ -33,7 +33,7 @@ class StretchButton : public QAbstractButton {
   void refresh();
   void retext();
 
-  StretchState stretches_;
+  const StretchState& stretches_;
   StretchActions& actions_;
   bool compact_;
   bool recording_ = false;

@@ -61,7 +61,7 @@ QWidget* appRow(const StretchApp& app, QWidget* parent) {
 
 }  // namespace
 
-StretchSheet::StretchSheet(StretchState stretches, NavigationState navigation, Navigator& navigator,
+StretchSheet::StretchSheet(const StretchState& stretches, const NavigationState& navigation, Navigator& navigator,
                            StretchActions& actions, const Stretch& stretch, QWidget* parent)
     : ReportSheet(navigation, {}, std::nullopt, {},
                   loc(Lkey("Marks stay on the outside of the ring so you can look back.")),

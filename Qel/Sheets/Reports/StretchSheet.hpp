@@ -21,7 +21,7 @@ class StretchSheet : public ReportSheet {
   Q_OBJECT
 
  public:
-  StretchSheet(StretchState stretches, NavigationState navigation, Navigator& navigator, StretchActions& actions,
+  StretchSheet(const StretchState& stretches, const NavigationState& navigation, Navigator& navigator, StretchActions& actions,
                const Stretch& stretch, QWidget* parent = nullptr);
 
   QString subtitle() const;
@@ -42,8 +42,8 @@ class StretchSheet : public ReportSheet {
   void buildFooter();
   void save();
 
-  StretchState stretches_;
-  NavigationState navigation_;
+  const StretchState& stretches_;
+  const NavigationState& navigation_;
   Navigator& navigator_;
   StretchActions& actions_;
   Stretch stretch_;

@@ -45,10 +45,10 @@ QComboBox* boundChoice(TabBody* body, const QString& name, int width,
                        int separatorAfter = -1, std::function<QString(const std::string&)> unlisted = {});
 
 // The same, bound to a plain setting.
-Switch* boundSwitch(TabBody* body, const QString& name, SettingsState settings, SettingsActions& actions,
+Switch* boundSwitch(TabBody* body, const QString& name, const SettingsState& settings, SettingsActions& actions,
                     const SettingOf<bool>& setting);
 QComboBox* boundChoice(TabBody* body, const QString& name, int width,
-                       std::vector<std::pair<std::string, QString>> entries, SettingsState settings,
+                       std::vector<std::pair<std::string, QString>> entries, const SettingsState& settings,
                        SettingsActions& actions, const SettingOf<std::string>& setting, int separatorAfter = -1);
 
 }  // namespace qel

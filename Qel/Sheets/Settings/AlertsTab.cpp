@@ -33,8 +33,8 @@ std::string alertsFootnote(int enabled, bool notifications) {
 }
 
 TabBody* alertsTab(const SettingsEnv& env) {
-  const SettingsState settings = env.settings;
-  const TamingState taming = env.taming;
+  const SettingsState& settings = env.settings;
+  const TamingState& taming = env.taming;
   SettingsActions& actions = env.actions;
   auto* body = new TabBody;
   auto* column = body->column();
@@ -49,7 +49,7 @@ TabBody* alertsTab(const SettingsEnv& env) {
   // The switch mirrors the store: flipping it toggles the pause, whatever it showed.
   pause->column()->addWidget(new SettingRow(
       qs(L("Pause alerts for 1 hour")), qs(L("No alerts appear while paused. They resume automatically.")),
-      boundSwitch(body, qs(L("Pause alerts for 1 hour")), [taming] { return taming.isMuted(); },
+      boundSwitch(body, qs(L("Pause alerts for 1 hour")), [&taming] { return taming.isMuted(); },
                   [&actions](bool) { actions.toggleMute(); }),
       pause));
   column->addWidget(pause);
@@ -70,7 +70,7 @@ TabBody* alertsTab(const SettingsEnv& env) {
 
   auto* footnote = new PlainLabel({}, Type::body, QFont::Normal, Palette::tertiaryText(), body);
   footnote->setWordWrap(true);
-  body->onSync([footnote, settings] {
+  body->onSync([footnote, &settings] {
     footnote->setText(qs(alertsFootnote(settings.enabledRuleCount(), settings.notificationsAvailable())));
   });
   column->addWidget(footnote);

@@ -9,7 +9,7 @@
 namespace qel {
 
 TabBody* backgroundTab(const SettingsEnv& env) {
-  const TamingState taming = env.taming;
+  const TamingState& taming = env.taming;
   ProcessActions& actions = env.processActions;
   auto* body = new TabBody;
   auto* group = new SettingGroup(body);
@@ -17,14 +17,14 @@ TabBody* backgroundTab(const SettingsEnv& env) {
       qs(L("Quiet mode")),
       qs(L("Drops processes that are not in front, have no window and use a lot of CPU to background priority. "
           "Restored when you turn this off or quit Qel.")),
-      boundSwitch(body, qs(L("Quiet mode")), [taming] { return taming.quietOn(); },
+      boundSwitch(body, qs(L("Quiet mode")), [&taming] { return taming.quietOn(); },
                   [&actions](bool) { actions.toggleQuiet(); }),
       group));
   body->column()->addWidget(group);
   auto* rules = new TameRulesSection(taming, env.processes, actions, body);
   auto* none = new NoTameRules(body);
   none->setVisible(taming.tameRules().empty());
-  body->onSync([rules, none, taming] {
+  body->onSync([rules, none, &taming] {
     rules->sync();
     none->setVisible(taming.tameRules().empty());
   });

@@ -80,9 +80,9 @@ std::string historySizeText(std::uint64_t bytes) {
 }
 
 TabBody* dataTab(const SettingsEnv& env) {
-  const SettingsState settings = env.settings;
-  const DayState day = env.day;
-  const InsightState insight = env.insight;
+  const SettingsState& settings = env.settings;
+  const DayState& day = env.day;
+  const InsightState& insight = env.insight;
   SettingsActions& actions = env.actions;
   Navigator& navigator = env.navigator;
   auto openFolder = env.openFolder;
@@ -108,8 +108,8 @@ TabBody* dataTab(const SettingsEnv& env) {
   group->column()->addWidget(new SettingRow(
       qs(L("Keep history for")), qs(L("Older days are deleted automatically. The usual baseline is kept.")),
       boundChoice(body, qs(L("Keep history for")), 140, keep,
-                  [settings] { return std::to_string(settings.get(Setting::keepDays)); },
-                  [body, settings, &actions, keep](const std::string& v) {
+                  [&settings] { return std::to_string(settings.get(Setting::keepDays)); },
+                  [body, &settings, &actions, keep](const std::string& v) {
                     const auto entry = std::find_if(keep.begin(), keep.end(), [&](const auto& e) { return e.first == v; });
                     chooseKeepDays(body, settings, actions, std::stoi(v),
                                    entry == keep.end() ? QString() : entry->second);
@@ -117,13 +117,13 @@ TabBody* dataTab(const SettingsEnv& env) {
                   -1, keptTimeText),
       group));
 
-  auto baseline = [insight] {
+  auto baseline = [&insight] {
     return qs(Ln("%n days collected. After 3 days the ring shows a reference line.", insight.insight().baselineDays()));
   };
   auto* usual = new SettingRow(qs(L("Usual baseline")), baseline(), nullptr, group);
   group->column()->addWidget(usual);
   body->column()->addWidget(group);
-  body->onSync([history, usual, baseline, day, settings] {
+  body->onSync([history, usual, baseline, &day, &settings] {
     history->setDetail(historyDetail(day, settings));
     usual->setDetail(baseline());
   });

@@ -28,7 +28,7 @@ SettingRow* add(SettingGroup* group, const std::string& title, const QString& de
 
 // Language, appearance, the replay key and the tab bar's numbers.
 void addDisplayRows(TabBody* body, SettingGroup* group, const SettingsEnv& env) {
-  const SettingsState settings = env.settings;
+  const SettingsState& settings = env.settings;
   SettingsActions& actions = env.actions;
   std::vector<std::pair<std::string, QString>> languages{{"system", qs(L("Follow system"))}};
   for (const auto& lang : Loc::languages) languages.emplace_back(std::string(lang.code), qs(lang.name));
@@ -41,7 +41,7 @@ void addDisplayRows(TabBody* body, SettingGroup* group, const SettingsEnv& env) 
   appearance->setAccessibleName(qs(L("Appearance")));
   appearance->setOptions<std::string>(
       {{"system", qs(L("Follow system"))}, {"light", qs(L("Light"))}, {"dark", qs(L("Dark"))}},
-      [settings] { return settings.get(Setting::appearance); },
+      [&settings] { return settings.get(Setting::appearance); },
       [&actions](const std::string& v) { actions.set(Setting::appearance, v); });
   body->onSync([appearance] { appearance->refresh(); });
   add(group, L("Appearance"), qs(L("Follow system switches with your desktop's appearance.")), appearance);
@@ -57,7 +57,7 @@ void addDisplayRows(TabBody* body, SettingGroup* group, const SettingsEnv& env) 
   auto* numbers = add(group, L("Tab bar numbers"), detail(tabValueStyleOr(settings.get(Setting::tabValues))),
                       boundChoice(body, qs(L("Tab bar numbers")), 150, std::move(styles), settings, actions,
                                   Setting::tabValues));
-  body->onSync([numbers, settings] { numbers->setDetail(detail(tabValueStyleOr(settings.get(Setting::tabValues)))); });
+  body->onSync([numbers, &settings] { numbers->setDetail(detail(tabValueStyleOr(settings.get(Setting::tabValues)))); });
 }
 
 // The load in the taskbar icon.

@@ -42,7 +42,7 @@ class IconStyleCell : public QAbstractButton {
   MenuIconStyle style_;
   IconStylePicture picture_;
   // The readings of the last sync, for the picture to catch up when shown again.
-  std::optional<LiveState> live_;
+  const LiveState* live_ = nullptr;
 };
 
 }  // namespace qel

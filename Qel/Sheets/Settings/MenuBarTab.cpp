@@ -37,7 +37,7 @@ namespace qel {
 namespace {
 
 // Which readings stand beside the icon: a chip each, picked ones in the reverse colours.
-QWidget* itemsBlock(TabBody* body, QWidget* group, SettingsState settings, SettingsActions& actions) {
+QWidget* itemsBlock(TabBody* body, QWidget* group, const SettingsState& settings, SettingsActions& actions) {
   auto* items = new CardBlock(group);
   items->column()->addWidget(
       new PlainLabel(qs(L("Show in the tray")), Type::body, QFont::Medium, Palette::primaryText(), items));
@@ -54,12 +54,12 @@ QWidget* itemsBlock(TabBody* body, QWidget* group, SettingsState settings, Setti
   for (const auto& [key, label] : kItems) {
     auto* chip = new WashButton(label, Type::body, items);
     chip->setObjectName(QString::fromLatin1(key));
-    QObject::connect(chip, &QAbstractButton::clicked, chip, [settings, &actions, key = std::string(key)] {
+    QObject::connect(chip, &QAbstractButton::clicked, chip, [&settings, &actions, key = std::string(key)] {
       auto chosen = settings.get(Setting::menuItems);
       if (!chosen.erase(key)) chosen.insert(key);
       actions.set(Setting::menuItems, std::move(chosen));
     });
-    body->onSync([chip, settings, key = std::string(key)] {
+    body->onSync([chip, &settings, key = std::string(key)] {
       const bool on = settings.get(Setting::menuItems).count(key) > 0;
       chip->setColors(on ? invertedText() : Palette::secondaryText(), on ? invertedFill() : Palette::adaptiveOpacity(0.06, 0.06));
       chip->setBold(on);
@@ -72,8 +72,8 @@ QWidget* itemsBlock(TabBody* body, QWidget* group, SettingsState settings, Setti
 
 // The fifteen icon styles, dimmed while the icon is hidden.
 QWidget* stylesBlock(TabBody* body, QWidget* group, const SettingsEnv& env) {
-  const SettingsState settings = env.settings;
-  const LiveState live = env.live;
+  const SettingsState& settings = env.settings;
+  const LiveState& live = env.live;
   SettingsActions& actions = env.actions;
   auto* styles = new CardBlock(group);
   auto* inner = new QWidget(styles);  // the part that dims while the icon is hidden
@@ -88,14 +88,14 @@ QWidget* stylesBlock(TabBody* body, QWidget* group, const SettingsEnv& env) {
     auto* cell = new IconStyleCell(style, inner);
     QObject::connect(cell, &QAbstractButton::clicked, cell,
                      [&actions, style] { actions.set(Setting::menuIconStyle, std::string(rawValue(style))); });
-    body->onSync([cell, settings, live] { cell->sync(settings, live); });
+    body->onSync([cell, &settings, &live] { cell->sync(settings, live); });
     grid->addWidget(cell);
   }
   innerColumn->addLayout(grid);
   styles->column()->addWidget(inner);
   auto* dim = new QGraphicsOpacityEffect(inner);
   inner->setGraphicsEffect(dim);
-  body->onSync([note, dim, settings] {
+  body->onSync([note, dim, &settings] {
     note->setText(qs(menuIconDetail(chosenStyle(settings))));
     dim->setOpacity(iconShown(settings) ? 1.0 : 0.45);
   });
@@ -114,7 +114,7 @@ TabBody* menuBarTab(const SettingsEnv& env) {
 
   auto* preview = new TrayPreview(group);
   preview->setFont(Fonts::text(Type::body));
-  body->onSync([preview, settings = env.settings, live = env.live] { preview->sync(settings, live); });
+  body->onSync([preview, &settings = env.settings, &live = env.live] { preview->sync(settings, live); });
   group->column()->addWidget(new SettingRow(qs(L("Preview")), {}, preview, group));
   return body;
 }

@@ -44,7 +44,7 @@ void dim(QWidget* widget, bool on) {
 
 }  // namespace
 
-RuleRow::RuleRow(SettingsState settings, SettingsActions& actions, std::size_t index, TabBody* body, QWidget* parent)
+RuleRow::RuleRow(const SettingsState& settings, SettingsActions& actions, std::size_t index, TabBody* body, QWidget* parent)
     : QWidget(parent), settings_(settings), actions_(actions), index_(index) {
   if (index_ < settings_.rules().size()) {
     const auto it = Rules::meta().find(settings_.rules()[index_].id);

@@ -24,7 +24,7 @@ class RuleRow : public QWidget {
 
  public:
   // Registers its re-read with `body`. A rule with no description makes an empty, hidden row.
-  RuleRow(SettingsState settings, SettingsActions& actions, std::size_t index, TabBody* body,
+  RuleRow(const SettingsState& settings, SettingsActions& actions, std::size_t index, TabBody* body,
           QWidget* parent = nullptr);
 
   std::size_t index() const { return index_; }
@@ -46,7 +46,7 @@ class RuleRow : public QWidget {
   template <class Edit>
   void edit(Edit change);
 
-  const SettingsState settings_;
+  const SettingsState& settings_;
   SettingsActions& actions_;
   std::size_t index_;
   const RuleMeta* meta_ = nullptr;

@@ -25,13 +25,13 @@ class Updater;
 
 // What the sheet and its tabs read and do.
 struct SettingsEnv {
-  SettingsState settings;
-  NavigationState navigation;
-  TamingState taming;
-  ProcessState processes;
-  LiveState live;
-  DayState day;
-  InsightState insight;
+  const SettingsState& settings;
+  const NavigationState& navigation;
+  const TamingState& taming;
+  const ProcessState& processes;
+  const LiveState& live;
+  const DayState& day;
+  const InsightState& insight;
   // Every change of the store: the tab on show re-reads all it shows on any.
   Notice::Part changes;
   Navigator& navigator;

@@ -19,7 +19,7 @@ std::string tameRuleText(const std::string& rule) {
   return rule == "pause" ? L("Pauses after you switch away") : L("Slows down after you switch away");
 }
 
-TameRulesSection::TameRulesSection(TamingState taming, ProcessState processes, ProcessActions& actions, QWidget* parent)
+TameRulesSection::TameRulesSection(const TamingState& taming, const ProcessState& processes, ProcessActions& actions, QWidget* parent)
     : QWidget(parent),
       taming_(taming),
       processes_(processes),

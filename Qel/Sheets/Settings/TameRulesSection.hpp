@@ -24,15 +24,15 @@ class TameRulesSection : public QWidget {
   Q_OBJECT
 
  public:
-  TameRulesSection(TamingState taming, ProcessState processes, ProcessActions& actions, QWidget* parent = nullptr);
+  TameRulesSection(const TamingState& taming, const ProcessState& processes, ProcessActions& actions, QWidget* parent = nullptr);
   ~TameRulesSection() override;
 
   // Rebuilds the rows when the rules changed since the last call.
   void sync();
 
  private:
-  const TamingState taming_;
-  const ProcessState processes_;
+  const TamingState& taming_;
+  const ProcessState& processes_;
   ProcessActions& actions_;
   std::unique_ptr<IconCache> icons_;
   QVBoxLayout* rows_;

@@ -28,8 +28,8 @@ TrayPreview::TrayPreview(QWidget* parent) : QWidget(parent), picture_(this) {
 }
 
 void TrayPreview::sync(const SettingsState& settings, const LiveState& live) {
-  settings_.emplace(settings);
-  live_.emplace(live);
+  settings_ = &settings;
+  live_ = &live;
   refresh();
 }
 

@@ -40,8 +40,8 @@ class TrayPreview : public QWidget {
   void refresh();
 
   IconStylePicture picture_;
-  std::optional<SettingsState> settings_;
-  std::optional<LiveState> live_;
+  const SettingsState* settings_ = nullptr;
+  const LiveState* live_ = nullptr;
   bool icon_ = true;
   double iconWidth_ = 0;
   QString text_;

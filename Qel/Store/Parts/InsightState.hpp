@@ -1,10 +1,31 @@
 #pragma once
-// Findings, the battery forecast and memory advice.
-// The store holds this part's state and changes it; a view given the part reads it and follows its
-// notice, nothing else.
+// Findings, the replay, per-app usage and profiles, the battery forecast and memory advice.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Qel/History/AppProfile.hpp"
+#include "Qel/History/AppUsage.hpp"
+#include "Qel/History/Finding.hpp"
+#include "Qel/History/InsightEngine.hpp"
+#include "Qel/History/MemSuggestion.hpp"
+#include "Qel/History/RuntimeForecast.hpp"
+#include "Qel/Platform/Runtime/SerialQueue.hpp"
+#include "Qel/Store/Concern.hpp"
+#include "Qel/Store/Parts/InsightActions.hpp"
 #include "Qel/Store/Parts/StorePart.hpp"
 
 namespace qel {
+
+class LiveState;
+class NavigationState;
+class ProcessState;
+class TamingState;
 
 struct InsightFindings {
   InsightEngine insight;
@@ -12,18 +33,62 @@ struct InsightFindings {
   bool adviceAtOpen = false;  // the advice state as of the last tick: what the menu panel shows when it opens
 };
 
-class InsightState : public StorePart<Concern::insights> {
+class InsightState : public StorePart<Concern::insights>, public InsightActions {
  public:
-  explicit InsightState(const Store& store);
+  // `packageVersion`: the version of the package that installed an executable, "" when unknown;
+  // runs on a queue of its own.
+  InsightState(StoreContext& context, const LiveState& live, const ProcessState& processes, const TamingState& taming,
+               NavigationState& navigation, std::function<std::string(const std::string&)> packageVersion);
+  ~InsightState() override;
 
   const InsightEngine& insight() const { return state_.insight; }
   const std::vector<Finding>& findings() const { return state_.findings; }
   std::optional<RuntimeForecast> runtimeForecast() const;
   bool adviceAtOpen() const { return state_.adviceAtOpen; }
   std::vector<MemSuggestion> memorySuggestions() const;
+  // The pid of the app in front, when the desktop tells.
+  std::optional<std::int32_t> frontPid() const;
+
+  void dismiss(const Finding& finding) override;
+  AppProfile profile(const std::string& key) override;
+  // Whether memory advice should show now (on from 60 % pressure until it drops below 50 %).
+  bool memoryAdviceWanted() override;
+
+  // The tick: the findings raised by this tick's readings, each told unless alerts are muted.
+  std::vector<Finding> ingest(double disk, Date now);
+  // Adds this tick's processes, measured at `now`, to the running per-app sums; the sums of an
+  // earlier hour are filed first.
+  void recordApps(Date now);
+  // Adds the sums to the hour they were measured in and starts new ones.
+  void flushApps();
+  // Which app was last in front, and the advice's on and off, every tick.
+  void noteFrontApp(Date now);
+  // Ends the version look-ups and writes what is queued, waiting a while; before the history closes.
+  void finishAppVersions();
+  // The same without waiting for the package manager, as the store goes.
+  void stopAppVersions();
+  // The usual load per slot, as learnt from the finished days.
+  void setBaseline(std::vector<BaselineSlot> usual) { state_.insight.setBaseline(std::move(usual)); }
+  // After an erase: nothing of the old history stays.
+  void forgetHistory();
 
  private:
-  const InsightFindings& state_;
+  std::optional<std::string> frontAppKey() const;
+
+  const LiveState& live_;
+  const ProcessState& processes_;
+  const TamingState& taming_;
+  NavigationState& navigation_;
+  InsightFindings state_;
+  std::map<std::string, AppUsage> appUsage_;
+  std::optional<std::pair<std::string, int>> appHour_;  // day key and hour of the sums
+  std::map<std::string, std::string> appExecutables_;  // app key → the executable its version is asked for
+  std::map<std::string, Date> lastFront_;
+  std::function<std::string(const std::string&)> packageVersion_;
+  std::map<std::string, std::string> appVersions_;  // only on `appVersionQueue_`
+  std::atomic<bool> askPackages_{true};
+  // Last: it stops (and joins) before the fields above go away.
+  SerialQueue appVersionQueue_{"qel.appversions"};
 };
 
 }  // namespace qel

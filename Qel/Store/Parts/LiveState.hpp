@@ -1,7 +1,16 @@
 #pragma once
 // The machine as last sampled: readings, their sixty-second histories, the busy state.
-// The store holds this part's state and changes it; a view given the part reads it and follows its
-// notice, nothing else.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Qel/Samplers/BTDevice.hpp"
+#include "Qel/Samplers/CoreOrder.hpp"
+#include "Qel/Samplers/ProcInfo.hpp"
+#include "Qel/Samplers/Samples.hpp"
+#include "Qel/Store/Concern.hpp"
 #include "Qel/Store/Parts/StorePart.hpp"
 #include "Qel/Store/Snapshot.hpp"
 
@@ -31,6 +40,7 @@ struct LiveReadings : TickReadings, SlowReadings {
   std::map<std::int32_t, std::vector<double>> energyByPid;
   std::map<std::int32_t, std::string> energyNames;
   std::map<std::int32_t, std::uint64_t> energyStarts;  // which process each series is of
+  double procWatts = 0;  // of all processes together, as estimated
   int tick = 0;
   double uptime = 0;  // seconds since boot at the last sample, by the store's clock
   bool menuBusy = false;
@@ -38,8 +48,9 @@ struct LiveReadings : TickReadings, SlowReadings {
 
 class LiveState : public StorePart<Concern::live> {
  public:
-  explicit LiveState(const Store& store);
+  LiveState(StoreContext& context, ChipInfo chip);
 
+  const LiveReadings& readings() const { return state_; }
   const CPUSample& cpu() const { return state_.cpu; }
   const ChipInfo& chip() const { return state_.chip; }
   const MemSample& mem() const { return state_.mem; }
@@ -62,9 +73,11 @@ class LiveState : public StorePart<Concern::live> {
     static const std::vector<WakeHolder> none;
     return state_.wake ? *state_.wake : none;
   }
+  // False while the system can't say who prevents sleep: an empty wake() then means nothing.
+  bool wakeReadable() const { return state_.wake.has_value(); }
   const std::vector<NetAddress>& addresses() const { return state_.addresses; }
   const std::vector<BTDevice>& bluetooth() const { return state_.bluetooth; }
-  double procWatts() const;
+  double procWatts() const { return state_.procWatts; }
   const std::vector<double>& cpuHist() const { return state_.cpuHist; }
   const std::vector<double>& memHist() const { return state_.memHist; }
   const std::vector<double>& netHist() const { return state_.netHist; }
@@ -80,12 +93,20 @@ class LiveState : public StorePart<Concern::live> {
   int tick() const { return state_.tick; }
   double uptime() const { return state_.uptime; }
   bool menuBusy() const { return state_.menuBusy; }
-  std::optional<double> busierThanUsual() const;
-  // False while the system can't say who prevents sleep: an empty wake() then means nothing.
-  bool wakeReadable() const { return state_.wake.has_value(); }
+
+  // The tick's steps, in the order it takes them: the readings of every tick, those of a slow
+  // one, then the histories with the tick's processes.
+  void keep(const Snapshot& s);
+  void keepSlow(Snapshot& s);
+  void pushHistories(const Snapshot& s, const std::vector<ProcInfo>& procs);
+  void setBluetooth(std::vector<BTDevice> devices) { assign(state_.bluetooth, std::move(devices)); }
 
  private:
-  const LiveReadings& state_;
+  void updateMenuBusy();
+
+  LiveReadings state_;
+  std::vector<double> corePeaks_;  // kernel order
+  std::vector<int> peakAge_;
 };
 
 }  // namespace qel

@@ -1,8 +1,17 @@
 #pragma once
 // Where the user is: the page, the sheets asked for, the toast.
-// The store holds this part's state and changes it; a view given the part reads it and follows its
-// notice, nothing else.
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "Qel/History/Incident.hpp"
+#include "Qel/History/SleepSession.hpp"
+#include "Qel/History/Stretch.hpp"
+#include "Qel/Store/Concern.hpp"
+#include "Qel/Store/Enums.hpp"
 #include "Qel/Store/Parts/StorePart.hpp"
+#include "Qel/Store/PosterData.hpp"
 
 namespace qel {
 
@@ -21,7 +30,9 @@ struct Navigation {
 
 class NavigationState : public StorePart<Concern::navigation> {
  public:
-  explicit NavigationState(const Store& store);
+  // `toastsWaitToBeSeen`: a toast's time runs only while a view that shows it is on screen
+  // (setToastViewer); otherwise it runs at once, as where no view shows toasts at all.
+  NavigationState(StoreContext& context, bool toastsWaitToBeSeen);
 
   Page page() const { return state_.page; }
   std::optional<std::int32_t> detailPID() const { return state_.detailPID; }
@@ -34,8 +45,29 @@ class NavigationState : public StorePart<Concern::navigation> {
   const std::optional<SleepSession>& sleepReport() const { return state_.sleepReport; }
   const std::optional<Stretch>& stretchReport() const { return state_.stretchReport; }
 
+  void setPage(Page page) { assign(state_.page, page); }
+  void setDetailPID(std::optional<std::int32_t> pid) { assign(state_.detailPID, pid); }
+  void setShowingSettings(bool on) { assign(state_.showingSettings, on); }
+  void setShowingLicenses(bool on) { assign(state_.showingLicenses, on); }
+  void setSettingsTab(std::string tab) { assign(state_.settingsTab, std::move(tab)); }
+  void setIncident(std::optional<Incident> incident) { assign(state_.incident, std::move(incident)); }
+  // The day summed up for a picture; none ends the export.
+  void setExporting(std::optional<PosterData> data) { assign(state_.exporting, std::move(data)); }
+  void setSleepReport(std::optional<SleepSession> session) { assign(state_.sleepReport, std::move(session)); }
+  void setStretchReport(std::optional<Stretch> stretch) { assign(state_.stretchReport, std::move(stretch)); }
+  // Puts up a toast; it comes down 2.2 s after it was first on screen.
+  void show(std::string toast);
+  // A view that shows the toast came on screen or left it.
+  void setToastViewer(const void* viewer, bool onScreen);
+
  private:
-  const Navigation& state_;
+  // Takes the toast down 2.2 s from now if it still shows `toast`.
+  void clearToastLater(const std::string& toast);
+
+  Navigation state_;
+  const bool toastsWaitToBeSeen_;
+  bool toastWaiting_ = false;  // the toast's time has not started: no view was on screen
+  std::set<const void*> toastViewers_;
 };
 
 }  // namespace qel

@@ -1,7 +1,20 @@
 #pragma once
-// The process list with its search, sort and selection; the ports.
-// The store holds this part's state and changes it; a view given the part reads it and follows its
-// notice, nothing else.
+// The process list with its search, sort and selection; the ports; who holds the GPU; the
+// applications processes belong to.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Qel/Platform/Desktop/AppRegistry.hpp"
+#include "Qel/Samplers/GpuHolders.hpp"
+#include "Qel/Samplers/NetTopSampler.hpp"
+#include "Qel/Samplers/PortEntry.hpp"
+#include "Qel/Samplers/ProcInfo.hpp"
+#include "Qel/Store/Concern.hpp"
+#include "Qel/Store/Enums.hpp"
 #include "Qel/Store/Parts/StorePart.hpp"
 
 namespace qel {
@@ -19,15 +32,16 @@ struct ProcessList {
   GpuHolders gpuHolders;
   std::string portQuery;
   bool netPerApp = false;
-  AppRegistry* apps = nullptr;
 };
 
 class ProcessState : public StorePart<Concern::processes> {
  public:
-  explicit ProcessState(const Store& store);
+  explicit ProcessState(StoreContext& context) : StorePart(context) {}
 
   const std::vector<ProcInfo>& procs() const { return state_.procs; }
+  // The first process with that pid in the last sample.
   std::optional<ProcInfo> proc(std::int32_t pid) const;
+  // The process table: the search applied, in the chosen order.
   std::vector<ProcInfo> visibleProcs() const;
   std::optional<ProcInfo> topProc() const;
   const std::string& query() const { return state_.query; }
@@ -39,10 +53,31 @@ class ProcessState : public StorePart<Concern::processes> {
   const GpuHolders& gpuHolders() const { return state_.gpuHolders; }
   const std::string& portQuery() const { return state_.portQuery; }
   bool netPerApp() const { return state_.netPerApp; }
-  AppRegistry* apps() const { return state_.apps; }
+  // The installed applications; null when none are known.
+  AppRegistry* apps() const { return context_.apps; }
+  std::optional<AppEntry> appEntry(const std::string& key) const;
+  // An app's name: its entry's, else its desktop file's ("org.example.Editor").
+  std::string appName(const std::string& key) const;
+  // A process's app name: its application's, or its own.
+  std::string appName(const ProcInfo& p) const;
+  // The process's name in the last sample, else "Process <pid>".
+  std::string nameOf(std::int32_t pid) const;
+
+  void setSort(SortKey key) { assign(state_.sort, key); }
+  void setQuery(std::string query) { assign(state_.query, std::move(query)); }
+  void setSelection(std::set<std::int32_t> selection) { assign(state_.selection, std::move(selection)); }
+  void setPortQuery(std::string query) { assign(state_.portQuery, std::move(query)); }
+  // The tick's processes, with the per-app traffic last read; a selected pid stays selected
+  // only while it is the same process.
+  void keep(std::vector<ProcInfo> procs);
+  // The readers' results.
+  void takeTraffic(std::optional<std::map<std::int32_t, NetUse>> use);
+  void takePorts(std::optional<std::vector<PortEntry>> ports);
+  void takeGpuHolders(GpuHolders answers) { assign(state_.gpuHolders, std::move(answers)); }
 
  private:
-  const ProcessList& state_;
+  ProcessList state_;
+  std::map<std::int32_t, NetUse> netUse_;
 };
 
 }  // namespace qel

@@ -1,59 +1,35 @@
 #pragma once
-// What every part shares: the notice of that part's changes, and the store for what it works out
-// from several parts. Small; copy it freely. It names the store without its header, so that a
-// view given a part doesn't compile the store.
-#include <cstdint>
-#include <map>
-#include <optional>
-#include <set>
-#include <string>
-#include <vector>
+// What every part of the store shares: the context it works in and the notice of its changes.
+// A view is given a part to read and follow; the store and the doors change it.
+#include <utility>
 
-#include "Qel/History/AppProfile.hpp"
-#include "Qel/History/DayBucket.hpp"
-#include "Qel/History/DayEvent.hpp"
-#include "Qel/History/DayMark.hpp"
-#include "Qel/History/Finding.hpp"
-#include "Qel/History/Incident.hpp"
-#include "Qel/History/InsightEngine.hpp"
-#include "Qel/History/MemSuggestion.hpp"
-#include "Qel/History/RuntimeForecast.hpp"
-#include "Qel/History/SleepSession.hpp"
-#include "Qel/History/Stretch.hpp"
-#include "Qel/History/StretchRecorder.hpp"
-#include "Qel/Platform/Desktop/AppRegistry.hpp"
-#include "Qel/Platform/Runtime/Calendar.hpp"
-#include "Qel/Samplers/CoreOrder.hpp"
-#include "Qel/Samplers/GpuHolders.hpp"
-#include "Qel/Samplers/Sources.hpp"
-#include "Qel/Store/AlertRule.hpp"
-#include "Qel/Store/Concern.hpp"
-#include "Qel/Store/Enums.hpp"
-#include "Qel/Store/MenuBarPart.hpp"
-#include "Qel/Store/Moment.hpp"
 #include "Qel/Store/Notice.hpp"
-#include "Qel/Store/PosterData.hpp"
-#include "Qel/Store/SlotSpan.hpp"
-#include "Qel/Store/StatusLine.hpp"
-#include "Qel/Store/TameMode.hpp"
+#include "Qel/Store/Parts/StoreContext.hpp"
 
 namespace qel {
-
-class Store;
-
-// The notice of these parts of the store's changes.
-Notice::Part partChanges(const Store& store, Notice::Topics concerns);
 
 template <Notice::Topics kConcern>
 class StorePart {
  public:
-  explicit StorePart(const Store& store) : store_(store) {}
+  explicit StorePart(StoreContext& context) : context_(context) {}
+  StorePart(const StorePart&) = delete;
+  StorePart& operator=(const StorePart&) = delete;
 
   // Heard once per main-loop turn in which this part changed.
-  Notice::Part changed() const { return partChanges(store_, kConcern); }
+  Notice::Part changed() const { return {context_.notice, kConcern}; }
 
  protected:
-  const Store& store_;
+  ~StorePart() = default;
+  // Marks this part (or these parts) changed.
+  void mark(Notice::Topics concerns = kConcern) { context_.changed(concerns); }
+  template <class T>
+  void assign(T& field, T value, Notice::Topics concerns = kConcern) {
+    if (field == value) return;
+    field = std::move(value);
+    mark(concerns);
+  }
+
+  StoreContext& context_;
 };
 
 }  // namespace qel

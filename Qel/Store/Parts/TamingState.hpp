@@ -1,10 +1,27 @@
 #pragma once
-// What taming holds, quiet mode, keep awake and mute.
-// The store holds this part's state and changes it; a view given the part reads it and follows its
-// notice, nothing else.
+// What the user does to processes and to the computer, and what it holds: taming (apps slowed
+// or paused while not in front), quiet mode, keep awake, mute, and quitting processes.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Qel/Platform/Bus/Logind.hpp"
+#include "Qel/Platform/Proc/BackgroundPriority.hpp"
+#include "Qel/Samplers/ProcInfo.hpp"
+#include "Qel/Store/Concern.hpp"
+#include "Qel/Store/Desktop.hpp"
 #include "Qel/Store/Parts/StorePart.hpp"
+#include "Qel/Store/TameMode.hpp"
 
 namespace qel {
+
+class NavigationState;
+class ProcessState;
 
 struct Taming {
   std::map<std::string, std::string> tameRules;
@@ -20,7 +37,9 @@ struct Taming {
 
 class TamingState : public StorePart<Concern::taming> {
  public:
-  explicit TamingState(const Store& store);
+  // `quitProgram`: the program's own orderly quit, for when the user ends Qel itself.
+  TamingState(StoreContext& context, ProcessState& processes, NavigationState& navigation,
+              std::function<void()> quitProgram);
 
   const std::map<std::string, std::string>& tameRules() const { return state_.tameRules; }
   const std::map<std::int32_t, TamedProc>& tamed() const { return state_.tamed; }
@@ -31,11 +50,61 @@ class TamingState : public StorePart<Concern::taming> {
   bool isMuted() const;
   std::optional<Date> mutedUntil() const { return state_.mutedUntil; }
   std::string awakeNote() const;
-  std::string muteNote() const;
   std::string quietNote() const;
 
+  // At the start: continues what an earlier run paused and did not let go.
+  void start();
+  // The tick: what expired lets go, quiet mode and taming follow the processes and the front app.
+  void maintain(const std::vector<ProcInfo>& procs);
+  // Ends processes (SIGTERM, or SIGKILL with `force`) and reports the outcome in one toast.
+  void quit(const std::vector<std::int32_t>& pids, bool force);
+  // Asks every running instance of these apps to quit; the outcome is a toast.
+  void quitApps(const std::vector<std::string>& keys);
+  // Whether slowing `proc` down could be undone on this computer.
+  bool slowingReversible(const ProcInfo& proc);
+  void setTame(std::optional<TameMode> mode, const std::string& key);
+  void setTameRules(std::map<std::string, std::string> rules);
+  void toggleQuiet();
+  void toggleAwake();
+  void toggleMute();
+  void setMutedUntil(std::optional<Date> until) { assign(state_.mutedUntil, until); }
+  // Gives every throttled pid its priority back; the pids whose priority could not be restored.
+  std::vector<std::int32_t> restoreThrottled();
+  void releaseTamed(std::int32_t pid);
+  // Lets go of every process of an app; how many stay slowed.
+  int releaseTamed(const std::string& key);
+  void releaseAllTamed();
+  // Lets go of everything lowered, paused or held on the way out (no toasts).
+  void releaseOnExit();
+  // The end when the main thread is stuck: continues what this run paused. Safe on any thread.
+  void continuePaused();
+
  private:
-  const Taming& state_;
+  void readRules();
+  void maintainMenuFeatures(const std::vector<ProcInfo>& procs);
+  void maintainTaming(const std::vector<ProcInfo>& procs);
+  // maintainTaming's steps: forget the held processes that ended, then hold or let go one.
+  void forgetEndedTamed(const std::vector<ProcInfo>& procs);
+  void tameOne(const ProcInfo& p, const std::optional<std::string>& frontKey, std::int32_t self);
+  void persistPaused();
+  // Releases one tamed pid; how its priority came back, for a slowed one.
+  RestoreOutcome letGo(std::int32_t pid);
+  // The app in front, or nothing in front; none when this desktop can't tell (then says so once
+  // per stretch).
+  std::optional<FrontApp> knownFrontOrExplain();
+  bool frontKnown() const;
+  void explainUnknownFront();
+
+  ProcessState& processes_;
+  NavigationState& navigation_;
+  Taming state_;
+  std::function<void()> quitProgram_;
+  InhibitLock awakeLock_;
+  BackgroundPriority priority_;
+  bool frontUnknownTold_ = false;
+  // The paused processes as persistPaused() last wrote them down, for continuePaused().
+  std::mutex pausedMutex_;
+  std::vector<ProcessIdentity> pausedNow_;
 };
 
 }  // namespace qel

@@ -25,7 +25,8 @@ void readLive(const LiveState& live, DayRingPicture& p) {
   p.limit = n;
 }
 
-void readDay(const DayState& state, const InsightState& insights, DayRingPicture& p) {
+void readDay(const DayState& state, const InsightState& insights, const SleepState& sleep, const StretchState& stretches,
+             DayRingPicture& p) {
   const auto& day = state.shownDay();
   p.cpu.assign(std::size_t(kSlotsPerDay), std::nullopt);
   p.mem.assign(std::size_t(kSlotsPerDay), std::nullopt);
@@ -37,7 +38,7 @@ void readDay(const DayState& state, const InsightState& insights, DayRingPicture
   p.limit = state.viewDay() ? kSlotsPerDay : std::min(state.nowSlot(), kSlotsPerDay - 1) + 1;
 
   const Date dayStart = state.shownDayStart();
-  for (const auto& span : state.sleepSpans()) {
+  for (const auto& span : sleep.spans()) {
     p.sleeps.push_back({span.from, span.to});
     for (const auto& wake : span.session.wakes)
       if (const auto s = wakeSlot(wake.date, dayStart); s && span.from <= *s && *s <= span.to)
@@ -52,7 +53,7 @@ void readDay(const DayState& state, const InsightState& insights, DayRingPicture
   }
   for (const auto& e : state.events()) p.events.push_back({e.slot, e.isMemory});
   if (const auto e = state.selectedEvent()) p.selectedEvent = e->slot;
-  for (const auto& span : state.stretchSpans()) p.stretches.push_back({span.from, span.to});
+  for (const auto& span : stretches.spans()) p.stretches.push_back({span.from, span.to});
   std::set<int> seen;
   for (const auto& m : state.shownMarks())
     if (m.slot >= 0 && m.slot < kSlotsPerDay && seen.insert(m.slot).second) p.marks.push_back(m.slot);
@@ -79,13 +80,14 @@ bool drawsAlike(const DayRingPicture& a, const DayRingPicture& b) {
          valuesAlike(a.mem, b.mem) && valuesAlike(a.usual, b.usual);
 }
 
-DayRingPicture dayRingPicture(const LiveState& live, const DayState& day, const InsightState& insights) {
+DayRingPicture dayRingPicture(const LiveState& live, const DayState& day, const InsightState& insights, const SleepState& sleep,
+                              const StretchState& stretches) {
   DayRingPicture p;
   p.mode = day.ringMode();
   if (p.mode == RingMode::live)
     readLive(live, p);
   else
-    readDay(day, insights, p);
+    readDay(day, insights, sleep, stretches, p);
   p.selected = day.selectedSlot();
   if (p.selected)
     p.hand = p.selected;

@@ -9,6 +9,8 @@
 #include "Qel/Store/Parts/DayState.hpp"
 #include "Qel/Store/Parts/InsightState.hpp"
 #include "Qel/Store/Parts/LiveState.hpp"
+#include "Qel/Store/Parts/SleepState.hpp"
+#include "Qel/Store/Parts/StretchState.hpp"
 
 namespace qel {
 
@@ -45,7 +47,8 @@ struct DayRingPicture {
   int count() const { return int(cpu.size()); }
 };
 
-DayRingPicture dayRingPicture(const LiveState& live, const DayState& day, const InsightState& insights);
+DayRingPicture dayRingPicture(const LiveState& live, const DayState& day, const InsightState& insights, const SleepState& sleep,
+                              const StretchState& stretches);
 
 // Whether two pictures draw alike: everything equal, and each value within a small fraction
 // of a track (no bar moves by a visible amount) and of the same tone. The current slot's mean

@@ -72,6 +72,7 @@ DayRingView::DayRingView(const ViewContext& context, QWidget* parent)
       day_(context.day),
       insights_(context.insights),
       sleep_(context.sleep),
+      stretches_(context.stretches),
       navigator_(context.navigator) {
   QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   policy.setHeightForWidth(true);
@@ -82,7 +83,7 @@ DayRingView::DayRingView(const ViewContext& context, QWidget* parent)
   follow(context.day.changed() | context.insights.changed() | context.live.changed() | context.sleep.changed() |
              context.stretches.changed(),
          this, [this] { storeChanged(); });
-  picture_ = dayRingPicture(live_, day_, insights_);
+  picture_ = dayRingPicture(live_, day_, insights_, sleep_, stretches_);
   moment_ = day_.moment();
   selectedSleep_ = sleep_.selectedSleep().has_value();
   setAccessibleDescription(qs(moment_.label));
@@ -102,7 +103,7 @@ QRectF DayRingView::centreRect() const {
 }
 
 void DayRingView::storeChanged() {
-  DayRingPicture picture = dayRingPicture(live_, day_, insights_);
+  DayRingPicture picture = dayRingPicture(live_, day_, insights_, sleep_, stretches_);
   Moment moment = day_.moment();
   const bool asleep = sleep_.selectedSleep().has_value();
   if (!drawsAlike(picture, picture_)) {

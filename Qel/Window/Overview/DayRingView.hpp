@@ -48,10 +48,11 @@ class DayRingView : public QWidget {
   QRectF centreRect() const;
   void paintCentre(QPainter& p, const QRectF& frame);
 
-  LiveState live_;
-  DayState day_;
-  InsightState insights_;
-  SleepState sleep_;
+  const LiveState& live_;
+  const DayState& day_;
+  const InsightState& insights_;
+  const SleepState& sleep_;
+  const StretchState& stretches_;
   Navigator& navigator_;
   DayRingPicture picture_;
   Moment moment_;

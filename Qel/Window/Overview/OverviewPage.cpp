@@ -185,9 +185,9 @@ QWidget* OverviewPage::buildStretchLine(QWidget* parent) {
   stretchRow->addWidget(stretchText_);
   stretchRow->addWidget(stretchButton_);
   stretchRow->addStretch(1);
-  const StretchState stretches = context_.stretches;
+  const StretchState& stretches = context_.stretches;
   Navigator& navigator = context_.navigator;
-  connect(stretchButton_, &QAbstractButton::clicked, this, [stretches, &navigator] {
+  connect(stretchButton_, &QAbstractButton::clicked, this, [&stretches, &navigator] {
     if (auto st = stretches.selectedStretch()) navigator.setStretchReport(std::move(st));
   });
   return stretchLine_;

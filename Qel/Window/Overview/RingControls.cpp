@@ -11,6 +11,7 @@
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Kit/Style/Layouts.hpp"
 #include "Qel/Kit/Style/Palette.hpp"
+#include "Qel/Store/Parts/DayPoster.hpp"
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Kit/Style/TypeScale.hpp"
 #include "Qel/Kit/Widgets/PillSegment.hpp"
@@ -43,10 +44,10 @@ RingControls::RingControls(const ViewContext& context, QWidget* parent)
   auto* row = Layouts::row(row_, Space::card);
 
   mode_ = new PillSegment(row_);
-  const DayState day = day_;
+  const DayState& day = day_;
   Navigator& navigator = navigator_;
   mode_->setOptions<RingMode>({{RingMode::live, text(Lkey("60 s"))}, {RingMode::day, text(Lkey("Day"))}},
-                              [day] { return day.ringMode(); },
+                              [&day] { return day.ringMode(); },
                               [&navigator](const RingMode& m) { setMode(navigator, m); });
   row->addWidget(mode_, 0, Qt::AlignVCenter);
 
@@ -66,7 +67,7 @@ RingControls::RingControls(const ViewContext& context, QWidget* parent)
   row->addWidget(stepper_, 0, Qt::AlignVCenter);
   connect(previous_, &QAbstractButton::clicked, this, [&navigator] { navigator.stepDay(-1); });
   connect(next_, &QAbstractButton::clicked, this, [&navigator] { navigator.stepDay(1); });
-  connect(export_, &QAbstractButton::clicked, this, [day, &navigator] { navigator.setExporting(day.posterData()); });
+  connect(export_, &QAbstractButton::clicked, this, [&day, &sleep = context.sleep, &navigator] { navigator.setExporting(posterData(day, sleep)); });
 
   back_ = new TextButton(text(Lkey("Back to now")), Fonts::text(Type::footnote, QFont::Medium), this);
   back_->setAccessibleName(text(Lkey("Back to now")));

@@ -44,8 +44,8 @@ class RingControls : public QWidget {
   void place();
   static int backGap();
 
-  DayState day_;
-  NavigationState navigation_;
+  const DayState& day_;
+  const NavigationState& navigation_;
   Navigator& navigator_;
   QWidget* row_ = nullptr;
   PillSegment* mode_ = nullptr;

@@ -20,7 +20,7 @@ class RingLegend : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  DayState dayState_;
+  const DayState& dayState_;
   bool day_ = true;
 };
 

@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include "Qel/Platform/Desktop/SessionProcesses.hpp"
+#include "Qel/Platform/Files/Defaults.hpp"
 #include "Qel/Platform/Proc/ProcessSignals.hpp"
-#include "Qel/Store/Store.hpp"
+#include "Qel/Store/Parts/NavigationState.hpp"
+#include "Qel/Store/Parts/ProcessState.hpp"
+#include "Qel/Store/Parts/TamingState.hpp"
 #include "Qel/Text/Loc.hpp"
 
 namespace qel {
@@ -25,23 +28,40 @@ std::optional<ProcessIdentity> storedIdentity(const nlohmann::json& e) {
 
 }  // namespace
 
-void Store::installTamer() {
-  if (const auto stored = defaults_.value(kPausedKey); stored && stored->is_array()) {
+TamingState::TamingState(StoreContext& context, ProcessState& processes, NavigationState& navigation,
+                         std::function<void()> quitProgram)
+    : StorePart(context), processes_(processes), navigation_(navigation), quitProgram_(std::move(quitProgram)) {
+  readRules();
+}
+
+void TamingState::readRules() {
+  const auto rules = context_.defaults.value("qel.tameRules");
+  if (!rules || !rules->is_object()) return;
+  std::map<std::string, std::string> read;
+  for (auto it = rules->begin(); it != rules->end(); ++it) {
+    if (!it.value().is_string()) return;
+    read[it.key()] = it.value().get<std::string>();
+  }
+  state_.tameRules = std::move(read);
+}
+
+void TamingState::start() {
+  if (const auto stored = context_.defaults.value(kPausedKey); stored && stored->is_array()) {
     for (const auto& e : *stored) {
       // Only a process that is still the one paused, and still stopped, is continued.
       const auto id = storedIdentity(e);
       if (id && processState(*id) == 'T') signalProcess(*id, SIGCONT);
     }
   }
-  defaults_.remove(kPausedKey);
+  context_.defaults.remove(kPausedKey);
   // Termination releases everything through shutdown(); activation is seen by the tick, which
   // compares the front app each second.
 }
 
-void Store::maintainTaming(const std::vector<ProcInfo>& procs) {
-  if (taming_.tameRules.empty() && taming_.tamed.empty() && taming_.keptSlow.empty()) return;
+void TamingState::maintainTaming(const std::vector<ProcInfo>& procs) {
+  if (state_.tameRules.empty() && state_.tamed.empty() && state_.keptSlow.empty()) return;
   forgetEndedTamed(procs);
-  if (taming_.tameRules.empty() && taming_.tamed.empty()) return;
+  if (state_.tameRules.empty() && state_.tamed.empty()) return;
 
   // Without knowing the app in front, the app the user is in could be stopped: let all go.
   const auto front = knownFrontOrExplain();
@@ -51,12 +71,12 @@ void Store::maintainTaming(const std::vector<ProcInfo>& procs) {
   }
   std::optional<std::string> frontKey;
   if (const auto pid = front->processId())
-    if (const auto p = proc(*pid); p && !p->appKey.empty()) frontKey = p->appKey;
+    if (const auto p = processes_.proc(*pid); p && !p->appKey.empty()) frontKey = p->appKey;
   const std::int32_t self = ::getpid();
   for (const auto& p : procs) tameOne(p, frontKey, self);
 }
 
-void Store::forgetEndedTamed(const std::vector<ProcInfo>& procs) {
+void TamingState::forgetEndedTamed(const std::vector<ProcInfo>& procs) {
   std::map<std::int32_t, std::uint64_t> live;
   for (const auto& p : procs) live.emplace(p.pid, p.startTime);
   // A process left slowed is forgotten once it ends: its next start runs at normal priority.
@@ -64,136 +84,140 @@ void Store::forgetEndedTamed(const std::vector<ProcInfo>& procs) {
     const auto l = live.find(entry.first);
     return l == live.end() || l->second != entry.second.startTime;
   };
-  if (std::erase_if(taming_.keptSlow, ended) > 0) changed(Concern::taming);
+  if (std::erase_if(state_.keptSlow, ended) > 0) mark();
   bool forgot = false;
-  for (auto it = taming_.tamed.begin(); it != taming_.tamed.end();) {
+  for (auto it = state_.tamed.begin(); it != state_.tamed.end();) {
     const auto l = live.find(it->first);
     if (l != live.end() && l->second == it->second.startTime) {
       ++it;
       continue;
     }
-    if (!taming_.throttled.count(it->first)) priority_.forget(it->first);
-    it = taming_.tamed.erase(it);
+    if (!state_.throttled.count(it->first)) priority_.forget(it->first);
+    it = state_.tamed.erase(it);
     forgot = true;
   }
   if (forgot) {
-    changed(Concern::taming);
+    mark();
     persistPaused();
   }
 }
 
-void Store::tameOne(const ProcInfo& p, const std::optional<std::string>& frontKey, std::int32_t self) {
+void TamingState::tameOne(const ProcInfo& p, const std::optional<std::string>& frontKey, std::int32_t self) {
   // Whose app it is may be a guess until its second tick: it is neither held nor let go on it.
   if (p.provisional) return;
-  const auto rule = taming_.tameRules.find(p.appKey);
-  const auto mode = rule != taming_.tameRules.end() ? tameModeFromRaw(rule->second) : std::nullopt;
+  const auto rule = state_.tameRules.find(p.appKey);
+  const auto mode = rule != state_.tameRules.end() ? tameModeFromRaw(rule->second) : std::nullopt;
   // A rule under a bare program path (an older one, or one written by hand) would take in
   // everything that program runs, every script of an interpreter: only applications are tamed.
   // The system's own processes never are, whatever entry names them; one held from before it
   // was known as the system's is let go.
   const bool ours = !p.isSystem && p.pid != self && !isSessionProcess(p.path, p.name);
   const bool applies = ours && isAppKey(p.appKey) && mode && p.appKey != frontKey;
-  const auto held = taming_.tamed.find(p.pid);
+  const auto held = state_.tamed.find(p.pid);
   if (!applies) {
-    if (held != taming_.tamed.end()) releaseTamed(p.pid);
+    if (held != state_.tamed.end()) releaseTamed(p.pid);
     return;
   }
   const TameMode want = *mode;
-  if (held != taming_.tamed.end() && held->second.mode == want) {
+  if (held != state_.tamed.end() && held->second.mode == want) {
     // Again every tick: threads started since get the background priority too.
     if (want == TameMode::slow) priority_.lower({p.pid, p.startTime});
     return;
   }
-  if (held != taming_.tamed.end()) releaseTamed(p.pid);
+  if (held != state_.tamed.end()) releaseTamed(p.pid);
 
   const TamedProc entry{.mode = want, .key = p.appKey, .startTime = p.startTime};
   if (want == TameMode::slow) {
     if (!priority_.lower({p.pid, p.startTime})) return;
-    taming_.tamed[p.pid] = entry;
+    state_.tamed[p.pid] = entry;
   } else {
     // Written down before the stop, so a crash right after it still leads to a resume.
-    taming_.tamed[p.pid] = entry;
+    state_.tamed[p.pid] = entry;
     persistPaused();
     if (signalProcess({p.pid, p.startTime}, SIGSTOP) != SignalOutcome::sent) {
-      taming_.tamed.erase(p.pid);
+      state_.tamed.erase(p.pid);
       persistPaused();
       return;
     }
   }
-  changed(Concern::taming);
+  mark();
 }
 
-RestoreOutcome Store::letGo(std::int32_t pid) {
-  const auto it = taming_.tamed.find(pid);
-  if (it == taming_.tamed.end()) return RestoreOutcome::restored;
+RestoreOutcome TamingState::letGo(std::int32_t pid) {
+  const auto it = state_.tamed.find(pid);
+  if (it == state_.tamed.end()) return RestoreOutcome::restored;
   const TamedProc t = it->second;
-  taming_.tamed.erase(it);
-  changed(Concern::taming);
+  state_.tamed.erase(it);
+  mark();
   if (t.mode == TameMode::pause) {
     signalProcess({pid, t.startTime}, SIGCONT);
     persistPaused();
     return RestoreOutcome::restored;
   }
   // Quiet mode still holds it at background priority.
-  if (taming_.throttled.count(pid)) return RestoreOutcome::restored;
+  if (state_.throttled.count(pid)) return RestoreOutcome::restored;
   const RestoreOutcome outcome = priority_.restore(pid);
-  if (outcome == RestoreOutcome::failed) taming_.keptSlow[pid] = t;
+  if (outcome == RestoreOutcome::failed) state_.keptSlow[pid] = t;
   return outcome;
 }
 
-bool Store::slowingReversible(const ProcInfo& p) { return priority_.canRestore({p.pid, p.startTime}); }
+bool TamingState::slowingReversible(const ProcInfo& p) { return priority_.canRestore({p.pid, p.startTime}); }
 
-void Store::releaseTamed(std::int32_t pid) {
-  if (letGo(pid) == RestoreOutcome::failed) show(L("Couldn't restore the priority of %@", {nameOf(pid)}));
+void TamingState::releaseTamed(std::int32_t pid) {
+  if (letGo(pid) == RestoreOutcome::failed) navigation_.show(L("Couldn't restore the priority of %@", {processes_.nameOf(pid)}));
 }
 
-int Store::releaseTamed(const std::string& key) {
+int TamingState::releaseTamed(const std::string& key) {
   std::vector<std::int32_t> pids;
-  for (const auto& [pid, t] : taming_.tamed)
+  for (const auto& [pid, t] : state_.tamed)
     if (t.key == key) pids.push_back(pid);
   int kept = 0;
   for (const auto pid : pids) kept += letGo(pid) == RestoreOutcome::failed;
   return kept;
 }
 
-void Store::releaseAllTamed() {
+void TamingState::releaseAllTamed() {
   std::vector<std::int32_t> pids;
-  for (const auto& [pid, t] : taming_.tamed) pids.push_back(pid);
+  for (const auto& [pid, t] : state_.tamed) pids.push_back(pid);
   for (const auto pid : pids) releaseTamed(pid);
 }
 
-void Store::persistPaused() {
+void TamingState::persistPaused() {
   auto list = nlohmann::json::array();
   std::vector<ProcessIdentity> paused;
-  for (const auto& [pid, t] : taming_.tamed)
+  for (const auto& [pid, t] : state_.tamed)
     if (t.mode == TameMode::pause) {
       list.push_back({pid, t.startTime});
       paused.push_back({pid, t.startTime});
     }
-  defaults_.set(kPausedKey, std::move(list));
+  context_.defaults.set(kPausedKey, std::move(list));
   std::lock_guard lock(pausedMutex_);
   pausedNow_ = std::move(paused);
 }
 
-void Store::lastWords() {
+void TamingState::continuePaused() {
   std::vector<ProcessIdentity> paused;
   {
     std::lock_guard lock(pausedMutex_);
     paused = pausedNow_;
   }
   for (const auto& id : paused) signalProcess(id, SIGCONT);
-  if (history_) history_->close(std::chrono::seconds(2));
 }
 
-void Store::setTame(std::optional<TameMode> mode, const std::string& key) {
+void TamingState::setTameRules(std::map<std::string, std::string> rules) {
+  context_.defaults.set("qel.tameRules", rules);
+  assign(state_.tameRules, std::move(rules), Concern::settings | Concern::taming);
+}
+
+void TamingState::setTame(std::optional<TameMode> mode, const std::string& key) {
   if (key.empty() || (mode && !isAppKey(key))) return;
-  const std::string name = appName(key);
-  auto rules = taming_.tameRules;
+  const std::string name = processes_.appName(key);
+  auto rules = state_.tameRules;
   if (!mode) {
     rules.erase(key);
     setTameRules(std::move(rules));
     // One toast that tells it all: a success would hide the failure if it came second.
-    show(releaseTamed(key) > 0 ? L("Removed the rule for %@, but it stays slowed until it restarts", {name})
+    navigation_.show(releaseTamed(key) > 0 ? L("Removed the rule for %@, but it stays slowed until it restarts", {name})
                                : L("Removed the rule for %@", {name}));
     return;
   }
@@ -204,18 +228,18 @@ void Store::setTame(std::optional<TameMode> mode, const std::string& key) {
     explainUnknownFront();
     return;
   }
-  show(*mode == TameMode::slow ? L("%@ will slow down when it's not in front", {name})
+  navigation_.show(*mode == TameMode::slow ? L("%@ will slow down when it's not in front", {name})
                                : L("%@ will pause when it's not in front", {name}));
 }
 
-void Store::releaseOnExit() {
+void TamingState::releaseOnExit() {
   std::vector<std::int32_t> pids;
-  for (const auto& [pid, t] : taming_.tamed) pids.push_back(pid);
+  for (const auto& [pid, t] : state_.tamed) pids.push_back(pid);
   for (const auto pid : pids) letGo(pid);
-  for (const auto pid : taming_.throttled) priority_.restore(pid);
-  taming_.throttled.clear();
+  for (const auto pid : state_.throttled) priority_.restore(pid);
+  state_.throttled.clear();
   awakeLock_.release();
-  taming_.awakeUntil.reset();
+  state_.awakeUntil.reset();
 }
 
 }  // namespace qel

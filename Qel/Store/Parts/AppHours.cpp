@@ -3,13 +3,15 @@
 #include <ctime>
 #include <set>
 
-#include "Qel/Platform/Desktop/DpkgQuery.hpp"
 #include "Qel/Platform/Runtime/Calendar.hpp"
-#include "Qel/Store/Store.hpp"
+#include "Qel/History/HistoryDB.hpp"
+#include "Qel/Store/Parts/InsightState.hpp"
+#include "Qel/Store/Parts/ProcessState.hpp"
 
 namespace qel {
 
-void Store::recordApps(const std::vector<ProcInfo>& procs, Date now) {
+void InsightState::recordApps(Date now) {
+  const auto& procs = processes_.procs();
   if (procs.empty()) return;
   std::pair<std::string, int> hour{dayKey(now), slotOf(now) / 6};
   if (appHour_ != hour) {
@@ -22,7 +24,7 @@ void Store::recordApps(const std::vector<ProcInfo>& procs, Date now) {
     if (!isAppKey(p.appKey)) continue;
     auto [it, fresh] = appUsage_.try_emplace(p.appKey);
     AppUsage& usage = it->second;
-    if (fresh) usage.name = appName(p.appKey);
+    if (fresh) usage.name = processes_.appName(p.appKey);
     if (!p.path.empty()) appExecutables_.try_emplace(p.appKey, p.path);
     if (seen.insert(p.appKey).second) ++usage.samples;
     usage.cpu += p.cpu / 100.0;
@@ -31,9 +33,9 @@ void Store::recordApps(const std::vector<ProcInfo>& procs, Date now) {
   }
 }
 
-void Store::flushApps() {
+void InsightState::flushApps() {
   if (appUsage_.empty()) return;
-  const std::time_t t = std::chrono::system_clock::to_time_t(clock_.now());
+  const std::time_t t = std::chrono::system_clock::to_time_t(context_.clock.now());
   std::tm local{};
   localtime_r(&t, &local);
 
@@ -52,7 +54,7 @@ void Store::flushApps() {
   if (batch.empty()) return;
 
   // Asking the package manager takes a command run per app: on a queue of its own, never here.
-  appVersionQueue_.async([this, batch = std::move(batch), day = appHour_ ? appHour_->first : todayKey(),
+  appVersionQueue_.async([this, batch = std::move(batch), day = appHour_ ? appHour_->first : dayKey(context_.clock.now()),
                           hour = appHour_ ? appHour_->second : local.tm_hour,
                           forget = local.tm_min == 0]() mutable {
     std::vector<HistoryDB::AppRow> rows;
@@ -65,21 +67,21 @@ void Store::flushApps() {
       }
       rows.push_back(std::move(p.row));
     }
-    if (history_) history_->add(std::move(rows), std::move(day), hour);
+    if (context_.history) context_.history->add(std::move(rows), std::move(day), hour);
     // Once an hour every version is asked again: apps get updated while they run.
     if (forget) appVersions_.clear();
   });
 }
 
-void Store::finishAppVersions() {
+void InsightState::finishAppVersions() {
   askPackages_ = false;
   appVersionQueue_.drain(std::chrono::seconds(15));
 }
 
-AppProfile Store::profile(const std::string& key) {
-  const auto since = addDays(dayKey(clock_.now()), -30);
-  if (!since || !history_) return {};
-  return AppProfile::build(history_->loadApp(key, *since), history_->totalAppEnergy(*since));
+AppProfile InsightState::profile(const std::string& key) {
+  const auto since = addDays(dayKey(context_.clock.now()), -30);
+  if (!since || !context_.history) return {};
+  return AppProfile::build(context_.history->loadApp(key, *since), context_.history->totalAppEnergy(*since));
 }
 
 }  // namespace qel

@@ -1,16 +1,18 @@
-// What the shown day and the present say: the day's events, the status headline, the
-// process table's rows and the small read-outs beside them.
+// What the shown day and the present say: the day's events and the status headline.
 #include <algorithm>
 #include <cmath>
 
-#include "Qel/Store/Store.hpp"
+#include "Qel/History/HistoryDB.hpp"
+#include "Qel/Store/Parts/DayState.hpp"
+#include "Qel/Store/Parts/InsightState.hpp"
+#include "Qel/Store/Parts/LiveState.hpp"
+#include "Qel/Store/Parts/ProcessState.hpp"
 #include "Qel/Text/Format.hpp"
 #include "Qel/Text/Loc.hpp"
-#include "Qel/Text/TextMatcher.hpp"
 
 namespace qel {
 
-std::vector<DayEvent> Store::events() const {
+std::vector<DayEvent> DayState::events() const {
   std::vector<DayEvent> out;
   const auto& day = shownDay();
   for (std::size_t s = 0; s < day.size(); ++s) {
@@ -30,7 +32,7 @@ std::vector<DayEvent> Store::events() const {
                                  {wholeNumber(b->pressure), wholeNumber(b->mem * 100) + "%"})});
     }
   }
-  for (const auto& e : dayView_.viewDay ? pastFlagged_ : dayView_.flaggedEvents) {
+  for (const auto& e : state_.viewDay ? pastFlagged_ : state_.flaggedEvents) {
     if (std::any_of(out.begin(), out.end(), [&](const DayEvent& o) { return o.slot == e.slot; })) continue;
     DayEvent shown = e;
     // A finding is worded in the language on screen; one stored without its figures keeps its words.
@@ -43,41 +45,24 @@ std::vector<DayEvent> Store::events() const {
   return out;
 }
 
-std::optional<DayEvent> Store::selectedEvent() const {
-  if (dayView_.ringMode != RingMode::day || !dayView_.selectedSlot) return std::nullopt;
+std::optional<DayEvent> DayState::selectedEvent() const {
+  if (state_.ringMode != RingMode::day || !state_.selectedSlot) return std::nullopt;
   for (const auto& e : events())
-    if (e.slot == *dayView_.selectedSlot) return e;
+    if (e.slot == *state_.selectedSlot) return e;
   return std::nullopt;
 }
 
-std::optional<ProcInfo> Store::topProc() const {
-  const ProcInfo* top = nullptr;
-  for (const auto& p : processList_.procs)
-    if (!top || p.cpu > top->cpu) top = &p;
-  return top ? std::optional(*top) : std::nullopt;
-}
-
-std::string Store::thermalText() const {
-  switch (liveReadings_.thermal) {
-    case ThermalState::nominal: return L("Normal");
-    case ThermalState::fair: return L("Warm");
-    case ThermalState::serious: return L("Hot");
-    case ThermalState::critical: return L("Overheating");
-  }
-  return L("Unknown");
-}
-
-StatusLine Store::status() const {
-  const double c = liveReadings_.cpu.total;
-  const auto top = topProc();
+StatusLine DayState::status() const {
+  const double c = live_.cpu().total;
+  const auto top = processes_.topProc();
   const std::string name = top ? top->name : L("a process");
   const std::string pc = top ? wholeNumber(top->cpu) : "0";
   if (c >= 0.85)
     return {Level::high, L("CPU is very busy"), L("%@ is using %@%. The fans may spin up.", {name, pc})};
-  if (liveReadings_.thermal == ThermalState::serious || liveReadings_.thermal == ThermalState::critical)
+  if (live_.thermal() == ThermalState::serious || live_.thermal() == ThermalState::critical)
     return {Level::high, L("Computer is running hot"),
             L("The system is already slowing down to cool off. Stop the most power-hungry app first.")};
-  if (liveReadings_.mem.pressure >= 60.0)
+  if (live_.mem().pressure >= 60.0)
     return {Level::notable, L("Memory is getting tight"),
             L("The system is compressing memory. Quitting apps you aren't using will help.")};
   if (c >= 0.6) return {Level::notable, L("A bit busy"), L("Mostly %@, at %@% CPU", {name, pc})};
@@ -89,29 +74,6 @@ StatusLine Store::status() const {
     return {Level::calm, L("All calm"),
             Ln("Qel noticed %n things today. Click a dot outside the ring to see what happened.", n)};
   return {Level::calm, L("All calm"), L("Drag the ring on the left to look back at the load at any time today.")};
-}
-
-std::vector<ProcInfo> Store::visibleProcs() const {
-  const auto first = processList_.query.find_first_not_of(" \t\n\r\f\v");
-  const std::string_view wanted =
-      first == std::string::npos
-          ? std::string_view()
-          : std::string_view(processList_.query).substr(first, processList_.query.find_last_not_of(" \t\n\r\f\v") - first + 1);
-  std::vector<ProcInfo> out;
-  if (wanted.empty()) {
-    out = processList_.procs;
-  } else {
-    TextMatcher matcher(wanted, Loc::code());
-    for (const auto& p : processList_.procs)
-      if (matcher.matches(p.name)) out.push_back(p);
-  }
-  // A value that is not a number sorts last instead of breaking the order.
-  auto key = [this](const ProcInfo& p) {
-    const double v = processList_.sort == SortKey::cpu ? p.cpu : double(p.mem);
-    return std::isnan(v) ? -INFINITY : v;
-  };
-  std::stable_sort(out.begin(), out.end(), [&](const ProcInfo& a, const ProcInfo& b) { return key(a) > key(b); });
-  return out;
 }
 
 }  // namespace qel

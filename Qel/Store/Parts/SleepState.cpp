@@ -6,7 +6,13 @@
 
 #include "Qel/Platform/Bus/SleepWatch.hpp"
 #include "Qel/Platform/Runtime/Calendar.hpp"
-#include "Qel/Store/Store.hpp"
+#include "Qel/History/HistoryDB.hpp"
+#include "Qel/Platform/Files/Defaults.hpp"
+#include "Qel/Store/Parts/DayState.hpp"
+#include "Qel/Store/Parts/LiveState.hpp"
+#include "Qel/Store/Parts/ProcessState.hpp"
+#include "Qel/Store/Parts/SettingsState.hpp"
+#include "Qel/Store/Parts/SleepState.hpp"
 #include "Qel/Text/Format.hpp"
 #include "Qel/Text/Loc.hpp"
 
@@ -87,9 +93,20 @@ std::optional<SleepSession> madeUpSession(const std::vector<SleepSession>& found
 
 }  // namespace
 
-void Store::setSleepReport(std::optional<SleepSession> session) { assign(navigation_.sleepReport, std::move(session), Concern::navigation); }
+SleepState::SleepState(StoreContext& context, const LiveState& live, const ProcessState& processes,
+                       const SettingsState& settings, DayState& day,
+                       std::function<std::optional<std::vector<SleepSession>>()> sleepLog, bool watchSleep)
+    : StorePart(context),
+      live_(live),
+      processes_(processes),
+      settings_(settings),
+      day_(day),
+      sleepLog_(std::move(sleepLog)),
+      watchSleep_(watchSleep) {}
 
-void Store::installSleepWatch() {
+SleepState::~SleepState() = default;
+
+void SleepState::start() {
   reloadSleeps();
   refreshSleepLog(std::nullopt);
   if (!watchSleep_) return;
@@ -98,65 +115,65 @@ void Store::installSleepWatch() {
   processSleepWatch();
 }
 
-int Store::sleepWatchFd() const { return sleepWatch_ ? sleepWatch_->fd() : -1; }
+int SleepState::sleepWatchFd() const { return sleepWatch_ ? sleepWatch_->fd() : -1; }
 
-void Store::processSleepWatch() {
+void SleepState::processSleepWatch() {
   if (sleepWatch_) sleepWatch_->process();
 }
 
-void Store::sleepWatchSaysSleeping(bool sleeping) {
+void SleepState::sleepWatchSaysSleeping(bool sleeping) {
   if (!sleeping) {
     noteDidWake();
     return;
   }
   noteWillSleep();
   // The sleep waits for the current slot to reach the database.
-  saveDay();
+  day_.saveDay();
   auto release = [this] {
     if (sleepWatch_) sleepWatch_->release();
   };
-  if (history_) history_->afterWrites([this, release] { onMain(release); });
+  if (context_.history) context_.history->afterWrites([this, release] { context_.onMain(release); });
   else release();
 }
 
-void Store::noteWillSleep() {
-  const double t = toSeconds(clock_.now());
-  const double charge = liveReadings_.battery.present ? double(liveReadings_.battery.percent) : -1.0;
-  const double onBattery = liveReadings_.battery.present && !liveReadings_.battery.onAC ? 1.0 : 0.0;
-  defaults_.set("qel.sleepStart", Json::array({t, charge, onBattery}));
+void SleepState::noteWillSleep() {
+  const double t = toSeconds(context_.clock.now());
+  const double charge = live_.battery().present ? double(live_.battery().percent) : -1.0;
+  const double onBattery = live_.battery().present && !live_.battery().onAC ? 1.0 : 0.0;
+  context_.defaults.set("qel.sleepStart", Json::array({t, charge, onBattery}));
 
   std::vector<std::string> names;
-  for (const auto& holder : liveReadings_.wake.value_or(std::vector<WakeHolder>{})) {
+  for (const auto& holder : live_.wake()) {
     if (holder.displayOnly) continue;
-    auto p = proc(holder.pid);
+    auto p = processes_.proc(holder.pid);
     std::string name = p ? p->name : holder.name;
     if (!name.empty()) names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end());
   names.erase(std::unique(names.begin(), names.end()), names.end());
 
-  auto holders = readHolders(defaults_);
+  auto holders = readHolders(context_.defaults);
   holders[std::to_string(static_cast<long long>(std::trunc(t)))] = std::move(names);
   // Keys are whole seconds of the same width for centuries: text order is time order.
   while (holders.size() > kHolderEntries) holders.erase(holders.begin());
-  defaults_.set("qel.sleepHolders", holders);
+  context_.defaults.set("qel.sleepHolders", holders);
 }
 
-void Store::noteDidWake() {
-  const Date now = clock_.now();
+void SleepState::noteDidWake() {
+  const Date now = context_.clock.now();
   // A remembered start from before this run or before the previous wake is another sleep's.
-  const Date after = std::max(launchDate_, lastWake_.value_or(launchDate_));
+  const Date after = std::max(context_.launchDate, lastWake_.value_or(context_.launchDate));
   lastWake_ = now;
-  if (markWatch_) addMark("wake", "");
-  onMainAfter(kRefreshAfterWake, [this, now, after] { refreshSleepLog(now, after); });
+  if (day_.watchingMarks()) day_.addMark("wake", "");
+  context_.onMainAfter(kRefreshAfterWake, [this, now, after] { refreshSleepLog(now, after); });
 }
 
-void Store::reloadSleeps() {
-  if (!history_) return;
-  const Date since = clock_.now() - std::chrono::hours(24) * std::max(setting(Setting::keepDays), 30);
-  auto list = history_->loadSleeps(since);
+void SleepState::reloadSleeps() {
+  if (!context_.history) return;
+  const Date since = context_.clock.now() - std::chrono::hours(24) * std::max(settings_.get(Setting::keepDays), 30);
+  auto list = context_.history->loadSleeps(since);
   std::vector<std::pair<double, std::vector<std::string>>> remembered;
-  for (auto& [key, names] : readHolders(defaults_))
+  for (auto& [key, names] : readHolders(context_.defaults))
     if (auto at = decimal(key)) remembered.emplace_back(*at, std::move(names));
   for (auto& session : list) {
     const double s = toSeconds(session.start);
@@ -168,42 +185,42 @@ void Store::reloadSleeps() {
     }
     if (best && bestDistance < kHolderReach) session.holders = *best;
   }
-  assign(sleepRecord_.sleeps, std::move(list), Concern::sleep);
+  assign(state_.sleeps, std::move(list));
 }
 
-void Store::refreshSleepLog(std::optional<Date> wokeAt, Date rememberedAfter) {
-  if (sleepRecord_.sleepBusy) return;
-  sleepRecord_.sleepBusy = true;
-  const auto remembered = readRememberedStart(defaults_);
-  const std::optional<int> chargeNow = liveReadings_.battery.present ? std::optional(liveReadings_.battery.percent) : std::nullopt;
-  asideQueue_.async([this, wokeAt, rememberedAfter, remembered, chargeNow] {
+void SleepState::refreshSleepLog(std::optional<Date> wokeAt, Date rememberedAfter) {
+  if (state_.sleepBusy) return;
+  state_.sleepBusy = true;
+  const auto remembered = readRememberedStart(context_.defaults);
+  const std::optional<int> chargeNow = live_.battery().present ? std::optional(live_.battery().percent) : std::nullopt;
+  context_.aside.async([this, wokeAt, rememberedAfter, remembered, chargeNow] {
     std::vector<SleepSession> found;
     if (sleepLog_)
       if (auto logged = sleepLog_()) found = std::move(*logged);
     if (wokeAt && remembered)
       if (auto made = madeUpSession(found, *wokeAt, *remembered, rememberedAfter, chargeNow))
         found.push_back(std::move(*made));
-    onMain([this, found = std::move(found)]() mutable {
-      sleepRecord_.sleepBusy = false;
-      if (found.empty() || !history_) return;
-      history_->save(std::move(found));
+    context_.onMain([this, found = std::move(found)]() mutable {
+      state_.sleepBusy = false;
+      if (found.empty() || !context_.history) return;
+      context_.history->save(std::move(found));
       reloadSleeps();
     });
   });
 }
 
-std::optional<SleepSession> Store::lastSleep() const {
-  for (auto it = sleepRecord_.sleeps.rbegin(); it != sleepRecord_.sleeps.rend(); ++it) {
+std::optional<SleepSession> SleepState::lastSleep() const {
+  for (auto it = state_.sleeps.rbegin(); it != state_.sleeps.rend(); ++it) {
     if (wholeMinutes(*it) < 60) continue;
-    if (clock_.now() - it->end < std::chrono::hours(16)) return *it;
+    if (context_.clock.now() - it->end < std::chrono::hours(16)) return *it;
     return std::nullopt;
   }
   return std::nullopt;
 }
 
-std::optional<double> Store::usualDropPerHour(const SleepSession& excluding) const {
+std::optional<double> SleepState::usualDropPerHour(const SleepSession& excluding) const {
   std::vector<double> rates;
-  for (const auto& s : sleepRecord_.sleeps) {
+  for (const auto& s : state_.sleeps) {
     if (s.start == excluding.start || wholeMinutes(s) < 60 || !s.onBattery || !s.chargeStart || !s.chargeEnd)
       continue;
     const double drop = std::max(*s.chargeStart - *s.chargeEnd, 0);
@@ -215,28 +232,35 @@ std::optional<double> Store::usualDropPerHour(const SleepSession& excluding) con
   return sum / double(rates.size());
 }
 
-std::vector<SleepSpan> Store::sleepSpans() const { return spansOnDay<SleepSpan>(sleepRecord_.sleeps, shownDayStart()); }
+std::vector<SleepSpan> SleepState::spans() const { return spansOnDay<SleepSpan>(state_.sleeps, day_.shownDayStart()); }
 
-std::optional<SleepSession> Store::selectedSleep() const {
-  if (dayView_.ringMode != RingMode::day || !dayView_.selectedSlot) return std::nullopt;
-  const auto spans = sleepSpans();
-  if (const auto* span = spanAt(spans, *dayView_.selectedSlot)) return span->session;
+void SleepState::noteTick() {
+  if (auto sleep = lastSleep(); sleep != state_.sleepAtOpen) {
+    state_.sleepAtOpen = std::move(sleep);
+    mark();
+  }
+}
+
+std::optional<SleepSession> SleepState::selectedSleep() const {
+  if (day_.ringMode() != RingMode::day || !day_.selectedSlot()) return std::nullopt;
+  const auto shown = spans();
+  if (const auto* span = spanAt(shown, *day_.selectedSlot())) return span->session;
   return std::nullopt;
 }
 
-std::optional<SleepWake> Store::selectedWake() const {
+std::optional<SleepWake> SleepState::selectedWake() const {
   const auto sleep = selectedSleep();
-  if (!sleep || !dayView_.selectedSlot || sleep->wakes.empty()) return std::nullopt;
-  const Date dayStart = shownDayStart();
+  if (!sleep || !day_.selectedSlot() || sleep->wakes.empty()) return std::nullopt;
+  const Date dayStart = day_.shownDayStart();
   const Date dayEnd = dayAfter(dayStart);
   for (const auto& w : sleep->wakes) {
     if (w.date < dayStart || w.date >= dayEnd) continue;
-    if (std::abs(slotOf(w.date) - *dayView_.selectedSlot) < 2) return w;
+    if (std::abs(slotOf(w.date) - *day_.selectedSlot()) < 2) return w;
   }
   return std::nullopt;
 }
 
-std::string Store::sleepSummary(const SleepSession& session) const {
+std::string SleepState::sleepSummary(const SleepSession& session) const {
   std::string out = L("Slept %@", {fmtDuration(std::max(wholeMinutes(session), 0LL))});
   if (session.onBattery && session.chargeStart && session.chargeEnd)
     out += " · " + L("battery −%@%", {std::to_string(std::max(*session.chargeStart - *session.chargeEnd, 0))});

@@ -1,0 +1,165 @@
+// Looking back: the past day on show, stepping between recorded days, the selected slot and the
+// moment under the ring's centre.
+#include <algorithm>
+#include <cstdio>
+
+#include "Qel/Store/LiveSeries.hpp"
+#include "Qel/History/HistoryDB.hpp"
+#include "Qel/Store/Parts/DayState.hpp"
+#include "Qel/Store/Parts/InsightState.hpp"
+#include "Qel/Store/Parts/LiveState.hpp"
+#include "Qel/Store/Parts/ProcessState.hpp"
+#include "Qel/Text/Loc.hpp"
+#include "Qel/Text/LocalizedDate.hpp"
+
+namespace qel {
+namespace {
+
+// Today's key last: the days the user can step through, oldest first.
+std::vector<std::string> browsable(const std::vector<std::string>& recorded, const std::string& today) {
+  std::vector<std::string> days;
+  for (const auto& d : recorded)
+    if (d != today) days.push_back(d);
+  std::sort(days.begin(), days.end());
+  days.push_back(today);
+  return days;
+}
+
+std::optional<std::size_t> stepTarget(const std::vector<std::string>& days, const std::string& from, int delta) {
+  const auto it = std::find(days.begin(), days.end(), from);
+  if (it == days.end()) return std::nullopt;
+  const long j = long(it - days.begin()) + delta;
+  if (j < 0 || j >= long(days.size())) return std::nullopt;
+  return std::size_t(j);
+}
+
+std::optional<DayBucket> slotAt(const std::vector<std::optional<DayBucket>>& day, int slot) {
+  if (slot < 0 || std::size_t(slot) >= day.size()) return std::nullopt;
+  return day[std::size_t(slot)];
+}
+
+// A local date in the middle of a day: never in a daylight-saving gap, always on that day.
+std::optional<Date> middayOf(std::string_view key) {
+  const auto start = dayStart(key);
+  if (!start) return std::nullopt;
+  return *start + std::chrono::hours(12);
+}
+
+}  // namespace
+
+void DayState::showDay(std::optional<std::string> key) {
+  state_.selectedSlot.reset();
+  if (key && *key != dayKey_) {
+    state_.pastDay = context_.history ? context_.history->loadDay(*key) : std::vector<std::optional<DayBucket>>{};
+    state_.pastDay.resize(kSlotsPerDay);
+    pastFlagged_ = context_.history ? context_.history->loadEvents(*key) : std::vector<DayEvent>{};
+    pastMarks_ = context_.history ? context_.history->loadMarks(*key) : std::vector<DayMark>{};
+    state_.viewDay = std::move(key);
+    state_.ringMode = RingMode::day;
+  } else {
+    state_.viewDay.reset();
+  }
+  mark();
+}
+
+void DayState::stepDay(int delta) {
+  const auto days = browsable(state_.recordedDays, dayKey_);
+  const auto j = stepTarget(days, state_.viewDay.value_or(dayKey_), delta);
+  if (!j) return;
+  if (days[*j] == dayKey_)
+    showDay(std::nullopt);
+  else
+    showDay(days[*j]);
+}
+
+bool DayState::canStepDay(int delta) const {
+  return stepTarget(browsable(state_.recordedDays, dayKey_), state_.viewDay.value_or(dayKey_), delta).has_value();
+}
+
+std::string DayState::dayTitle(const std::optional<std::string>& key) const {
+  if (!key || *key == dayKey_) return L("Today");
+  const auto date = middayOf(*key);
+  if (!date) return L("Today");
+  if (addDays(todayKey(), -1) == *key) return L("Yesterday");
+  return localizedDate(*date, "MMMdEEE", Loc::code());
+}
+
+std::string DayState::slotLabel(int slot) const {
+  char time[32];
+  // Slots count wall-clock time: slot 87 is 14:30 on every day, with or without a clock change.
+  std::snprintf(time, sizeof time, " %02d:%02d", slot / 6, slot % 6 * 10);
+  return dayTitle(state_.viewDay) + time;
+}
+
+std::string DayState::shortDay(const std::string& key) const {
+  const auto date = middayOf(key);
+  return date ? localizedDate(*date, "MMMd", Loc::code()) : key;
+}
+
+int DayState::maxSlot() const {
+  if (state_.ringMode == RingMode::live) return int(kHistoryLength) - 1;
+  return state_.viewDay ? kSlotsPerDay - 1 : nowSlot();
+}
+
+void DayState::select(int slot) {
+  const int top = maxSlot();
+  int s = std::clamp(slot, 0, top);
+  // Next to an event's slot the selection takes the event's: its note, the ring's centre and the
+  // rows then speak of one moment.
+  if (state_.ringMode == RingMode::day) {
+    const auto all = events();
+    const auto at = [&](int t) { return std::any_of(all.begin(), all.end(), [t](const DayEvent& e) { return e.slot == t; }); };
+    if (!at(s)) {
+      if (s > 0 && at(s - 1)) s = s - 1;
+      else if (s < top && at(s + 1)) s = s + 1;
+    }
+  }
+  assign(state_.selectedSlot, !state_.viewDay && s == top ? std::nullopt : std::optional(s));
+}
+
+Moment DayState::moment() const {
+  auto ofSlot = [&](const std::vector<std::optional<DayBucket>>& day, int s) {
+    const auto b = slotAt(day, s);
+    return Moment{.label = slotLabel(s),
+                  .cpu = b ? std::optional(b->cpu) : std::nullopt,
+                  .mem = b ? std::optional(b->mem) : std::nullopt,
+                  .isNow = false};
+  };
+  if (state_.ringMode == RingMode::day && state_.viewDay) {
+    if (state_.selectedSlot) return ofSlot(state_.pastDay, *state_.selectedSlot);
+    double cpu = 0, mem = 0;
+    int n = 0;
+    for (const auto& b : state_.pastDay) {
+      if (!b) continue;
+      cpu += b->cpu;
+      mem += b->mem;
+      ++n;
+    }
+    if (n == 0) return {.label = dayTitle(state_.viewDay), .cpu = {}, .mem = {}, .isNow = false};
+    return {.label = L("%@, daily average", {dayTitle(state_.viewDay)}), .cpu = cpu / n, .mem = mem / n, .isNow = false};
+  }
+  if (!state_.selectedSlot || *state_.selectedSlot >= maxSlot())
+    return {.label = L("Now"), .cpu = live_.cpu().total, .mem = live_.mem().usedFraction(), .isNow = true};
+  const int s = *state_.selectedSlot;
+  if (state_.ringMode == RingMode::live) {
+    const bool known = s >= 0 && std::size_t(s) < live_.cpuHist().size() && std::size_t(s) < live_.memHist().size();
+    return {.label = L("%@ s ago", {std::to_string(int(kHistoryLength) - 1 - s)}),
+            .cpu = known ? std::optional(live_.cpuHist()[std::size_t(s)]) : std::nullopt,
+            .mem = known ? std::optional(live_.memHist()[std::size_t(s)]) : std::nullopt,
+            .isNow = false};
+  }
+  return ofSlot(state_.day, s);
+}
+
+void DayState::forgetHistory() {
+  state_.day.assign(kSlotsPerDay, std::nullopt);
+  state_.flaggedEvents.clear();
+  state_.marks.clear();
+  pastMarks_.clear();
+  lastSavedSlot_ = -1;
+  state_.selectedSlot.reset();
+  state_.viewDay.reset();
+  mark();
+}
+
+}  // namespace qel

@@ -1,0 +1,108 @@
+// Findings of the insight engine, the battery forecast and memory advice.
+#include "Qel/Store/Parts/InsightState.hpp"
+
+#include <unistd.h>
+
+#include "Qel/History/HistoryDB.hpp"
+#include "Qel/Platform/Desktop/AppRegistry.hpp"
+#include "Qel/Platform/Desktop/DpkgQuery.hpp"
+#include "Qel/Platform/Runtime/Calendar.hpp"
+#include "Qel/Store/Desktop.hpp"
+#include "Qel/Store/Parts/LiveState.hpp"
+#include "Qel/Store/Parts/NavigationState.hpp"
+#include "Qel/Store/Parts/ProcessState.hpp"
+#include "Qel/Store/Parts/TamingState.hpp"
+
+namespace qel {
+
+InsightState::InsightState(StoreContext& context, const LiveState& live, const ProcessState& processes,
+                           const TamingState& taming, NavigationState& navigation,
+                           std::function<std::string(const std::string&)> packageVersion)
+    : StorePart(context),
+      live_(live),
+      processes_(processes),
+      taming_(taming),
+      navigation_(navigation),
+      packageVersion_(packageVersion ? std::move(packageVersion)
+                                     : [](const std::string& exe) { return packageVersionOf(exe); }) {}
+
+InsightState::~InsightState() { stopAppVersions(); }
+
+void InsightState::stopAppVersions() {
+  askPackages_ = false;
+  appVersionQueue_.stop();
+}
+
+std::vector<Finding> InsightState::ingest(double disk, Date now) {
+  const LiveReadings& live = live_.readings();
+  auto found = state_.insight.ingest(now, live.cpu.total, live.mem.pressure, disk, processes_.procs(), frontPid());
+  if (found.empty()) return found;
+  std::vector<Finding> newest = found;
+  newest.insert(newest.end(), state_.findings.begin(), state_.findings.end());
+  if (newest.size() > 5) newest.resize(5);
+  state_.findings = std::move(newest);
+  mark();
+  const auto muted = taming_.mutedUntil();
+  if (muted && *muted > now) return found;
+  for (const auto& f : found) {
+    navigation_.show(f.title());
+    context_.notify(f.title(), f.detail());
+  }
+  return found;
+}
+
+void InsightState::dismiss(const Finding& finding) {
+  auto kept = state_.findings;
+  std::erase_if(kept, [&](const Finding& f) { return f.id == finding.id; });
+  assign(state_.findings, std::move(kept));
+}
+
+std::optional<RuntimeForecast> InsightState::runtimeForecast() const {
+  return qel::runtimeForecast({.battery = live_.battery(),
+                               .powerHist = live_.powerHist(),
+                               .procs = processes_.procs(),
+                               .energyByPid = live_.energyByPid(),
+                               .ownPID = std::int32_t(getpid()),
+                               .appName = [this](const std::string& key) { return processes_.appName(key); }});
+}
+
+std::optional<std::int32_t> InsightState::frontPid() const {
+  return context_.desktop ? context_.desktop->frontApp().processId() : std::nullopt;
+}
+
+bool InsightState::memoryAdviceWanted() {
+  state_.adviceAtOpen = adviceWanted(live_.mem().pressure, state_.adviceAtOpen);
+  return state_.adviceAtOpen;
+}
+
+void InsightState::noteFrontApp(Date now) {
+  if (const auto key = frontAppKey()) lastFront_[*key] = now;
+  // Every tick, so the on/off state follows the pressure even while no view asks.
+  memoryAdviceWanted();
+}
+
+std::optional<std::string> InsightState::frontAppKey() const {
+  const auto pid = frontPid();
+  if (!pid) return std::nullopt;
+  for (const auto& p : processes_.procs())
+    if (p.pid == *pid) return isAppKey(p.appKey) ? std::optional(p.appKey) : std::nullopt;
+  return std::nullopt;
+}
+
+std::vector<MemSuggestion> InsightState::memorySuggestions() const {
+  return qel::memorySuggestions({.procs = processes_.procs(),
+                                 .findings = state_.findings,
+                                 .frontKey = frontAppKey(),
+                                 .lastFront = lastFront_,
+                                 .launch = context_.launchDate,
+                                 .now = context_.clock.now(),
+                                 .ownPID = std::int32_t(getpid()),
+                                 .appName = [this](const std::string& key) { return processes_.appName(key); }});
+}
+
+void InsightState::forgetHistory() {
+  appUsage_.clear();
+  state_.insight.setBaseline(std::vector<BaselineSlot>(kSlotsPerDay));
+}
+
+}  // namespace qel

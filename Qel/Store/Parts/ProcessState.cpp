@@ -1,0 +1,108 @@
+#include "Qel/Store/Parts/ProcessState.hpp"
+
+#include <cmath>
+#include <filesystem>
+
+#include "Qel/Text/Loc.hpp"
+#include "Qel/Text/TextMatcher.hpp"
+
+namespace qel {
+
+std::optional<ProcInfo> ProcessState::proc(std::int32_t pid) const {
+  for (const auto& p : state_.procs)
+    if (p.pid == pid) return p;
+  return std::nullopt;
+}
+
+std::optional<ProcInfo> ProcessState::topProc() const {
+  const ProcInfo* top = nullptr;
+  for (const auto& p : state_.procs)
+    if (!top || p.cpu > top->cpu) top = &p;
+  return top ? std::optional(*top) : std::nullopt;
+}
+
+std::vector<ProcInfo> ProcessState::visibleProcs() const {
+  const auto first = state_.query.find_first_not_of(" \t\n\r\f\v");
+  const std::string_view wanted =
+      first == std::string::npos
+          ? std::string_view()
+          : std::string_view(state_.query).substr(first, state_.query.find_last_not_of(" \t\n\r\f\v") - first + 1);
+  std::vector<ProcInfo> out;
+  if (wanted.empty()) {
+    out = state_.procs;
+  } else {
+    TextMatcher matcher(wanted, Loc::code());
+    for (const auto& p : state_.procs)
+      if (matcher.matches(p.name)) out.push_back(p);
+  }
+  // A value that is not a number sorts last instead of breaking the order.
+  auto key = [this](const ProcInfo& p) {
+    const double v = state_.sort == SortKey::cpu ? p.cpu : double(p.mem);
+    return std::isnan(v) ? -INFINITY : v;
+  };
+  std::stable_sort(out.begin(), out.end(), [&](const ProcInfo& a, const ProcInfo& b) { return key(a) > key(b); });
+  return out;
+}
+
+std::optional<AppEntry> ProcessState::appEntry(const std::string& key) const {
+  if (!context_.apps) return std::nullopt;
+  const auto table = context_.apps->table();
+  if (const AppEntry* entry = table ? table->byKey(key) : nullptr) return *entry;
+  return std::nullopt;
+}
+
+std::string ProcessState::appName(const std::string& key) const {
+  if (auto app = appEntry(key); app && !app->name.empty()) return app->name;
+  return std::filesystem::path(key).stem().string();
+}
+
+std::string ProcessState::appName(const ProcInfo& p) const {
+  if (isAppKey(p.appKey))
+    if (auto app = appEntry(p.appKey); app && !app->name.empty()) return app->name;
+  return p.name;
+}
+
+std::string ProcessState::nameOf(std::int32_t pid) const {
+  if (const auto p = proc(pid)) return p->name;
+  return L("Process %@", {std::to_string(pid)});
+}
+
+void ProcessState::keep(std::vector<ProcInfo> procs) {
+  for (auto& p : procs) {
+    if (auto it = netUse_.find(p.pid); it != netUse_.end()) {
+      p.netDown = it->second.down;
+      p.netUp = it->second.up;
+      p.netTotal = it->second.total;
+    }
+  }
+  // A selected pid stays selected only while it is the same process: one that ended and had its
+  // pid handed to a newcomer between two ticks must not pass its selection on.
+  std::map<std::int32_t, std::uint64_t> selectedStart;
+  for (const auto& p : state_.procs)
+    if (state_.selection.count(p.pid)) selectedStart[p.pid] = p.startTime;
+  state_.procs = std::move(procs);
+
+  std::set<std::int32_t> kept;
+  for (const auto& p : state_.procs) {
+    if (!state_.selection.count(p.pid)) continue;
+    const auto before = selectedStart.find(p.pid);
+    if (before == selectedStart.end() || before->second == p.startTime) kept.insert(p.pid);
+  }
+  if (kept != state_.selection) state_.selection = std::move(kept);
+}
+
+void ProcessState::takeTraffic(std::optional<std::map<std::int32_t, NetUse>> use) {
+  // A read that found no connection is a reading too: only a failed one keeps the last.
+  if (!use) return;
+  netUse_ = std::move(*use);
+  assign(state_.netPerApp, true);
+}
+
+void ProcessState::takePorts(std::optional<std::vector<PortEntry>> ports) {
+  state_.portsAvailable = ports.has_value();
+  state_.portsRead = true;
+  state_.ports = ports ? std::move(*ports) : std::vector<PortEntry>{};
+  mark();
+}
+
+}  // namespace qel

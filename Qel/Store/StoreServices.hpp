@@ -1,0 +1,56 @@
+#pragma once
+// What the store is made with: its clock and main thread, the settings file, the readers of
+// the machine (tests give scripted ones) and the program's own hooks.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Qel/History/HistoryDB.hpp"
+#include "Qel/History/SleepSession.hpp"
+#include "Qel/Platform/Runtime/Clock.hpp"
+#include "Qel/Samplers/Sources.hpp"
+
+namespace qel {
+
+class AppRegistry;
+class Defaults;
+class Executor;
+
+struct StoreServices {
+  const Clock* clock = &SystemClock::shared();
+  Executor* main = nullptr;     // required
+  Defaults* defaults = nullptr; // required
+  std::unique_ptr<SystemSource> system;
+  std::unique_ptr<ProcessSource> processes;
+  std::unique_ptr<TrafficSource> traffic;
+  std::unique_ptr<PortSource> ports;
+  std::unique_ptr<BluetoothSource> bluetooth;
+  // The rest between two per-app traffic reads, in whole ticks (tests shorten it).
+  std::chrono::milliseconds trafficPause{2000};
+  // Opens the history database with the store's problem handler; none: nothing is stored.
+  std::function<std::unique_ptr<HistoryDB>(HistoryDB::ProblemHandler)> openHistory;
+  // The program's own orderly quit, for when the user ends Qel itself from its process list.
+  std::function<void()> quitProgram;
+
+  // The installed applications (names of app keys); none: every app is named by its key.
+  AppRegistry* apps = nullptr;
+  // The version of the package that installed an executable, "" when unknown; runs on a
+  // background queue. None: the package manager is asked.
+  std::function<std::string(const std::string& executable)> packageVersion;
+  // Whether a process holds the graphics device open (absent: can't be read); asked on a queue
+  // of its own while the GPU page shows. None: nobody is asked.
+  std::function<std::optional<bool>(std::int32_t pid)> holdsGpu;
+  // Reads the sleeps the system logged (off the main thread; absent: no log). None: no log.
+  std::function<std::optional<std::vector<SleepSession>>()> sleepLog;
+  // Watch the system's sleep and wake on the system bus.
+  bool watchSleep = false;
+  // A toast's time runs only while a view that shows it is on screen (setToastViewer); without
+  // this it runs at once, as where no view shows toasts at all.
+  bool toastsWaitToBeSeen = false;
+};
+
+}  // namespace qel
