@@ -63,9 +63,6 @@ class DayState : public StorePart<Concern::day> {
   std::string shortDay(const std::string& key) const;
   // The store's day key, or today's when none is set yet.
   std::string todayKey() const;
-  // The day the clock would show had nobody set it since the start: the days a step while
-  // running jumps over are neither pruned nor left out of the usual load.
-  std::string sureDayKey() const;
   // Local midnight of the day on show (today while no past day is browsed).
   Date shownDayStart() const;
   const std::vector<DayMark>& marks() const { return state_.marks; }
@@ -120,6 +117,9 @@ class DayState : public StorePart<Concern::day> {
   void addMark(std::string kind, std::string arg);
 
  private:
+  // The day the clock would show had nobody set it since the start: the days a step while
+  // running jumps over are neither pruned nor left out of the usual load.
+  std::string sureDayKey() const;
   void rollOver(const std::string& key);
   // Called after a slot of the current day was saved.
   void savedToday();

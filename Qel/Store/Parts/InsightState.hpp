@@ -46,8 +46,6 @@ class InsightState : public StorePart<Concern::insights>, public InsightActions 
   std::optional<RuntimeForecast> runtimeForecast() const;
   bool adviceAtOpen() const { return state_.adviceAtOpen; }
   std::vector<MemSuggestion> memorySuggestions() const;
-  // The pid of the app in front, when the desktop tells.
-  std::optional<std::int32_t> frontPid() const;
 
   void dismiss(const Finding& finding) override;
   AppProfile profile(const std::string& key) override;
@@ -73,6 +71,8 @@ class InsightState : public StorePart<Concern::insights>, public InsightActions 
   void forgetHistory();
 
  private:
+  // The pid of the app in front, when the desktop tells.
+  std::optional<std::int32_t> frontPid() const;
   std::optional<std::string> frontAppKey() const;
 
   const LiveState& live_;
