@@ -33,11 +33,6 @@ WakeKind WakeKind::classify(std::string_view reason) {
   return system;
 }
 
-std::optional<WakeKind> WakeKind::fromRaw(int raw) {
-  if (raw < 0 || raw > 5) return std::nullopt;
-  return WakeKind(Value(raw));
-}
-
 std::string WakeKind::title() const {
   switch (value_) {
     case maintenance: return L("Scheduled background maintenance");

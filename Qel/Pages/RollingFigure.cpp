@@ -44,11 +44,6 @@ void RollingFigure::setUnit(const QString& unit, QFont font, AdaptiveColor color
   update();
 }
 
-void RollingFigure::setColor(AdaptiveColor color) {
-  color_ = std::move(color);
-  update();
-}
-
 namespace {
 
 // A figure is drawn a character at a time, so it takes the sum of their widths (no kerning).

@@ -23,7 +23,6 @@ class RollingFigure : public QWidget {
   // Rolls to `text` when it differs from the one shown.
   void setText(const QString& text);
   void setUnit(const QString& unit, QFont font, AdaptiveColor color);
-  void setColor(AdaptiveColor color);
   const QString& text() const { return text_; }
   bool rolling() const { return roll_.running(); }
 

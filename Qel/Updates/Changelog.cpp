@@ -90,10 +90,6 @@ std::vector<ReleaseNotes> releases(std::string_view json, const std::optional<Ap
   return out;
 }
 
-std::vector<ReleaseNotes> releases(const std::optional<AppVersion>& after, const std::optional<AppVersion>& upTo) {
-  return releases(own(), after, upTo, Loc::code());
-}
-
 std::vector<ReleaseNotes> unseen(Defaults& defaults, const std::optional<AppVersion>& current,
                                  std::string_view json, std::string_view language) {
   if (!current) return {};
@@ -103,10 +99,6 @@ std::vector<ReleaseNotes> unseen(Defaults& defaults, const std::optional<AppVers
   if (last) return *last < *current ? releases(json, last, current, language) : std::vector<ReleaseNotes>{};
   if (defaults.has(lastCheckKey)) return releases(json, std::nullopt, current, language);
   return {};
-}
-
-std::vector<ReleaseNotes> unseen(Defaults& defaults) {
-  return unseen(defaults, AppVersion::current(), own(), Loc::code());
 }
 
 }  // namespace qel::Changelog

@@ -50,15 +50,12 @@ std::vector<ReleaseNotes> releases(std::string_view json, const std::optional<Ap
                                    const std::optional<AppVersion>& upTo, std::string_view language);
 // The program's own changelog file.
 std::string_view own();
-// The same from the program's own changelog, in the interface language.
-std::vector<ReleaseNotes> releases(const std::optional<AppVersion>& after, const std::optional<AppVersion>& upTo);
 
 // The releases to announce at this start of `current`, and records `current` as seen: the ones
 // since the version last seen; after an update from a version that recorded nothing, the
 // current one's notes; nothing on a first start, a restart or a downgrade.
 std::vector<ReleaseNotes> unseen(Defaults& defaults, const std::optional<AppVersion>& current,
                                  std::string_view json, std::string_view language);
-std::vector<ReleaseNotes> unseen(Defaults& defaults);
 
 }  // namespace Changelog
 }  // namespace qel

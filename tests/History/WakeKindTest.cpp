@@ -26,13 +26,12 @@ TEST(WakeKind, classifiesByTheFirstListThatMatches) {
   for (const auto& [reason, kind] : cases) EXPECT_EQ(WakeKind::classify(reason), kind) << reason;
 }
 
-TEST(WakeKind, rawValuesAndTexts) {
-  EXPECT_EQ(WakeKind::fromRaw(6), std::nullopt);
-  EXPECT_EQ(WakeKind::fromRaw(-1), std::nullopt);
+TEST(WakeKind, everyKindHasItsOwnTitleAndAdvice) {
   std::set<std::string> titles, advice;
-  for (int raw = 0; raw <= 5; ++raw) {
-    titles.insert(WakeKind::fromRaw(raw)->title());
-    advice.insert(WakeKind::fromRaw(raw)->advice());
+  for (WakeKind kind : {WakeKind::maintenance, WakeKind::network, WakeKind::device, WakeKind::adapter, WakeKind::lid,
+                        WakeKind::system}) {
+    titles.insert(kind.title());
+    advice.insert(kind.advice());
   }
   // Every kind says its own thing, the lid too.
   EXPECT_EQ(titles.size(), 6u);

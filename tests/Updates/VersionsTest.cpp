@@ -109,7 +109,7 @@ TEST(ChangelogTest, unseenOffersWhatCameSinceTheLastVersionSeen) {
 }
 
 TEST(ChangelogTest, ownChangelogHasTheRunningVersion) {
-  const auto own = Changelog::releases(std::nullopt, AppVersion::current());
+  const auto own = Changelog::releases(Changelog::own(), std::nullopt, AppVersion::current(), "en");
   ASSERT_EQ(own.size(), 1u);
   EXPECT_EQ(own[0].number, AppVersion::current()->number());
 }

@@ -49,11 +49,6 @@ void Sparkline::setValues(std::vector<double> values) {
   update();
 }
 
-void Sparkline::setColor(AdaptiveColor color) {
-  color_ = std::move(color);
-  update();
-}
-
 void Sparkline::setMaxValue(std::optional<double> maxValue) {
   maxValue_ = maxValue;
   update();

@@ -29,7 +29,6 @@ class Sparkline : public QWidget {
   Sparkline(AdaptiveColor color, std::optional<double> maxValue = std::nullopt, QWidget* parent = nullptr);
 
   void setValues(std::vector<double> values);
-  void setColor(AdaptiveColor color);
   void setMaxValue(std::optional<double> maxValue);
   const std::vector<double>& values() const { return values_; }
 

@@ -29,8 +29,6 @@ PageHead::PageHead(const QString& name, AdaptiveColor color, const QString& valu
   setValue(value, unit);
 }
 
-void PageHead::setColor(AdaptiveColor color) { name_->setColor(std::move(color)); }
-
 void PageHead::setValue(const QString& value, const QString& unit) {
   figure_->setRuns({
       {value, Fonts::text(size_, QFont::Light), Palette::primaryText()},

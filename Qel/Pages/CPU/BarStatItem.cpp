@@ -63,11 +63,6 @@ void BarStatItem::setFraction(double fraction) {
   percent_->setText(QString::fromStdString(fmtPercent(fraction)));
 }
 
-void BarStatItem::setColor(AdaptiveColor color) {
-  color_ = std::move(color);
-  update(gaugeRect());
-}
-
 QRect BarStatItem::gaugeRect() const { return {0, (height() - kGauge) / 2, kGauge, kGauge}; }
 
 void BarStatItem::paintEvent(QPaintEvent* event) {

@@ -246,6 +246,4 @@ std::string defaultsText(const DefaultsFile& read, const Json& settings) {
   return rewritten(base, keep, value, added);
 }
 
-std::string defaultsText(const Json& settings) { return defaultsText(DefaultsFile{}, settings); }
-
 }  // namespace qel

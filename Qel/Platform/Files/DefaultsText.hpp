@@ -47,6 +47,5 @@ std::optional<DefaultsFile> readDefaultsText(std::string_view text);
 // and new ones come at the end, one a line. A value is written compact, so the text grows
 // with what it holds and never with how deeply it nests.
 std::string defaultsText(const DefaultsFile& read, const nlohmann::json& settings);
-std::string defaultsText(const nlohmann::json& settings);
 
 }  // namespace qel
