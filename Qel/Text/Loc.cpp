@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 
 #include "Qel/Platform/Files/Defaults.hpp"
@@ -90,7 +91,6 @@ std::string Ln(std::string_view key, long long count, const std::vector<std::str
 namespace Loc {
 
 std::string code() { return state()->code; }
-std::shared_ptr<const TranslationTable> table() { return state()->table; }
 
 std::vector<std::string> preferredLanguages() {
   std::vector<std::string> out;

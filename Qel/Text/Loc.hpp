@@ -2,7 +2,6 @@
 // The process-wide localisation table. Every user-visible text is written in English and
 // looked up here; a missing or broken translation shows the English text.
 #include <array>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,9 +56,8 @@ inline constexpr std::array<Language, 10> languages{{
     {"ru", "Русский"},
 }};
 
-// The language in use and its table; safe to read from any thread (the table is swapped whole).
+// The language in use; safe to read from any thread (its table is swapped with it whole).
 std::string code();
-std::shared_ptr<const TranslationTable> table();
 
 // A choice ("system" or a code) to an offered language code, against the user's preferred
 // languages (LANGUAGE, then LC_ALL / LC_MESSAGES / LANG).

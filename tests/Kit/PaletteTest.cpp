@@ -48,7 +48,6 @@ TEST(Palette, appearanceSettingDecidesLightAndThePaletteAndAnnouncesIt) {
     useAppearance(c.appearance, c.desktop);
     QObject::disconnect(connection);
     EXPECT_EQ(changed, 1) << c.appearance;
-    EXPECT_EQ(Palette::appearance(), c.appearance);
     EXPECT_EQ(Palette::light(), c.light) << c.appearance;
     EXPECT_EQ(background(Page::overview).resolve(), Palette::rgb(c.light ? 0xF3F5F4 : 0x1B2126)) << c.appearance;
     EXPECT_EQ(QApplication::palette().color(QPalette::WindowText).lightnessF() < 0.5, c.light) << c.appearance;
@@ -146,7 +145,7 @@ TEST(Fonts, bundledFontsAndEveryGlyphInTheIconFont) {
   EXPECT_EQ(Fonts::pixels(std::numeric_limits<double>::quiet_NaN()), 1);
 
   const QFontMetrics metrics(icons);
-  for (const auto& g : Glyphs::all()) EXPECT_TRUE(metrics.inFontUcs4(g.codepoint)) << g.name;
+  for (const auto& g : Glyphs::all) EXPECT_TRUE(metrics.inFontUcs4(g.codepoint)) << g.name;
   EXPECT_EQ(Glyphs::text("moon.fill"), QString(QChar(0xEF44)));
   EXPECT_TRUE(Glyphs::text("no.such.symbol").isEmpty());
 }

@@ -72,7 +72,8 @@ TEST(LocSet, storesChoiceAndFallsBackToEnglish) {
   EXPECT_EQ(defaults.string("qel.language", ""), "en");
   EXPECT_EQ(Loc::code(), "en");
   // English needs a table only for the singular of counted texts.
-  EXPECT_TRUE(std::ranges::all_of(Loc::table()->entries, [](const auto& e) { return e.first.find("%n") != std::string::npos; }));
+  EXPECT_TRUE(std::ranges::all_of(Loc::loadTable("en").entries,
+                                  [](const auto& e) { return e.first.find("%n") != std::string::npos; }));
   EXPECT_EQ(Ln("%n ports", 1), "1 port");
   // No translation: the English text with its values.
   EXPECT_EQ(L("%@ h %@ min", {"1", "15"}), "1 h 15 min");

@@ -141,7 +141,7 @@ std::vector<QRegularExpression> wholeTextsWithEllipsis() {
     pattern += QRegularExpression::escape(t.mid(at));
     out.emplace_back(QStringLiteral("^\\s*") + pattern + QStringLiteral("\\s*$"));
   };
-  for (const auto& [key, forms] : Loc::table()->entries)
+  for (const auto& [key, forms] : Loc::loadTable(Loc::code()).entries)
     for (const auto& form : forms) add(form);
   // Every language's table holds every text; the keys are the English texts.
   for (const auto& [key, forms] : Loc::loadTable("de").entries) add(key);
@@ -180,7 +180,7 @@ std::vector<QRegularExpression> programWords() {
     out.emplace_back(QStringLiteral("^\\s*") + pattern + QStringLiteral("\\s*$"),
                      QRegularExpression::DotMatchesEverythingOption);
   };
-  for (const auto& [key, forms] : Loc::table()->entries)
+  for (const auto& [key, forms] : Loc::loadTable(Loc::code()).entries)
     for (const auto& form : forms) add(form);
   for (const auto& [key, forms] : Loc::loadTable("de").entries) add(key);
   return out;
@@ -197,7 +197,7 @@ std::vector<QString> wordsAfterFigures() {
       if (word.size() <= 3 && std::ranges::find(out, word) == out.end()) out.push_back(word);
     }
   };
-  for (const auto& [key, forms] : Loc::table()->entries)
+  for (const auto& [key, forms] : Loc::loadTable(Loc::code()).entries)
     for (const auto& form : forms) add(form);
   for (const auto& [key, forms] : Loc::loadTable("de").entries) add(key);
   // The formatters' units, which are written as they are in every language.

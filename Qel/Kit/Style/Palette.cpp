@@ -58,8 +58,6 @@ void apply() {
 
 }  // namespace
 
-const std::string& appearance() { return state().appearance; }
-
 void setAppearance(std::string value) {
   state().appearance = std::move(value);
   state().desktopLight.reset();  // read again when the desktop is followed

@@ -55,7 +55,6 @@ inline QColor shadow(double opacity) { return withAlpha(black(), opacity); }
 // The appearance setting: "system" (the start value), "light" or "dark". Assigning applies it
 // to the application at once and posts qelAppearanceChanged; a value other than the three
 // draws dark.
-const std::string& appearance();
 void setAppearance(std::string value);
 
 // True while the interface is drawn light: "light" yes, "dark" no, "system" as the desktop

@@ -24,13 +24,6 @@ StableValue::StableValue(const QString& text, const QString& widest, Qt::Alignme
   Palette::followAppearance(this);
 }
 
-void StableValue::setText(const QString& text) {
-  if (text == text_) return;
-  text_ = text;
-  setAccessibleName(text_);
-  update();
-}
-
 void StableValue::setColor(AdaptiveColor color) {
   color_ = std::move(color);
   update();

@@ -1,7 +1,7 @@
 #pragma once
 // A number that never changes width: the widget is as wide as a sample of the widest text it
-// will show, so digits changing every second never move what stands around it. A longer text
-// runs past the reserved width (and is cut at the widget's edge) rather than wrapping.
+// will show, so a value made again with other digits never moves what stands around it. A
+// longer text runs past the reserved width (and is cut at the widget's edge) rather than wrapping.
 #include <QWidget>
 
 #include "Qel/Kit/Style/AdaptiveColor.hpp"
@@ -15,7 +15,6 @@ class StableValue : public QWidget {
   StableValue(const QString& text, const QString& widest, Qt::Alignment alignment = Qt::AlignLeading,
               QWidget* parent = nullptr);
 
-  void setText(const QString& text);
   void setColor(AdaptiveColor color);
   const QString& text() const { return text_; }
   const QString& widest() const { return widest_; }
