@@ -128,8 +128,6 @@ void RootView::appearanceChanged() {
   frame();
 }
 
-Glow RootView::glow() const { return glowAt(FrameTimer::now()); }
-
 Glow RootView::glowAt(std::int64_t now) const {
   const QSizeF size(width(), height());
   const double load = breath_.at(now), progress = pageMove_.at(now);

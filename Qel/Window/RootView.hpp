@@ -40,8 +40,6 @@ class RootView : public QWidget {
   QWidget* tabBar() const { return tabBar_; }
   Toast* toast() const { return toast_; }
   SheetHost* sheets() const { return sheets_; }
-  // The glow as drawn now (partway through a move while one runs).
-  Glow glow() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

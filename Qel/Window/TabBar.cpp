@@ -54,8 +54,6 @@ TabBar::TabBar(const ViewContext& context, QWidget* parent)
 
 TabBar::~TabBar() { delete bubble_.data(); }
 
-ValueBubble* TabBar::bubble() const { return bubble_ && bubble_->isVisible() ? bubble_ : nullptr; }
-
 namespace {
 
 bool showsValue(TabValueStyle style, bool current, bool currentOnly) {

@@ -25,9 +25,6 @@ class TabBar : public QWidget {
   ~TabBar() override;
 
   TabButton* tab(Page page) const { return tabs_[std::size_t(page)]; }
-  // The bubble under the hovered tab; null while none shows.
-  ValueBubble* bubble() const;
-  std::optional<Page> hoveredPage() const { return hovered_; }
 
   // Where the window leaves the bar little room beside the top bar, the tabs take the condensed
   // face; where even that is too wide, the tabs other than the current one leave out their

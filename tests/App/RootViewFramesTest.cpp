@@ -1,6 +1,7 @@
 // How often the root view paints: frames only while something it draws moves, only when a pixel
 // changes, never more than 30 a second, and none while the window is out of sight. The frames
 // run on a hand-moved clock.
+#include <QImage>
 #include <QWidget>
 
 #include <algorithm>
@@ -73,6 +74,15 @@ class RootViewFramesTest : public test::ShellTest {
     };
     return std::abs(level(to) - level(from));
   }
+  // Whether the root view draws under its page the glow of `page` at rest at `load`: in the
+  // page's place, of its colour, at the load's strength.
+  ::testing::AssertionResult glowsAtRest(Page page, double load) {
+    const Glow glow = glowFor(page, load, true, QSizeF(kW, kH));
+    QImage ground(root->size(), QImage::Format_RGB32);
+    root->render(&ground, {}, {}, QWidget::DrawWindowBackground);  // the view alone, its page left out
+    return test::near(ground.pixelColor(glow.centre.toPoint()),
+                      test::over(background(page).resolve(), glow.color, glow.opacity), 3);
+  }
 
   QWidget* window = nullptr;
   RootView* root = nullptr;
@@ -99,7 +109,7 @@ TEST_F(RootViewFramesTest, paintsOnlyWhenTheGlowsPixelsChange) {
   EXPECT_GE(paints, 4);
   EXPECT_LE(paints, steps + 1);
   EXPECT_EQ(FrameTimer::activeCount(), 0);
-  EXPECT_DOUBLE_EQ(root->glow().opacity, glowOpacity(0.8, true));
+  EXPECT_TRUE(glowsAtRest(Page::overview, 0.8));
 
   // A page change moves and recolours the glow at no more than 30 frames a second.
   store->setPage(Page::cpu);
@@ -110,8 +120,7 @@ TEST_F(RootViewFramesTest, paintsOnlyWhenTheGlowsPixelsChange) {
   // Plus one for the new page itself, whose first paint a busy machine may leave to this second.
   EXPECT_LE(count.paints, 500 / FrameTimer::kFrameMs + 2);
   EXPECT_EQ(FrameTimer::activeCount(), 0);
-  EXPECT_DOUBLE_EQ(root->glow().centre.x(), kW - 300);
-  EXPECT_EQ(root->glow().color, accent(Page::cpu));
+  EXPECT_TRUE(glowsAtRest(Page::cpu, 0.8));
 }
 
 TEST_F(RootViewFramesTest, outOfSightNothingMovesAndItComesBackAsItIsNow) {
@@ -136,8 +145,7 @@ TEST_F(RootViewFramesTest, outOfSightNothingMovesAndItComesBackAsItIsNow) {
   settle();
   EXPECT_GE(count.paints, 1);
   EXPECT_EQ(FrameTimer::activeCount(), 0);
-  EXPECT_DOUBLE_EQ(root->glow().centre.x(), 0.32 * kW);
-  EXPECT_DOUBLE_EQ(root->glow().opacity, glowOpacity(0.1, true));
+  EXPECT_TRUE(glowsAtRest(Page::net, 0.1));
 
   // Minimised, its views hear of no sample and ask for no frames; back, it shows the present at once.
   window->showMinimized();
@@ -145,11 +153,11 @@ TEST_F(RootViewFramesTest, outOfSightNothingMovesAndItComesBackAsItIsNow) {
   setLoad(0.7);
   settle();
   EXPECT_EQ(FrameTimer::activeCount(), 0);
-  EXPECT_DOUBLE_EQ(root->glow().opacity, glowOpacity(0.1, true));
+  EXPECT_TRUE(glowsAtRest(Page::net, 0.1));
   window->showNormal();
   settle();
   EXPECT_EQ(FrameTimer::activeCount(), 0);
-  EXPECT_DOUBLE_EQ(root->glow().opacity, glowOpacity(0.7, true));
+  EXPECT_TRUE(glowsAtRest(Page::net, 0.7));
 }
 
 TEST_F(RootViewFramesTest, toastSlidesInFrameByFrameThenRests) {

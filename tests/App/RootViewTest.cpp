@@ -171,7 +171,8 @@ TEST_F(RootViewTest, switchesToTheRegisteredPageOrItsHeadline) {
   auto* page = shown.root->pageView()->findChild<QLabel*>();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->text(), "the cpu page");
-  EXPECT_DOUBLE_EQ(shown.root->glow().centre.x(), kW - 300);
+  const Glow glow = glowFor(Page::cpu, 0, Palette::light(), QSizeF(kW, kH));
+  EXPECT_TRUE(near(shown.at(kW - 300, kH / 2), over(background(Page::cpu).resolve(), glow.color, glow.opacity), 3));
 
   // The tabs switch the page and clear the ring selection.
   store->setSelectedSlot(12);

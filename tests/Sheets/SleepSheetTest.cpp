@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Qel/Sheets/Reports/SleepBatteryChart.hpp"
@@ -122,7 +123,8 @@ TEST(SleepViewsTest, theOverviewsLineAndNoteOpenTheReportAndReturnClosesIt) {
   BusyAfternoon::settle();
   ASSERT_NE(shown(), nullptr);
   EXPECT_EQ(shown()->width(), ReportSheet::kWidth);
-  EXPECT_TRUE(shown()->subtitle().startsWith("Asleep from 00:40 to 07:10"));
+  EXPECT_TRUE(std::ranges::any_of(test::shownLabels(*shown()),
+                                  [](const QString& text) { return text.startsWith("Asleep from 00:40 to 07:10"); }));
   ASSERT_NE(shown()->wakeList(), nullptr);
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(host.dialog(), &enter);
@@ -134,11 +136,11 @@ TEST(SleepViewsTest, theOverviewsLineAndNoteOpenTheReportAndReturnClosesIt) {
   store.setRingMode(RingMode::day);
   store.setSelectedSlot(13);
   BusyAfternoon::settle();
-  EXPECT_EQ(note.headline(), "02:10  " + QString::fromStdString(WakeKind::classify("RTC alarm").title()));
-  EXPECT_EQ(note.detail(), "RTC alarm");
+  EXPECT_EQ(test::shownLabels(note),
+            (std::vector<QString>{"02:10  " + QString::fromStdString(WakeKind::classify("RTC alarm").title()), "RTC alarm"}));
   store.setSelectedSlot(30);
   BusyAfternoon::settle();
-  EXPECT_EQ(note.headline(), "Asleep from 00:40 to 07:10");
+  EXPECT_EQ(test::shownLabels(note).front(), "Asleep from 00:40 to 07:10");
   note.findChild<TextButton*>()->click();
   BusyAfternoon::settle();
   ASSERT_NE(shown(), nullptr);

@@ -28,6 +28,13 @@ class TabBarTest : public test::ShellTest {
   }
 };
 
+// The bubble hanging in `window` under a hovered tab; null while none shows.
+ValueBubble* shownBubble(const QWidget& window) {
+  for (auto* bubble : window.findChildren<ValueBubble*>())
+    if (bubble->isVisible()) return bubble;
+  return nullptr;
+}
+
 void hover(QWidget* w, bool inside) {
   if (inside) {
     QEnterEvent e(QPointF(3, 3), QPointF(3, 3), QPointF(w->mapToGlobal(QPoint(3, 3))));
@@ -127,26 +134,29 @@ TEST_F(TabBarTest, eachStyleShowsItsOwnSigns) {
 
   // The bubble under the hovered tab, only where there is a number.
   hover(cpu, true);
-  ASSERT_NE(bar->bubble(), nullptr);
-  EXPECT_EQ(bar->bubble()->text(), "90%");
-  EXPECT_TRUE(bar->bubble()->warn());
-  EXPECT_GE(bar->bubble()->geometry().top(), cpu->mapTo(&host.window, QPoint(0, cpu->height())).y() + 8);
+  ASSERT_NE(shownBubble(host.window), nullptr);
+  EXPECT_EQ(shownBubble(host.window)->text(), "90%");
+  EXPECT_TRUE(shownBubble(host.window)->warn());
+  EXPECT_GE(shownBubble(host.window)->geometry().top(), cpu->mapTo(&host.window, QPoint(0, cpu->height())).y() + 8);
   hover(bar->tab(Page::mem), true);  // the next tab's enter before this one's leave
   hover(cpu, false);
-  EXPECT_EQ(bar->hoveredPage(), Page::mem);
-  ASSERT_NE(bar->bubble(), nullptr);
+  TabButton* mem = bar->tab(Page::mem);
+  ASSERT_NE(shownBubble(host.window), nullptr);  // the memory tab's, under it
+  EXPECT_EQ(shownBubble(host.window)->text(), QString::fromStdString(state(Page::mem).readout.value.value_or("")));
+  EXPECT_NEAR(QRectF(shownBubble(host.window)->geometry()).center().x(),
+              mem->mapTo(&host.window, QPoint(mem->width() / 2, 0)).x(), 1);
   hover(bar->tab(Page::mem), false);
-  EXPECT_EQ(bar->bubble(), nullptr);
+  EXPECT_EQ(shownBubble(host.window), nullptr);
   hover(bar->tab(Page::gpu), true);  // no GPU sample: no bubble
-  EXPECT_EQ(bar->bubble(), nullptr);
+  EXPECT_EQ(shownBubble(host.window), nullptr);
   hover(bar->tab(Page::overview), true);
-  EXPECT_EQ(bar->bubble(), nullptr);
+  EXPECT_EQ(shownBubble(host.window), nullptr);
 
   store->set(Setting::tabValues, "bars");
   settle();
   EXPECT_TRUE(state(Page::net).line);
   hover(cpu, true);  // hovering does nothing in this style
-  EXPECT_EQ(bar->bubble(), nullptr);
+  EXPECT_EQ(shownBubble(host.window), nullptr);
 }
 
 TEST_F(TabBarTest, clickingATabShowsItsPageAndClearsTheSelectionKeyboardToo) {

@@ -48,9 +48,6 @@ SleepNote::SleepNote(const SleepState& sleep, const DayState& day, const Navigat
   refresh();
 }
 
-QString SleepNote::headline() const { return headline_->text(); }
-QString SleepNote::detail() const { return detail_->text(); }
-
 void SleepNote::refresh() {
   session_ = sleep_.selectedSleep();
   wake_ = session_ ? sleep_.selectedWake() : std::nullopt;

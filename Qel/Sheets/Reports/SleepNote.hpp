@@ -25,9 +25,6 @@ class SleepNote : public QWidget {
   SleepNote(const SleepState& sleep, const DayState& day, const NavigationState& navigation, Navigator& navigator,
             QWidget* parent = nullptr);
 
-  QString headline() const;
-  QString detail() const;
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 

@@ -89,9 +89,9 @@ void SleepSheet::buildSubtitle() {
   QString sub = text(Lkey("Asleep from %@ to %@"), {clock.string(session_.start), clock.string(session_.end)});
   if (const auto usual = SleepReport::usualLine(session_, sleep_.usualDropPerHour(session_)))
     sub += u' ' + qs(*usual);
-  subtitle_ = new PlainLabel(sub, Type::body, QFont::Normal, Palette::secondaryText(), this);
-  subtitle_->setWordWrap(true);
-  titles()->addWidget(subtitle_);
+  auto* subtitle = new PlainLabel(sub, Type::body, QFont::Normal, Palette::secondaryText(), this);
+  subtitle->setWordWrap(true);
+  titles()->addWidget(subtitle);
 }
 
 // The three figures and the charge through the night.
@@ -154,7 +154,5 @@ void SleepSheet::buildWakes() {
   }
   blocks()->addLayout(wakes);
 }
-
-QString SleepSheet::subtitle() const { return subtitle_->text(); }
 
 }  // namespace qel

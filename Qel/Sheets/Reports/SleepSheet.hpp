@@ -18,7 +18,6 @@ class SleepSheet : public ReportSheet {
   SleepSheet(const SleepState& sleep, const NavigationState& navigation, Navigator& navigator, const SleepSession& session,
              QWidget* parent = nullptr);
 
-  QString subtitle() const;
   // The scroll area of the wakes; null when the sleep had none.
   QWidget* wakeList() const { return wakeList_; }
 
@@ -30,7 +29,6 @@ class SleepSheet : public ReportSheet {
 
   const SleepState& sleep_;
   SleepSession session_;
-  PlainLabel* subtitle_ = nullptr;
   QWidget* wakeList_ = nullptr;
 };
 

@@ -89,10 +89,11 @@ void StretchSheet::buildHeading() {
   name_->setText(qs(stretch_.name));
   name_->setCursorPosition(0);
   titles()->addWidget(name_);
-  subtitle_ = new PlainLabel(qs(StretchReport::subtitle(stretch_)), Type::body, QFont::Normal, Palette::secondaryText(), this);
-  subtitle_->setWordWrap(true);
-  subtitle_->setIndent(StretchNameField::kInset);
-  titles()->addWidget(subtitle_);
+  auto* subtitle =
+      new PlainLabel(qs(StretchReport::subtitle(stretch_)), Type::body, QFont::Normal, Palette::secondaryText(), this);
+  subtitle->setWordWrap(true);
+  subtitle->setIndent(StretchNameField::kInset);
+  titles()->addWidget(subtitle);
 }
 
 // The three figures and the CPU chart.
@@ -166,8 +167,6 @@ void StretchSheet::buildFooter() {
   hint()->setColor(Palette::tertiaryText());
   follow(navigation_.changed(), remove, [this, remove] { remove->setColor(accentText(navigation_.page())); });
 }
-
-QString StretchSheet::subtitle() const { return subtitle_->text(); }
 
 void StretchSheet::save() { actions_.rename(stretch_, name_->text().toStdString()); }
 

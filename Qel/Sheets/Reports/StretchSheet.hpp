@@ -24,7 +24,6 @@ class StretchSheet : public ReportSheet {
   StretchSheet(const StretchState& stretches, const NavigationState& navigation, Navigator& navigator, StretchActions& actions,
                const Stretch& stretch, QWidget* parent = nullptr);
 
-  QString subtitle() const;
   // The rows of "Who used the most", in order; none when the stretch has no apps.
   const std::vector<QWidget*>& appRows() const { return appRows_; }
   // The scroll area of the other marks; null when the day has no other mark.
@@ -48,7 +47,6 @@ class StretchSheet : public ReportSheet {
   StretchActions& actions_;
   Stretch stretch_;
   QLineEdit* name_ = nullptr;
-  PlainLabel* subtitle_ = nullptr;
   std::vector<QWidget*> appRows_;
   QWidget* otherList_ = nullptr;
 };
