@@ -21,13 +21,4 @@ void ViewRegistry::addSheet(SheetEntry sheet) {
   sheets_.push_back(std::move(sheet));
 }
 
-bool ViewRegistry::setSheetFactory(const std::string& name, ViewFactory factory) {
-  for (auto& s : sheets_)
-    if (s.name == name) {
-      s.factory = std::move(factory);
-      return true;
-    }
-  return false;
-}
-
 }  // namespace qel

@@ -90,8 +90,6 @@ class ViewRegistry {
 
   // Adds a sheet, or replaces the one of the same name (keeping its place).
   void addSheet(SheetEntry sheet);
-  // Gives a known sheet its content; false when no sheet has that name.
-  bool setSheetFactory(const std::string& name, ViewFactory factory);
   // In priority order: of two asked for at once, the earlier opens first.
   const std::vector<SheetEntry>& sheets() const { return sheets_; }
 

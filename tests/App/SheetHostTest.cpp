@@ -25,7 +25,7 @@ class SheetHostTest : public test::ShellTest {
     owner.show();
     // Each sheet's content names the sheet and what it was asked for with.
     for (const char* name : {"licenses", "settings", "processDetail"})
-      registry.setSheetFactory(name, [this, name](const ViewContext& c, QWidget* parent) {
+      test::setSheetContent(registry, name, [this, name](const ViewContext& c, QWidget* parent) {
         ++made;
         QString text = QString::fromUtf8(name);
         if (auto pid = c.navigation.detailPID()) text += QStringLiteral(" %1").arg(*pid);
@@ -96,7 +96,7 @@ TEST_F(SheetHostTest, oneSheetAtATimeAndNoRequestIsLost) {
 }
 
 TEST_F(SheetHostTest, aSheetWithoutContentKeepsItsRequest) {
-  registry.setSheetFactory("settings", {});
+  test::setSheetContent(registry, "settings", {});
   auto host = makeHost();
   store->setDetailPID(3);
   settle();
@@ -180,7 +180,7 @@ TEST_F(SheetHostTest, aSheetIsAsTallAsItsContentScrollsBeyondTheScreenAndTakesRe
   const int room = QGuiApplication::primaryScreen()->availableGeometry().height();
   int height = 150;
   Sheet* sheet = nullptr;
-  registry.setSheetFactory("licenses", [&](const ViewContext&, QWidget* parent) {
+  test::setSheetContent(registry, "licenses", [&](const ViewContext&, QWidget* parent) {
     sheet = new Sheet;
     sheet->setParent(parent);
     sheet->setFixedSize(420, height);

@@ -16,6 +16,7 @@
 #include "Qel/Store/Parts/DayPoster.hpp"
 #include "Qel/Store/Store.hpp"
 #include "tests/support/HostedSheets.hpp"
+#include "tests/support/OpenSheet.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
 #include "tests/Window/Probe.hpp"
 
@@ -103,7 +104,7 @@ TEST(SheetWindows, everySheetsWindowIsItsContentOnItsGroundInBothLooks) {
 TEST(SheetWindows, aLongLineNeverWidensTheWindowPastItsSheet) {
   BusyAfternoon day;
   test::HostedSheets sheets(day);
-  sheets.registry.setSheetFactory("licenses", [](const ViewContext&, QWidget* parent) {
+  test::setSheetContent(sheets.registry, "licenses", [](const ViewContext&, QWidget* parent) {
     auto* sheet = new QWidget(parent);
     auto* column = new QVBoxLayout(sheet);
     column->addWidget(new QLabel(QString(120, u'W'), sheet));

@@ -181,7 +181,7 @@ TEST_F(GPUPageTest, withoutAReadoutSaysSoAndShowsDashes) {
 
 TEST_F(GPUPageTest, showsTheReadoutAndTheAppsWithTheGPUOpen) {
   auto* page = new GPUPage(store->live(), store->processes(), store->desktop());
-  page->setHolderCheck([](const ProcInfo& p) -> std::optional<bool> { return p.pid != 2; });
+  store->processes().takeGpuHolders({{1, true}, {2, false}, {3, true}});
   Host host(page, {1092, 700});
   Snapshot s;
   s.gpu = GPUSample{.util = 0.62, .memory = 3ull << 30, .cores = 10};

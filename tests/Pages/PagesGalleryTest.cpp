@@ -74,14 +74,18 @@ class PagesGallery : public PageTest {
     }
   }
 
-  // The GPU page takes the processes drawing the most power for the ones holding the GPU: the
-  // fed processes hold no device of this machine's.
-  static void guessHolders(RootView& root) {
-    if (auto* gpuPage = root.findChild<GPUPage*>())
-      gpuPage->setHolderCheck([](const ProcInfo& p) -> std::optional<bool> { return p.energy >= 0.3; });
+  // The processes drawing the most power stand for the ones holding the GPU, as the store's
+  // reader would answer: the fed processes hold no device of this machine's.
+  void guessHolders() {
+    GpuHolders holders;
+    for (const auto& p : store->processes().procs()) holders.emplace(p.pid, p.energy >= 0.3);
+    store->processes().takeGpuHolders(std::move(holders));
   }
 
-  std::vector<std::string> shoot(Page page, const char* name) { return shootPage(page, name, guessHolders); }
+  std::vector<std::string> shoot(Page page, const char* name) {
+    guessHolders();
+    return shootPage(page, name);
+  }
 };
 
 class HybridGallery : public PagesGallery {
@@ -102,7 +106,6 @@ TEST_F(PagesGallery, cpuAndGpuPages) {
     EXPECT_FALSE(page->groupRow()->isVisible());  // one kind of core
   });
   showPage(Page::gpu, [](RootView& root) {
-    guessHolders(root);
     const auto* page = root.findChild<GPUPage*>();
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->users()->isVisible());
@@ -133,8 +136,9 @@ TEST_F(HybridGallery, cpuPageOfAHybridProcessor) {
 
 TEST_F(PagesGallery, pagesCutNothingOffAtTheSmallestWindow) {
   feed(16, true);
+  guessHolders();
   for (Page page : {Page::cpu, Page::gpu, Page::mem, Page::disk})
-    EXPECT_EQ(clippedAtSmallestWindow(page, guessHolders), QStringList()) << int(page);
+    EXPECT_EQ(clippedAtSmallestWindow(page), QStringList()) << int(page);
 }
 
 TEST_F(PagesGallery, thisMachine) {

@@ -13,6 +13,8 @@
 #include <cmath>
 
 #include "Qel/Kit/Widgets/Elision.hpp"
+#include "Qel/Pages/Network/PortRow.hpp"
+#include "Qel/Pages/Network/StarMapView.hpp"
 #include "Qel/Pages/RollingFigure.hpp"
 #include "Qel/Text/Loc.hpp"
 #include "tests/Window/TextRecorder.hpp"
@@ -380,8 +382,10 @@ std::vector<std::string> cutTexts(const QWidget& window, Scrolled scrolled) {
       for (std::size_t k = i; k > 0 && continues(texts[k - 1], texts[k]); --k) line.prepend(texts[k - 1].text);
       for (std::size_t k = i + 1; k < texts.size() && continues(texts[k - 1], texts[k]); ++k) line += texts[k].text;
       if (t.text.contains(kEllipsis) && !isWholeText(line, whole)) {
-        // A view of outside names (processes, devices) shows its tool tips per row or per item.
-        const bool tipPerItem = qobject_cast<const QAbstractItemView*>(w->parentWidget()) || tipsPerItem(w);
+        // A view of outside names (processes, devices) shows its tool tips per row or per item: a
+        // list's rows, the star map's dots, a port row's name.
+        const bool tipPerItem = qobject_cast<const QAbstractItemView*>(w->parentWidget()) ||
+                                qobject_cast<const StarMapView*>(w) || qobject_cast<const PortRow*>(w);
         const QString tip = tipPerItem ? QString() : wholeOf(line, plainToolTip(w));
         if (!elidesByDesign(w))
           report(w, line, holdsFigure(line) ? QStringLiteral("is a figure cut short")

@@ -160,11 +160,6 @@ QWidget* GPUPage::buildHistory() {
   return holder;
 }
 
-void GPUPage::setHolderCheck(GpuHolderCheck check) {
-  holdsGpu_ = std::move(check);
-  refresh();
-}
-
 void GPUPage::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   refresh();
@@ -195,7 +190,7 @@ void GPUPage::refresh() {
                             {bytes(u.gpu), bytes(u.others), bytes(u.free)})));
 
   const auto front = desktop_ ? desktop_->frontApp().processId() : std::nullopt;
-  const GpuHolderCheck check = holdsGpu_ ? holdsGpu_ : [&](const ProcInfo& p) -> std::optional<bool> {
+  const GpuHolderCheck check = [&](const ProcInfo& p) -> std::optional<bool> {
     const auto& holders = processes_.gpuHolders();
     const auto it = holders.find(p.pid);
     return it == holders.end() ? std::nullopt : it->second;

@@ -65,9 +65,6 @@ class GPUPage : public QWidget {
   Sparkline* history() const { return history_; }
   GPUHiveView* hive() const { return hive_; }
 
-  // Replaces the reader of who holds the GPU open (tests give fixed answers, read at once).
-  void setHolderCheck(GpuHolderCheck check);
-
  protected:
   void showEvent(QShowEvent* event) override;
 
@@ -84,7 +81,6 @@ class GPUPage : public QWidget {
   const ProcessState& processes_;
   Desktop* desktop_;
   std::unique_ptr<IconCache> icons_;  // the icons of the processes shown, resolved once while the page lives
-  GpuHolderCheck holdsGpu_;  // set by tests; otherwise the store's last scan answers
   GPUHiveView* hive_ = nullptr;
   PageHead* head_ = nullptr;
   std::vector<StatItem*> stats_;

@@ -48,7 +48,7 @@ PortRow::PortRow(const ProcessState& processes, Navigator& navigator, ProcessAct
   QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
-  letElideWithTipsPerItem(this);  // a long name ends in "…"; the tool tip over it has it whole
+  letElide(this);  // a long name ends in "…"; the tool tip over it has it whole
   end_->setFont(Fonts::text(Type::footnote, QFont::Medium));
   connect(end_, &QAbstractButton::clicked, this, [this] { endOwner(); });
   connect(this, &QAbstractButton::clicked, this, [this] {

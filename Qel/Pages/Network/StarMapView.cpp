@@ -44,7 +44,7 @@ StarMapView::StarMapView(const ProcessState& processes, Navigator& navigator, QW
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setCursor(Qt::PointingHandCursor);
   setAccessibleName(qtL("Network star map"));
-  letElideWithTipsPerItem(this);  // a long name ends in "…"; the tool tip over its dot has it whole
+  letElide(this);  // a long name ends in "…"; the tool tip over its dot has it whole
   setAccessibleDescription(QString::fromStdString(Ln("%n apps online", 0)));
   Palette::followAppearance(this);
 }
