@@ -3,6 +3,7 @@ process from /proc, helpers that load or churn the machine, and least / median /
 
 bench/ui-cost and bench/footprint import it (their own folder is on Python's path)."""
 
+import fcntl
 import itertools
 import json
 import mmap
@@ -15,6 +16,8 @@ import struct
 import subprocess
 import sys
 import tempfile
+import termios
+import threading
 import time
 
 PAGES = ["overview", "cpu", "gpu", "mem", "disk", "net", "energy"]
@@ -333,6 +336,40 @@ class Qel:
             if time.monotonic() > deadline:
                 fail("a click on the tray icon did not open the panel")
             time.sleep(0.1)
+
+
+class Peers:
+    """The monitors people use today, each refreshing once a second beside Qel in the same
+    session: top in batch mode, its output thrown away, and btop (where installed) on a terminal
+    of its own, what it draws read and thrown away. `procs` maps each name to its counters."""
+
+    def __init__(self, session):
+        self.procs = {}
+        self._terminals = []
+        top = session.spawn(["top", "-b", "-d", "1"])
+        self.procs["top"] = Proc(top.pid)
+        if shutil.which("btop"):
+            config = os.path.join(session.dir, "btop-config")
+            os.makedirs(os.path.join(config, "btop"))
+            with open(os.path.join(config, "btop", "btop.conf"), "w") as f:
+                f.write("update_ms = 1000\n")
+            main, side = os.openpty()
+            fcntl.ioctl(side, termios.TIOCSWINSZ, struct.pack("HHHH", 50, 160, 0, 0))
+            env = dict(session.env, XDG_CONFIG_HOME=config, TERM="xterm-256color", LANG="C.UTF-8")
+            btop = session.spawn(["btop", "--utf-force"], env=env, stdin=side, stdout=side, stderr=side,
+                                 start_new_session=True)
+            os.close(side)
+            threading.Thread(target=self._drain, args=(main,), daemon=True).start()
+            self._terminals.append(main)
+            self.procs["btop"] = Proc(btop.pid)
+
+    @staticmethod
+    def _drain(fd):
+        try:
+            while os.read(fd, 65536):
+                pass
+        except OSError:
+            pass  # its far end closed
 
 
 def reap_group(pgid):
