@@ -177,17 +177,16 @@ QWidget* ProcessDetail::header(const ProcInfo& proc) {
 
   auto* words = new QVBoxLayout;
   words->setSpacing(Space::lines);
-  name_ = wrapped(
+  auto* name = wrapped(
       new PlainLabel(qs(displayName(proc.name)), Type::title1, QFont::DemiBold, Palette::primaryText(), box));
-  name_->setMinimumWidth(1);
-  words->addWidget(name_);
-  path_ = pathText(proc, box);
-  words->addWidget(path_);
+  name->setMinimumWidth(1);
+  words->addWidget(name);
+  words->addWidget(pathText(proc, box));
   row->addLayout(words, 1);
 
-  close_ = new CloseButton(CloseButton::Look::washed, box);
-  connect(close_, &QAbstractButton::clicked, this, &ProcessDetail::closeSheet);
-  row->addWidget(close_, 0, Qt::AlignTop);
+  auto* close = new CloseButton(CloseButton::Look::washed, box);
+  connect(close, &QAbstractButton::clicked, this, &ProcessDetail::closeSheet);
+  row->addWidget(close, 0, Qt::AlignTop);
   return box;
 }
 
@@ -236,12 +235,11 @@ QWidget* ProcessDetail::footer(const ProcInfo& proc) {
   column->setContentsMargins(Space::sheet, Space::xxl, Space::sheet, Space::xxl);
   column->setSpacing(Space::l);
   if (proc.isSystem) {
-    systemNote_ = wrapped(new PlainLabel(
+    column->addWidget(wrapped(new PlainLabel(
         qs(L("This is a system process: a kernel thread or a service run by another user, such as root. Ending it "
              "could freeze or restart the system, so Qel doesn't offer to end it. High usage usually drops back "
              "within a few minutes.")),
-        Type::body, QFont::Normal, Palette::secondaryText(), box));
-    column->addWidget(systemNote_);
+        Type::body, QFont::Normal, Palette::secondaryText(), box)));
     return box;
   }
   const std::string name = displayName(proc.name);
@@ -249,18 +247,17 @@ QWidget* ProcessDetail::footer(const ProcInfo& proc) {
                                            Type::body, QFont::Normal, Palette::secondaryText(), box)));
   auto* row = new QHBoxLayout;
   row->setSpacing(Space::xl);
-  end_ = new ProcessEndButton(qs(L("End %@", {name})), box);
-  row->addWidget(end_, 1);
+  auto* end = new ProcessEndButton(qs(L("End %@", {name})), box);
+  row->addWidget(end, 1);
   auto* force = new TextButton(qs(L("Force Quit")), Fonts::text(Type::body, QFont::Medium), box);
   force->setColor(Palette::strainText());
-  forceQuit_ = force;
-  row->addWidget(forceQuit_);
+  row->addWidget(force);
   column->addLayout(row);
-  connect(end_, &QAbstractButton::clicked, this, [this] { quit(false); });
+  connect(end, &QAbstractButton::clicked, this, [this] { quit(false); });
   // Force quit leaves the process no chance to save: it is asked first.
   // Named with its pid: two processes of one name (two "sleep"s) must not be mistaken.
   const std::string named = nameWithPid(name, proc.pid);
-  connect(forceQuit_, &QAbstractButton::clicked, this, [this, named] {
+  connect(force, &QAbstractButton::clicked, this, [this, named] {
     askFirst(this, QStringLiteral("forceQuitConfirmation"), qs(L("Force quit %@?", {named})),
              qs(L("It stops at once, without a chance to save. Unsaved changes are lost.")), qs(L("Force Quit")),
              [self = QPointer<ProcessDetail>(this)] {
@@ -337,12 +334,8 @@ void ProcessDetail::showEnded() {
   profile_ = nullptr;
   now_ = nullptr;
   tabs_ = nullptr;
-  name_ = nullptr;
-  path_ = nullptr;
   cells_.clear();
   sparkline_ = nullptr;
-  systemNote_ = nullptr;
-  end_ = forceQuit_ = close_ = nullptr;
 
   auto* box = new QWidget(this);
   auto* column = new QVBoxLayout(box);
@@ -360,10 +353,10 @@ void ProcessDetail::showEnded() {
     words->addWidget(name);
   }
   column->addLayout(words);
-  endedClose_ = new PillButton(qs(L("Close")), Type::body, QFont::Medium, Palette::primaryText(),
+  auto* close = new PillButton(qs(L("Close")), Type::body, QFont::Medium, Palette::primaryText(),
                                Palette::adaptiveOpacity(0.08, 0.08), QSize(Space::xl, Space::s), box);
-  connect(endedClose_, &QAbstractButton::clicked, this, &ProcessDetail::closeSheet);
-  column->addWidget(endedClose_, 0, Qt::AlignLeft);
+  connect(close, &QAbstractButton::clicked, this, &ProcessDetail::closeSheet);
+  column->addWidget(close, 0, Qt::AlignLeft);
   column->addStretch(1);
   column_->addWidget(box);
 }

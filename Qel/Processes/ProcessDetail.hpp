@@ -24,9 +24,7 @@
 #include "Qel/Store/Parts/ProcessState.hpp"
 #include "Qel/Store/Parts/TamingState.hpp"
 
-class QAbstractButton;
 class QScrollArea;
-class QLabel;
 class QVBoxLayout;
 
 namespace qel {
@@ -36,7 +34,6 @@ class IconCache;
 class InsightActions;
 class Navigator;
 class PillSegment;
-class PlainLabel;
 class ProcessActions;
 class ProfileView;
 class TameControl;
@@ -56,24 +53,8 @@ class ProcessDetail : public QWidget {
 
   // The process the sheet was opened for, while the list still holds it; none once it ended.
   std::optional<ProcInfo> shown() const;
-  bool hasEnded() const { return ended_; }
 
-  const std::string& tab() const { return tab_; }
   void setTab(const std::string& tab);
-
-  const CpuHistory& history() const { return history_; }
-  // Null once the process has ended (and for the parts a system process doesn't get).
-  const std::vector<DetailCell*>& cells() const { return cells_; }
-  PlainLabel* nameLabel() const { return name_; }
-  QLabel* pathLabel() const { return path_; }
-  Sparkline* sparkline() const { return sparkline_; }
-  PillSegment* tabs() const { return tabs_; }
-  QWidget* systemNote() const { return systemNote_; }
-  QAbstractButton* endButton() const { return end_; }
-  QAbstractButton* forceQuitButton() const { return forceQuit_; }
-  QAbstractButton* closeButton() const { return close_; }
-  // The "Close" of the ended state; null before.
-  QAbstractButton* endedCloseButton() const { return endedClose_; }
 
   // As high as the content needs at the sheet's width: what its window is made, room allowing.
   QSize sizeHint() const override;
@@ -124,15 +105,8 @@ class ProcessDetail : public QWidget {
   ProfileView* profile_ = nullptr;
   QPointer<TameControl> tame_;
   PillSegment* tabs_ = nullptr;
-  PlainLabel* name_ = nullptr;
-  QLabel* path_ = nullptr;
   std::vector<DetailCell*> cells_;
   Sparkline* sparkline_ = nullptr;
-  QWidget* systemNote_ = nullptr;
-  QAbstractButton* end_ = nullptr;
-  QAbstractButton* forceQuit_ = nullptr;
-  QAbstractButton* close_ = nullptr;
-  QAbstractButton* endedClose_ = nullptr;
 };
 
 }  // namespace qel

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <optional>
+
 #include "Qel/Kit/PageMeta.hpp"
 #include "Qel/Kit/QtString.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
@@ -15,6 +17,7 @@
 #include "Qel/Platform/Desktop/AppKeyName.hpp"
 #include "Qel/Platform/Desktop/AppRegistry.hpp"
 #include "Qel/Platform/Proc/ProcPidCmdline.hpp"
+#include "Qel/Processes/Glossary.hpp"
 #include "Qel/Text/Loc.hpp"
 
 namespace qel {
@@ -25,28 +28,28 @@ ProcessNoteView::ProcessNoteView(const ProcessState& processes, const ProcInfo& 
   ProcInfo shown = proc;
   if (shown.childType.empty() && shown.startTime != 0)
     shown.childType = readChildType(SysRoot{}, proc.pid, proc.startTime);
-  note_ = Glossary::describe(shown, appName);
+  const ProcNote note = Glossary::describe(shown, appName);
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(Space::l, Space::ml, Space::l, Space::ml);
   column->setSpacing(Space::xs);
   column->addWidget(
       new PlainLabel(qs(L("What is this")), Type::footnote, QFont::Normal, Palette::tertiaryText(), this));
-  summary_ = new PlainLabel(qs(note_.summary), Type::body, QFont::Normal, Palette::primaryText(), this);
-  advice_ = new PlainLabel(qs(note_.advice), Type::body, QFont::Normal, Palette::secondaryText(), this);
-  for (PlainLabel* text : {summary_, advice_}) {
+  auto* summary = new PlainLabel(qs(note.summary), Type::body, QFont::Normal, Palette::primaryText(), this);
+  auto* advice = new PlainLabel(qs(note.advice), Type::body, QFont::Normal, Palette::secondaryText(), this);
+  for (PlainLabel* text : {summary, advice}) {
     text->setWordWrap(true);
     column->addWidget(text);
   }
-  if (!note_.known) url_ = Glossary::searchURL(proc);
-  if (url_) {
+  // The web look-up; none when the glossary knows the process or no address can be formed.
+  if (const auto url = note.known ? std::nullopt : Glossary::searchURL(proc)) {
     auto* button =
         new TextButton(qs(L("Look up this process online")), Fonts::text(Type::body, QFont::Medium), this);
     button->setColor(accentText(Page::cpu));
     column->addSpacing(Space::xxs);
     column->addWidget(button, 0, Qt::AlignLeft);
-    connect(button, &QAbstractButton::clicked, this, [this] {
-      if (url_ && open_) open_(*url_);
+    connect(button, &QAbstractButton::clicked, this, [this, url = *url] {
+      if (open_) open_(url);
     });
   }
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);

@@ -41,10 +41,6 @@ class ProcessTable : public QWidget {
   // Reads the store again (the table does this on every change while it is shown).
   void refresh();
 
-  ProcessTableModel& model() const { return *model_; }
-  ProcessListView* list() const { return list_; }
-  PlainLabel* countLabel() const { return count_; }
-
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -46,8 +46,6 @@ class TameControl : public QWidget {
   std::string note(const std::string& key) const;
 
   const std::optional<std::string>& key() const { return key_; }
-  PillSegment* segment() const { return segment_; }
-  PlainLabel* noteLabel() const { return note_; }
 
  private:
   const TamingState& taming_;

@@ -13,6 +13,7 @@
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Kit/Widgets/PillSegment.hpp"
 #include "Qel/Processes/ProcessDetail.hpp"
+#include "Qel/Processes/ProcessEndButton.hpp"
 #include "Qel/Processes/TameControl.hpp"
 #include "Qel/Text/Loc.hpp"
 #include "Qel/Window/SheetHost.hpp"
@@ -159,16 +160,19 @@ TEST_F(ToastOverASheet, aTamingChangeLeavesTheSheetsControlsAndItsSentenceInSigh
   test::BusyAfternoon::settle();
   ASSERT_TRUE(sheet());
   auto* control = sheet()->findChild<TameControl*>();
-  ASSERT_TRUE(control && control->segment());
+  auto* choices = control ? control->findChild<PillSegment*>() : nullptr;
+  ASSERT_TRUE(choices);
   for (const char* look : {"light", "dark"}) {
     test::useAppearance(look);
     for (const int option : {2, 1}) {  // pause, then slow down
-      click(control->segment(), test::pillPlace(*control->segment(), option).center());
+      click(choices, test::pillPlace(*choices, option).center());
       test::BusyAfternoon::settle();
       expectClear(control, "after a taming change");
-      const auto* detail = sheet()->findChild<ProcessDetail*>();
-      ASSERT_TRUE(detail && detail->endButton());
-      EXPECT_FALSE(toast().geometry().intersects(test::shownPart(detail->endButton(), toast().parentWidget())));
+      QWidget* end = nullptr;
+      for (auto* button : sheet()->findChildren<QAbstractButton*>())
+        if (dynamic_cast<ProcessEndButton*>(button)) end = button;
+      ASSERT_TRUE(end);
+      EXPECT_FALSE(toast().geometry().intersects(test::shownPart(end, toast().parentWidget())));
     }
     test::writeShot(*sheet(), QStringLiteral("toast-over-detail-%1").arg(QLatin1String(look)));
   }

@@ -25,6 +25,7 @@
 #include "Qel/Kit/Charts/Sparkline.hpp"
 #include "Qel/Processes/CpuHistory.hpp"
 #include "Qel/Processes/ProcessDetail.hpp"
+#include "Qel/Processes/ProcessEndButton.hpp"
 #include "Qel/Processes/HoursRing.hpp"
 #include "Qel/Processes/MemoryChart.hpp"
 #include "Qel/Processes/ProfileNotes.hpp"
@@ -45,6 +46,29 @@ using test::BusyAfternoon;
 namespace {
 
 AppProfile::Day day(const char* key, double mem) { return {.day = key, .mem = mem}; }
+
+// The button of `sheet` a user sees reading `text` (or named so for a screen reader); null when
+// none shows.
+QAbstractButton* shownButton(const QWidget& sheet, const QString& text) {
+  for (auto* button : test::buttonsReading(sheet, text))
+    if (button->isVisibleTo(&sheet)) return button;
+  return nullptr;
+}
+// The sheet's capsule that ends its process; null when it offers none. (The capsule has no meta
+// object of its own, so its kind is told apart from the other capsules by its C++ type.)
+QAbstractButton* endButton(const QWidget& sheet) {
+  for (auto* button : sheet.findChildren<QAbstractButton*>())
+    if (dynamic_cast<ProcessEndButton*>(button) && button->isVisibleTo(&sheet)) return button;
+  return nullptr;
+}
+// Whether the sheet says its process has ended.
+bool saysEnded(const QWidget& sheet) { return std::ranges::count(test::shownLabels(sheet), "This process has ended") > 0; }
+// The label of `sheet` showing `text`; null when none does.
+QLabel* labelShowing(const QWidget& sheet, const QString& text) {
+  for (auto* label : sheet.findChildren<QLabel*>())
+    if (label->text() == text && label->isVisibleTo(&sheet)) return label;
+  return nullptr;
+}
 
 AppProfile profileOf(int days, std::optional<AppProfile::Change> change = {}) {
   AppProfile p;
@@ -190,57 +214,60 @@ TEST_F(ProcessDetailTest, showsHasEndedWhenTheProcessGoesOrItsPidNamesAnotherOne
   const ProcInfo app{.pid = 700, .name = "editor", .path = "/usr/bin/editor", .cpu = 10, .startTime = 5000};
   publish({app});
   auto sheet = open(700);
-  ASSERT_FALSE(sheet->hasEnded());
-  EXPECT_EQ(sheet->cells()[2]->value(), "700");
-  EXPECT_EQ(sheet->cells()[3]->title(), "Energy (est.)");
+  ASSERT_FALSE(saysEnded(*sheet));
+  const auto cells = sheet->findChildren<DetailCell*>();
+  ASSERT_EQ(cells.size(), 6);
+  EXPECT_EQ(cells[2]->value(), "700");
+  EXPECT_EQ(cells[3]->title(), "Energy (est.)");
 
   // The CPU line starts empty and keeps each new value.
-  EXPECT_TRUE(sheet->sparkline()->values().empty());
+  auto* line = sheet->findChild<Sparkline*>();
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->values().empty());
   for (double cpu : {10.0, 30.0, 30.0, 250.0}) {
     ProcInfo now = app;
     now.cpu = cpu;
     publish({now});
   }
-  EXPECT_EQ(sheet->history().values(), (std::vector<double>{30, 250}));
-  EXPECT_EQ(sheet->sparkline()->values(), sheet->history().values());
-  EXPECT_EQ(sheet->cells()[0]->value(), "250.0%");
+  EXPECT_EQ(line->values(), (std::vector<double>{30, 250}));
+  EXPECT_EQ(cells[0]->value(), "250.0%");
 
   // The history belongs to the sheet, not to the tab.
   sheet->setTab("profile");
   ASSERT_TRUE(sheet->findChild<ProfileView*>());
   sheet->setTab("now");
   EXPECT_FALSE(sheet->findChild<ProfileView*>());
-  EXPECT_EQ(sheet->history().values().size(), 2u);
+  EXPECT_EQ(line->values().size(), 2u);
 
   // Another process now has pid 700: the sheet is not about it.
   ProcInfo newcomer = app;
   newcomer.name = "newcomer";
   newcomer.startTime = 9000;
   publish({newcomer});
-  EXPECT_TRUE(sheet->hasEnded());
+  EXPECT_TRUE(saysEnded(*sheet));
   EXPECT_FALSE(sheet->shown());
-  EXPECT_FALSE(sheet->endButton());
+  EXPECT_FALSE(endButton(*sheet));
   // It still says which process ended, not the newcomer now holding its pid.
   const auto* ended = sheet->findChild<QLabel*>("qel.endedName");
   ASSERT_TRUE(ended);
   EXPECT_EQ(ended->text(), "editor");
   test::writeWindowShot(*sheet, "detail-ended");
-  ASSERT_TRUE(sheet->endedCloseButton());
+  ASSERT_TRUE(shownButton(*sheet, "Close"));
   publish({app});  // the old identity can't come back, but even so nothing returns
-  EXPECT_TRUE(sheet->hasEnded());
-  sheet->endedCloseButton()->click();
+  EXPECT_TRUE(saysEnded(*sheet));
+  shownButton(*sheet, "Close")->click();
   EXPECT_EQ(day.store->navigation().detailPID(), std::nullopt);
 
   // A process that simply leaves the list.
   publish({app});
   sheet = open(700);
-  ASSERT_FALSE(sheet->hasEnded());
+  ASSERT_FALSE(saysEnded(*sheet));
   publish({});
-  EXPECT_TRUE(sheet->hasEnded());
+  EXPECT_TRUE(saysEnded(*sheet));
 
   // A pid that is not in the list at all.
   sheet = open(4242);
-  EXPECT_TRUE(sheet->hasEnded());
+  EXPECT_TRUE(saysEnded(*sheet));
 }
 
 TEST_F(ProcessDetailTest, endAndForceQuitSignalOnlyTheProcessShown) {
@@ -249,8 +276,8 @@ TEST_F(ProcessDetailTest, endAndForceQuitSignalOnlyTheProcessShown) {
   publish({test::listed(*a, "sleeper a", 1), test::listed(*b, "sleeper b", 1)});
 
   auto sheet = open(a->pid());
-  ASSERT_TRUE(sheet->endButton());
-  sheet->endButton()->click();
+  ASSERT_TRUE(endButton(*sheet));
+  endButton(*sheet)->click();
   EXPECT_EQ(day.store->navigation().toast(), "Ended sleeper a");
   EXPECT_EQ(day.store->navigation().detailPID(), std::nullopt);  // the sheet closes
   const int status = a->stop(SIGKILL);              // reaps what SIGTERM left
@@ -266,7 +293,7 @@ TEST_F(ProcessDetailTest, endAndForceQuitSignalOnlyTheProcessShown) {
     BusyAfternoon::settle();
   };
   pressReturn(sheet.get());
-  sheet->forceQuitButton()->click();
+  shownButton(*sheet, "Force Quit")->click();
   BusyAfternoon::settle();
   auto* question = sheet->window()->findChild<QMessageBox*>("forceQuitConfirmation");
   ASSERT_TRUE(question);
@@ -275,7 +302,7 @@ TEST_F(ProcessDetailTest, endAndForceQuitSignalOnlyTheProcessShown) {
   pressReturn(question);
   EXPECT_TRUE(test::reaches(*b, 'S'));
   EXPECT_FALSE(sheet->window()->findChild<QMessageBox*>("forceQuitConfirmation"));
-  sheet->forceQuitButton()->click();
+  shownButton(*sheet, "Force Quit")->click();
   BusyAfternoon::settle();
   for (auto* button : sheet->window()->findChild<QMessageBox*>("forceQuitConfirmation")->buttons())
     if (button->text() == "Force Quit") button->click();
@@ -289,7 +316,7 @@ TEST_F(ProcessDetailTest, theEndCapsulesFocusRingStandsOutFromItInBothLooks) {
     test::useAppearance(look);
     auto sheet = open(3120);  // code, the user's own
     sheet->activateWindow();
-    QAbstractButton* end = sheet->endButton();
+    QAbstractButton* end = endButton(*sheet);
     ASSERT_TRUE(end);
     end->setFocus(Qt::TabFocusReason);
     BusyAfternoon::settle();
@@ -311,7 +338,7 @@ TEST_F(ProcessDetailTest, aReusedPidIsNeverSignalled) {
   before.startTime += 1;  // the sheet opens on an earlier process with the same pid
   publish({before});
   auto sheet = open(child->pid());
-  QAbstractButton* end = sheet->endButton();
+  QAbstractButton* end = endButton(*sheet);
   ASSERT_TRUE(end);
   // The list now holds the process that took the pid over; the click arrives before the sheet
   // has caught up with the list.
@@ -322,16 +349,16 @@ TEST_F(ProcessDetailTest, aReusedPidIsNeverSignalled) {
   const auto toast = day.store->navigation().toast();
   EXPECT_FALSE(toast && toast->find("sleeper") != std::string::npos) << *toast;
   BusyAfternoon::settle();
-  EXPECT_TRUE(sheet->hasEnded());
+  EXPECT_TRUE(saysEnded(*sheet));
 }
 
 TEST_F(ProcessDetailTest, aSystemProcessIsExplainedNotOffered) {
   auto sheet = open(1020);  // Xwayland, another user's
-  ASSERT_FALSE(sheet->hasEnded());
-  ASSERT_TRUE(sheet->systemNote());
-  EXPECT_TRUE(sheet->systemNote()->isVisible());
-  EXPECT_FALSE(sheet->endButton());
-  EXPECT_FALSE(sheet->forceQuitButton());
+  ASSERT_FALSE(saysEnded(*sheet));
+  const auto shown = test::shownLabels(*sheet);
+  EXPECT_TRUE(std::ranges::any_of(shown, [](const QString& t) { return t.startsWith("This is a system process"); }));
+  EXPECT_FALSE(endButton(*sheet));
+  EXPECT_FALSE(shownButton(*sheet, "Force Quit"));
 }
 
 TEST_F(ProcessDetailTest, aTamingRuleSetElsewhereShowsAtOnceWithoutATick) {
@@ -341,32 +368,34 @@ TEST_F(ProcessDetailTest, aTamingRuleSetElsewhereShowsAtOnceWithoutATick) {
   auto sheet = open(710);
   auto* control = sheet->findChild<TameControl*>();
   ASSERT_NE(control, nullptr);
-  const QString before = control->noteLabel()->text();
+  const QString before = test::shownLabels(*control).back();  // the sentence under the choices
   day.store->taming().setTameRules({{app.appKey, "pause"}});
   BusyAfternoon::settle();
-  EXPECT_NE(control->noteLabel()->text(), before);
-  EXPECT_EQ(control->noteLabel()->text().toStdString(), control->note(app.appKey));
+  EXPECT_NE(test::shownLabels(*control).back(), before);
+  EXPECT_EQ(test::shownLabels(*control).back().toStdString(), control->note(app.appKey));
 }
 
 TEST_F(ProcessDetailTest, aHostileNameIsShownLiterally) {
   const std::string hostile = "<b>x</b>&amp;\n\u202Egnp.exe";
   publish({{.pid = 801, .name = hostile, .path = "/tmp/<i>a</i>\n/run", .cpu = 1, .startTime = 7}});
   auto sheet = open(801);
-  ASSERT_FALSE(sheet->hasEnded());
-  EXPECT_EQ(sheet->nameLabel()->textFormat(), Qt::PlainText);
-  EXPECT_EQ(sheet->nameLabel()->text(), "<b>x</b>&amp;gnp.exe");
-  EXPECT_EQ(sheet->pathLabel()->textFormat(), Qt::PlainText);
-  EXPECT_EQ(sheet->pathLabel()->text(), "/tmp/<i>a</i>/run");
-  EXPECT_EQ(sheet->endButton()->accessibleName(), "End <b>x</b>&amp;gnp.exe");
+  ASSERT_FALSE(saysEnded(*sheet));
+  const QLabel* name = labelShowing(*sheet, "<b>x</b>&amp;gnp.exe");
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->textFormat(), Qt::PlainText);
+  const QLabel* path = labelShowing(*sheet, "/tmp/<i>a</i>/run");
+  ASSERT_TRUE(path);
+  EXPECT_EQ(path->textFormat(), Qt::PlainText);
+  EXPECT_EQ(endButton(*sheet)->accessibleName(), "End <b>x</b>&amp;gnp.exe");
 
   // A path that is empty says so.
   publish({{.pid = 802, .name = "k", .cpu = 1, .startTime = 8}});
-  EXPECT_EQ(open(802)->pathLabel()->text(), "Unknown path");
+  EXPECT_TRUE(labelShowing(*open(802), "Unknown path"));
 
   // Force quit asks about the process by its name as written, and by its pid.
   publish({{.pid = 1705, .name = "<u>Firefox<u><!--", .cpu = 1, .startTime = 9}});
   sheet = open(1705);
-  sheet->forceQuitButton()->click();
+  shownButton(*sheet, "Force Quit")->click();
   BusyAfternoon::settle();
   auto* question = sheet->window()->findChild<QMessageBox*>("forceQuitConfirmation");
   ASSERT_TRUE(question);
@@ -393,7 +422,7 @@ TEST_F(ProcessDetailTest, theWindowFitsTheTabShownAndTheEndedStateAndItsScrollBa
   // The cells keep clear of the strip at the right where the tab's scroll bar runs.
   auto* scroll = sheet()->findChild<QScrollArea*>();
   ASSERT_NE(scroll, nullptr);
-  for (auto* cell : sheet()->cells())
+  for (auto* cell : sheet()->findChildren<DetailCell*>())
     EXPECT_LE(cell->mapTo(scroll, QPoint(cell->width(), 0)).x(), scroll->width() - SlimScroller::kWidth);
 
   sheet()->setTab("profile");
@@ -420,8 +449,8 @@ TEST_F(ProcessDetailTest, theWindowOpensItAndEveryWayOfClosingClearsTheDetailPid
   day.store->setDetailPID(2311);
   BusyAfternoon::settle();
   ASSERT_TRUE(sheet());
-  EXPECT_EQ(sheet()->nameLabel()->text(), "firefox");
-  sheet()->closeButton()->click();
+  EXPECT_TRUE(labelShowing(*sheet(), "firefox"));
+  shownButton(*sheet(), "Close")->click();
   BusyAfternoon::settle();
   EXPECT_EQ(day.store->navigation().detailPID(), std::nullopt);
   EXPECT_FALSE(host.dialog());
@@ -434,7 +463,7 @@ TEST_F(ProcessDetailTest, theWindowOpensItAndEveryWayOfClosingClearsTheDetailPid
 
   day.store->setDetailPID(4242);  // no such process: the ended state, closed the same way
   BusyAfternoon::settle();
-  ASSERT_TRUE(sheet() && sheet()->hasEnded());
+  ASSERT_TRUE(sheet() && saysEnded(*sheet()));
   escape();
   EXPECT_EQ(day.store->navigation().detailPID(), std::nullopt);
 }

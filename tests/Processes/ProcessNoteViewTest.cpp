@@ -17,16 +17,24 @@ namespace {
 
 class NoteViewTest : public test::ShellTest {};
 
+// The card's two sentences under its title: what the process is, then what to do about it.
+struct Sentences {
+  PlainLabel* summary;
+  PlainLabel* advice;
+};
+Sentences sentencesOf(const ProcessNoteView& view) {
+  const auto labels = view.findChildren<PlainLabel*>();
+  return labels.size() >= 3 ? Sentences{labels[1], labels[2]} : Sentences{nullptr, nullptr};
+}
+
 }  // namespace
 
 TEST_F(NoteViewTest, aKnownProcessHasNoLookUpAnUnknownOneOpensTheSearch) {
   ProcessNoteView known(store->processes(), {.pid = 1490, .name = "pipewire", .path = "/usr/bin/pipewire"});
-  EXPECT_TRUE(known.note().known);
   EXPECT_EQ(known.findChild<TextButton*>(), nullptr);
   EXPECT_EQ(known.findChildren<PlainLabel*>().size(), 3);
 
   ProcessNoteView unknown(store->processes(), {.pid = 4410, .name = "agent", .path = "/opt/tools/bin/agent"});
-  EXPECT_FALSE(unknown.note().known);
   ASSERT_NE(unknown.findChild<TextButton*>(), nullptr);
   std::vector<QUrl> opened;
   unknown.setOpener([&opened](const QUrl& url) {
@@ -41,9 +49,11 @@ TEST_F(NoteViewTest, aKnownProcessHasNoLookUpAnUnknownOneOpensTheSearch) {
 TEST_F(NoteViewTest, aHostileNameIsShownLiterallyAndOnOneLine) {
   const std::string hostile = "<b>bold</b>\xE2\x80\xAE" "evil\nsecond line";
   ProcessNoteView view(store->processes(), {.pid = 6000, .name = hostile, .childType = "renderer"});
-  const QString summary = view.summaryLabel()->text();
-  EXPECT_EQ(view.summaryLabel()->textFormat(), Qt::PlainText);
-  EXPECT_EQ(view.adviceLabel()->textFormat(), Qt::PlainText);
+  const auto [summaryLabel, adviceLabel] = sentencesOf(view);
+  ASSERT_TRUE(summaryLabel && adviceLabel);
+  const QString summary = summaryLabel->text();
+  EXPECT_EQ(summaryLabel->textFormat(), Qt::PlainText);
+  EXPECT_EQ(adviceLabel->textFormat(), Qt::PlainText);
   EXPECT_TRUE(summary.startsWith("A page renderer for <b>bold</b>evilsecond line.")) << summary.toStdString();
   EXPECT_FALSE(summary.contains(QChar(0x202E)));
   EXPECT_FALSE(summary.contains('\n'));
@@ -58,8 +68,10 @@ TEST_F(NoteViewTest, aLongSentenceWrapsAndTheCardGrowsToHoldIt) {
   view->setFixedWidth(260);
   host.show();
   QApplication::processEvents();
-  const int line = view->summaryLabel()->fontMetrics().height();
-  EXPECT_GE(view->summaryLabel()->height(), 2 * line);
+  const auto [summary, advice] = sentencesOf(*view);
+  ASSERT_TRUE(summary && advice);
+  const int line = summary->fontMetrics().height();
+  EXPECT_GE(summary->height(), 2 * line);
   EXPECT_GE(view->height(), view->sizeHint().height());
-  EXPECT_LE(view->adviceLabel()->geometry().bottom(), view->height());
+  EXPECT_LE(advice->geometry().bottom(), view->height());
 }

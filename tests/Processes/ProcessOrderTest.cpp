@@ -50,7 +50,7 @@ class ProcessOrder : public ::testing::Test {
 
   // Whether the rows read in the order of the sort key, largest first.
   ::testing::AssertionResult sorted(const char* after) {
-    const ProcessTableModel& model = table().model();
+    const ProcessTableModel& model = *table().findChild<ProcessTableModel*>();
     const bool byCpu = day.store->processes().sort() == SortKey::cpu;
     std::string read;
     bool ok = model.rowCount() > 2;
@@ -74,7 +74,7 @@ class ProcessOrder : public ::testing::Test {
     day.store->setShowingSettings(false);
     test::BusyAfternoon::settle();
     ASSERT_FALSE(shown.root->sheets()->dialog());
-    test::pointerFoundOver(table().list(), {300, 40});
+    test::pointerFoundOver(table().findChild<ProcessListView*>(), {300, 40});
   }
 
   test::BusyAfternoon day;
@@ -109,11 +109,11 @@ TEST_F(ProcessOrder, theListKeepsItsSortThroughTheSettingsALanguageAndAnAppearan
   EXPECT_TRUE(sorted("a change of language"));
 
   // A pointer that moves over the rows holds them still, and they sort again as it leaves.
-  test::pointerComesOver(table().list(), {300, 40});
+  test::pointerComesOver(table().findChild<ProcessListView*>(), {300, 40});
   publish();
   EXPECT_FALSE(sorted("a move over the list"));
   QEvent leave(QEvent::Leave);
-  QApplication::sendEvent(table().list(), &leave);
+  QApplication::sendEvent(table().findChild<ProcessListView*>(), &leave);
   test::BusyAfternoon::settle();
   EXPECT_TRUE(sorted("the pointer left"));
 }

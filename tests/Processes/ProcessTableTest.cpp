@@ -60,6 +60,12 @@ double ringAtEdge(const QImage& shot, const QRect& row, const QColor& ground) {
   return best;
 }
 
+// The table's list and the rows it shows.
+ProcessListView* listOf(const ProcessTable& table) { return table.findChild<ProcessListView*>(); }
+const ProcessTableModel& rowsOf(const ProcessTable& table) { return *table.findChild<ProcessTableModel*>(); }
+// The count beside the table's title: the second line of its header.
+PlainLabel* countOf(const ProcessTable& table) { return table.findChildren<PlainLabel*>().at(1); }
+
 std::vector<std::int32_t> pids(const ProcessTableModel& m) {
   std::vector<std::int32_t> out;
   for (int i = 0; i < m.rowCount(); ++i) out.push_back(m.proc(i).pid);
@@ -173,8 +179,8 @@ TEST_F(ProcessTableTest, actionBarCountsSelectedProcessesTheSearchHides) {
   day.store->setSelection({2311, 1020, 3120});  // firefox, Xwayland (system), code
   day.store->setQuery("code");
   test::BusyAfternoon::settle();
-  EXPECT_EQ(table.model().rowCount(), 1);
-  EXPECT_EQ(table.countLabel()->text(), "1 process, 1 yours");
+  EXPECT_EQ(rowsOf(table).rowCount(), 1);
+  EXPECT_EQ(countOf(table)->text(), "1 process, 1 yours");
   ASSERT_TRUE(table.findChild<ActionBar*>()->isVisible());
   EXPECT_EQ(test::shownLabels(*table.findChild<ActionBar*>()), (std::vector<QString>{"3 selected", "1 system process will be skipped"}));
   EXPECT_EQ(endButton(*table.findChild<ActionBar*>())->text(), "End 2 processes");
@@ -193,9 +199,9 @@ TEST_F(ProcessTableTest, clicksAndKeysReachTheStore) {
   table.resize(900, 500);
   table.show();
   test::BusyAfternoon::settle();
-  ProcessListView* list = table.list();
-  const int row = *rowOf(table.model(), {2311, 0});
-  const QRect rect = list->visualRect(table.model().index(row));
+  ProcessListView* list = listOf(table);
+  const int row = *rowOf(rowsOf(table), {2311, 0});
+  const QRect rect = list->visualRect(rowsOf(table).index(row));
   const auto g = processRowGeometry(list->viewport()->width(), rect.top());
   click(list->viewport(), g.select.center());
   EXPECT_EQ(day.store->processes().selection(), std::set<std::int32_t>{2311});
@@ -208,7 +214,7 @@ TEST_F(ProcessTableTest, clicksAndKeysReachTheStore) {
   emit table.findChild<QLineEdit*>()->textEdited("zzz");
   test::BusyAfternoon::settle();
   EXPECT_EQ(day.store->processes().query(), "zzz");
-  EXPECT_EQ(table.model().rowCount(), 0);
+  EXPECT_EQ(rowsOf(table).rowCount(), 0);
 }
 
 TEST_F(ProcessTableTest, rowsHoldTheirOrderWhileThePointerIsOverThem) {
@@ -225,18 +231,18 @@ TEST_F(ProcessTableTest, rowsHoldTheirOrderWhileThePointerIsOverThem) {
     test::BusyAfternoon::settle();
   };
   publish({proc(1, 1, "a", 50), proc(2, 1, "b", 40), proc(3, 1, "c", 30)});
-  ASSERT_EQ(pids(table.model()), (std::vector<std::int32_t>{1, 2, 3}));
-  test::pointerComesOver(table.list(), {10, 10});
+  ASSERT_EQ(pids(rowsOf(table)), (std::vector<std::int32_t>{1, 2, 3}));
+  test::pointerComesOver(listOf(table), {10, 10});
 
   // c overtakes both and a newcomer is the busiest: the rows stay, the newcomer comes last.
   publish({proc(1, 1, "a", 50), proc(2, 1, "b", 40), proc(3, 1, "c", 80), proc(4, 1, "d", 99)});
-  EXPECT_EQ(pids(table.model()), (std::vector<std::int32_t>{1, 2, 3, 4}));
-  EXPECT_EQ(table.model().proc(2).cpu, 80);
+  EXPECT_EQ(pids(rowsOf(table)), (std::vector<std::int32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(rowsOf(table).proc(2).cpu, 80);
 
   QEvent leave(QEvent::Leave);
-  QApplication::sendEvent(table.list(), &leave);
+  QApplication::sendEvent(listOf(table), &leave);
   test::BusyAfternoon::settle();
-  EXPECT_EQ(pids(table.model()), (std::vector<std::int32_t>{4, 3, 1, 2}));
+  EXPECT_EQ(pids(rowsOf(table)), (std::vector<std::int32_t>{4, 3, 1, 2}));
 }
 
 TEST_F(ProcessTableTest, theActionBarNeverHidesASelectedRow) {
@@ -244,15 +250,15 @@ TEST_F(ProcessTableTest, theActionBarNeverHidesASelectedRow) {
   table.resize(900, 300);
   table.show();
   test::BusyAfternoon::settle();
-  ProcessListView* list = table.list();
+  ProcessListView* list = listOf(table);
   // The lowest row in sight, under where the bar will rest.
   const int lowest = list->indexAt(QPoint(20, list->viewport()->height() - 10)).row();
   ASSERT_GE(lowest, 0);
-  const std::int32_t pid = table.model().proc(lowest).pid;
+  const std::int32_t pid = rowsOf(table).proc(lowest).pid;
   day.store->setSelection({pid});
   test::BusyAfternoon::settle();
   ASSERT_TRUE(table.findChild<ActionBar*>()->isVisible());
-  const QRect row = list->visualRect(table.model().index(*rowOf(table.model(), {pid, 0})));
+  const QRect row = list->visualRect(rowsOf(table).index(*rowOf(rowsOf(table), {pid, 0})));
   const int rowBottom = list->viewport()->mapTo(&table, row.bottomLeft()).y();
   EXPECT_GT(rowBottom, 0);
   EXPECT_LT(rowBottom, table.findChild<ActionBar*>()->geometry().top());
@@ -269,11 +275,11 @@ TEST_F(ProcessTableTest, theCountSaysWhatIsListedAndHowMuchOfItIsTheUsers) {
   table.resize(900, 500);
   table.show();
   test::BusyAfternoon::settle();
-  EXPECT_EQ(table.model().rowCount(), 10);  // Xwayland, another user's, is listed too
-  EXPECT_EQ(table.countLabel()->text(), "10 processes, 9 of them yours");
+  EXPECT_EQ(rowsOf(table).rowCount(), 10);  // Xwayland, another user's, is listed too
+  EXPECT_EQ(countOf(table)->text(), "10 processes, 9 of them yours");
   day.store->setQuery("xway");
   test::BusyAfternoon::settle();
-  EXPECT_EQ(table.countLabel()->text(), "1 process, 0 yours");
+  EXPECT_EQ(countOf(table)->text(), "1 process, 0 yours");
 }
 
 TEST_F(ProcessTableTest, aNarrowHeaderPutsTheControlsBelowAndCutsNothing) {
@@ -288,7 +294,7 @@ TEST_F(ProcessTableTest, aNarrowHeaderPutsTheControlsBelowAndCutsNothing) {
   auto* title = table.findChildren<PlainLabel*>().front();
   EXPECT_EQ(title->text(), "Running");
   EXPECT_GE(title->width(), title->sizeHint().width());
-  PlainLabel* count = table.countLabel();
+  PlainLabel* count = countOf(table);
   EXPECT_GE(count->width(), count->sizeHint().width());  // a figure is never cut
   const QRect countAt(count->mapTo(&table, QPoint()), count->size()), sortAt(sort->mapTo(&table, QPoint()), sort->size());
   EXPECT_FALSE(countAt.intersects(sortAt));
@@ -302,10 +308,10 @@ TEST_F(ProcessTableTest, aSelectedRowAndItsCheckStandOutInBothLooks) {
     table.resize(900, 500);
     table.show();
     test::BusyAfternoon::settle();
-    ProcessListView* list = table.list();
+    ProcessListView* list = listOf(table);
     const QImage shot = list->viewport()->grab().toImage();
     const auto rowGeometry = [&](std::int32_t pid) {
-      const QRect rect = list->visualRect(table.model().index(*rowOf(table.model(), {pid, 0})));
+      const QRect rect = list->visualRect(rowsOf(table).index(*rowOf(rowsOf(table), {pid, 0})));
       return processRowGeometry(list->viewport()->width(), rect.top());
     };
     const auto selected = rowGeometry(2311), other = rowGeometry(2398);
@@ -329,9 +335,9 @@ TEST_F(ProcessTableTest, onlyTheKeyboardRingsARowAndItAlwaysFindsOneToActOn) {
   table.show();
   table.activateWindow();
   test::BusyAfternoon::settle();
-  ProcessListView* list = table.list();
+  ProcessListView* list = listOf(table);
   const auto rowRect = [&](std::int32_t pid) {
-    return list->visualRect(table.model().index(*rowOf(table.model(), {pid, 0})));
+    return list->visualRect(rowsOf(table).index(*rowOf(rowsOf(table), {pid, 0})));
   };
   const auto ground = [&](const QImage& shot, const QRect& row) {
     return shot.pixelColor(int(processRowGeometry(row.width(), row.top()).cpu.left()) - 100, row.center().y());
@@ -363,7 +369,7 @@ TEST_F(ProcessTableTest, onlyTheKeyboardRingsARowAndItAlwaysFindsOneToActOn) {
   ASSERT_TRUE(list->hasFocus());
   ASSERT_TRUE(list->currentIndex().isValid());
   EXPECT_EQ(list->currentIndex().row(), 0);
-  const std::int32_t first = table.model().proc(0).pid;
+  const std::int32_t first = rowsOf(table).proc(0).pid;
   row = rowRect(first);
   shot = list->viewport()->grab().toImage();
   EXPECT_GE(ringAtEdge(shot, row, ground(shot, row)), 3);
@@ -371,7 +377,7 @@ TEST_F(ProcessTableTest, onlyTheKeyboardRingsARowAndItAlwaysFindsOneToActOn) {
   EXPECT_EQ(day.store->processes().selection(), std::set<std::int32_t>{first});
   key(list, Qt::Key_Down);
   key(list, Qt::Key_Space);
-  EXPECT_EQ(day.store->processes().selection(), (std::set<std::int32_t>{first, table.model().proc(1).pid}));
+  EXPECT_EQ(day.store->processes().selection(), (std::set<std::int32_t>{first, rowsOf(table).proc(1).pid}));
 }
 
 TEST_F(ProcessTableTest, aNameCutShortReadsWholeWithItsPidInTheRowsToolTip) {
@@ -385,10 +391,10 @@ TEST_F(ProcessTableTest, aNameCutShortReadsWholeWithItsPidInTheRowsToolTip) {
              {.pid = 78, .name = "sh", .path = "/usr/bin/sh", .startTime = 1}};
   day.store->apply(s);
   test::BusyAfternoon::settle();
-  ProcessListView* list = table.list();
+  ProcessListView* list = listOf(table);
   const auto tipAt = [&](std::int32_t pid) {
     QToolTip::hideText();
-    const QRect row = list->visualRect(table.model().index(*rowOf(table.model(), {pid, 1})));
+    const QRect row = list->visualRect(rowsOf(table).index(*rowOf(rowsOf(table), {pid, 1})));
     const QPoint at(int(processRowGeometry(row.width(), row.top()).name.center().x()), row.center().y());
     QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
     QApplication::sendEvent(list->viewport(), &help);
@@ -406,7 +412,7 @@ TEST_F(ProcessTableTest, aTickKeepsTheListWhereItWasScrolledAndItsBarInPlace) {
   table.resize(900, 300);
   table.show();
   test::BusyAfternoon::settle();
-  ProcessListView* list = table.list();
+  ProcessListView* list = listOf(table);
   QScrollBar* bar = list->verticalScrollBar();
   int changes = 0;
   QObject::connect(bar, &QScrollBar::rangeChanged, [&] { ++changes; });

@@ -14,6 +14,7 @@
 #include "tests/App/ShellFixture.hpp"
 #include "tests/support/TestProcesses.hpp"
 #include "tests/support/PillPlace.hpp"
+#include "tests/support/ShownText.hpp"
 
 using namespace qel;
 
@@ -28,6 +29,9 @@ void click(QWidget* widget, QPointF at) {
     QApplication::sendEvent(widget, &e);
   }
 }
+
+// The sentence under the control's choices: the last of the lines it shows.
+QString noteOf(const TameControl& control) { return test::shownLabels(control).back(); }
 
 class TameTest : public test::ShellTest {
  protected:
@@ -76,11 +80,11 @@ TEST_F(TameTest, saysBeforeSlowingWhenSlowingCantBeUndone) {
   {
     test::WithoutCapability user(CAP_SYS_NICE);  // as for an ordinary user
     TameControl control{store->taming(), store->processes(), *store, live};
-    EXPECT_TRUE(control.noteLabel()->text().endsWith(" Slowing it down can't be undone until org.example.Mail restarts."));
+    EXPECT_TRUE(noteOf(control).endsWith(" Slowing it down can't be undone until org.example.Mail restarts."));
   }
   if (test::runsAsRoot()) {
     TameControl control{store->taming(), store->processes(), *store, live};  // whoever may renice can undo it
-    EXPECT_FALSE(control.noteLabel()->text().contains("can't be undone"));
+    EXPECT_FALSE(noteOf(control).contains("can't be undone"));
   }
 }
 
@@ -88,20 +92,21 @@ TEST_F(TameTest, theSwitchSetsAndRemovesTheRuleAndTheListFollows) {
   TameControl control{store->taming(), store->processes(), *store, mail};
   TameRulesSection rules{store->taming(), store->processes(), *store};
   EXPECT_TRUE(rules.isHidden());
-  ASSERT_TRUE(control.segment());
+  auto* choices = control.findChild<PillSegment*>();
+  ASSERT_TRUE(choices);
   control.resize(control.sizeHint());
-  EXPECT_TRUE(control.segment()->isSelected(0));
+  EXPECT_TRUE(choices->isSelected(0));
 
-  click(control.segment(), test::pillPlace(*control.segment(), 2).center());
+  click(choices, test::pillPlace(*choices, 2).center());
   EXPECT_EQ(store->taming().tameRules().at(kApp), "pause");
   control.refresh();
   rules.sync();
-  EXPECT_TRUE(control.segment()->isSelected(2));
-  EXPECT_TRUE(control.noteLabel()->text().startsWith("After you switch to another app, org.example.Mail pauses"));
+  EXPECT_TRUE(choices->isSelected(2));
+  EXPECT_TRUE(noteOf(control).startsWith("After you switch to another app, org.example.Mail pauses"));
   EXPECT_FALSE(rules.isHidden());
   EXPECT_EQ(rules.findChildren<QAbstractButton*>().size(), 1);
 
-  click(control.segment(), test::pillPlace(*control.segment(), 0).center());
+  click(choices, test::pillPlace(*choices, 0).center());
   EXPECT_TRUE(store->taming().tameRules().empty());
   rules.sync();
   EXPECT_TRUE(rules.isHidden());
@@ -110,7 +115,9 @@ TEST_F(TameTest, theSwitchSetsAndRemovesTheRuleAndTheListFollows) {
 TEST_F(TameTest, anUnknownRuleWordHighlightsNothingAndTheListSaysItSlows) {
   store->taming().setTameRules({{kApp, "sometimes"}});
   TameControl control{store->taming(), store->processes(), *store, mail};
-  for (int i = 0; i < control.segment()->count(); ++i) EXPECT_FALSE(control.segment()->isSelected(i));
+  const auto* choices = control.findChild<PillSegment*>();
+  ASSERT_TRUE(choices);
+  for (int i = 0; i < choices->count(); ++i) EXPECT_FALSE(choices->isSelected(i));
   EXPECT_EQ(tameRuleText("sometimes"), "Slows down after you switch away");
   TameRulesSection rules{store->taming(), store->processes(), *store};
   auto* remove = rules.findChild<QAbstractButton*>();
@@ -123,6 +130,6 @@ TEST_F(TameTest, nothingIsOfferedForAProgramOutsideAnyApp) {
   TameControl control{store->taming(), store->processes(), *store,
                       {.pid = 3400, .name = "python3", .path = "/usr/bin/python3", .appKey = "/usr/bin/python3"}};
   EXPECT_FALSE(control.key());
-  EXPECT_EQ(control.segment(), nullptr);
+  EXPECT_EQ(control.findChild<PillSegment*>(), nullptr);
   EXPECT_TRUE(control.isHidden());
 }

@@ -241,7 +241,8 @@ TEST(OverviewPage, theRingGivesWayBeforeTheProcessHeaderIsCut) {
   BusyAfternoon::settle();
   auto* table = page->findChild<ProcessTable*>();
   ASSERT_NE(table, nullptr);
-  EXPECT_GE(table->countLabel()->width(), table->countLabel()->sizeHint().width());  // the count in full
+  const auto* count = table->findChildren<PlainLabel*>().at(1);  // beside the table's title
+  EXPECT_GE(count->width(), count->sizeHint().width());  // the count in full
   EXPECT_LT(page->ringColumn()->width(), 440 + 2 * DayRingView::kBleed);
 
   host.window.resize(952, 600);  // the window's minimum: the ring at its smallest, the count shortened
@@ -273,8 +274,9 @@ TEST(OverviewPage, theColumnsStandInOnePlaceWhateverTheProcessCount) {
     BusyAfternoon::settle();
     auto* table = page->findChild<ProcessTable*>();
     ASSERT_NE(table, nullptr);
-    EXPECT_TRUE(table->countLabel()->text().startsWith(QString::number(count))) << table->countLabel()->text().toStdString();
-    EXPECT_GE(table->countLabel()->width(), table->countLabel()->sizeHint().width());  // in full
+    const auto* shown = table->findChildren<PlainLabel*>().at(1);  // the count beside the table's title
+    EXPECT_TRUE(shown->text().startsWith(QString::number(count))) << shown->text().toStdString();
+    EXPECT_GE(shown->width(), shown->sizeHint().width());  // in full
     rings.push_back(page->ringColumn()->width());
   }
   EXPECT_EQ(rings, std::vector<int>(3, rings.front()));
