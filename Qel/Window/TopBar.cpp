@@ -32,20 +32,19 @@ int widthOf(const QWidget* w, CapsuleButton::Form form) {
 
 }  // namespace
 
-TopBar::TopBar(const ViewContext& context, const ViewRegistry& registry, QWidget* parent)
-    : QWidget(parent),
-      replay_(new CircleIconButton("clock.arrow.circlepath",
-                                   text(Lkey("What just happened: replay the last 60 seconds (Ctrl+Alt+E)")),
-                                   text(Lkey("What just happened")), this)),
-      settings_(new CircleIconButton("gearshape", text(Lkey("Settings")), text(Lkey("Settings")), this)) {
+TopBar::TopBar(const ViewContext& context, const ViewRegistry& registry, QWidget* parent) : QWidget(parent) {
+  auto* replay = new CircleIconButton("clock.arrow.circlepath",
+                                      text(Lkey("What just happened: replay the last 60 seconds (Ctrl+Alt+E)")),
+                                      text(Lkey("What just happened")), this);
+  auto* settings = new CircleIconButton("gearshape", text(Lkey("Settings")), text(Lkey("Settings")), this);
   auto* row = Layouts::row(this, Space::s);
   for (const auto& item : registry.topBarItems())
     if (QWidget* w = item(context, this)) row->addWidget(w, 0, Qt::AlignVCenter);
-  row->addWidget(replay_, 0, Qt::AlignVCenter);
-  row->addWidget(settings_, 0, Qt::AlignVCenter);
-  connect(replay_, &QAbstractButton::clicked, this, [&registry] { registry.replay(); });
+  row->addWidget(replay, 0, Qt::AlignVCenter);
+  row->addWidget(settings, 0, Qt::AlignVCenter);
+  connect(replay, &QAbstractButton::clicked, this, [&registry] { registry.replay(); });
   Navigator& navigator = context.navigator;
-  connect(settings_, &QAbstractButton::clicked, this, [&navigator] { navigator.openSettings(); });
+  connect(settings, &QAbstractButton::clicked, this, [&navigator] { navigator.openSettings(); });
 }
 
 void TopBar::setForm(CapsuleButton::Form form) {

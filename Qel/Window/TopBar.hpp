@@ -8,16 +8,11 @@
 
 namespace qel {
 
-class CircleIconButton;
-
 class TopBar : public QWidget {
   Q_OBJECT
 
  public:
   TopBar(const ViewContext& context, const ViewRegistry& registry, QWidget* parent = nullptr);
-
-  CircleIconButton* replayButton() const { return replay_; }
-  CircleIconButton* settingsButton() const { return settings_; }
 
   // Its notices (the capsules among its items) say all, less, or show their symbols alone, as
   // the room beside the tabs allows.
@@ -27,8 +22,6 @@ class TopBar : public QWidget {
   int widthAt(CapsuleButton::Form form) const;
 
  private:
-  CircleIconButton* replay_;
-  CircleIconButton* settings_;
   CapsuleButton::Form form_ = CapsuleButton::Form::full;
 };
 

@@ -24,6 +24,7 @@
 #include "tests/App/ShellFixture.hpp"
 #include "tests/support/Gallery.hpp"
 #include "tests/support/FeedServer.hpp"
+#include "tests/support/ShownText.hpp"
 #include "tests/Window/Covered.hpp"
 #include "tests/Window/Probe.hpp"
 
@@ -221,9 +222,11 @@ TEST_F(RootViewTest, languageChangeRemakesEveryVisibleText) {
   EXPECT_EQ(bar->tab(Page::overview)->accessibleName(), "Übersicht");
   auto* overview = shown.root->pageView()->findChild<OverviewPage*>();
   ASSERT_NE(overview, nullptr);
-  EXPECT_EQ(overview->metricRows().at(1)->name(), "Speicher");
-  EXPECT_TRUE(shown.root->findChild<TopBar*>()->settingsButton()->toolTip().contains("Einstellungen"));
-  EXPECT_EQ(shown.root->findChild<TopBar*>()->replayButton()->accessibleName(), "Rückblick");
+  EXPECT_EQ(overview->findChildren<MetricRow*>().at(1)->name(), "Speicher");
+  const auto circles = shown.root->findChild<TopBar*>()->findChildren<CircleIconButton*>();  // replay, settings
+  ASSERT_EQ(circles.size(), 2);
+  EXPECT_EQ(circles[0]->accessibleName(), "Rückblick");
+  EXPECT_TRUE(circles[1]->toolTip().contains("Einstellungen"));
 
   store->set(Setting::language, "en");
   settle();
@@ -238,16 +241,19 @@ TEST_F(RootViewTest, topBarSitsTopRightAndActs) {
   TopBar* bar = shown.root->findChild<TopBar*>();
   EXPECT_EQ(bar->geometry().right() + 1, kW - 16);
   EXPECT_EQ(bar->geometry().top(), 12);
-  EXPECT_LT(bar->findChild<QLabel*>()->geometry().left(), bar->replayButton()->geometry().left());
-  EXPECT_LT(bar->replayButton()->geometry().left(), bar->settingsButton()->geometry().left());
+  QAbstractButton* replay = test::buttonReading(*bar, "What just happened");
+  QAbstractButton* settings = test::buttonReading(*bar, "Settings");
+  ASSERT_TRUE(replay && settings);
+  EXPECT_LT(bar->findChild<QLabel*>()->geometry().left(), replay->geometry().left());
+  EXPECT_LT(replay->geometry().left(), settings->geometry().left());
 
-  bar->replayButton()->click();
-  bar->settingsButton()->click();
+  replay->click();
+  settings->click();
   settle();
   EXPECT_EQ(replays, 1);
   EXPECT_TRUE(store->navigation().showingSettings());
   // The circle's faint fill at its edge, the grey symbol in its middle.
-  const QPoint edge = bar->settingsButton()->mapTo(&shown.window, QPoint(3, 17));
+  const QPoint edge = settings->mapTo(&shown.window, QPoint(3, 17));
   const QColor bg = Palette::rgb(0xF3F5F4);
   EXPECT_TRUE(near(shown.at(edge.x(), edge.y()), over(bg, Qt::black, 0.05), 3));
 }
@@ -332,8 +338,12 @@ TEST_F(RootViewTest, toastShowsUntrustedTextAsWrittenAndLeaves) {
   const auto inRoot = [&shown](const QWidget* w) { return QRect(w->mapTo(shown.root, QPoint(0, 0)), w->size()); };
   auto* overview = shown.root->pageView()->findChild<OverviewPage*>();
   ASSERT_NE(overview, nullptr);
-  EXPECT_FALSE(toast->geometry().intersects(inRoot(overview->statusTitle())));
-  EXPECT_FALSE(toast->geometry().intersects(inRoot(overview->statusDetail())));
+  const StatusLine status = store->day().status();
+  for (const std::string& line : {status.title, status.detail}) {
+    const QLabel* label = test::labelShowing(*overview, QString::fromStdString(line));
+    ASSERT_TRUE(label) << line;
+    EXPECT_FALSE(toast->geometry().intersects(inRoot(label))) << line;
+  }
   store->setPage(Page::mem);
   settle();
   auto* head = shown.root->pageView()->findChild<PageHead*>();

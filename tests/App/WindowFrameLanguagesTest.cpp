@@ -11,6 +11,7 @@
 #include "Qel/Kit/Widgets/RoundGlyphButton.hpp"
 #include "Qel/Kit/Widgets/TextButton.hpp"
 #include "Qel/Text/Loc.hpp"
+#include "Qel/Window/Overview/DayRingView.hpp"
 #include "Qel/Window/Overview/OverviewPage.hpp"
 #include "Qel/Window/Overview/RingControls.hpp"
 #include "Qel/Window/TabBar.hpp"
@@ -21,6 +22,7 @@
 #include "tests/support/FeedServer.hpp"
 #include "tests/support/Gallery.hpp"
 #include "tests/support/InEveryLanguage.hpp"
+#include "tests/support/ShownText.hpp"
 
 using namespace qel;
 
@@ -151,7 +153,9 @@ TEST_P(FrameInEveryLanguage, backToNowReadsWhole) {
     test::BusyAfternoon::settle();
     auto* page = shown.window.findChild<OverviewPage*>();
     ASSERT_TRUE(page);
-    RingControls* controls = page->controls();
+    RingControls* controls = page->findChild<RingControls*>();
+    ASSERT_TRUE(controls);
+    const QWidget* ringColumn = page->findChild<DayRingView*>()->parentWidget();
     const QRect switchBefore = placeIn(controls->findChild<PillSegment*>(), &shown.window);
     for (const auto& pick : {std::function<void()>([&] { day.store->setSelectedSlot(60); }),
                              std::function<void()>([&] { day.store->stepDay(-1); })}) {
@@ -161,8 +165,10 @@ TEST_P(FrameInEveryLanguage, backToNowReadsWhole) {
       ASSERT_TRUE(back->isVisible()) << at(size);
       EXPECT_EQ(back->text().toStdString(), L("Back to now")) << at(size);
       EXPECT_GE(back->width(), back->sizeHint().width()) << at(size);
-      EXPECT_TRUE(placeIn(page->ringColumn(), &shown.window).contains(placeIn(back, &shown.window))) << at(size);
-      EXPECT_TRUE(placeIn(controls, &shown.window).contains(placeIn(controls->exportDay(), &shown.window))) << at(size);
+      EXPECT_TRUE(placeIn(ringColumn, &shown.window).contains(placeIn(back, &shown.window))) << at(size);
+      const QWidget* exportDay = test::buttonTipped(*controls, QString::fromStdString(L("Export this day as an image")));
+      ASSERT_TRUE(exportDay) << at(size);
+      EXPECT_TRUE(placeIn(controls, &shown.window).contains(placeIn(exportDay, &shown.window))) << at(size);
       const auto cuts = test::cutTexts(shown.window);
       EXPECT_TRUE(cuts.empty()) << at(size) << test::listed(cuts);
     }

@@ -63,12 +63,6 @@ QAbstractButton* endButton(const QWidget& sheet) {
 }
 // Whether the sheet says its process has ended.
 bool saysEnded(const QWidget& sheet) { return std::ranges::count(test::shownLabels(sheet), "This process has ended") > 0; }
-// The label of `sheet` showing `text`; null when none does.
-QLabel* labelShowing(const QWidget& sheet, const QString& text) {
-  for (auto* label : sheet.findChildren<QLabel*>())
-    if (label->text() == text && label->isVisibleTo(&sheet)) return label;
-  return nullptr;
-}
 
 AppProfile profileOf(int days, std::optional<AppProfile::Change> change = {}) {
   AppProfile p;
@@ -380,17 +374,17 @@ TEST_F(ProcessDetailTest, aHostileNameIsShownLiterally) {
   publish({{.pid = 801, .name = hostile, .path = "/tmp/<i>a</i>\n/run", .cpu = 1, .startTime = 7}});
   auto sheet = open(801);
   ASSERT_FALSE(saysEnded(*sheet));
-  const QLabel* name = labelShowing(*sheet, "<b>x</b>&amp;gnp.exe");
+  const QLabel* name = test::labelShowing(*sheet, "<b>x</b>&amp;gnp.exe");
   ASSERT_TRUE(name);
   EXPECT_EQ(name->textFormat(), Qt::PlainText);
-  const QLabel* path = labelShowing(*sheet, "/tmp/<i>a</i>/run");
+  const QLabel* path = test::labelShowing(*sheet, "/tmp/<i>a</i>/run");
   ASSERT_TRUE(path);
   EXPECT_EQ(path->textFormat(), Qt::PlainText);
   EXPECT_EQ(endButton(*sheet)->accessibleName(), "End <b>x</b>&amp;gnp.exe");
 
   // A path that is empty says so.
   publish({{.pid = 802, .name = "k", .cpu = 1, .startTime = 8}});
-  EXPECT_TRUE(labelShowing(*open(802), "Unknown path"));
+  EXPECT_TRUE(test::labelShowing(*open(802), "Unknown path"));
 
   // Force quit asks about the process by its name as written, and by its pid.
   publish({{.pid = 1705, .name = "<u>Firefox<u><!--", .cpu = 1, .startTime = 9}});
@@ -449,7 +443,7 @@ TEST_F(ProcessDetailTest, theWindowOpensItAndEveryWayOfClosingClearsTheDetailPid
   day.store->setDetailPID(2311);
   BusyAfternoon::settle();
   ASSERT_TRUE(sheet());
-  EXPECT_TRUE(labelShowing(*sheet(), "firefox"));
+  EXPECT_TRUE(test::labelShowing(*sheet(), "firefox"));
   shownButton(*sheet(), "Close")->click();
   BusyAfternoon::settle();
   EXPECT_EQ(day.store->navigation().detailPID(), std::nullopt);

@@ -117,7 +117,7 @@ TEST_F(IncidentSheetTest, theTopBarsReplayOpensTheSheetAndDoneOrReturnCloseIt) {
   // The program's replay: the store's analysis of the last minute becomes the incident.
   registry.setReplay([this] { store->setIncident(store->insights().insight().analyze(store->clock().now())); });
   TopBar bar(context(), registry);
-  bar.replayButton()->click();
+  test::buttonReading(bar, "What just happened")->click();
   settle();
   auto* sheet = shown();
   ASSERT_NE(sheet, nullptr);

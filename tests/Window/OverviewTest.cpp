@@ -32,6 +32,7 @@
 #include "tests/Window/BusyAfternoon.hpp"
 #include "tests/Window/Probe.hpp"
 #include "tests/support/PillPlace.hpp"
+#include "tests/support/ShownText.hpp"
 
 using namespace qel;
 using test::BusyAfternoon;
@@ -46,6 +47,13 @@ class OverviewFactsTest : public test::ShellTest {
     store->apply(s);
   }
 };
+
+// The line that names the selected stretch; null while none shows.
+PlainLabel* stretchLine(const OverviewPage& page) {
+  for (auto* label : page.findChildren<PlainLabel*>())
+    if (label->text().startsWith("This moment is inside") && label->isVisibleTo(&page)) return label;
+  return nullptr;
+}
 
 std::vector<std::string> icons(const std::vector<ChipFacts>& chips) {
   std::vector<std::string> out;
@@ -145,7 +153,7 @@ TEST(OverviewPage, aSelectedMomentIsOneTimeEverywhereAndTheRowsShowItsValues) {
   ShownOverview shown;
   Store& store = *shown.day.store;
   const auto row = [&](Page page) -> MetricRow* {
-    for (auto* r : shown.page->metricRows())
+    for (auto* r : shown.page->findChildren<MetricRow*>())
       if (r->name() == title(page) || (page == Page::gpu && r->name() == "GPU")) return r;
     return nullptr;
   };
@@ -160,21 +168,21 @@ TEST(OverviewPage, aSelectedMomentIsOneTimeEverywhereAndTheRowsShowItsValues) {
   shown.select(84);
   EXPECT_EQ(store.day().selectedSlot(), 83);
   EXPECT_EQ(store.day().moment().label, store.day().slotLabel(83));
-  ASSERT_NE(qobject_cast<EventNote*>(shown.page->selectionNote()), nullptr);
+  ASSERT_NE(shown.page->findChild<EventNote*>(), nullptr);
   // The rows: CPU and memory as they were then, along the day up to it; the rest was not kept.
   const DayBucket bucket = *store.day().day()[83];
   EXPECT_EQ(row(Page::cpu)->valueText().toStdString(), fmtPercent(bucket.cpu));
   EXPECT_EQ(row(Page::mem)->valueText().toStdString(), fmtPercent(bucket.mem));
-  EXPECT_EQ(row(Page::cpu)->sparkline()->values().back(), bucket.cpu);
+  EXPECT_EQ(row(Page::cpu)->findChild<Sparkline*>()->values().back(), bucket.cpu);
   EXPECT_EQ(row(Page::net)->valueText(), "—");
-  EXPECT_TRUE(row(Page::net)->sparkline()->values().empty());
+  EXPECT_TRUE(row(Page::net)->findChild<Sparkline*>()->values().empty());
 
   // A second of the last minute: every line up to it and its value then.
   store.setRingMode(RingMode::live);
   shown.select(30);
   ASSERT_GT(store.live().netHist().size(), 30u);
   EXPECT_EQ(row(Page::net)->valueText().toStdString(), fmtRate(store.live().netHist()[30]));
-  EXPECT_EQ(row(Page::cpu)->sparkline()->values().size(), 31u);
+  EXPECT_EQ(row(Page::cpu)->findChild<Sparkline*>()->values().size(), 31u);
 
   store.setSelectedSlot(std::nullopt);  // back to now
   BusyAfternoon::settle();
@@ -185,13 +193,16 @@ TEST(OverviewPage, theSelectionBringsOneNoteAndTheStretchLine) {
   test::useAppearance("light");
   ShownOverview shown;
   OverviewPage* page = shown.page;
-  EXPECT_EQ(page->selectionNote(), nullptr);
-  EXPECT_FALSE(page->stretchLine()->isVisible());
+  EXPECT_EQ(page->findChild<EventNote*>(), nullptr);
+  EXPECT_EQ(page->findChild<MarkNote*>(), nullptr);
+  EXPECT_FALSE(stretchLine(*page));
   EXPECT_EQ(shown.processTables, 1);
   // Nothing selected takes no room: the rows stand one gap below the status.
-  const QWidget* status = page->statusTitle()->parentWidget();
-  EXPECT_EQ(page->metricRows().front()->parentWidget()->y(), status->geometry().bottom() + 1 + Space::heroGap);
-  const auto chips = page->chipRow()->findChildren<StatusChip*>();
+  const QLabel* title = test::labelShowing(*page, QString::fromStdString(shown.day.store->day().status().title));
+  ASSERT_TRUE(title);
+  const QWidget* status = title->parentWidget();
+  EXPECT_EQ(page->findChild<MetricRow*>()->parentWidget()->y(), status->geometry().bottom() + 1 + Space::heroGap);
+  const auto chips = page->findChildren<StatusChip*>();
   ASSERT_EQ(chips.size(), 3u);  // warm, on battery, disk free
   EXPECT_EQ(chips[0]->accessibleName(), "Thermal state: Warm");  // read as its help, not its value
   EXPECT_EQ(chips[1]->icon(), "battery.50");
@@ -201,34 +212,38 @@ TEST(OverviewPage, theSelectionBringsOneNoteAndTheStretchLine) {
   }
 
   shown.select(83);  // the release build: an event, inside the stretch, with a mark close by
-  auto* event = qobject_cast<EventNote*>(page->selectionNote());
+  auto* event = page->findChild<EventNote*>();
   ASSERT_NE(event, nullptr);
   EXPECT_EQ(event->stripe(), AdaptiveColor(Palette::warn()));
-  EXPECT_TRUE(page->stretchLine()->isVisible());
-  EXPECT_TRUE(page->stretchLine()->findChild<PlainLabel*>()->text().contains("Release build"));
-  page->stretchLine()->findChild<TextButton*>()->click();
+  ASSERT_TRUE(stretchLine(*page));
+  EXPECT_TRUE(stretchLine(*page)->text().contains("Release build"));
+  test::buttonReading(*page, "View summary")->click();
   ASSERT_TRUE(shown.day.store->navigation().stretchReport());
   EXPECT_EQ(shown.day.store->navigation().stretchReport()->name, "Release build");
 
   shown.select(87);  // memory tight
-  event = qobject_cast<EventNote*>(page->selectionNote());
+  event = page->findChild<EventNote*>();
   ASSERT_NE(event, nullptr);
   EXPECT_EQ(event->stripe(), AdaptiveColor(Palette::strain()));
 
   shown.select(52);  // 08:45, an app opened: marks only
-  auto* marks = qobject_cast<MarkNote*>(page->selectionNote());
+  EXPECT_EQ(page->findChild<EventNote*>(), nullptr);
+  auto* marks = page->findChild<MarkNote*>();
   ASSERT_NE(marks, nullptr);
-  EXPECT_FALSE(page->stretchLine()->isVisible());
+  EXPECT_FALSE(stretchLine(*page));
 
   shown.select(25);  // asleep: the sleep's own note is a later view; no other note stands in
-  EXPECT_EQ(page->selectionNote(), nullptr);
+  EXPECT_EQ(page->findChild<EventNote*>(), nullptr);
+  EXPECT_EQ(page->findChild<MarkNote*>(), nullptr);
 
   // The usual-load note stays under the ring in either mode.
-  EXPECT_TRUE(page->usualLoadNote()->isVisible());
+  const auto usualLoad = [&] { return QString::fromStdString(shown.day.store->day().baselineNote()); };
+  ASSERT_FALSE(usualLoad().isEmpty());
+  EXPECT_TRUE(test::labelShowing(*page, usualLoad()));
   RingControls::setMode(*shown.day.store, RingMode::live);
   BusyAfternoon::settle();
-  EXPECT_TRUE(page->usualLoadNote()->isVisible());
-  EXPECT_FALSE(page->usualLoadNote()->text().isEmpty());
+  ASSERT_FALSE(usualLoad().isEmpty());
+  EXPECT_TRUE(test::labelShowing(*page, usualLoad()));
 }
 
 TEST(OverviewPage, theRingGivesWayBeforeTheProcessHeaderIsCut) {
@@ -243,18 +258,19 @@ TEST(OverviewPage, theRingGivesWayBeforeTheProcessHeaderIsCut) {
   ASSERT_NE(table, nullptr);
   const auto* count = table->findChildren<PlainLabel*>().at(1);  // beside the table's title
   EXPECT_GE(count->width(), count->sizeHint().width());  // the count in full
-  EXPECT_LT(page->ringColumn()->width(), 440 + 2 * DayRingView::kBleed);
+  const QWidget* ringColumn = page->findChild<DayRingView*>()->parentWidget();
+  EXPECT_LT(ringColumn->width(), 440 + 2 * DayRingView::kBleed);
 
   host.window.resize(952, 600);  // the window's minimum: the ring at its smallest, the count shortened
   page->resize(952, 600);
   BusyAfternoon::settle();
-  EXPECT_EQ(page->ringColumn()->width(), 320 + 2 * DayRingView::kBleed);
+  EXPECT_EQ(ringColumn->width(), 320 + 2 * DayRingView::kBleed);
   EXPECT_LE(table->findChild<QLineEdit*>()->mapTo(page, QPoint(table->findChild<QLineEdit*>()->width(), 0)).x(), page->width());
 
   host.window.resize(1800, 900);  // a wide window: the ring grows to its largest
   page->resize(1800, 900);
   BusyAfternoon::settle();
-  EXPECT_EQ(page->ringColumn()->width(), 440 + 2 * DayRingView::kBleed);
+  EXPECT_EQ(ringColumn->width(), 440 + 2 * DayRingView::kBleed);
 }
 
 TEST(OverviewPage, theColumnsStandInOnePlaceWhateverTheProcessCount) {
@@ -277,7 +293,7 @@ TEST(OverviewPage, theColumnsStandInOnePlaceWhateverTheProcessCount) {
     const auto* shown = table->findChildren<PlainLabel*>().at(1);  // the count beside the table's title
     EXPECT_TRUE(shown->text().startsWith(QString::number(count))) << shown->text().toStdString();
     EXPECT_GE(shown->width(), shown->sizeHint().width());  // in full
-    rings.push_back(page->ringColumn()->width());
+    rings.push_back(page->findChild<DayRingView*>()->parentWidget()->width());  // the ring's column
   }
   EXPECT_EQ(rings, std::vector<int>(3, rings.front()));
 }
@@ -287,16 +303,18 @@ TEST(OverviewPage, metricRowsOpenTheirPagesAndReplayUsesThePageAccent) {
   Store& store = *shown.day.store;
   int replays = 0;
   shown.registry.setReplay([&] { ++replays; });
-  const auto& rows = shown.page->metricRows();
-  ASSERT_EQ(rows.size(), 6u);  // the afternoon has a GPU
+  const auto rows = shown.page->findChildren<MetricRow*>();
+  ASSERT_EQ(rows.size(), 6);  // the afternoon has a GPU
   EXPECT_EQ(rows[0]->valueText(), QString::fromStdString(fmtPercent(store.live().cpu().total)));
   store.select(40);
   rows[3]->click();  // Network
   BusyAfternoon::settle();
   EXPECT_EQ(store.navigation().page(), Page::net);
   EXPECT_EQ(store.day().selectedSlot(), std::nullopt);
-  EXPECT_EQ(shown.page->replayButton()->page(), Page::net);
-  shown.page->replayButton()->click();
+  auto* replay = qobject_cast<AccentPill*>(test::buttonReading(*shown.page, "Replay 60 s"));
+  ASSERT_TRUE(replay);
+  EXPECT_EQ(replay->page(), Page::net);
+  replay->click();
   EXPECT_EQ(replays, 1);
 }
 
@@ -317,26 +335,33 @@ TEST(RingControls, modeStepperAndBackToNow) {
   auto* controls = new RingControls(day.context());
   test::Host host(controls, QSize(528, 28));
   const auto settle = [] { BusyAfternoon::settle(); };
-  EXPECT_TRUE(controls->stepper()->isVisible());
-  EXPECT_FALSE(controls->nextDay()->isEnabled());  // today is the newest
-  EXPECT_TRUE(controls->previousDay()->isEnabled());
+  // The stepper: the day's title between its two arrows.
+  QAbstractButton* previous = test::buttonTipped(*controls, "Previous day");
+  QAbstractButton* next = test::buttonTipped(*controls, "Next day");
+  QAbstractButton* exportDay = test::buttonTipped(*controls, "Export this day as an image");
+  ASSERT_TRUE(previous && next && exportDay);
+  QWidget* stepper = previous->parentWidget();
+  const auto dayTitle = [stepper] { return stepper->findChild<QLabel*>()->text(); };
+  EXPECT_TRUE(stepper->isVisible());
+  EXPECT_FALSE(next->isEnabled());  // today is the newest
+  EXPECT_TRUE(previous->isEnabled());
   EXPECT_FALSE(controls->findChild<TextButton*>()->isVisible());
-  EXPECT_EQ(controls->dayTitle()->text(), "Today");
+  EXPECT_EQ(dayTitle(), "Today");
   // The export button stands 14 before the switch, outside the centred row.
   const auto leftOf = [controls](QWidget* w) { return w->mapTo(controls, QPoint(0, 0)).x(); };
-  EXPECT_TRUE(controls->exportDay()->isVisible());
-  EXPECT_EQ(controls->exportDay()->geometry().right() + 1, leftOf(controls->findChild<PillSegment*>()) - 14);
-  EXPECT_GT(leftOf(controls->stepper()), leftOf(controls->findChild<PillSegment*>()));  // the stepper after the switch
+  EXPECT_TRUE(exportDay->isVisible());
+  EXPECT_EQ(exportDay->geometry().right() + 1, leftOf(controls->findChild<PillSegment*>()) - 14);
+  EXPECT_GT(leftOf(stepper), leftOf(controls->findChild<PillSegment*>()));  // the stepper after the switch
 
-  controls->previousDay()->click();
+  previous->click();
   settle();
   EXPECT_EQ(store.day().viewDay(), "2026-06-16");
-  EXPECT_EQ(controls->dayTitle()->text(), "Yesterday");
+  EXPECT_EQ(dayTitle(), "Yesterday");
   EXPECT_TRUE(controls->findChild<TextButton*>()->isVisible());
-  for (int i = 0; i < 6; ++i) controls->previousDay()->click();  // past the oldest does nothing
+  for (int i = 0; i < 6; ++i) previous->click();  // past the oldest does nothing
   settle();
   EXPECT_EQ(store.day().viewDay(), "2026-06-12");
-  EXPECT_FALSE(controls->previousDay()->isEnabled());
+  EXPECT_FALSE(previous->isEnabled());
 
   store.select(30);
   RingControls::setMode(store, RingMode::day);  // "Day" again: the selection goes, the day stays
@@ -348,9 +373,9 @@ TEST(RingControls, modeStepperAndBackToNow) {
   EXPECT_EQ(store.day().ringMode(), RingMode::live);
   EXPECT_EQ(store.day().viewDay(), std::nullopt);
   EXPECT_EQ(store.day().selectedSlot(), std::nullopt);
-  EXPECT_FALSE(controls->stepper()->isVisible());
-  EXPECT_EQ(controls->stepper()->geometry().width() > 0, true);  // keeps its place
-  EXPECT_FALSE(controls->exportDay()->isVisible());
+  EXPECT_FALSE(stepper->isVisible());
+  EXPECT_EQ(stepper->geometry().width() > 0, true);  // keeps its place
+  EXPECT_FALSE(exportDay->isVisible());
   EXPECT_FALSE(controls->findChild<TextButton*>()->isVisible());
   store.select(20);  // a second selected
   settle();
@@ -372,10 +397,11 @@ TEST(RingControls, backToNowNeverRunsPastTheColumn) {
     ASSERT_TRUE(back->isVisible());
     EXPECT_LE(back->geometry().right(), width - 1) << width;
     EXPECT_GE(back->width(), back->sizeHint().width()) << width;  // whole words, never cut
-    EXPECT_GT(back->geometry().left(), controls->stepper()->mapTo(controls, QPoint(controls->stepper()->width(), 0)).x());
+    const QWidget* stepper = test::buttonTipped(*controls, "Previous day")->parentWidget();
+    EXPECT_GT(back->geometry().left(), stepper->mapTo(controls, QPoint(stepper->width(), 0)).x());
     EXPECT_EQ(back->text(), "Back to now");
     EXPECT_EQ(back->accessibleName(), "Back to now");
-    EXPECT_GE(controls->exportDay()->geometry().left(), 0) << width;
+    EXPECT_GE(test::buttonTipped(*controls, "Export this day as an image")->geometry().left(), 0) << width;
   }
 }
 

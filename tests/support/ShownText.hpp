@@ -1,6 +1,7 @@
 #pragma once
 // What Qt shows of a text: a tool tip, and a label in the automatic format, take anything that
-// looks like markup for markup. And which texts a view shows in its labels and buttons.
+// looks like markup for markup. And which texts a view shows in its labels and buttons, and the
+// labels and buttons that show them.
 #include <QAbstractButton>
 #include <QLabel>
 #include <QString>
@@ -29,6 +30,13 @@ inline std::vector<QString> shownLabels(const QWidget& root) {
   return out;
 }
 
+// The label inside `root` that shows `text` with it; null when none does.
+inline QLabel* labelShowing(const QWidget& root, const QString& text) {
+  for (auto* label : root.findChildren<QLabel*>())
+    if (label->text() == text && label->isVisibleTo(&root)) return label;
+  return nullptr;
+}
+
 // The buttons inside `root` that read `text`, or that a screen reader names so, in the order they
 // were made; the first of them, null when none does.
 inline std::vector<QAbstractButton*> buttonsReading(const QWidget& root, const QString& text) {
@@ -40,6 +48,14 @@ inline std::vector<QAbstractButton*> buttonsReading(const QWidget& root, const Q
 inline QAbstractButton* buttonReading(const QWidget& root, const QString& text) {
   const auto all = buttonsReading(root, text);
   return all.empty() ? nullptr : all.front();
+}
+
+// The button inside `root` whose tool tip reads `tip`, as a user finds a button that shows only a
+// symbol; null when none does.
+inline QAbstractButton* buttonTipped(const QWidget& root, const QString& tip) {
+  for (auto* button : root.findChildren<QAbstractButton*>())
+    if (shownToolTip(button->toolTip()) == tip) return button;
+  return nullptr;
 }
 
 }  // namespace qel::test

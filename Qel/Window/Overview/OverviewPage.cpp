@@ -67,14 +67,14 @@ QWidget* OverviewPage::buildRingColumn() {
   column->setMaximumWidth(kRingColumnMax);
   column->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   auto* stack = Layouts::column(column, Space::m);
-  ring_ = new DayRingView(context_, column);
+  auto* ring = new DayRingView(context_, column);
   controls_ = new RingControls(context_, column);
   legend_ = new RingLegend(context_.day, column);
   baseline_ = new PlainLabel({}, Type::footnote, QFont::Normal, Palette::tertiaryText(), column);
   baseline_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   baseline_->setWordWrap(true);
   baseline_->setContentsMargins(DayRingView::kBleed, 0, DayRingView::kBleed, 0);
-  stack->addWidget(ring_);
+  stack->addWidget(ring);
   stack->addWidget(controls_);
   stack->addWidget(legend_);
   stack->addWidget(baseline_);

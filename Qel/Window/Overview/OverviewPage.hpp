@@ -21,7 +21,6 @@ namespace qel {
 
 class AccentPill;
 class FlowRow;
-class DayRingView;
 class MetricRow;
 class PlainLabel;
 class RingControls;
@@ -44,19 +43,6 @@ class OverviewPage : public QWidget {
  public:
   OverviewPage(const ViewContext& context, const ViewRegistry& registry, QWidget* parent = nullptr);
 
-  DayRingView* ring() const { return ring_; }
-  RingControls* controls() const { return controls_; }
-  PlainLabel* statusTitle() const { return title_; }
-  PlainLabel* statusDetail() const { return detail_; }
-  QWidget* chipRow() const { return chips_; }
-  AccentPill* replayButton() const { return replay_; }
-  PlainLabel* usualLoadNote() const { return baseline_; }
-  QWidget* ringColumn() const { return ringColumn_; }
-  // The selection note now shown (an event, a sleep or marks); null when none.
-  QWidget* selectionNote() const { return note_; }
-  QWidget* stretchLine() const { return stretchLine_; }
-  const std::vector<MetricRow*>& metricRows() const { return rows_; }
-
  protected:
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,7 +63,6 @@ class OverviewPage : public QWidget {
 
   ViewContext context_;
   const ViewRegistry& registry_;
-  DayRingView* ring_ = nullptr;
   RingControls* controls_ = nullptr;
   RingLegend* legend_ = nullptr;
   PlainLabel* baseline_ = nullptr;

@@ -23,12 +23,6 @@ class RingControls : public QWidget {
  public:
   explicit RingControls(const ViewContext& context, QWidget* parent = nullptr);
 
-  RoundGlyphButton* previousDay() const { return previous_; }
-  RoundGlyphButton* nextDay() const { return next_; }
-  RoundGlyphButton* exportDay() const { return export_; }
-  QWidget* stepper() const { return stepper_; }
-  QLabel* dayTitle() const { return title_; }
-
   // The 60 s / Day switch: any change clears the selection; live mode also returns to today.
   static void setMode(Navigator& navigator, RingMode mode);
 
