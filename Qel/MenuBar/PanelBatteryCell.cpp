@@ -27,15 +27,15 @@ QFont valueFont() { return Fonts::text(Type::callout, QFont::Medium); }
 
 PanelBatteryCell::PanelBatteryCell(const BTDevice& device, QWidget* parent) : QWidget(parent), device_(device) {
   setFixedSize(kWidth, kHeight);
-  gauge_ = new BatteryGauge(device.symbolName(), device.percent,
-                            {.lineWidth = 3,
-                             .normal = Palette::batteryGreen(),
-                             .warning = PanelStyle::hotTint(),
-                             .track = Palette::adaptiveOpacity(0.11, 0.07),
-                             .symbol = PanelStyle::greyTint(),
-                             .symbolSize = Type::headline},
-                            this);
-  gauge_->setGeometry(0, 0, kHeight, kHeight);
+  auto* gauge = new BatteryGauge(device.symbolName(), device.percent,
+                                 {.lineWidth = 3,
+                                  .normal = Palette::batteryGreen(),
+                                  .warning = PanelStyle::hotTint(),
+                                  .track = Palette::adaptiveOpacity(0.11, 0.07),
+                                  .symbol = PanelStyle::greyTint(),
+                                  .symbolSize = Type::headline},
+                                 this);
+  gauge->setGeometry(0, 0, kHeight, kHeight);
   value_ = new StableValue(QString::number(device.percent) + QLatin1Char('%'), QStringLiteral("100%"),
                            Qt::AlignLeading, this);
   value_->setFont(valueFont());

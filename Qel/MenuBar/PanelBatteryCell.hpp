@@ -7,7 +7,6 @@
 
 namespace qel {
 
-class BatteryGauge;
 class StableValue;
 
 class PanelBatteryCell : public QWidget {
@@ -19,8 +18,6 @@ class PanelBatteryCell : public QWidget {
 
   explicit PanelBatteryCell(const BTDevice& device, QWidget* parent = nullptr);
 
-  BatteryGauge* gauge() const { return gauge_; }
-  StableValue* value() const { return value_; }
   // The name as drawn: cut in the middle when it runs past its room.
   QString shownName() const;
 
@@ -29,7 +26,6 @@ class PanelBatteryCell : public QWidget {
 
  private:
   BTDevice device_;
-  BatteryGauge* gauge_;
   StableValue* value_;
 };
 

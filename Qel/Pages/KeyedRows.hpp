@@ -70,11 +70,7 @@ class KeyedRows {
       layout_->removeWidget(row);
       layout_->insertWidget(at, row, 0, alignment_);
     }
-    shown_.clear();
-    for (const auto& r : rows_) shown_.push_back(r.second);
   }
-
-  const std::vector<Row*>& rows() const { return shown_; }
 
  private:
   QBoxLayout* layout_;
@@ -83,7 +79,6 @@ class KeyedRows {
   Hooks hooks_;
   Qt::Alignment alignment_;
   std::vector<std::pair<Key, Row*>> rows_;
-  std::vector<Row*> shown_;
 };
 
 }  // namespace qel

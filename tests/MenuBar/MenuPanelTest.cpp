@@ -527,8 +527,8 @@ TEST_F(MenuPanelTest, aDeviceCellDrawsItsChargeAndWarnsBelowTwentyPercent) {
     const QColor nine = host.at(int(circle.left()), int(circle.center().y()));
     EXPECT_FALSE(test::near(nine, charge, 40)) << percent;
     EXPECT_TRUE(test::near(nine, test::over(Qt::white, Qt::black, 0.11), 12)) << percent;
-    EXPECT_EQ(cell->value()->text(), QString::number(percent) + "%");
-    EXPECT_EQ(cell->gauge()->chargeColor(), low ? hot : Palette::batteryGreen());
+    EXPECT_EQ(cell->findChild<StableValue*>()->text(), QString::number(percent) + "%");
+    EXPECT_EQ(cell->findChild<BatteryGauge*>()->chargeColor(), low ? hot : Palette::batteryGreen());
     EXPECT_EQ(cell->accessibleDescription(),
               low ? QString("<b>Pen</b> battery low") : QString("Battery %1%").arg(percent));
     // The name is drawn as written, markup and all.

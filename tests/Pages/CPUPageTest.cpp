@@ -44,6 +44,17 @@ Snapshot sample(double total, std::vector<double> perCore, std::vector<ProcInfo>
   return s;
 }
 
+// The page's headline figure: the one of its rolling figures that stands in no stat ring.
+RollingFigure* headlineOf(const CPUPage& page) {
+  for (auto* figure : page.findChildren<RollingFigure*>())
+    if (!qobject_cast<BarStatItem*>(figure->parentWidget())) return figure;
+  return nullptr;
+}
+// The line under the headline figure.
+QString sublineOf(const CPUPage& page) { return headlineOf(page)->parentWidget()->findChildren<PlainLabel*>().back()->text(); }
+// The row of the performance and efficiency rings, after the user, system and idle ones.
+QWidget* groupRowOf(const CPUPage& page) { return page.findChildren<BarStatItem*>().at(3)->parentWidget(); }
+
 QPoint at(double side, double radius, double angle) {
   return QPoint(int(std::lround(side / 2 + radius * std::cos(angle))),
                 int(std::lround(side / 2 + radius * std::sin(angle))));
@@ -85,27 +96,28 @@ TEST_F(CPUPageTest, showsTheSampleAndTheBusiestProcessesInOrder) {
   store->apply(sample(0.125, {0.1, 0.2, 0.1, 0.1}, procs, 1.234));
   settle();
 
-  EXPECT_EQ(page->headline()->text(), "13");
-  EXPECT_EQ(page->stats()[2]->figure()->text(), "88%");  // idle
-  EXPECT_EQ(page->subline()->text(), "Load average 1.23, same3 is using the most");
-  EXPECT_FALSE(page->groupRow()->isVisible());
-  EXPECT_TRUE(page->caption()->text().startsWith("Each bar is a logical core."));
+  EXPECT_EQ(headlineOf(*page)->text(), "13");
+  EXPECT_EQ(statFigure<BarStatItem>(*page, 2), "88%");  // idle
+  EXPECT_EQ(sublineOf(*page), "Load average 1.23, same3 is using the most");
+  EXPECT_FALSE(groupRowOf(*page)->isVisible());
+  EXPECT_TRUE(page->findChild<Legend*>()->text().startsWith("Each bar is a logical core."));
 
-  ASSERT_EQ(page->rows().size(), 8u);
-  EXPECT_EQ(page->rows()[0]->proc().pid, 4);
+  const auto rows = rowsIn<TopRow>(*page);
+  ASSERT_EQ(rows.size(), 8u);
+  EXPECT_EQ(rows[0]->proc().pid, 4);
   const std::vector<int> expected{1, 2, 3, 5, 6, 7, 8};
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(page->rows()[i + 1]->proc().pid, expected[i]);
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(rows[i + 1]->proc().pid, expected[i]);
 
   // A click between the name and the bar opens that process.
-  TopRow* second = page->rows()[1];
+  TopRow* second = rows[1];
   click(second, QPoint(second->bar()->x() - 4, second->height() / 2));
   EXPECT_EQ(store->navigation().detailPID(), 1);
 
   // Fewer processes: fewer rows.
   store->apply(sample(0.5, {0.5}, {proc(7, "only", 0.2)}, 0));
   settle();
-  ASSERT_EQ(page->rows().size(), 1u);
-  EXPECT_EQ(page->subline()->text(), "Load average 0.00, Test Chip 9000");
+  ASSERT_EQ(rowsIn<TopRow>(*page).size(), 1u);
+  EXPECT_EQ(sublineOf(*page), "Load average 0.00, Test Chip 9000");
 }
 
 // A processor the system names no model for is worded by the page, in the language shown now.
@@ -119,10 +131,10 @@ TEST_F(UnnamedChipCPUPageTest, wordsTheChipInTheLanguageChosenSince) {
   Host host(page, {1092, 700});
   store->apply(sample(0.1, {0.1}));
   settle();
-  EXPECT_EQ(page->subline()->text(), "Load average 0.00, Computer");
+  EXPECT_EQ(sublineOf(*page), "Load average 0.00, Computer");
   store->set(Setting::language, "fr");
   settle();
-  EXPECT_TRUE(page->subline()->text().endsWith("Ordinateur")) << page->subline()->text().toStdString();
+  EXPECT_TRUE(sublineOf(*page).endsWith("Ordinateur")) << sublineOf(*page).toStdString();
   store->set(Setting::language, "en");
 }
 
@@ -132,16 +144,17 @@ TEST_F(CPUPageTest, aRowStaysWithItsProcessAndTheFocusNeverPassesToAnother) {
   host.window.activateWindow();
   store->apply(sample(0.5, {0.5}, {proc(1, "editor", 50), proc(2, "compiler", 40), proc(3, "player", 30)}));
   settle();
-  TopRow* editor = page->rows()[0];
+  TopRow* editor = rowsIn<TopRow>(*page).at(0);
   editor->setFocus();
   ASSERT_TRUE(editor->hasFocus());
 
   // The compiler overtakes the editor: the focused row moves with the editor.
   store->apply(sample(0.5, {0.5}, {proc(1, "editor", 45), proc(2, "compiler", 60), proc(3, "player", 30)}));
   settle();
-  ASSERT_EQ(page->rows().size(), 3u);
-  EXPECT_EQ(page->rows()[0]->proc().pid, 2);
-  EXPECT_EQ(page->rows()[1], editor);
+  const auto rows = rowsIn<TopRow>(*page);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0]->proc().pid, 2);
+  EXPECT_EQ(rows[1], editor);
   EXPECT_TRUE(editor->hasFocus());
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
   QApplication::sendEvent(QApplication::focusWidget(), &enter);
@@ -156,7 +169,7 @@ TEST_F(CPUPageTest, aRowStaysWithItsProcessAndTheFocusNeverPassesToAnother) {
   newcomer.startTime = 99;
   store->apply(sample(0.5, {0.5}, {newcomer, proc(2, "compiler", 60), proc(3, "player", 30)}));
   settle();
-  for (TopRow* row : page->rows()) EXPECT_FALSE(row->hasFocus()) << row->proc().name;
+  for (TopRow* row : rowsIn<TopRow>(*page)) EXPECT_FALSE(row->hasFocus()) << row->proc().name;
   if (QWidget* focused = QApplication::focusWidget()) {
     QApplication::sendEvent(focused, &enter);
     QApplication::sendEvent(focused, &release);
@@ -187,11 +200,11 @@ TEST_F(CPUPageTest, barGaugeFillsClockwiseFromTwelve) {
   QImage image = host.image();
   EXPECT_TRUE(near(image.pixelColor(point(-pi / 4)), Palette::cpu(), 30));  // upper right: filled
   EXPECT_TRUE(near(image.pixelColor(point(pi)), over(Qt::white, Qt::black, 0.08), 12));  // left: the track
-  EXPECT_EQ(item->figure()->text(), "25%");
+  EXPECT_EQ(item->findChild<RollingFigure*>()->text(), "25%");
   item->setFraction(1.4);  // over a full turn: the whole ring, the figure as given
   image = host.image();
   EXPECT_TRUE(near(image.pixelColor(point(pi)), Palette::cpu(), 30));
-  EXPECT_EQ(item->figure()->text(), "140%");
+  EXPECT_EQ(item->findChild<RollingFigure*>()->text(), "140%");
   item->setFraction(std::nan(""));
   EXPECT_TRUE(near(host.image().pixelColor(point(-pi / 4)), over(Qt::white, Qt::black, 0.08), 12));
 }
@@ -257,7 +270,7 @@ TEST_F(CPUPageTest, aGaugeKeepsAGapToItsTitle) {
   const auto labels = item->findChildren<PlainLabel*>();
   ASSERT_EQ(labels.size(), 1u);
   EXPECT_GE(labels[0]->x() - (item->gaugeRect().right() + 1), Space::m);
-  EXPECT_GE(item->figure()->x() - (item->gaugeRect().right() + 1), Space::m);
+  EXPECT_GE(item->findChild<RollingFigure*>()->x() - (item->gaugeRect().right() + 1), Space::m);
 }
 
 TEST_F(CPUPageTest, flowerRepaintsOnlyWhenASegmentOrItsTextChanges) {
@@ -439,13 +452,13 @@ TEST_F(HybridCPUPageTest, groupsTheCoresTheKernelNumbersLast) {
   perCore.insert(perCore.end(), 4, 0.1);
   store->apply(sample(0.37, perCore));
   settle();
-  EXPECT_TRUE(page->groupRow()->isVisible());
-  EXPECT_EQ(page->stats()[3]->figure()->text(), "50%");  // performance
-  EXPECT_EQ(page->stats()[4]->figure()->text(), "10%");  // efficiency
-  EXPECT_TRUE(page->caption()->text().startsWith("Each bar is a core."));
+  EXPECT_TRUE(groupRowOf(*page)->isVisible());
+  EXPECT_EQ(statFigure<BarStatItem>(*page, 3), "50%");  // performance
+  EXPECT_EQ(statFigure<BarStatItem>(*page, 4), "10%");  // efficiency
+  EXPECT_TRUE(page->findChild<Legend*>()->text().startsWith("Each bar is a core."));
   // No cores at all: both groups read 0 %.
   store->apply(sample(0, {}));
   settle();
-  EXPECT_EQ(page->stats()[3]->figure()->text(), "0%");
-  EXPECT_EQ(page->stats()[4]->figure()->text(), "0%");
+  EXPECT_EQ(statFigure<BarStatItem>(*page, 3), "0%");
+  EXPECT_EQ(statFigure<BarStatItem>(*page, 4), "0%");
 }

@@ -16,6 +16,7 @@
 #include "Qel/Window/RootView.hpp"
 #include "tests/Pages/LaptopFixture.hpp"
 #include "tests/Window/Probe.hpp"
+#include "tests/support/ShownText.hpp"
 
 using namespace qel;
 using namespace qel::test;
@@ -40,9 +41,11 @@ TEST_F(EnergyGallery, recordedLaptop) {
   showPage(Page::energy, [](RootView& root) {
     const auto* page = root.findChild<EnergyPage*>();
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(page->devices()->isVisible());  // the headphones, the keyboard and the mouse
+    EXPECT_TRUE(page->findChild<DeviceBatteries*>()->isVisible());  // the headphones, the keyboard and the mouse
     EXPECT_FALSE(page->findChildren<WakeRow*>().isEmpty());  // the video keeping the laptop awake
-    EXPECT_FALSE(page->wakeEmpty()->isVisible());
+    // No note in their place.
+    EXPECT_FALSE(labelStartingWith(*page, "Nothing is preventing sleep"));
+    EXPECT_FALSE(labelStartingWith(*page, "What is preventing sleep"));
   });
 }
 

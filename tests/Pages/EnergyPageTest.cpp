@@ -28,14 +28,33 @@
 #include "tests/Pages/LaptopFixture.hpp"
 #include "tests/Window/TextFit.hpp"
 #include "tests/Window/TextRecorder.hpp"
+#include "tests/support/ShownText.hpp"
 
 using namespace qel;
 using namespace qel::test;
 
 namespace {
 
-QString figure(PageHead* head) { return head->figure()->runs().empty() ? QString() : head->figure()->runs()[0].text; }
-QString stat(StatItem* item) { return item->figure()->text(); }
+// The page's headline figure.
+QString figure(const EnergyPage& page) {
+  const auto& runs = page.findChild<PageHead*>()->figure()->runs();
+  return runs.empty() ? QString() : runs[0].text;
+}
+
+// The charger's figures, in the rows that show while it is connected.
+std::vector<QString> chargerFigures(const EnergyPage& page) {
+  std::vector<QString> out;
+  for (auto* row : sectionUnder(page, "Charger")->findChildren<InfoRow*>())
+    if (row->isVisibleTo(&page)) out.push_back(row->value()->text());
+  return out;
+}
+
+// The note the keep-awake card shows in place of its rows; null while rows show.
+QLabel* wakeNote(const EnergyPage& page) {
+  for (const char* start : {"Nothing is preventing sleep", "What is preventing sleep"})
+    if (QLabel* note = labelStartingWith(page, start)) return note;
+  return nullptr;
+}
 
 // The page's keep-awake rows, top to bottom.
 std::vector<WakeRow*> wakeRows(const EnergyPage& page) {
@@ -128,41 +147,40 @@ TEST_F(EnergyPageLaptop, figuresMatchTheRecordedMachine) {
 
   // On AC nothing measures the whole draw, so the figure is the processes' estimate.
   EXPECT_FALSE(store->live().power());
-  EXPECT_EQ(figure(page.head()), QStringLiteral("8.6"));
-  EXPECT_EQ(page.head()->subLabel()->text(),
+  EXPECT_EQ(figure(page), QStringLiteral("8.6"));
+  EXPECT_EQ(page.findChild<PageHead*>()->subLabel()->text(),
             QStringLiteral("Measured energy isn't available. This is estimated from CPU usage."));
-  EXPECT_EQ(stat(page.stats()[0]), QStringLiteral("61%"));
-  EXPECT_EQ(stat(page.stats()[1]), QStringLiteral("On AC power"));
-  EXPECT_EQ(stat(page.stats()[2]), QStringLiteral("Warm"));
+  EXPECT_EQ(statFigure(page, 0), QStringLiteral("61%"));
+  EXPECT_EQ(statFigure(page, 1), QStringLiteral("On AC power"));
+  EXPECT_EQ(statFigure(page, 2), QStringLiteral("Warm"));
 
-  EXPECT_TRUE(page.charger()->isVisible());
-  std::vector<QString> charger;
-  for (auto* row : page.chargerRows()) charger.push_back(row->value()->text());
-  EXPECT_EQ(charger, (std::vector<QString>{"65 W", "50.0 W", "33.8 W"}));
+  EXPECT_TRUE(sectionUnder(page, "Charger")->isVisible());
+  EXPECT_EQ(chargerFigures(page), (std::vector<QString>{"65 W", "50.0 W", "33.8 W"}));
   EXPECT_TRUE(shows(page.runtimeContent(), QStringLiteral("90%")));
   EXPECT_TRUE(shows(page.runtimeContent(), QStringLiteral("187")));
-  EXPECT_EQ(page.runtimeTitle()->runs()[1].text, QStringLiteral("61%, charging"));
-  EXPECT_EQ(page.wakeTitle()->runs()[1].text, QStringLiteral("2 processes"));
+  EXPECT_EQ(headingOf(page, "Runtime")->runs()[1].text, QStringLiteral("61%, charging"));
+  EXPECT_EQ(headingOf(page, "Preventing sleep")->runs()[1].text, QStringLiteral("2 processes"));
 
   // The legend names the five hungriest, hungriest first.
   std::vector<QString> legend;
   for (auto* l : page.legendNames()) legend.push_back(l->text());
   EXPECT_EQ(legend, (std::vector<QString>{"firefox-esr", "Isolated Web Content", "gnome-shell", "code", "pipewire"}));
-  EXPECT_EQ(page.ring()->pids(), (std::vector<std::int32_t>{2101, 2102, 2103, 2104, 2105}));
+  auto* ring = page.findChild<EnergyRing*>();
+  EXPECT_EQ(ring->pids(), (std::vector<std::int32_t>{2101, 2102, 2103, 2104, 2105}));
   // The ring's wedges are drawn again only when they change, not on every paint.
-  const QImage first = page.ring()->grab().toImage();
-  const int drawn = page.ring()->drawings();
+  const QImage first = ring->grab().toImage();
+  const int drawn = ring->drawings();
   EXPECT_GE(drawn, 1);
-  EXPECT_EQ(page.ring()->grab().toImage(), first);
-  EXPECT_EQ(page.ring()->drawings(), drawn);
-  page.ring()->resize(page.ring()->size() + QSize(20, 20));
-  page.ring()->grab();
-  EXPECT_EQ(page.ring()->drawings(), drawn + 1);
+  EXPECT_EQ(ring->grab().toImage(), first);
+  EXPECT_EQ(ring->drawings(), drawn);
+  ring->resize(ring->size() + QSize(20, 20));
+  ring->grab();
+  EXPECT_EQ(ring->drawings(), drawn + 1);
 
   // The video holds only the display; the backup's process is not published, so no Details.
   ASSERT_EQ(wakeRows(page).size(), 2u);
   EXPECT_EQ(wakeRows(page)[0]->name()->text(), QStringLiteral("firefox-esr"));
-  EXPECT_FALSE(page.wakeEmpty()->isVisible());
+  EXPECT_FALSE(wakeNote(page));
   ASSERT_NE(wakeRows(page)[0]->details(), nullptr);
   EXPECT_EQ(wakeRows(page)[1]->name()->text(), QStringLiteral("Process 4242"));
   EXPECT_EQ(wakeRows(page)[1]->details(), nullptr);
@@ -183,12 +201,14 @@ TEST_F(EnergyPageLaptop, figuresMatchTheRecordedMachine) {
   EXPECT_EQ(store->navigation().detailPID(), std::optional<std::int32_t>(forecast->gains.back().pid));
   EXPECT_TRUE(shows(page.runtimeContent(), QStringLiteral("If you unplugged now, about")));
 
-  ASSERT_EQ(page.devices()->rings().size(), 3u);
-  EXPECT_TRUE(page.devices()->isVisible());
-  EXPECT_FALSE(page.devices()->scroller()->isVisible());
-  EXPECT_EQ(page.devices()->rings()[1]->gauge()->chargeColor(), Palette::strain());  // 15 % is low
-  EXPECT_EQ(page.devices()->rings()[1]->accessibleDescription(), QStringLiteral("Ergo Keyboard battery low"));
-  EXPECT_EQ(page.devices()->rings()[2]->gauge()->chargeColor(), Palette::batteryGreen());
+  const auto* devices = page.findChild<DeviceBatteries*>();
+  const auto rings = devices->findChildren<DeviceBatteryRing*>();
+  ASSERT_EQ(rings.size(), 3);
+  EXPECT_TRUE(devices->isVisible());
+  EXPECT_FALSE(devices->findChild<QScrollArea*>()->isVisible());
+  EXPECT_EQ(rings[1]->findChild<BatteryGauge*>()->chargeColor(), Palette::strain());  // 15 % is low
+  EXPECT_EQ(rings[1]->accessibleDescription(), QStringLiteral("Ergo Keyboard battery low"));
+  EXPECT_EQ(rings[2]->findChild<BatteryGauge*>()->chargeColor(), Palette::batteryGreen());
 }
 
 // A desktop without a battery whose hungriest processes go by long names, as build and test
@@ -235,23 +255,24 @@ TEST_F(EnergyPageDesktop, aComputerWithoutABatterySaysSo) {
   page.resize(1100, 720);
   page.show();
   settle();
-  EXPECT_EQ(figure(page.head()), QStringLiteral("3.5"));
-  EXPECT_EQ(stat(page.stats()[0]), QStringLiteral("No battery"));
-  EXPECT_EQ(stat(page.stats()[1]), QStringLiteral("On AC power"));
-  EXPECT_FALSE(page.charger()->isVisible());
+  EXPECT_EQ(figure(page), QStringLiteral("3.5"));
+  EXPECT_EQ(statFigure(page, 0), QStringLiteral("No battery"));
+  EXPECT_EQ(statFigure(page, 1), QStringLiteral("On AC power"));
+  EXPECT_FALSE(sectionUnder(page, "Charger")->isVisible());
   EXPECT_EQ(labels(page.runtimeContent()), (std::vector<QString>{"This computer has no battery"}));
-  EXPECT_EQ(page.runtimeTitle()->runs()[1].text, QString());
-  EXPECT_EQ(page.wakeTitle()->runs()[1].text, QString());
+  EXPECT_EQ(headingOf(page, "Runtime")->runs()[1].text, QString());
+  EXPECT_EQ(headingOf(page, "Preventing sleep")->runs()[1].text, QString());
   EXPECT_TRUE(wakeRows(page).empty());
-  EXPECT_TRUE(page.wakeEmpty()->isVisible());
-  EXPECT_FALSE(page.devices()->isVisible());  // no device: no room taken
+  EXPECT_TRUE(wakeNote(page));
+  EXPECT_FALSE(page.findChild<DeviceBatteries*>()->isVisible());  // no device: no room taken
 
   // When the system can't say who prevents sleep, the card doesn't claim that nothing does.
   s.slow = true;
   s.wake = std::nullopt;
   store->apply(s);
   settle();
-  EXPECT_EQ(page.wakeEmpty()->text(), QStringLiteral("What is preventing sleep can't be read on this computer."));
+  ASSERT_TRUE(wakeNote(page));
+  EXPECT_EQ(wakeNote(page)->text(), QStringLiteral("What is preventing sleep can't be read on this computer."));
 }
 
 TEST_F(EnergyPageDesktop, sevenDevicesScrollSixDoNot) {
@@ -262,19 +283,21 @@ TEST_F(EnergyPageDesktop, sevenDevicesScrollSixDoNot) {
   section.resize(220, 400);
   section.show();
   settle();
-  EXPECT_EQ(section.rings().size(), 6u);
-  EXPECT_FALSE(section.scroller()->isVisible());
-  EXPECT_EQ(section.rings()[3]->pos().y(), section.rings()[4]->pos().y());  // the second row
-  EXPECT_GT(section.rings()[3]->pos().y(), section.rings()[0]->pos().y());
+  const auto rings = section.findChildren<DeviceBatteryRing*>();
+  auto* scroller = section.findChild<QScrollArea*>();
+  EXPECT_EQ(rings.size(), 6);
+  EXPECT_FALSE(scroller->isVisible());
+  EXPECT_EQ(rings[3]->pos().y(), rings[4]->pos().y());  // the second row
+  EXPECT_GT(rings[3]->pos().y(), rings[0]->pos().y());
 
   devices.push_back(device("Device 6", 50));
   section.setDevices(devices);
   settle();
-  EXPECT_EQ(section.rings().size(), 7u);
-  EXPECT_TRUE(section.scroller()->isVisible());
-  EXPECT_EQ(section.scroller()->height(), 182);
-  EXPECT_EQ(section.scroller()->toolTip(), QStringLiteral("Scroll to see more devices."));
-  EXPECT_GT(section.scroller()->widget()->sizeHint().height(), 182);  // the third row is out of sight
+  EXPECT_EQ(section.findChildren<DeviceBatteryRing*>().size(), 7);
+  EXPECT_TRUE(scroller->isVisible());
+  EXPECT_EQ(scroller->height(), 182);
+  EXPECT_EQ(scroller->toolTip(), QStringLiteral("Scroll to see more devices."));
+  EXPECT_GT(scroller->widget()->sizeHint().height(), 182);  // the third row is out of sight
 
   section.setDevices({device("Gone", -1)});
   settle();

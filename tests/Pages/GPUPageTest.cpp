@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "Qel/Pages/SegmentBar.hpp"
 #include "Qel/Kit/Charts/Sparkline.hpp"
 #include "Qel/Kit/Widgets/BaselineRow.hpp"
 #include "Qel/Kit/Widgets/PageHead.hpp"
@@ -17,6 +18,7 @@
 #include "Qel/Pages/StatItem.hpp"
 #include "tests/Pages/PageFixture.hpp"
 #include "tests/Window/Probe.hpp"
+#include "tests/support/ShownText.hpp"
 
 using namespace qel;
 using namespace qel::test;
@@ -166,17 +168,18 @@ TEST_F(GPUPageTest, withoutAReadoutSaysSoAndShowsDashes) {
   settle();
   // The history and the memory panel stay: the minute as the store keeps it, memory with nothing
   // for the GPU.
-  EXPECT_TRUE(page->history()->isVisible());
-  EXPECT_EQ(page->history()->values(), std::vector<double>(60, 0.0));
-  EXPECT_TRUE(page->memoryPanel()->isVisible());
-  EXPECT_EQ(page->head()->figure()->runs()[0].text, "—");
-  EXPECT_EQ(page->head()->figure()->runs()[1].text, "");
-  EXPECT_TRUE(page->head()->subLabel()->text().startsWith("GPU usage isn't available on this computer."));
-  EXPECT_EQ(page->stats()[0]->figure()->text(), "—");
-  EXPECT_EQ(page->stats()[1]->figure()->text(), "—");
-  EXPECT_EQ(page->stats()[2]->figure()->text(), "Normal");
-  EXPECT_FALSE(page->users()->isVisible());
-  EXPECT_TRUE(page->memoryText()->text().startsWith("The GPU is using 0 MB"));
+  EXPECT_TRUE(page->findChild<Sparkline*>()->isVisible());
+  EXPECT_EQ(page->findChild<Sparkline*>()->values(), std::vector<double>(60, 0.0));
+  EXPECT_TRUE(page->findChild<SegmentBar*>()->isVisible());  // the memory panel
+  const PageHead* head = page->findChild<PageHead*>();
+  EXPECT_EQ(head->figure()->runs()[0].text, "—");
+  EXPECT_EQ(head->figure()->runs()[1].text, "");
+  EXPECT_TRUE(head->subLabel()->text().startsWith("GPU usage isn't available on this computer."));
+  EXPECT_EQ(statFigure(*page, 0), "—");
+  EXPECT_EQ(statFigure(*page, 1), "—");
+  EXPECT_EQ(statFigure(*page, 2), "Normal");
+  EXPECT_FALSE(sectionUnder(*page, "Likely GPU users")->isVisible());
+  EXPECT_TRUE(labelStartingWith(*page, "The GPU is using 0 MB"));  // under the memory bar
 }
 
 TEST_F(GPUPageTest, showsTheReadoutAndTheAppsWithTheGPUOpen) {
@@ -188,11 +191,11 @@ TEST_F(GPUPageTest, showsTheReadoutAndTheAppsWithTheGPUOpen) {
   s.procs = {proc(1, "player", 1, 2.5), proc(2, "editor", 1, 4.0), proc(3, "game", 1, 3.0)};
   store->apply(s);
   settle();
-  EXPECT_EQ(page->head()->figure()->runs()[0].text, "62");
-  EXPECT_EQ(page->stats()[0]->figure()->text(), "3.0 GB");
-  EXPECT_EQ(page->stats()[1]->figure()->text(), "10");
-  ASSERT_TRUE(page->users()->isVisible());
-  EXPECT_TRUE(page->history()->isVisible());
+  EXPECT_EQ(page->findChild<PageHead*>()->figure()->runs()[0].text, "62");
+  EXPECT_EQ(statFigure(*page, 0), "3.0 GB");
+  EXPECT_EQ(statFigure(*page, 1), "10");
+  ASSERT_TRUE(sectionUnder(*page, "Likely GPU users")->isVisible());
+  EXPECT_TRUE(page->findChild<Sparkline*>()->isVisible());
   ASSERT_EQ(page->findChild<GpuUserList*>()->users().size(), 2u);
   EXPECT_EQ(page->findChild<GpuUserList*>()->users()[0].pid, 3);
 }

@@ -13,11 +13,13 @@
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Pages/Disk/DiskPage.hpp"
 #include "Qel/Pages/Memory/BubbleFieldView.hpp"
+#include "Qel/Pages/TopRow.hpp"
 #include "Qel/Store/MachineSources.hpp"
 #include "Qel/Updates/Updater.hpp"
 #include "Qel/Window/RootView.hpp"
 #include "tests/Pages/PageFixture.hpp"
 #include "tests/Window/Probe.hpp"
+#include "tests/support/ShownText.hpp"
 
 using namespace qel;
 using namespace qel::test;
@@ -86,8 +88,8 @@ TEST_F(MemDiskGallery, memoryAndDiskPages) {
   showPage(Page::disk, [](RootView& root) {
     const auto* page = root.findChild<DiskPage*>();
     ASSERT_NE(page, nullptr);
-    EXPECT_FALSE(page->busyRows().empty());  // the build writing
-    EXPECT_FALSE(page->quietText()->isVisible());
+    EXPECT_FALSE(rowsIn<TopRow>(*sectionUnder(*page, "Active now")).empty());  // the build writing
+    EXPECT_FALSE(labelShowing(*page, "No process is doing heavy disk activity right now."));
   });
 }
 

@@ -29,6 +29,7 @@
 #include "Qel/Window/ViewRegistry.hpp"
 #include "tests/Pages/PageFixture.hpp"
 #include "tests/Window/Probe.hpp"
+#include "tests/support/ShownText.hpp"
 
 using namespace qel;
 using namespace qel::test;
@@ -36,6 +37,8 @@ using namespace qel::test;
 namespace {
 
 constexpr double pi = std::numbers::pi;
+// What the disk page's "Active now" says while nothing is busy.
+const QString kQuiet = "No process is doing heavy disk activity right now.";
 
 void click(QWidget* w, QPointF at) {
   QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
@@ -237,13 +240,13 @@ TEST_F(MemDiskPages, memoryPageShowsTheSampleAndTheFieldRunsOnlyWhileShown) {
   page.resize(1100, 700);
   page.show();
   settle();
-  EXPECT_EQ(page.head()->figure()->runs()[0].text, "75");
+  EXPECT_EQ(page.findChild<PageHead*>()->figure()->runs()[0].text, "75");
   EXPECT_EQ(page.findChildren<InfoRow*>()[3]->value()->text(), "4.0 GB");
-  EXPECT_EQ(page.bar()->segments().size(), 3u);
-  EXPECT_EQ(page.gauge()->value(), 62);
-  EXPECT_TRUE(page.gaugeText()->text().startsWith("62%. The system is compressing"));
+  EXPECT_EQ(page.findChild<SegmentBar*>()->segments().size(), 3u);
+  EXPECT_EQ(page.findChild<PressureGauge*>()->value(), 62);
+  EXPECT_TRUE(test::labelStartingWith(page, "62%. The system is compressing"));  // beside the gauge
 
-  BubbleFieldView* field = page.field();
+  BubbleFieldView* field = page.findChild<BubbleFieldView*>();
   EXPECT_TRUE(field->running());
   ASSERT_EQ(field->model().bubbles().size(), 4u);  // two processes, compressed, wired
   for (int i = 0; i < 60; ++i) field->frame();
@@ -263,8 +266,8 @@ TEST_F(MemDiskPages, memoryPageShowsTheSampleAndTheFieldRunsOnlyWhileShown) {
   page.show();
   settle();
   EXPECT_TRUE(field->model().bubbles().empty());
-  EXPECT_TRUE(page.bar()->segments().empty());
-  EXPECT_EQ(page.head()->figure()->runs()[0].text, "0");
+  EXPECT_TRUE(page.findChild<SegmentBar*>()->segments().empty());
+  EXPECT_EQ(page.findChild<PageHead*>()->figure()->runs()[0].text, "0");
 }
 
 TEST_F(MemDiskPages, aFieldStepThatMovesNoWholePixelIsNotAFrame) {
@@ -355,15 +358,17 @@ TEST_F(MemDiskPages, diskPageListsVolumesAndBusyProcesses) {
   page.resize(1100, 700);
   page.show();
   settle();
-  EXPECT_EQ(page.head()->figure()->runs()[0].text, "2");
-  EXPECT_EQ(page.head()->subLabel()->text(), "Read 1 KB/s, write 1 KB/s");
-  EXPECT_EQ(page.stats()[0]->figure()->text(), "0 MB");  // free above total: nothing used
-  ASSERT_EQ(page.busyRows().size(), 1u);
-  EXPECT_EQ(page.busyRows()[0]->proc().pid, 2);
-  EXPECT_EQ(page.busyRows()[0]->bar()->fraction(), 1);
-  EXPECT_FALSE(page.quietText()->isVisible());
-  EXPECT_EQ(page.writtenRows().size(), 1u);
-  const auto bars = page.volumeRows()->findChildren<ThinBar*>();
+  const PageHead* head = page.findChild<PageHead*>();
+  EXPECT_EQ(head->figure()->runs()[0].text, "2");
+  EXPECT_EQ(head->subLabel()->text(), "Read 1 KB/s, write 1 KB/s");
+  EXPECT_EQ(test::statFigure(page, 0), "0 MB");  // free above total: nothing used
+  const auto busy = test::rowsIn<TopRow>(*test::sectionUnder(page, "Active now"));
+  ASSERT_EQ(busy.size(), 1u);
+  EXPECT_EQ(busy[0]->proc().pid, 2);
+  EXPECT_EQ(busy[0]->bar()->fraction(), 1);
+  EXPECT_FALSE(test::labelShowing(page, kQuiet));
+  EXPECT_EQ(test::rowsIn<TopRow>(*test::sectionUnder(page, "Most written")).size(), 1u);
+  const auto bars = test::sectionUnder(page, "Volumes")->findChildren<ThinBar*>();
   ASSERT_EQ(bars.size(), 2u);
   EXPECT_EQ(bars[0]->fraction(), 0);
   EXPECT_EQ(bars[1]->fraction(), 0);
@@ -371,8 +376,8 @@ TEST_F(MemDiskPages, diskPageListsVolumesAndBusyProcesses) {
   s.procs = {};
   store->apply(s);
   settle();
-  EXPECT_TRUE(page.busyRows().empty());
-  EXPECT_TRUE(page.quietText()->isVisible());
+  EXPECT_TRUE(test::rowsIn<TopRow>(*test::sectionUnder(page, "Active now")).empty());
+  EXPECT_TRUE(test::labelShowing(page, kQuiet));
 }
 
 TEST_F(MemDiskPages, usedSpaceLeavesOutTheBlocksKeptForRoot) {
@@ -393,12 +398,13 @@ TEST_F(MemDiskPages, usedSpaceLeavesOutTheBlocksKeptForRoot) {
   page.resize(1100, 700);
   page.show();
   settle();
-  EXPECT_EQ(page.stats()[0]->figure()->text().toStdString(), fmtBytes(space.used));
-  EXPECT_EQ(page.stats()[1]->figure()->text().toStdString(), fmtBytes(space.available));
-  const auto bars = page.volumeRows()->findChildren<ThinBar*>();
+  EXPECT_EQ(test::statFigure(page, 0).toStdString(), fmtBytes(space.used));
+  EXPECT_EQ(test::statFigure(page, 1).toStdString(), fmtBytes(space.available));
+  const QWidget* volumes = test::sectionUnder(page, "Volumes");
+  const auto bars = volumes->findChildren<ThinBar*>();
   ASSERT_EQ(bars.size(), 1u);
   EXPECT_NEAR(bars[0]->fraction(), 0.098, 1e-9);
   const QString usedOf = QString::fromStdString(L("%@ used of %@", {fmtBytes(space.used), fmtBytes(space.total)}));
-  const auto labels = page.volumeRows()->findChildren<PlainLabel*>();
+  const auto labels = volumes->findChildren<PlainLabel*>();
   EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](PlainLabel* l) { return l->text() == usedOf; }));
 }

@@ -171,15 +171,17 @@ TEST_F(NetPageTest, starMapDrawsOnlyWithRoomAndAnimatesOnlyWhileShown) {
   map.resize(800, 600);
   map.show();
   settle();
-  EXPECT_FALSE(map.animating());  // nothing sends pulses: nothing moves
+  // Whether the map, the one view here, asks for frames.
+  const auto animating = [] { return FrameTimer::activeCount() > 0; };
+  EXPECT_FALSE(animating());  // nothing sends pulses: nothing moves
   map.setNodes({node(4, 5000, 10)});
-  EXPECT_TRUE(map.animating());
+  EXPECT_TRUE(animating());
   FrameTimer::advance(1000);
-  EXPECT_TRUE(map.animating());
+  EXPECT_TRUE(animating());
   map.hide();
-  EXPECT_FALSE(map.animating());
+  EXPECT_FALSE(animating());
   map.show();
-  EXPECT_TRUE(map.animating());
+  EXPECT_TRUE(animating());
   map.hide();
   FrameTimer::useManualClock(false);
 
@@ -215,26 +217,24 @@ TEST_F(NetPageTest, showsTheFirstAppsInTheMapAndTheStrip) {
   settle();
   EXPECT_EQ(page.findChild<StarMapView*>()->nodes().size(), 12u);
   EXPECT_EQ(page.findChild<StarMapView*>()->nodes().front().pid, 106);
-  EXPECT_EQ(page.cards().size(), 16u);
-  EXPECT_EQ(page.stats()[2]->figure()->text(), QStringLiteral("7 apps"));
-  EXPECT_TRUE(page.legend()->text().startsWith(QStringLiteral("Each dot is an app")));
-  EXPECT_TRUE(page.legend()->text().contains(QStringLiteral("TCP")));
-  EXPECT_EQ(page.cards()[0]->rateText(), QStringLiteral("↓ 7 KB/s  ↑ 0 KB/s"));
-  page.cards()[1]->click();
+  const auto cards = rowsIn<NetCard>(page);
+  EXPECT_EQ(cards.size(), 16u);
+  EXPECT_EQ(statFigure(page, 2), QStringLiteral("7 apps"));
+  EXPECT_TRUE(page.findChild<Legend*>()->text().startsWith(QStringLiteral("Each dot is an app")));
+  EXPECT_TRUE(page.findChild<Legend*>()->text().contains(QStringLiteral("TCP")));
+  EXPECT_EQ(cards[0]->rateText(), QStringLiteral("↓ 7 KB/s  ↑ 0 KB/s"));
+  cards[1]->click();
   EXPECT_EQ(store->navigation().detailPID(), 105);
 
   // Data moving without an IPv4 address (an IPv6-only network, say) is no "Not connected".
-  EXPECT_EQ(page.findChild<NetAddressCard*>()->title()->text(), QStringLiteral("No local address"));
-  EXPECT_FALSE(page.findChild<NetAddressCard*>()->message()->isHidden());
+  const auto card = [&page] { return test::shownLabels(*page.findChild<NetAddressCard*>()); };
+  EXPECT_EQ(card(), (std::vector<QString>{"No local address",
+                                          "Data is moving, but no network interface has an IPv4 address."}));
   apply(procs, {}, 0, 0);
-  EXPECT_EQ(page.findChild<NetAddressCard*>()->title()->text(), QStringLiteral("Not connected"));
-  EXPECT_EQ(page.findChild<NetAddressCard*>()->message()->text(), QStringLiteral("No network interface with an IP address was found."));
+  EXPECT_EQ(card(), (std::vector<QString>{"Not connected", "No network interface with an IP address was found."}));
   apply(procs, {{"eth0", "192.168.1.20"}, {"wlan0", "10.0.0.7"}});
-  EXPECT_EQ(page.findChild<NetAddressCard*>()->title()->text(), QStringLiteral("Local address"));
-  EXPECT_TRUE(page.findChild<NetAddressCard*>()->message()->isHidden());
-  ASSERT_EQ(page.findChild<NetAddressCard*>()->rows().size(), 2u);
-  EXPECT_EQ(page.findChild<NetAddressCard*>()->rows()[1].first->text(), QStringLiteral("wlan0"));
-  EXPECT_EQ(page.findChild<NetAddressCard*>()->rows()[1].second->text(), QStringLiteral("10.0.0.7"));
+  // The title, then each interface with its address; no message.
+  EXPECT_EQ(card(), (std::vector<QString>{"Local address", "eth0", "192.168.1.20", "wlan0", "10.0.0.7"}));
 }
 
 TEST_F(NetPageTest, noConnectionOfTheUsersOwnIsSaidAsSuchNotAsAFailure) {
@@ -245,7 +245,7 @@ TEST_F(NetPageTest, noConnectionOfTheUsersOwnIsSaidAsSuchNotAsAFailure) {
   page.show();
   settle();
   EXPECT_TRUE(store->processes().netPerApp());
-  EXPECT_TRUE(page.legend()->text().startsWith(QStringLiteral("Each dot is an app that is online.")));
+  EXPECT_TRUE(page.findChild<Legend*>()->text().startsWith(QStringLiteral("Each dot is an app that is online.")));
   EXPECT_EQ(page.findChild<StarMapView*>()->emptyText(), QStringLiteral("None of your apps has a TCP connection right now"));
 }
 
@@ -257,9 +257,9 @@ TEST_F(NetPageTest, saysSoWhenPerAppTrafficCantBeHad) {
   page.show();
   settle();
   EXPECT_TRUE(page.findChild<StarMapView*>()->nodes().empty());
-  EXPECT_TRUE(page.cards().empty());
-  EXPECT_EQ(page.stats()[2]->figure()->text(), QStringLiteral("0 apps"));
-  EXPECT_TRUE(page.legend()->text().startsWith(QStringLiteral("Per-app traffic isn't available")));
+  EXPECT_TRUE(rowsIn<NetCard>(page).empty());
+  EXPECT_EQ(statFigure(page, 2), QStringLiteral("0 apps"));
+  EXPECT_TRUE(page.findChild<Legend*>()->text().startsWith(QStringLiteral("Per-app traffic isn't available")));
   EXPECT_EQ(page.findChild<StarMapView*>()->emptyText(), QStringLiteral("Per-app traffic unavailable"));
 }
 
@@ -271,17 +271,19 @@ TEST_F(NetPageTest, theUploadReadsUnderTheBigFigureAndTheStatsStayPut) {
   page.resize(1040, 700);
   page.show();
   settle();
-  PlainLabel* sub = page.head()->subLabel();
+  const PageHead* head = page.findChild<PageHead*>();
+  PlainLabel* sub = head->subLabel();
   EXPECT_TRUE(sub->isVisible());
   EXPECT_EQ(sub->text(), QStringLiteral("Upload 1 KB/s"));
-  EXPECT_GE(sub->y(), page.head()->figure()->geometry().bottom());
-  const int statsAt = page.stats()[0]->mapTo(&page, QPoint()).x();
+  EXPECT_GE(sub->y(), head->figure()->geometry().bottom());
+  const auto statAt = [&page] { return page.findChild<StatItem*>()->mapTo(&page, QPoint()).x(); };  // the first
+  const int statsAt = statAt();
   const int lines = sub->height();
 
   // The longest upload line takes no more room: the stats keep their place, the line its one line.
   apply(procs, {}, 2048, 1023.9 * 1048576);
   settle();
   EXPECT_EQ(sub->text(), QStringLiteral("Upload 1023.9 MB/s"));
-  EXPECT_EQ(page.stats()[0]->mapTo(&page, QPoint()).x(), statsAt);
+  EXPECT_EQ(statAt(), statsAt);
   EXPECT_EQ(sub->height(), lines);
 }

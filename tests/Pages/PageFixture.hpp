@@ -3,6 +3,7 @@
 // `apply`, as a tick would hand them over.
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,9 @@
 #include "Qel/Updates/Updater.hpp"
 #include "Qel/Kit/PageMeta.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
+#include "Qel/Pages/RollingFigure.hpp"
+#include "Qel/Pages/SectionTitle.hpp"
+#include "Qel/Pages/StatItem.hpp"
 #include "Qel/Window/RootView.hpp"
 #include "tests/App/ShellFixture.hpp"
 #include "tests/support/ChipOnly.hpp"
@@ -32,6 +36,35 @@ inline double reachFrom(QPointF centre, const QRectF& box) {
   for (const QPointF corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
     most = std::max(most, std::hypot(corner.x() - centre.x(), corner.y() - centre.y()));
   return most;
+}
+
+// The figure of a page's stat `i` (those of its header, in the order they read) as it reads now.
+template <class Stat = StatItem>
+QString statFigure(const QWidget& page, int i) {
+  return page.findChildren<Stat*>().at(i)->template findChild<RollingFigure*>()->text();
+}
+
+// The section title of a page that reads `title` (beside its note); null when the page has none.
+inline SectionTitle* headingOf(const QWidget& page, const QString& title) {
+  for (auto* heading : page.findChildren<SectionTitle*>())
+    if (!heading->runs().empty() && heading->runs()[0].text == title) return heading;
+  return nullptr;
+}
+// The part of a page under the section title `title`; null when the page has none.
+inline QWidget* sectionUnder(const QWidget& page, const QString& title) {
+  const SectionTitle* heading = headingOf(page, title);
+  return heading ? heading->parentWidget() : nullptr;
+}
+
+// The rows of kind Row in `list` (one list), top to bottom as its layout stands them.
+template <class Row>
+std::vector<Row*> rowsIn(const QWidget& list) {
+  std::vector<Row*> rows;
+  for (Row* row : list.findChildren<Row*>()) rows.push_back(row);
+  std::ranges::sort(rows, [](Row* a, Row* b) {
+    return a->parentWidget()->layout()->indexOf(a) < b->parentWidget()->layout()->indexOf(b);
+  });
+  return rows;
 }
 
 class PageTest : public ::testing::Test {

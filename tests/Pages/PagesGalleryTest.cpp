@@ -13,8 +13,10 @@
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Kit/Widgets/BaselineRow.hpp"
 #include "Qel/Kit/Widgets/PageHead.hpp"
+#include "Qel/Pages/CPU/BarStatItem.hpp"
 #include "Qel/Pages/CPU/CPUPage.hpp"
 #include "Qel/Pages/GPU/GPUPage.hpp"
+#include "Qel/Pages/TopRow.hpp"
 #include "Qel/Store/MachineSources.hpp"
 #include "Qel/Updates/Updater.hpp"
 #include "Qel/Window/RootView.hpp"
@@ -102,13 +104,13 @@ TEST_F(PagesGallery, cpuAndGpuPages) {
   showPage(Page::cpu, [](RootView& root) {
     const auto* page = root.findChild<CPUPage*>();
     ASSERT_NE(page, nullptr);
-    EXPECT_FALSE(page->rows().empty());           // the busiest processes
-    EXPECT_FALSE(page->groupRow()->isVisible());  // one kind of core
+    EXPECT_FALSE(rowsIn<TopRow>(*page).empty());  // the busiest processes
+    EXPECT_FALSE(page->findChildren<BarStatItem*>().at(3)->parentWidget()->isVisible());  // one kind of core
   });
   showPage(Page::gpu, [](RootView& root) {
     const auto* page = root.findChild<GPUPage*>();
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(page->users()->isVisible());
+    EXPECT_TRUE(sectionUnder(*page, "Likely GPU users")->isVisible());
   });
 }
 
@@ -118,9 +120,10 @@ TEST_F(PagesGallery, gpuPageWithoutAReadout) {
   showPage(Page::gpu, [](RootView& root) {
     const auto* page = root.findChild<GPUPage*>();
     ASSERT_NE(page, nullptr);
-    ASSERT_FALSE(page->head()->figure()->runs().empty());
-    EXPECT_EQ(page->head()->figure()->runs()[0].text, QStringLiteral("—"));
-    EXPECT_FALSE(page->users()->isVisible());  // no user is guessed without a readout
+    const auto& runs = page->findChild<PageHead*>()->figure()->runs();
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(runs[0].text, QStringLiteral("—"));
+    EXPECT_FALSE(sectionUnder(*page, "Likely GPU users")->isVisible());  // no user is guessed without a readout
   });
 }
 
@@ -130,7 +133,8 @@ TEST_F(HybridGallery, cpuPageOfAHybridProcessor) {
   showPage(Page::cpu, [](RootView& root) {
     const auto* page = root.findChild<CPUPage*>();
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(page->groupRow()->isVisible());  // the performance and efficiency cores' shares
+    // The performance and efficiency cores' shares.
+    EXPECT_TRUE(page->findChildren<BarStatItem*>().at(3)->parentWidget()->isVisible());
   });
 }
 

@@ -166,6 +166,11 @@ TEST_F(PortsPanelTest, endReachesTheListedProcessAndNeverAReusedPid) {
 
 class PortsPanelView : public NetTest {};
 
+namespace {
+// The panel's count, on the line under its title.
+QString countOf(const PortsPanel& panel) { return panel.findChildren<PlainLabel*>().at(1)->text(); }
+}  // namespace
+
 TEST_F(PortsPanelView, showsTheSearchCountAndRows) {
   build({}, std::vector<PortEntry>{port(22, "sshd", 5, true), port(8080, "node", 5, false),
                                    port(40111, "python3", 6)},
@@ -176,33 +181,34 @@ TEST_F(PortsPanelView, showsTheSearchCountAndRows) {
   panel.show();
   settle();
   // Before the first read ends nothing is known yet, least of all that no port is open.
-  EXPECT_EQ(panel.countLabel()->text(), QString());
-  EXPECT_EQ(panel.emptyLabel()->text(), QStringLiteral("Reading listening ports…"));
+  EXPECT_EQ(countOf(panel), QString());
+  EXPECT_TRUE(test::labelShowing(panel, QStringLiteral("Reading listening ports…")));
 
   loadPorts();
   settle();
-  EXPECT_EQ(panel.countLabel()->text(), QStringLiteral("3 ports, 1 open to the local network"));
-  EXPECT_FALSE(panel.emptyLabel()->isVisible());
-  ASSERT_EQ(panel.rows().size(), 3u);
-  EXPECT_EQ(panel.rows()[0]->text().name, "Node");
-  EXPECT_EQ(panel.rows()[2]->text().name, "python3");  // not in the sample: the listed command
-  EXPECT_TRUE(panel.rows()[2]->findChild<QAbstractButton*>()->isHidden());
-  panel.rows()[2]->click();
+  EXPECT_EQ(countOf(panel), QStringLiteral("3 ports, 1 open to the local network"));
+  EXPECT_FALSE(test::labelShowing(panel, QStringLiteral("Reading listening ports…")));
+  const auto rows = rowsIn<PortRow>(panel);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0]->text().name, "Node");
+  EXPECT_EQ(rows[2]->text().name, "python3");  // not in the sample: the listed command
+  EXPECT_TRUE(rows[2]->findChild<QAbstractButton*>()->isHidden());
+  rows[2]->click();
   EXPECT_FALSE(store->navigation().detailPID());
-  panel.rows()[0]->click();
+  rows[0]->click();
   EXPECT_EQ(store->navigation().detailPID(), 5);
 
   panel.findChild<QLineEdit*>()->setText(QStringLiteral("5432"));
   emit panel.findChild<QLineEdit*>()->textEdited(panel.findChild<QLineEdit*>()->text());
   settle();
   EXPECT_EQ(store->processes().portQuery(), "5432");
-  EXPECT_TRUE(panel.rows().empty());
-  EXPECT_TRUE(panel.emptyLabel()->text().startsWith(QStringLiteral("No process under your account is listening on port 5432.")));
+  EXPECT_TRUE(rowsIn<PortRow>(panel).empty());
+  EXPECT_TRUE(test::labelStartingWith(panel, QStringLiteral("No process under your account is listening on port 5432.")));
   store->setPortQuery("80");
   settle();
   EXPECT_EQ(panel.findChild<QLineEdit*>()->text(), QStringLiteral("80"));
-  ASSERT_EQ(panel.rows().size(), 1u);
-  EXPECT_EQ(panel.rows()[0]->entry().port, 8080);
+  ASSERT_EQ(rowsIn<PortRow>(panel).size(), 1u);
+  EXPECT_EQ(rowsIn<PortRow>(panel)[0]->entry().port, 8080);
 }
 
 TEST_F(PortsPanelView, aNameCutShortReadsWholeAndAsWrittenInTheRowsToolTip) {
@@ -229,33 +235,33 @@ TEST_F(PortsPanelView, focusStaysWithThePortItShowedAndLeavesWithIt) {
   panel.activateWindow();
   loadPorts();
   settle();
-  ASSERT_EQ(panel.rows().size(), 3u);
-  PortRow* second = panel.rows()[1];
+  ASSERT_EQ(rowsIn<PortRow>(panel).size(), 3u);
+  PortRow* second = rowsIn<PortRow>(panel)[1];
   second->findChild<QAbstractButton*>()->setFocus();
   ASSERT_TRUE(second->findChild<QAbstractButton*>()->hasFocus());
 
   // A port above it closes: the focus moves up with port 8766.
   relist({port(8766, "node", 6), port(8767, "node", 7)});
   settle();
-  ASSERT_EQ(panel.rows().size(), 2u);
-  EXPECT_EQ(panel.rows()[0], second);
+  ASSERT_EQ(rowsIn<PortRow>(panel).size(), 2u);
+  EXPECT_EQ(rowsIn<PortRow>(panel)[0], second);
   EXPECT_EQ(second->entry().port, 8766);
   EXPECT_TRUE(second->findChild<QAbstractButton*>()->hasFocus());
 
   // Its own port closes: the focus leaves the rows, and Space reaches no End button.
   relist({port(8767, "node", 7)});
   settle();
-  ASSERT_EQ(panel.rows().size(), 1u);
-  EXPECT_EQ(panel.rows()[0]->entry().port, 8767);
-  EXPECT_FALSE(panel.rows()[0]->hasFocus());
-  EXPECT_FALSE(panel.rows()[0]->findChild<QAbstractButton*>()->hasFocus());
+  ASSERT_EQ(rowsIn<PortRow>(panel).size(), 1u);
+  PortRow* third = rowsIn<PortRow>(panel)[0];
+  EXPECT_EQ(third->entry().port, 8767);
+  EXPECT_FALSE(third->hasFocus());
+  EXPECT_FALSE(third->findChild<QAbstractButton*>()->hasFocus());
 
   // The pid behind a port goes to a newcomer: a new row, so no press of the old one reaches it.
-  PortRow* third = panel.rows()[0];
   ProcInfo newcomer = owner(7, "Newcomer", 10);
   apply({newcomer});
   settle();
-  ASSERT_EQ(panel.rows().size(), 1u);
-  EXPECT_NE(panel.rows()[0], third);
-  EXPECT_EQ(panel.rows()[0]->text().name, "Newcomer");
+  ASSERT_EQ(rowsIn<PortRow>(panel).size(), 1u);
+  EXPECT_NE(rowsIn<PortRow>(panel)[0], third);
+  EXPECT_EQ(rowsIn<PortRow>(panel)[0]->text().name, "Newcomer");
 }

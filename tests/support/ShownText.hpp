@@ -37,6 +37,13 @@ inline QLabel* labelShowing(const QWidget& root, const QString& text) {
   return nullptr;
 }
 
+// The label inside `root` that shows a text beginning with `start`; null when none does.
+inline QLabel* labelStartingWith(const QWidget& root, const QString& start) {
+  for (auto* label : root.findChildren<QLabel*>())
+    if (label->text().startsWith(start) && label->isVisibleTo(&root)) return label;
+  return nullptr;
+}
+
 // The buttons inside `root` that read `text`, or that a screen reader names so, in the order they
 // were made; the first of them, null when none does.
 inline std::vector<QAbstractButton*> buttonsReading(const QWidget& root, const QString& text) {

@@ -42,14 +42,6 @@ class CPUPage : public QWidget {
   CPUPage(const LiveState& live, const ProcessState& processes, Navigator& navigator, QWidget* parent = nullptr);
   ~CPUPage() override;
 
-  RollingFigure* headline() const { return percent_; }
-  PlainLabel* subline() const { return subline_; }
-  const std::vector<BarStatItem*>& stats() const { return stats_; }
-  QWidget* groupRow() const { return groupRow_; }
-  const std::vector<TopRow*>& rows() const { return rows_->rows(); }
-  CoreFlowerView* flower() const { return flower_; }
-  Legend* caption() const { return caption_; }
-
  protected:
   void showEvent(QShowEvent* event) override;
 

@@ -48,13 +48,6 @@ class DiskPage : public QWidget {
   DiskPage(const LiveState& live, const ProcessState& processes, Navigator& navigator, QWidget* parent = nullptr);
   ~DiskPage() override;
 
-  PageHead* head() const { return head_; }
-  const std::vector<StatItem*>& stats() const { return stats_; }
-  const std::vector<TopRow*>& busyRows() const { return busyRows_->rows(); }
-  const std::vector<TopRow*>& writtenRows() const { return writtenRows_->rows(); }
-  PlainLabel* quietText() const { return quiet_; }
-  QWidget* volumeRows() const { return volumeRows_; }
-
  protected:
   void showEvent(QShowEvent* event) override;
 

@@ -22,10 +22,6 @@ class DeviceBatteries : public QWidget {
   explicit DeviceBatteries(QWidget* parent = nullptr);
 
   void setDevices(const std::vector<BTDevice>& devices);
-  const std::vector<BTDevice>& shown() const { return shown_; }
-  const std::vector<DeviceBatteryRing*>& rings() const { return rings_; }
-  // The scroll box around the rings; shown only from seven devices on.
-  QScrollArea* scroller() const { return scroll_; }
 
  private:
   std::vector<BTDevice> shown_;

@@ -26,21 +26,21 @@ DeviceBatteryRing::DeviceBatteryRing(const std::string& name, const std::string&
                                      QWidget* parent)
     : QWidget(parent) {
   auto* layout = Layouts::column(this, Space::m);
-  gauge_ = new BatteryGauge(symbol, percent,
-                            {.lineWidth = 4.5,
-                             .normal = Palette::batteryGreen(),
-                             .warning = Palette::strain(),
-                             .track = Palette::adaptiveOpacity(0.07, 0.08),
-                             .symbol = Palette::secondaryText(),
-                             .symbolSize = Type::figure},
-                            this);
-  gauge_->setFixedSize(kRing, kRing);
-  value_ = new StableValue(QString::number(percent) + QLatin1Char('%'), QStringLiteral("100%"), Qt::AlignHCenter,
-                           this);
-  value_->setFont(Fonts::text(Type::body, QFont::Medium));
-  value_->setColor(Palette::secondaryText());
-  layout->addWidget(gauge_, 0, Qt::AlignHCenter);
-  layout->addWidget(value_, 0, Qt::AlignHCenter);
+  auto* gauge = new BatteryGauge(symbol, percent,
+                                 {.lineWidth = 4.5,
+                                  .normal = Palette::batteryGreen(),
+                                  .warning = Palette::strain(),
+                                  .track = Palette::adaptiveOpacity(0.07, 0.08),
+                                  .symbol = Palette::secondaryText(),
+                                  .symbolSize = Type::figure},
+                                 this);
+  gauge->setFixedSize(kRing, kRing);
+  auto* value = new StableValue(QString::number(percent) + QLatin1Char('%'), QStringLiteral("100%"), Qt::AlignHCenter,
+                                this);
+  value->setFont(Fonts::text(Type::body, QFont::Medium));
+  value->setColor(Palette::secondaryText());
+  layout->addWidget(gauge, 0, Qt::AlignHCenter);
+  layout->addWidget(value, 0, Qt::AlignHCenter);
   setFixedWidth(kRing);
 
   const QString shownName = QString::fromStdString(displayName(name));

@@ -68,17 +68,9 @@ class EnergyPage : public QWidget {
              Navigator& navigator, QWidget* parent = nullptr);
   ~EnergyPage() override;
 
-  PageHead* head() const { return head_; }
-  const std::vector<StatItem*>& stats() const { return stats_; }
-  EnergyRing* ring() const { return ring_; }
-  DeviceBatteries* devices() const { return devices_; }
+  // The names under the ring, hungriest first, and the content of the runtime card.
   const std::vector<PlainLabel*>& legendNames() const { return legendNames_; }
-  SectionTitle* wakeTitle() const { return wakeTitle_; }
-  PlainLabel* wakeEmpty() const { return wakeEmpty_; }
-  SectionTitle* runtimeTitle() const { return runtimeTitle_; }
   QWidget* runtimeContent() const { return runtimeContent_; }
-  QWidget* charger() const { return charger_; }
-  const std::vector<InfoRow*>& chargerRows() const { return chargerRows_; }
 
  protected:
   void showEvent(QShowEvent* event) override;

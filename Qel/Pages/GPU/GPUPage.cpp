@@ -137,8 +137,7 @@ QWidget* GPUPage::buildUnified() {
   layout->addWidget(memoryTitle_);
   layout->addWidget(memoryBar_);
   layout->addWidget(memoryText_);
-  memoryPanel_ = new Panel(content, Space::xxl, this);
-  return memoryPanel_;
+  return new Panel(content, Space::xxl, this);
 }
 
 QWidget* GPUPage::buildUsers() {

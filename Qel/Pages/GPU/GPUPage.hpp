@@ -57,14 +57,6 @@ class GPUPage : public QWidget {
   GPUPage(const LiveState& live, const ProcessState& processes, Desktop* desktop, QWidget* parent = nullptr);
   ~GPUPage() override;
 
-  PageHead* head() const { return head_; }
-  const std::vector<StatItem*>& stats() const { return stats_; }
-  QWidget* memoryPanel() const { return memoryPanel_; }
-  PlainLabel* memoryText() const { return memoryText_; }
-  QWidget* users() const { return users_; }
-  Sparkline* history() const { return history_; }
-  GPUHiveView* hive() const { return hive_; }
-
  protected:
   void showEvent(QShowEvent* event) override;
 
@@ -84,7 +76,6 @@ class GPUPage : public QWidget {
   GPUHiveView* hive_ = nullptr;
   PageHead* head_ = nullptr;
   std::vector<StatItem*> stats_;
-  QWidget* memoryPanel_ = nullptr;
   SectionTitle* memoryTitle_ = nullptr;
   SegmentBar* memoryBar_ = nullptr;
   PlainLabel* memoryText_ = nullptr;

@@ -48,13 +48,6 @@ class MemPage : public QWidget {
   MemPage(const LiveState& live, const ProcessState& processes, const InsightState& insights, Navigator& navigator,
           InsightActions& insightActions, ProcessActions& processActions, QWidget* parent = nullptr);
 
-  PageHead* head() const { return head_; }
-  const std::vector<StatItem*>& stats() const { return stats_; }
-  BubbleFieldView* field() const { return field_; }
-  SegmentBar* bar() const { return bar_; }
-  PressureGauge* gauge() const { return gauge_; }
-  PlainLabel* gaugeText() const { return gaugeText_; }
-
  protected:
   void showEvent(QShowEvent* event) override;
 

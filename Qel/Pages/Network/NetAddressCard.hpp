@@ -23,10 +23,6 @@ class NetAddressCard : public QWidget {
   // `traffic`: whether bytes are moving now, so that a missing address is not called "not
   // connected" while the computer plainly is (an IPv6-only network, say).
   void setAddresses(const std::vector<NetAddress>& addresses, bool traffic = false);
-  PlainLabel* title() const { return title_; }
-  PlainLabel* message() const { return message_; }
-  // Interface and address labels of each row.
-  const std::vector<std::pair<PlainLabel*, PlainLabel*>>& rows() const { return rows_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -37,12 +37,6 @@ class NetPage : public QWidget {
           QWidget* parent = nullptr);
   ~NetPage() override;
 
-  PageHead* head() const { return head_; }
-  const std::vector<StatItem*>& stats() const { return stats_; }
-  Legend* legend() const { return legend_; }
-  PortsPanel* ports() const { return ports_; }
-  const std::vector<NetCard*>& cards() const { return cards_->rows(); }
-
  protected:
   void showEvent(QShowEvent* event) override;
 

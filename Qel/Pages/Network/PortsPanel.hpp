@@ -32,10 +32,6 @@ class PortsPanel : public QWidget {
   PortsPanel(const ProcessState& processes, Navigator& navigator, ProcessActions& actions, QWidget* parent = nullptr);
   ~PortsPanel() override;
 
-  PlainLabel* countLabel() const { return count_; }
-  PlainLabel* emptyLabel() const { return empty_; }
-  const std::vector<PortRow*>& rows() const { return rows_->rows(); }
-
   void refresh();
 
  protected:
