@@ -114,8 +114,7 @@ QWidget* MenuPanel::buildBody() {
   layout->addWidget(buildGrid());
   if (sections_.sleepShown) layout->addWidget(buildSleepRow());
   if (sections_.showMemoryAdvice && actions_.memoryAdvice) {
-    advice_ = actions_.memoryAdvice();
-    layout->addWidget(advice_);
+    layout->addWidget(actions_.memoryAdvice());
   }
   strip_ = new TodayStrip(parts_.day, [this](int slot) { jump(slot); });
   layout->addWidget(buildSection(qs(L("Today")), &todayNote_, strip_));

@@ -82,20 +82,6 @@ class MenuPanel : public QWidget {
   MenuPanel(PanelParts parts, Actions actions, QWidget* parent = nullptr);
   ~MenuPanel() override;
 
-  const Sections& sections() const { return sections_; }
-  // Tests reach the parts by these.
-  MenuCell* cell(int i) const { return cells_[std::size_t(i)]; }
-  PanelToggle* toggle(int i) const { return toggles_[std::size_t(i)]; }
-  PanelProcRow* procRow(int i) const { return rows_[std::size_t(i)]; }
-  TodayStrip* strip() const { return strip_; }
-  PanelToast* toast() const { return toast_; }
-  QWidget* memoryAdvice() const { return advice_; }
-  QWidget* bluetoothRow() const { return bluetoothRow_; }
-  PanelBatteries* batteries() const { return batteries_; }
-  PlainLabel* bluetoothNote() const { return bluetoothNote_; }
-  // The sections above the switches, which scroll when the card is too short for them.
-  QScrollArea* body() const { return body_; }
-
   // Reads the store into every part.
   void refresh();
 
@@ -159,7 +145,6 @@ class MenuPanel : public QWidget {
   PlainLabel* address_ = nullptr;
   QWidget* sleepRow_ = nullptr;
   PlainLabel* sleepText_ = nullptr;
-  QWidget* advice_ = nullptr;
   QWidget* bluetoothRow_ = nullptr;
   PlainLabel* bluetoothNote_ = nullptr;
   PanelBatteries* batteries_ = nullptr;

@@ -19,6 +19,7 @@
 #include "Qel/MenuBar/MenuBarPanel.hpp"
 #include "Qel/MenuBar/MenuCell.hpp"
 #include "Qel/MenuBar/MenuPanel.hpp"
+#include "Qel/MenuBar/PanelBodyScroll.hpp"
 #include "Qel/MenuBar/OpenButton.hpp"
 #include "Qel/Kit/Widgets/TextButton.hpp"
 #include "Qel/Sheets/Settings/SettingsSheet.hpp"
@@ -113,8 +114,9 @@ void checkPanel(test::BusyAfternoon& day, const QString& code, const QString& sh
   ASSERT_EQ(lines.size(), 4u);
   for (std::size_t row : {0u, 2u})
     EXPECT_NEAR(lines[row], lines[row + 1], 0.5) << code.toStdString() << ", " << shot.toStdString() << ": "
-                                                 << panel->cell(int(row))->extra().toStdString() << " | "
-                                                 << panel->cell(int(row) + 1)->extra().toStdString();
+                                                 << panel->findChildren<MenuCell*>().at(int(row))->extra().toStdString()
+                                                 << " | "
+                                                 << panel->findChildren<MenuCell*>().at(int(row) + 1)->extra().toStdString();
   test::writeShot(card, shot);
 }
 
@@ -182,7 +184,7 @@ TEST_P(EveryLanguage, panelFitsAShortScreen) {
                                     .arg(screen.height())
                                     .arg(trayOnTop ? "top" : "bottom")
                                     .arg(translucent ? "" : ", no compositor");
-          QScrollBar* bar = panel->body()->verticalScrollBar();
+          QScrollBar* bar = panel->findChild<PanelBodyScroll*>()->verticalScrollBar();  // around the sections
           ASSERT_GT(bar->maximum(), 0) << where.toStdString() << ": it scrolls there";
           auto cuts = test::cutTexts(card, test::Scrolled::asItStands);
           EXPECT_TRUE(cuts.empty()) << code().toStdString() << ", " << appearance << ", the panel on a screen of "

@@ -41,6 +41,7 @@
 #include "tests/MenuBar/PanelGround.hpp"
 #include "tests/support/Gallery.hpp"
 #include "tests/support/DBusMock.hpp"
+#include "tests/support/ShownText.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
 #include "tests/Window/Pointer.hpp"
 #include "tests/Window/Probe.hpp"
@@ -51,6 +52,22 @@ namespace qel {
 namespace {
 
 using test::BusyAfternoon;
+
+// The panel's parts as a user finds them: its switches (quiet mode, keep awake, pause alerts) and
+// its rows of the busiest processes, in the order they stand; the scroll area around its sections.
+PanelToggle* toggleOf(const MenuPanel& panel, int i) { return panel.findChildren<PanelToggle*>().at(i); }
+PanelProcRow* rowOf(const MenuPanel& panel, int i) { return panel.findChildren<PanelProcRow*>().at(i); }
+PanelBodyScroll* bodyOf(const MenuPanel& panel) { return panel.findChild<PanelBodyScroll*>(); }
+// The Bluetooth section's row of devices; null when the panel has no such section.
+QScrollArea* bluetoothRowOf(const MenuPanel& panel) {
+  for (auto* area : panel.findChildren<QScrollArea*>())
+    if (area->toolTip() == "Scroll horizontally to see more devices.") return area;
+  return nullptr;
+}
+// The note beside the Bluetooth section's title.
+QString bluetoothNoteOf(const MenuPanel& panel) {
+  return test::labelShowing(panel, "Bluetooth devices")->parentWidget()->findChildren<PlainLabel*>().at(1)->text();
+}
 
 void click(QWidget* w, std::optional<QPoint> at = std::nullopt) {
   const QPointF p = at ? QPointF(*at) : QPointF(w->rect().center());
@@ -280,7 +297,7 @@ TEST_F(MenuPanelTest, stripClickSelectsTheSlotAndOpensTheMainWindow) {
   ASSERT_FALSE(events.empty());
   fx.store->setPage(Page::cpu);
   fx.store->setRingMode(RingMode::live);
-  TodayStrip* strip = panel->strip();
+  TodayStrip* strip = panel->findChild<TodayStrip*>();
   const QPointF dot = stripDot(events.front().slot, strip->width());
   click(strip, dot.toPoint());
   EXPECT_EQ(opened, 1);
@@ -298,36 +315,36 @@ TEST_F(MenuPanelTest, stripClickSelectsTheSlotAndOpensTheMainWindow) {
 
 TEST_F(MenuPanelTest, eachSwitchActsOncePerClick) {
   auto panel = makePanel();
-  click(panel->toggle(2));
+  click(toggleOf(*panel, 2));
   EXPECT_TRUE(fx.store->taming().isMuted());
   BusyAfternoon::settle();
-  EXPECT_TRUE(panel->toggle(2)->isOn());
-  click(panel->toggle(2));
+  EXPECT_TRUE(toggleOf(*panel, 2)->isOn());
+  click(toggleOf(*panel, 2));
   EXPECT_FALSE(fx.store->taming().isMuted());
 
-  click(panel->toggle(0));
+  click(toggleOf(*panel, 0));
   EXPECT_TRUE(fx.store->taming().quietOn());
   BusyAfternoon::settle();
-  EXPECT_TRUE(panel->toggle(0)->isOn());
+  EXPECT_TRUE(toggleOf(*panel, 0)->isOn());
   // The store's word on it shows in the panel's own toast.
   ASSERT_TRUE(fx.store->navigation().toast());
-  EXPECT_TRUE(panel->toast()->isVisible());
-  EXPECT_EQ(panel->toast()->text(), QString::fromStdString(*fx.store->navigation().toast()));
+  EXPECT_TRUE(panel->findChild<PanelToast*>()->isVisible());
+  EXPECT_EQ(panel->findChild<PanelToast*>()->text(), QString::fromStdString(*fx.store->navigation().toast()));
 }
 
 TEST_F(MenuPanelTest, keepAwakeTakesAndGivesBackOneLockPerClick) {
   test::PrivateBus bus;
   ASSERT_TRUE(bus.startTemplate("logind", "org.freedesktop.login1"));
   auto panel = makePanel();
-  click(panel->toggle(1));
+  click(toggleOf(*panel, 1));
   EXPECT_TRUE(fx.store->taming().awakeUntil());
   BusyAfternoon::settle();
-  EXPECT_TRUE(panel->toggle(1)->isOn());
+  EXPECT_TRUE(toggleOf(*panel, 1)->isOn());
   EXPECT_EQ(fx.store->navigation().toast(), "Won't sleep when idle for the next 2 hours");
-  click(panel->toggle(1));
+  click(toggleOf(*panel, 1));
   EXPECT_FALSE(fx.store->taming().awakeUntil());
   BusyAfternoon::settle();
-  EXPECT_FALSE(panel->toggle(1)->isOn());
+  EXPECT_FALSE(toggleOf(*panel, 1)->isOn());
 }
 
 TEST_F(MenuPanelTest, aRowsBarTurnsWarmFromThirtyPercent) {
@@ -413,7 +430,6 @@ TEST_F(MenuPanelTest, optionalSectionsKeepTheirStateWhileOpen) {
   BusyAfternoon::settle();
   EXPECT_FALSE(fx.store->sleep().sleepAtOpen());
   EXPECT_TRUE(panel->findChild<SleepRowButton*>()->isVisible());
-  EXPECT_TRUE(panel->sections().sleepShown);
   auto later = makePanel();
   EXPECT_EQ(later->findChild<SleepRowButton*>(), nullptr);
 
@@ -472,29 +488,29 @@ TEST_F(MenuPanelTest, topProcessesHoldStillWhileThePointerIsOverThem) {
   ProcInfo b{.pid = 502, .name = "b", .cpu = 40, .startTime = 1};
   const ProcInfo c{.pid = 503, .name = "c", .cpu = 30, .startTime = 1};
   publish({a, b, c});
-  QWidget* list = panel->procRow(0)->parentWidget();
+  QWidget* list = rowOf(*panel, 0)->parentWidget();
   test::pointerComesOver(list, {10, 10});
 
   // b overtakes a: every row keeps its process, with the figures of now.
   b.cpu = 90;
   publish({a, b, c});
-  EXPECT_EQ(panel->procRow(0)->proc().pid, 501);
-  EXPECT_EQ(panel->procRow(1)->proc().cpu, 90);
+  EXPECT_EQ(rowOf(*panel, 0)->proc().pid, 501);
+  EXPECT_EQ(rowOf(*panel, 1)->proc().cpu, 90);
   // a ends: its row stays, faded, and its End does nothing.
   const auto toast = fx.store->navigation().toast();
   publish({b, c});
-  EXPECT_TRUE(panel->procRow(0)->ended());
-  EXPECT_EQ(panel->procRow(1)->proc().pid, 502);
-  click(panel->procRow(0), panel->procRow(0)->endRect().center());
+  EXPECT_TRUE(rowOf(*panel, 0)->ended());
+  EXPECT_EQ(rowOf(*panel, 1)->proc().pid, 502);
+  click(rowOf(*panel, 0), rowOf(*panel, 0)->endRect().center());
   EXPECT_EQ(fx.store->navigation().toast(), toast);
 
   // The pointer leaves: the list sorts itself at once.
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(list, &leave);
   BusyAfternoon::settle();
-  EXPECT_EQ(panel->procRow(0)->proc().pid, 502);
-  EXPECT_FALSE(panel->procRow(0)->ended());
-  EXPECT_FALSE(panel->procRow(2)->isVisible());
+  EXPECT_EQ(rowOf(*panel, 0)->proc().pid, 502);
+  EXPECT_FALSE(rowOf(*panel, 0)->ended());
+  EXPECT_FALSE(rowOf(*panel, 2)->isVisible());
 }
 
 TEST_F(MenuPanelTest, aHostileNameIsShownAsPlainText) {
@@ -539,35 +555,35 @@ TEST_F(MenuPanelTest, aDeviceCellDrawsItsChargeAndWarnsBelowTwentyPercent) {
 
 TEST_F(MenuPanelTest, theBluetoothSectionIsDecidedWhenThePanelOpens) {
   auto before = makePanel();
-  EXPECT_EQ(before->bluetoothRow(), nullptr);
+  EXPECT_EQ(bluetoothRowOf(*before), nullptr);
 
   ASSERT_TRUE(fx.connectDevices(BusyAfternoon::deskDevices()));
   BusyAfternoon::settle();
-  EXPECT_EQ(before->bluetoothRow(), nullptr);  // a sample while open adds no section
+  EXPECT_EQ(bluetoothRowOf(*before), nullptr);  // a sample while open adds no section
   auto with = makePanel();
-  ASSERT_NE(with->bluetoothRow(), nullptr);
-  ASSERT_EQ(with->batteries()->cells().size(), 3u);
-  EXPECT_EQ(with->bluetoothNote()->text(), "Ergo Keyboard battery low");
+  ASSERT_NE(bluetoothRowOf(*with), nullptr);
+  ASSERT_EQ(with->findChild<PanelBatteries*>()->cells().size(), 3u);
+  EXPECT_EQ(bluetoothNoteOf(*with), "Ergo Keyboard battery low");
 
   // A device without a reading beside ones with a charge gets no cell (no "-1%" gauge).
   auto devices = BusyAfternoon::deskDevices();
   devices.push_back({"y", "Old Speaker", -1});
   ASSERT_TRUE(fx.connectDevices(devices));
   BusyAfternoon::settle();
-  EXPECT_EQ(with->batteries()->cells().size(), 3u);
+  EXPECT_EQ(with->findChild<PanelBatteries*>()->cells().size(), 3u);
 
   // Devices that stop reporting a charge leave "Not connected" in the open panel's section.
   ASSERT_TRUE(fx.connectDevices({{"x", "Old Speaker", -1}}));
   BusyAfternoon::settle();
-  ASSERT_NE(with->bluetoothRow(), nullptr);
-  EXPECT_FALSE(with->batteries()->isVisible());
-  EXPECT_EQ(with->bluetoothNote()->text(), "");
-  EXPECT_EQ(makePanel()->bluetoothRow(), nullptr);
+  ASSERT_NE(bluetoothRowOf(*with), nullptr);
+  EXPECT_FALSE(with->findChild<PanelBatteries*>()->isVisible());
+  EXPECT_EQ(bluetoothNoteOf(*with), "");
+  EXPECT_EQ(bluetoothRowOf(*makePanel()), nullptr);
 }
 
 TEST_F(MenuPanelTest, theMemoryAdviceIsDecidedWhenThePanelOpens) {
   auto before = makePanel();
-  EXPECT_EQ(before->memoryAdvice(), nullptr);
+  EXPECT_EQ(before->findChild<MemoryAdviceCard*>(), nullptr);
   Snapshot s;
   s.tick = 61;
   s.mem = fx.store->live().mem();
@@ -576,18 +592,18 @@ TEST_F(MenuPanelTest, theMemoryAdviceIsDecidedWhenThePanelOpens) {
   fx.store->apply(s);
   BusyAfternoon::settle();
   ASSERT_TRUE(fx.store->insights().adviceAtOpen());
-  EXPECT_EQ(before->memoryAdvice(), nullptr);
+  EXPECT_EQ(before->findChild<MemoryAdviceCard*>(), nullptr);
   auto with = makePanel();
-  ASSERT_NE(with->memoryAdvice(), nullptr);
-  EXPECT_TRUE(with->memoryAdvice()->isVisible());
+  ASSERT_NE(with->findChild<MemoryAdviceCard*>(), nullptr);
+  EXPECT_TRUE(with->findChild<MemoryAdviceCard*>()->isVisible());
   // The pressure falls while it is open: the card stays until the panel opens again.
   s.tick = 62;
   s.mem.pressure = 30;
   fx.store->apply(s);
   BusyAfternoon::settle();
   EXPECT_FALSE(fx.store->insights().adviceAtOpen());
-  EXPECT_TRUE(with->memoryAdvice()->isVisible());
-  EXPECT_EQ(makePanel()->memoryAdvice(), nullptr);
+  EXPECT_TRUE(with->findChild<MemoryAdviceCard*>()->isVisible());
+  EXPECT_EQ(makePanel()->findChild<MemoryAdviceCard*>(), nullptr);
 }
 
 TEST_F(MenuPanelTest, theToastLeavesTheSwitchesInSight) {
@@ -598,14 +614,14 @@ TEST_F(MenuPanelTest, theToastLeavesTheSwitchesInSight) {
   card.adjustSize();
   card.show();
   BusyAfternoon::settle();
-  click(panel->toggle(2));
+  click(toggleOf(*panel, 2));
   BusyAfternoon::settle();
-  PanelToast* toast = panel->toast();
-  ASSERT_TRUE(toast->isVisible());
+  PanelToast* toast = card.findChild<PanelToast*>();  // it stands over the whole card
+  ASSERT_TRUE(toast && toast->isVisible());
   ASSERT_EQ(toast->parentWidget(), &card);
   const QRect pill = toast->pill().translated(toast->pos());
   for (int i = 0; i < 3; ++i) {
-    const QRect tile(panel->toggle(i)->mapTo(&card, QPoint(0, 0)), panel->toggle(i)->size());
+    const QRect tile(toggleOf(*panel, i)->mapTo(&card, QPoint(0, 0)), toggleOf(*panel, i)->size());
     EXPECT_FALSE(pill.intersects(tile)) << i;
   }
   EXPECT_GT(pill.top(), 0);
@@ -623,26 +639,26 @@ TEST_F(MenuPanelTest, onACardShorterThanItsSectionsTheyScrollAndTheFooterStaysIn
   card.show();
   BusyAfternoon::settle();
   for (auto* b : panel->findChildren<QAbstractButton*>())  // the switches and the footer's buttons among them
-    if (!panel->body()->isAncestorOf(b)) {
+    if (!bodyOf(*panel)->isAncestorOf(b)) {
       EXPECT_TRUE(card.rect().contains(QRect(b->mapTo(&card, QPoint(0, 0)), b->size()))) << b->text().toStdString();
     }
-  QScrollBar* bar = panel->body()->verticalScrollBar();
+  QScrollBar* bar = bodyOf(*panel)->verticalScrollBar();
   EXPECT_GT(bar->maximum(), 0);
   // They scroll without a bar: none lies on their lines' ends, the pointer over them or not.
   EXPECT_FALSE(bar->isVisible());
-  QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), panel->body()->mapToGlobal(QPointF(10, 10)));
-  QApplication::sendEvent(panel->body()->viewport(), &enter);
+  QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), bodyOf(*panel)->mapToGlobal(QPointF(10, 10)));
+  QApplication::sendEvent(bodyOf(*panel)->viewport(), &enter);
   BusyAfternoon::settle();
   EXPECT_FALSE(bar->isVisible());
   test::writeShot(card, "panel-short-light");
   // The wheel scrolls them, and so does the keyboard from what has the focus in them.
   const QPointF inside(20, 20);
-  QWheelEvent wheel(inside, panel->body()->viewport()->mapToGlobal(inside), {}, QPoint(0, -120), Qt::NoButton, {},
+  QWheelEvent wheel(inside, bodyOf(*panel)->viewport()->mapToGlobal(inside), {}, QPoint(0, -120), Qt::NoButton, {},
                     Qt::NoScrollPhase, false);
-  QApplication::sendEvent(panel->body()->viewport(), &wheel);
+  QApplication::sendEvent(bodyOf(*panel)->viewport(), &wheel);
   EXPECT_GT(bar->value(), 0);
   bar->setValue(0);
-  QWidget* row = panel->procRow(0);
+  QWidget* row = rowOf(*panel, 0);
   row->setFocus();
   QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, {});
   QApplication::sendEvent(row, &pageDown);
