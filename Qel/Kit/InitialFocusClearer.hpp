@@ -15,9 +15,6 @@ class InitialFocusClearer : public QObject {
  public:
   explicit InitialFocusClearer(QWidget* host);
 
-  // Whether the clearing for the current window has been done or is on its way.
-  bool cleared() const { return cleared_; }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -19,10 +19,7 @@ class LicensesSheet : public SheetFrame {
   LicensesSheet(const NavigationState& navigation, Navigator& navigator, const std::vector<LicenseNotice>& notices,
                 QWidget* parent = nullptr);
 
-  int selected() const { return selected_; }
   void select(int index);
-  const std::vector<NoticeRow*>& rows() const { return rows_; }
-  QLabel* textLabel() const { return text_; }
 
  private:
   const std::vector<LicenseNotice>& notices_;

@@ -14,8 +14,6 @@ class UpdateNotices : public QWidget {
  public:
   explicit UpdateNotices(Updater& updater, QWidget* parent = nullptr);
 
-  CapsuleButton* updateButton() const { return update_; }
-
  protected:
   void changeEvent(QEvent* event) override;
 

@@ -149,12 +149,11 @@ TEST(InitialFocusClearer, clearsTheFirstFocusOnceButNeverATextField) {
     auto* button = new QPushButton("button", &window);
     auto* field = new QLineEdit(&window);
     field->move(0, 40);
-    auto* clearer = new InitialFocusClearer(&window);
+    new InitialFocusClearer(&window);
     window.show();
     window.activateWindow();
     (typing ? static_cast<QWidget*>(field) : button)->setFocus();
     settle();
-    ASSERT_TRUE(clearer->cleared());
     EXPECT_EQ(window.focusWidget() == field, typing) << typing;
     if (!typing) { EXPECT_FALSE(button->hasFocus()); }
 

@@ -56,20 +56,29 @@ class SettingsSheetTest : public test::ShellTest {
     settle();
     return sheet.get();
   }
+  // The widgets of kind W in the tab on show (the sheet makes each tab anew and drops the last).
   template <class W>
   QList<W*> all() const {
-    return sheet->body()->findChildren<W*>();
+    return sheet->findChild<TabBody*>()->findChildren<W*>();
   }
 
   std::string stored() const {
     std::ifstream in(dir / "defaults.json", std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
+  // The alert rule's row, known by the title its switch is named by.
   RuleRow* row(const std::string& id) const {
+    const QString title = QString::fromStdString(L(Rules::meta().at(id).title));
     for (auto* r : all<RuleRow>())
-      if (r->index() == index(id)) return r;
+      if (test::buttonReading(*r, title)) return r;
     return nullptr;
   }
+  // A rule row's parts, as a user finds them; null where its rule has none. The threshold's
+  // controls hold its slider, the value read beside it and, where the rule asks, for how long.
+  static QSlider* slider(const RuleRow* r) { return r->findChild<QSlider*>(); }
+  static QComboBox* sustain(const RuleRow* r) { return r->findChild<QComboBox*>(); }
+  static QWidget* controls(const RuleRow* r) { return slider(r) ? slider(r)->parentWidget() : nullptr; }
+  static QString value(const RuleRow* r) { return controls(r)->findChildren<PlainLabel*>().at(1)->text(); }
   std::size_t index(const std::string& id) const {
     for (std::size_t i = 0; i < store->settings().rules().size(); ++i)
       if (store->settings().rules()[i].id == id) return i;
@@ -104,18 +113,21 @@ TEST_F(SettingsSheetTest, escapeClosesThroughCloseAndReturnThroughDone) {
 }
 
 TEST_F(SettingsSheetTest, theTabIsTheStoresAndAnUnknownOneShowsGeneral) {
+  // Each tab by its title over the body and by what only its body holds.
   open("data");
-  EXPECT_EQ(sheet->titleLabel()->text(), "Data");
-  EXPECT_EQ(sheet->bodyTab(), "data");
+  EXPECT_TRUE(test::labelShowing(*sheet, "Data"));
+  EXPECT_TRUE(all<RuleRow>().isEmpty());
+  EXPECT_TRUE(test::buttonReading(*sheet->findChild<TabBody*>(), "Erase…"));
   sheet->findChildren<QAbstractButton*>().front();  // the sidebar is built
   store->setSettingsTab("alerts");
   settle();
-  EXPECT_EQ(sheet->titleLabel()->text(), "Alerts");
-  EXPECT_EQ(sheet->bodyTab(), "alerts");
+  EXPECT_TRUE(test::labelShowing(*sheet, "Alerts"));
+  EXPECT_FALSE(all<RuleRow>().isEmpty());
 
   open("nonsense");
-  EXPECT_EQ(sheet->titleLabel()->text(), "General");
-  EXPECT_EQ(sheet->bodyTab(), "general");
+  EXPECT_TRUE(test::labelShowing(*sheet, "General"));
+  EXPECT_TRUE(all<RuleRow>().isEmpty());
+  EXPECT_TRUE(test::labelShowing(*sheet->findChild<TabBody*>(), "Interface language"));
   EXPECT_EQ(store->navigation().settingsTab(), "nonsense");  // showing it changed nothing
 }
 
@@ -130,10 +142,10 @@ TEST_F(SettingsSheetTest, openingTheAlertsTabNeverRewritesOddThresholds) {
   open("alerts");
   EXPECT_EQ(stored(), before);
   EXPECT_EQ(store->settings().rules(), rules);
-  EXPECT_EQ(row("cpu")->valueLabel()->text(), "120%");
-  EXPECT_EQ(row("cpu")->slider()->value(), row("cpu")->slider()->maximum());
-  EXPECT_EQ(row("memp")->valueLabel()->text(), "42%");
-  EXPECT_EQ(row("bat")->valueLabel()->text(), "0%");
+  EXPECT_EQ(value(row("cpu")), "120%");
+  EXPECT_EQ(slider(row("cpu"))->value(), slider(row("cpu"))->maximum());
+  EXPECT_EQ(value(row("memp")), "42%");
+  EXPECT_EQ(value(row("bat")), "0%");
 
   // Values no editor writes: the row says it has none and still writes nothing.
   rules[index("cpu")].threshold = std::numeric_limits<double>::quiet_NaN();
@@ -144,10 +156,10 @@ TEST_F(SettingsSheetTest, openingTheAlertsTabNeverRewritesOddThresholds) {
   const std::string odd = stored();
   open("alerts");
   EXPECT_EQ(stored(), odd);
-  EXPECT_EQ(row("cpu")->valueLabel()->text(), "—");
-  EXPECT_EQ(row("memp")->valueLabel()->text(), "—");
-  EXPECT_EQ(row("pcpu")->valueLabel()->text(), "—");
-  EXPECT_EQ(row("cpu")->slider()->value(), 0);
+  EXPECT_EQ(value(row("cpu")), "—");
+  EXPECT_EQ(value(row("memp")), "—");
+  EXPECT_EQ(value(row("pcpu")), "—");
+  EXPECT_EQ(slider(row("cpu"))->value(), 0);
 }
 
 TEST(RuleEditing, theSliderMovesInWholeStepsInsideTheRange) {
@@ -174,7 +186,7 @@ TEST_F(SettingsSheetTest, oneLookTheBodyOnThePagesGroundAndItsOwnControlsWhateve
   open("alerts");
   const QImage shot = sheet->grab().toImage();
   // Beside the cards, the body shows the page's ground as the header and the sidebar's wash do.
-  const QPoint inBody = sheet->body()->mapTo(sheet.get(), QPoint(6, 6));
+  const QPoint inBody = sheet->findChild<TabBody*>()->mapTo(sheet.get(), QPoint(6, 6));
   EXPECT_TRUE(test::near(shot.pixelColor(inBody), background(Page::cpu).resolve(), 2))
       << shot.pixelColor(inBody).name().toStdString();
   for (auto* box : sheet->findChildren<QComboBox*>()) EXPECT_NE(qobject_cast<ChoiceBox*>(box), nullptr);
@@ -193,7 +205,7 @@ TEST_F(SettingsSheetTest, oneLookTheBodyOnThePagesGroundAndItsOwnControlsWhateve
 TEST_F(SettingsSheetTest, updateSwitchesFollowWhetherACheckCanRun) {
   const auto control = [this](const char* title) {
     for (auto* row : all<SettingRow>())
-      if (row->titleLabel()->text() == title) return static_cast<QAbstractButton*>(row->control());
+      if (row->findChildren<PlainLabel*>().front()->text() == title) return row->findChild<QAbstractButton*>();
     return static_cast<QAbstractButton*>(nullptr);
   };
   open("general");
@@ -229,17 +241,17 @@ TEST_F(SettingsSheetTest, draggingASliderStoresEachStepAndTouchesNoOtherRule) {
   rules[index("pcpu")].on = true;
   store->setRules(rules);
   settle();
-  QSlider* slider = row("pcpu")->slider();
-  for (int step = 0; step <= slider->maximum(); ++step) {
-    slider->setValue(step);
+  QSlider* knob = slider(row("pcpu"));
+  for (int step = 0; step <= knob->maximum(); ++step) {
+    knob->setValue(step);
     const double t = store->settings().rules()[index("pcpu")].threshold;
     EXPECT_EQ(std::fmod(t, 10), 0) << t;
     EXPECT_EQ(Rules::decode(*defaults.value("qel.rules"))->at(index("pcpu")).threshold, t);
   }
-  EXPECT_EQ(row("pcpu")->valueLabel()->text(), "400%");
+  EXPECT_EQ(value(row("pcpu")), "400%");
 
-  QComboBox* sustain = row("memp")->sustain();
-  sustain->activated(sustain->findText("5 min"));
+  QComboBox* duration = sustain(row("memp"));
+  duration->activated(duration->findText("5 min"));
   auto expected = rules;
   expected[index("pcpu")].threshold = 400;
   expected[index("memp")].sustain = 300;
@@ -249,32 +261,34 @@ TEST_F(SettingsSheetTest, draggingASliderStoresEachStepAndTouchesNoOtherRule) {
 TEST_F(SettingsSheetTest, eachRuleRowShowsOnlyTheControlsItsRuleHas) {
   open("alerts");
   RuleRow* cpu = row("cpu");
-  ASSERT_NE(cpu->slider(), nullptr);
-  EXPECT_EQ(cpu->sustain()->currentText(), "2 min");
-  EXPECT_TRUE(cpu->thresholdControls()->isEnabled());
+  ASSERT_NE(slider(cpu), nullptr);
+  EXPECT_EQ(sustain(cpu)->currentText(), "2 min");
+  EXPECT_TRUE(controls(cpu)->isEnabled());
   EXPECT_TRUE(cpu->findChild<Switch*>()->isChecked());
 
   RuleRow* disk = row("disk");  // off by default: dimmed and not operable, "Below", no sustain
-  ASSERT_NE(disk->slider(), nullptr);
-  EXPECT_EQ(disk->sustain(), nullptr);
-  EXPECT_FALSE(disk->thresholdControls()->isEnabled());
-  EXPECT_EQ(disk->valueLabel()->text(), "50 GB");
+  ASSERT_NE(slider(disk), nullptr);
+  EXPECT_EQ(sustain(disk), nullptr);
+  EXPECT_FALSE(controls(disk)->isEnabled());
+  EXPECT_EQ(value(disk), "50 GB");
   disk->findChild<Switch*>()->click();
-  EXPECT_TRUE(disk->thresholdControls()->isEnabled());
+  EXPECT_TRUE(controls(disk)->isEnabled());
   EXPECT_TRUE(store->settings().rules()[index("disk")].on);
 
   RuleRow* thermal = row("thermal");
-  EXPECT_EQ(thermal->slider(), nullptr);
-  EXPECT_EQ(thermal->thresholdControls(), nullptr);
+  EXPECT_EQ(slider(thermal), nullptr);
+  EXPECT_EQ(controls(thermal), nullptr);
   EXPECT_NE(thermal->findChild<Switch*>(), nullptr);
-  EXPECT_FALSE(thermal->firedLabel()->isVisibleTo(thermal));
+  // No note of when it last fired, which shows in the warning colour.
+  for (auto* label : thermal->findChildren<PlainLabel*>())
+    EXPECT_FALSE(label->isVisibleTo(thermal) && label->color() == Palette::warnText()) << label->text().toStdString();
 
   // A sustain no choice stands for selects none and is kept.
   auto rules = store->settings().rules();
   rules[index("cpu")].sustain = 45;
   store->setRules(rules);
   settle();
-  EXPECT_EQ(cpu->sustain()->currentIndex(), -1);
+  EXPECT_EQ(sustain(cpu)->currentIndex(), -1);
   EXPECT_EQ(store->settings().rules()[index("cpu")].sustain, 45);
 }
 
@@ -513,7 +527,7 @@ TEST_F(SettingsSheetTest, aKeptTimeNoChoiceNamesShowsAsItIsAndIsWrittenOnlyWhenP
 TEST_F(SettingsSheetTest, theGeneralTabHoldsItsSevenRows) {
   open("general");
   std::vector<std::string> titles;
-  for (auto* row : all<SettingRow>()) titles.push_back(row->titleLabel()->text().toStdString());
+  for (auto* row : all<SettingRow>()) titles.push_back(row->findChildren<PlainLabel*>().front()->text().toStdString());
   EXPECT_EQ(titles, (std::vector<std::string>{"Interface language", "Appearance", "Replay shortcut", "Tab bar numbers",
                                           "Show load in the taskbar icon", "Check for updates automatically",
                                           "Receive Beta updates"}));

@@ -171,23 +171,28 @@ TEST_F(SheetsTest, licensesOpenFromTheStoreSelectARowAndClose) {
   auto* sheet = shown<LicensesSheet>();
   ASSERT_NE(sheet, nullptr);
   EXPECT_EQ(sheet->width(), 560);
-  ASSERT_EQ(sheet->rows().size(), allNotices().size());
-  EXPECT_TRUE(sheet->rows()[0]->isSelected());
-  EXPECT_EQ(sheet->textLabel()->text().toStdString(), allNotices()[0].text);
+  const auto rows = sheet->findChildren<NoticeRow*>();
+  ASSERT_EQ(std::size_t(rows.size()), allNotices().size());
+  EXPECT_TRUE(rows[0]->isSelected());
+  const auto noticeText = [sheet](std::size_t i) {
+    return test::labelShowing(*sheet, QString::fromStdString(allNotices()[i].text));
+  };
+  EXPECT_TRUE(noticeText(0));
   EXPECT_EQ(sheet->scrollArea()->height(), SheetFrame::kMaxBodyHeight);  // the Qt notice is long
 
   // A click on the padding of a row, outside its texts, selects it.
-  auto* sqlite = sheet->rows()[1];
+  auto* sqlite = rows[1];
   test::click(sqlite, QPoint(4, sqlite->height() - 4));
   settle();
-  EXPECT_EQ(sheet->selected(), 1);
-  EXPECT_FALSE(sheet->rows()[0]->isSelected());
-  EXPECT_EQ(sheet->textLabel()->text().toStdString(), allNotices()[1].text);
+  EXPECT_TRUE(rows[1]->isSelected());
+  EXPECT_FALSE(rows[0]->isSelected());
+  const QLabel* text = noticeText(1);
+  ASSERT_TRUE(text);
   // After the long text the body is as tall as the short one: no blank space below it.
   QWidget* body = sheet->scrollArea()->widget();
-  EXPECT_EQ(body->height(), sheet->textLabel()->geometry().bottom() + 1 + body->layout()->contentsMargins().bottom());
+  EXPECT_EQ(body->height(), text->geometry().bottom() + 1 + body->layout()->contentsMargins().bottom());
   saveGallery(sheet, "licenses");
-  sheet->scrollArea()->verticalScrollBar()->setValue(sheet->textLabel()->y() - 120);
+  sheet->scrollArea()->verticalScrollBar()->setValue(text->y() - 120);
   saveGallery(sheet, "licenses-text");
 
   test::click(sheet->findChild<CloseButton*>(), QPoint(14, 14));
@@ -248,7 +253,7 @@ TEST_F(SheetsTest, topBarShowsAnUpdateFoundAndWhatsNewOnlyWhileUnseen) {
   settle();
   auto* notices = top.findChild<UpdateNotices*>();
   ASSERT_NE(notices, nullptr);
-  EXPECT_FALSE(notices->updateButton()->isVisible());
+  EXPECT_FALSE(notices->findChildren<CapsuleButton*>().front()->isVisible());  // the update, before What's new
   ASSERT_TRUE(test::buttonReading(*notices, "What's new")->isVisible());
   test::click(test::buttonReading(*notices, "What's new"), QPoint(10, 10));
   settle();
@@ -279,7 +284,7 @@ TEST_F(SheetsTest, aNewerReleaseOnTheFeedShowsUpdateToInTheTopBar) {
   registerMainViews(bar, withFeed);
   TopBar top(context(), bar);
   top.show();
-  auto* update = top.findChild<UpdateNotices*>()->updateButton();
+  auto* update = top.findChild<UpdateNotices*>()->findChildren<CapsuleButton*>().front();  // before What's new
   QElapsedTimer t;
   t.start();
   while (!update->isVisible() && t.elapsed() < 10'000) QApplication::processEvents(QEventLoop::AllEvents, 50);

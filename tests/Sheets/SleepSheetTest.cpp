@@ -125,7 +125,7 @@ TEST(SleepViewsTest, theOverviewsLineAndNoteOpenTheReportAndReturnClosesIt) {
   EXPECT_EQ(shown()->width(), ReportSheet::kWidth);
   EXPECT_TRUE(std::ranges::any_of(test::shownLabels(*shown()),
                                   [](const QString& text) { return text.startsWith("Asleep from 00:40 to 07:10"); }));
-  ASSERT_NE(shown()->wakeList(), nullptr);
+  ASSERT_TRUE(test::labelShowing(*shown(), "02:10"));  // the wakes are listed
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(host.dialog(), &enter);
   BusyAfternoon::settle();

@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "Qel/App/MainViews.hpp"
+#include "Qel/Kit/Charts/ThinBar.hpp"
 #include "Qel/Kit/PageMeta.hpp"
 #include "Qel/Kit/Style/Legible.hpp"
 #include "Qel/Sheets/Reports/OtherMarkRow.hpp"
@@ -54,6 +55,13 @@ Stretch mark(Date start, std::chrono::seconds length, std::optional<double> rati
 std::vector<OtherMarkRow*> otherRows(const QWidget& sheet) {
   const auto rows = sheet.findChildren<OtherMarkRow*>();
   return {rows.begin(), rows.end()};
+}
+
+// The scroll area `w` stands in; null when it stands in none.
+QScrollArea* scrollerOf(const QWidget* w) {
+  for (QWidget* up = w->parentWidget(); up; up = up->parentWidget())
+    if (auto* area = qobject_cast<QScrollArea*>(up)) return area;
+  return nullptr;
 }
 
 void press(QWidget* target, int key) {
@@ -184,7 +192,9 @@ TEST_F(StretchViews, anotherMarkOfTheDaySavesFirstAndDeletingClosesWithoutSaving
   ASSERT_EQ(otherRows(*sheet).size(), 2u);
   EXPECT_EQ(otherRows(*sheet)[0]->stretch().name, "Release build");
   EXPECT_EQ(otherRows(*sheet)[1]->stretch().start, second.start);
-  EXPECT_TRUE(sheet->appRows().empty());  // no apps: no "Who used the most"
+  // No apps: no "Who used the most", and no share bar of one.
+  EXPECT_FALSE(test::labelShowing(*sheet, "Who used the most"));
+  EXPECT_TRUE(sheet->findChildren<ThinBar*>().isEmpty());
 
   sheet->findChild<StretchNameField*>()->setText("Standup");
   otherRows(*sheet)[1]->click();
@@ -227,7 +237,8 @@ TEST_F(StretchViews, aSingleOtherMarkShowsWholeInItsBoxAndTakesClicksAllOver) {
   ASSERT_NE(sheet, nullptr);
   ASSERT_EQ(otherRows(*sheet).size(), 1u);  // the release build
   OtherMarkRow* row = otherRows(*sheet)[0];
-  auto* list = static_cast<QScrollArea*>(sheet->otherList());
+  QScrollArea* list = scrollerOf(row);
+  ASSERT_TRUE(list);
   // The box is the row's height, and the row fills it: its name, times and peak all in view.
   EXPECT_EQ(list->viewport()->height(), row->sizeHint().height());
   EXPECT_EQ(row->mapTo(list->viewport(), QPoint(0, 0)), QPoint(0, 0));
@@ -248,11 +259,11 @@ TEST_F(StretchViews, manyMarksScrollInsideTheirBoxAndAppsGetARowEach) {
   open(many);
   auto* sheet = shown();
   ASSERT_NE(sheet, nullptr);
-  EXPECT_EQ(sheet->appRows().size(), 2u);
+  EXPECT_EQ(sheet->findChildren<ThinBar*>().size(), 2);  // a share bar per app
   EXPECT_EQ(otherRows(*sheet).size(), 9u);  // eight of them and the release build
-  ASSERT_NE(sheet->otherList(), nullptr);
-  EXPECT_LE(sheet->otherList()->height(), 112);
-  auto* list = static_cast<QScrollArea*>(sheet->otherList());
+  QScrollArea* list = scrollerOf(otherRows(*sheet)[0]);
+  ASSERT_NE(list, nullptr);
+  EXPECT_LE(list->height(), 112);
   EXPECT_GT(list->widget()->height(), list->viewport()->height());
 }
 

@@ -147,9 +147,7 @@ void SleepSheet::buildWakes() {
     rows->setSpacing(0);
     for (const auto& w : session_.wakes) rows->addWidget(wakeRow(w, list));
     // As tall as its rows up to its cap, then it scrolls.
-    auto* scroll = new FittedScrollArea(list, kWakeListHeight, kWakeListHeight, box);
-    boxLayout->addWidget(scroll);
-    wakeList_ = scroll;
+    boxLayout->addWidget(new FittedScrollArea(list, kWakeListHeight, kWakeListHeight, box));
     wakes->addWidget(box);
   }
   blocks()->addLayout(wakes);

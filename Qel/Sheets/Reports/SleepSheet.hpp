@@ -18,9 +18,6 @@ class SleepSheet : public ReportSheet {
   SleepSheet(const SleepState& sleep, const NavigationState& navigation, Navigator& navigator, const SleepSession& session,
              QWidget* parent = nullptr);
 
-  // The scroll area of the wakes; null when the sleep had none.
-  QWidget* wakeList() const { return wakeList_; }
-
  private:
   void buildSubtitle();
   void buildFigures();
@@ -29,7 +26,6 @@ class SleepSheet : public ReportSheet {
 
   const SleepState& sleep_;
   SleepSession session_;
-  QWidget* wakeList_ = nullptr;
 };
 
 }  // namespace qel

@@ -123,8 +123,7 @@ void StretchSheet::buildApps() {
   auto* rows = new QVBoxLayout;
   rows->setSpacing(0);
   for (const auto& app : stretch_.top) {
-    appRows_.push_back(appRow(app, this));
-    rows->addWidget(appRows_.back());
+    rows->addWidget(appRow(app, this));
   }
   apps->addLayout(rows);
   blocks()->addLayout(apps);
@@ -146,9 +145,7 @@ void StretchSheet::buildOtherMarks(const std::vector<Stretch>& others) {
     });
     rows->addWidget(row);
   }
-  auto* scroll = new FittedScrollArea(list, kOtherListHeight, kOtherListHeight, this);
-  otherList_ = scroll;
-  section->addWidget(scroll);
+  section->addWidget(new FittedScrollArea(list, kOtherListHeight, kOtherListHeight, this));
   blocks()->addLayout(section);
 }
 

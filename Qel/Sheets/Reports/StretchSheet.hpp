@@ -24,11 +24,6 @@ class StretchSheet : public ReportSheet {
   StretchSheet(const StretchState& stretches, const NavigationState& navigation, Navigator& navigator, StretchActions& actions,
                const Stretch& stretch, QWidget* parent = nullptr);
 
-  // The rows of "Who used the most", in order; none when the stretch has no apps.
-  const std::vector<QWidget*>& appRows() const { return appRows_; }
-  // The scroll area of the other marks; null when the day has no other mark.
-  QWidget* otherList() const { return otherList_; }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void returnPressed(QObject* receiver) override;
@@ -47,8 +42,6 @@ class StretchSheet : public ReportSheet {
   StretchActions& actions_;
   Stretch stretch_;
   QLineEdit* name_ = nullptr;
-  std::vector<QWidget*> appRows_;
-  QWidget* otherList_ = nullptr;
 };
 
 }  // namespace qel

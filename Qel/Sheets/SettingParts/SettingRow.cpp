@@ -32,23 +32,22 @@ void paintHairline(QWidget* widget) {
 }
 
 SettingRow::SettingRow(const QString& title, const QString& detail, QWidget* control, QWidget* parent)
-    : QWidget(parent),
-      title_(new PlainLabel(title, Type::body, QFont::Medium, Palette::primaryText(), this)),
-      detail_(new PlainLabel(detail, Type::footnote, QFont::Normal, Palette::tertiaryText(), this)),
-      control_(control) {
+    : QWidget(parent) {
+  auto* titleLabel = new PlainLabel(title, Type::body, QFont::Medium, Palette::primaryText(), this);
+  detail_ = new PlainLabel(detail, Type::footnote, QFont::Normal, Palette::tertiaryText(), this);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(Space::xl, Space::settingRowPadY, Space::xl, Space::settingRowPadY);
   row->setSpacing(Space::xl);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(Space::lines);
-  texts->addWidget(title_);
+  texts->addWidget(titleLabel);
   detail_->setWordWrap(true);
   detail_->setVisible(!detail.isEmpty());
   texts->addWidget(detail_);
   row->addLayout(texts, 1);
-  if (control_) {
-    control_->setParent(this);
-    row->addWidget(control_, 0, Qt::AlignVCenter);
+  if (control) {
+    control->setParent(this);
+    row->addWidget(control, 0, Qt::AlignVCenter);
   }
   Palette::followAppearance(this);
 }

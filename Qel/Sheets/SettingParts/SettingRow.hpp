@@ -14,16 +14,12 @@ class SettingRow : public QWidget {
   SettingRow(const QString& title, const QString& detail, QWidget* control, QWidget* parent = nullptr);
 
   void setDetail(const QString& detail);
-  PlainLabel* titleLabel() const { return title_; }
-  QWidget* control() const { return control_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  PlainLabel* title_;
   PlainLabel* detail_;
-  QWidget* control_;
 };
 
 // The hairline under a row: black 5 % on light, white 5 % on dark; none under the last row shown

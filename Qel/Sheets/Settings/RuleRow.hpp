@@ -27,15 +27,6 @@ class RuleRow : public QWidget {
   RuleRow(const SettingsState& settings, SettingsActions& actions, std::size_t index, TabBody* body,
           QWidget* parent = nullptr);
 
-  std::size_t index() const { return index_; }
-  // The parts; null where the rule has none.
-  QSlider* slider() const { return slider_; }
-  QComboBox* sustain() const { return sustain_; }
-  PlainLabel* valueLabel() const { return value_; }
-  PlainLabel* firedLabel() const { return fired_; }
-  QWidget* thresholdControls() const { return controls_; }
-  QWidget* texts() const { return texts_; }
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 

@@ -40,12 +40,6 @@ class SettingsSheet : public QWidget {
 
   SettingsSheet(SettingsEnv env, QWidget* parent = nullptr);
 
-  // The body on show and the tab it was built for.
-  TabBody* body() const { return body_; }
-  const std::string& bodyTab() const { return bodyTab_; }
-  PlainLabel* titleLabel() const { return title_; }
-  QScrollArea* scrollArea() const { return scroll_; }
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
