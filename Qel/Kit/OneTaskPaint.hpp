@@ -25,6 +25,12 @@ void paintInOneTask(const std::function<void()>& draw);
 // `p` also clipped to it; the painter's state is as before each call.
 void paintRectByRect(QPainter& p, const QRegion& region, const std::function<void(const QRect&)>& paint);
 
+// A tall antialiased shape yields a few spans a row, so even a slim one (a scroll bar's knob)
+// takes the pool once it is a hundred rows high. Calls `paint` once for each horizontal band of
+// `area`, each a few dozen device rows high, with `p` also clipped to it: each fill stays here.
+// The painter's state is as before each call.
+void paintInBands(QPainter& p, const QRectF& area, const std::function<void()>& paint);
+
 // A clear image `size` points large at `dpr` device pixels a point, to draw a picture into.
 QImage clearImage(QSize size, double dpr);
 

@@ -61,3 +61,30 @@ TEST(OneTaskPaint, paintsARegionRectByRectWithinTheClipThePainterHadAndKeepsIt) 
           << x << "," << y;
   EXPECT_EQ(image.pixelColor(35, 2), QColor(Qt::white));  // the clip it had still holds afterwards
 }
+
+TEST(OneTaskPaint, aShapePaintedInBandsIsTheShapePaintedWholeAtEveryScale) {
+  // A scroll bar's knob: slim, tall, antialiased and translucent, where a row painted twice or
+  // left out would show as a line across it.
+  const auto knob = [](double dpr, bool banded) {
+    QImage image(QSize(12, 300) * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 60));
+    const QRectF bar(3.3, 5.7, 6, 287.4);
+    if (banded)
+      paintInBands(p, bar, [&] { p.drawRoundedRect(bar, 3, 3); });
+    else
+      p.drawRoundedRect(bar, 3, 3);
+    p.end();
+    return image;
+  };
+  for (const double dpr : {1.0, 1.25, 1.5, 2.0}) {
+    const QImage banded = knob(dpr, true), whole = knob(dpr, false);
+    for (int y = 0; y < whole.height(); ++y)
+      for (int x = 0; x < whole.width(); ++x)
+        ASSERT_EQ(banded.pixelColor(x, y), whole.pixelColor(x, y)) << "at " << x << "," << y << " scale " << dpr;
+  }
+}

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Qel/Kit/OneTaskPaint.hpp"
 #include "Qel/Kit/Scrollers/HoverFlasher.hpp"
 #include "Qel/Kit/Style/Palette.hpp"
 
@@ -100,7 +101,9 @@ void SlimScroller::drawComplexControl(ComplexControl control, const QStyleOption
     c.setAlphaF(float(alpha));
     painter->setPen(Qt::NoPen);
     painter->setBrush(c);
-    painter->drawRoundedRect(bar, radius, radius);
+    // Painted whole, a tall knob would cost a hand-off to Qt's pool at every repaint of the view
+    // beneath it.
+    paintInBands(*painter, bar, [&] { painter->drawRoundedRect(bar, radius, radius); });
   };
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing);
