@@ -35,11 +35,8 @@ class RootView : public QWidget {
   RootView(const ViewContext& context, const ViewRegistry& registry, QWidget* parent = nullptr);
   ~RootView() override;
 
-  Page shownPage() const { return page_; }
-  QWidget* pageView() const { return pageView_; }
-  QWidget* tabBar() const { return tabBar_; }
+  // The toast, which stands over a sheet while one is open.
   Toast* toast() const { return toast_; }
-  SheetHost* sheets() const { return sheets_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

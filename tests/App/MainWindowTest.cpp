@@ -12,6 +12,7 @@
 #include "Qel/App/MainWindow.hpp"
 #include "Qel/App/FrontWindowWatch.hpp"
 #include "Qel/App/QtDesktop.hpp"
+#include "Qel/Pages/Disk/DiskPage.hpp"
 #include "Qel/Window/RootView.hpp"
 #include "tests/App/ShellFixture.hpp"
 #include "tests/support/XSession.hpp"
@@ -75,7 +76,7 @@ TEST_F(MainWindowTest, closingHidesAndDropsTheContentShowingMakesItAgain) {
   window.show();
   settle();
   ASSERT_NE(window.findChild<RootView*>(), nullptr);
-  EXPECT_EQ(window.findChild<RootView*>()->shownPage(), Page::disk);
+  EXPECT_NE(window.findChild<RootView*>()->findChild<DiskPage*>(), nullptr);  // the page it shows now
   EXPECT_EQ(appeared, 2);
 }
 

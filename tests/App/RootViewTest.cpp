@@ -164,14 +164,12 @@ class RootViewTest : public test::ShellTest {};
 TEST_F(RootViewTest, switchesToTheRegisteredPageOrItsHeadline) {
   registry.setPage(Page::cpu, [](const ViewContext&, QWidget* parent) { return new QLabel("the cpu page", parent); });
   ShownRoot shown(context(), registry);
-  EXPECT_NE(shown.root->pageView()->findChild<OverviewPage*>(), nullptr);
+  EXPECT_NE(shown.root->findChild<OverviewPage*>(), nullptr);
 
   store->setPage(Page::cpu);
   settle();
-  EXPECT_EQ(shown.root->shownPage(), Page::cpu);
-  auto* page = shown.root->pageView()->findChild<QLabel*>();
-  ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->text(), "the cpu page");
+  EXPECT_EQ(shown.root->findChild<OverviewPage*>(), nullptr);  // the page left goes
+  EXPECT_NE(test::labelShowing(*shown.root, "the cpu page"), nullptr);
   const Glow glow = glowFor(Page::cpu, 0, Palette::light(), QSizeF(kW, kH));
   EXPECT_TRUE(near(shown.at(kW - 300, kH / 2), over(background(Page::cpu).resolve(), glow.color, glow.opacity), 3));
 
@@ -183,10 +181,11 @@ TEST_F(RootViewTest, switchesToTheRegisteredPageOrItsHeadline) {
   settle();
   EXPECT_EQ(store->navigation().page(), Page::mem);
   EXPECT_EQ(store->day().selectedSlot(), std::nullopt);
-  auto* head = shown.root->pageView()->findChild<PageHead*>();
+  auto* head = shown.root->findChild<PageHead*>();
   ASSERT_NE(head, nullptr);
-  EXPECT_EQ(head->nameLabel()->text(), "Memory");
-  EXPECT_EQ(head->nameLabel()->color(), accentText(Page::mem));
+  auto* name = qobject_cast<PlainLabel*>(test::labelShowing(*head, "Memory"));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->color(), accentText(Page::mem));
 }
 
 TEST_F(RootViewTest, backgroundAndGlowFollowPageLoadAndAppearance) {
@@ -220,7 +219,7 @@ TEST_F(RootViewTest, languageChangeRemakesEveryVisibleText) {
   auto* bar = shown.root->findChild<TabBar*>();
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->tab(Page::overview)->accessibleName(), "Übersicht");
-  auto* overview = shown.root->pageView()->findChild<OverviewPage*>();
+  auto* overview = shown.root->findChild<OverviewPage*>();
   ASSERT_NE(overview, nullptr);
   EXPECT_EQ(overview->findChildren<MetricRow*>().at(1)->name(), "Speicher");
   const auto circles = shown.root->findChild<TopBar*>()->findChildren<CircleIconButton*>();  // replay, settings
@@ -336,7 +335,7 @@ TEST_F(RootViewTest, toastShowsUntrustedTextAsWrittenAndLeaves) {
   EXPECT_TRUE(near(shown.at(inside.x(), inside.y()), Palette::rgb(0xF5F4F0), 3));
   // At the foot of the window it covers no page's headline.
   const auto inRoot = [&shown](const QWidget* w) { return QRect(w->mapTo(shown.root, QPoint(0, 0)), w->size()); };
-  auto* overview = shown.root->pageView()->findChild<OverviewPage*>();
+  auto* overview = shown.root->findChild<OverviewPage*>();
   ASSERT_NE(overview, nullptr);
   const StatusLine status = store->day().status();
   for (const std::string& line : {status.title, status.detail}) {
@@ -346,7 +345,7 @@ TEST_F(RootViewTest, toastShowsUntrustedTextAsWrittenAndLeaves) {
   }
   store->setPage(Page::mem);
   settle();
-  auto* head = shown.root->pageView()->findChild<PageHead*>();
+  auto* head = shown.root->findChild<PageHead*>();
   ASSERT_NE(head, nullptr);
   EXPECT_FALSE(toast->geometry().intersects(inRoot(head)));
 
@@ -360,7 +359,7 @@ TEST_F(RootViewTest, aToastRaisedUnderAnOpenSheetShowsOverTheSheetAndComesBackAf
   Toast* toast = shown.root->toast();
   store->setShowingSettings(true);
   settle();
-  QDialog* sheet = shown.root->sheets()->dialog();
+  QDialog* sheet = shown.root->findChild<SheetHost*>()->dialog();
   ASSERT_NE(sheet, nullptr);
   store->show("History erased");
   settle();
@@ -391,7 +390,7 @@ TEST_F(RootViewTest, tabBarStaysCentredUnlessTheTopBarIsInTheWay) {
     root->setGeometry(0, 0, width, 700);
     window.show();
     settle();
-    const QRect bar = root->tabBar()->geometry();
+    const QRect bar = root->findChild<TabBar*>()->geometry();
     const QRect top = root->findChild<TopBar*>()->geometry();
     EXPECT_LE(bar.right() + 8, top.left()) << width;  // never under the top bar
     if (width == 1400) { EXPECT_NEAR(bar.center().x(), width / 2, 1); }

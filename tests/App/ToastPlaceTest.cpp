@@ -49,7 +49,7 @@ class ToastOverASheet : public ::testing::Test {
   ~ToastOverASheet() override { test::useAppearance("light"); }
 
   Toast& toast() { return *shown.root->toast(); }
-  QDialog* sheet() { return shown.root->sheets()->dialog(); }
+  QDialog* sheet() { return shown.root->findChild<SheetHost*>()->dialog(); }
 
   // The toast is up over the open sheet, on none of its controls and off `explained`.
   void expectClear(const QWidget* explained, const char* state) {

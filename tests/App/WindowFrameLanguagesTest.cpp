@@ -97,7 +97,7 @@ TEST_P(FrameInEveryLanguage, everyTabKeepsItsFigureBesideTheTopBar) {
       root->setGeometry(window.rect());
       window.show();
       test::BusyAfternoon::settle();
-      auto* bar = qobject_cast<TabBar*>(root->tabBar());
+      auto* bar = root->findChild<TabBar*>();
       ASSERT_TRUE(bar);
       const std::string state = at(size) + (offered ? ", an update on offer" : "");
       for (Page page : allPages) {

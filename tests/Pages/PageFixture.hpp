@@ -141,7 +141,7 @@ class PageTest : public ::testing::Test {
   QPoint kickerPlace(Page page) {
     QPoint place{-1000, -1000};
     showPage(page, [&](RootView& root) {
-      for (auto* label : root.pageView()->findChildren<PlainLabel*>())
+      for (auto* label : root.findChildren<PlainLabel*>())
         if (label->isVisible() && label->text() == qel::title(page)) place = label->mapTo(&root, QPoint(0, 0));
     });
     return place;

@@ -68,12 +68,12 @@ class ProcessOrder : public ::testing::Test {
   void throughTheSettings(const std::function<void()>& change) {
     day.store->openSettings();
     test::BusyAfternoon::settle();
-    ASSERT_TRUE(shown.root->sheets()->dialog());
+    ASSERT_TRUE(shown.root->findChild<SheetHost*>()->dialog());
     change();
     test::BusyAfternoon::settle();
     day.store->setShowingSettings(false);
     test::BusyAfternoon::settle();
-    ASSERT_FALSE(shown.root->sheets()->dialog());
+    ASSERT_FALSE(shown.root->findChild<SheetHost*>()->dialog());
     test::pointerFoundOver(table().findChild<ProcessListView*>(), {300, 40});
   }
 

@@ -417,7 +417,7 @@ TEST(OverviewParts, metricRowHoverCardsAndMarks) {
   inert->setGeometry(0, 40, 500, 36);
   test::Host host(box, QSize(500, 80), Palette::rgb(0xF3F5F4));
   row->setValues({0.1, 0.2}, "7%");
-  const QRect sparkBefore = row->sparkline()->geometry();
+  const QRect sparkBefore = row->findChild<Sparkline*>()->geometry();
   QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
   QApplication::sendEvent(row, &enter);
   QApplication::sendEvent(inert, &enter);
@@ -425,7 +425,7 @@ TEST(OverviewParts, metricRowHoverCardsAndMarks) {
   const QColor bg = Palette::rgb(0xF3F5F4);
   EXPECT_TRUE(near(host.at(4, 18), test::over(bg, Qt::black, 0.045), 2));
   EXPECT_TRUE(near(host.at(4, 58), bg, 1));
-  EXPECT_EQ(row->sparkline()->geometry(), sparkBefore);  // the chevron had its room already
+  EXPECT_EQ(row->findChild<Sparkline*>()->geometry(), sparkBefore);  // the chevron had its room already
   EXPECT_EQ(inert->focusPolicy(), Qt::NoFocus);
   row->click();
   inert->click();
@@ -439,7 +439,7 @@ TEST(OverviewParts, metricRowHoverCardsAndMarks) {
   EXPECT_GE(wideWidth, QFontMetricsF(Fonts::text(13)).horizontalAdvance(wide));
   EXPECT_EQ(MetricRow::nameWidthFor("CPU"), MetricRow::nameWidthFor("Disk"));
   row->setNameWidth(wideWidth);
-  EXPECT_GE(row->sparkline()->geometry().left(), sparkBefore.left() + int(wideWidth - MetricRow::nameWidthFor("CPU")));
+  EXPECT_GE(row->findChild<Sparkline*>()->geometry().left(), sparkBefore.left() + int(wideWidth - MetricRow::nameWidthFor("CPU")));
 
   std::vector<DayMark> six;
   for (int i = 0; i < 6; ++i)

@@ -20,7 +20,6 @@ class PageHead : public QWidget {
   void setValue(const QString& value, const QString& unit);
   void setSub(const QString& sub);
 
-  PlainLabel* nameLabel() const { return name_; }
   BaselineRow* figure() const { return figure_; }
   PlainLabel* subLabel() const { return sub_; }
 

@@ -28,7 +28,6 @@ class StarMapView : public QWidget {
   QString emptyText() const;
   // The dots of the last frame drawn (kept when a frame had no room to draw).
   const std::vector<StarDot>& hits() const { return hits_; }
-  bool animating() const { return frames_.isActive(); }
 
   QSize sizeHint() const override { return {520, 380}; }
   QSize minimumSizeHint() const override { return {200, 160}; }
