@@ -11,8 +11,6 @@ class MiniCell : public QWidget {
  public:
   explicit MiniCell(QWidget* parent = nullptr);
   void setTexts(const QString& title, const QString& value, const QString& note);
-  const QString& value() const { return value_; }
-  const QString& note() const { return note_; }
 
   QSize sizeHint() const override;
   bool hasHeightForWidth() const override { return true; }

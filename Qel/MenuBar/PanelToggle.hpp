@@ -15,7 +15,6 @@ class PanelToggle : public QAbstractButton {
 
   void setState(bool on, const QString& note);
   bool isOn() const { return on_; }
-  const QString& note() const { return note_; }
 
   QSize sizeHint() const override;
   bool hasHeightForWidth() const override { return true; }

@@ -16,8 +16,6 @@ class Panel : public QWidget {
 
   // Replaces the content (the old one is deleted).
   void setContent(QWidget* content);
-  QWidget* content() const { return content_; }
-  double padding() const { return padding_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -13,7 +13,6 @@ class GainRow : public QAbstractButton {
 
  public:
   GainRow(RuntimeGain gain, QIcon icon, QWidget* parent = nullptr);
-  const RuntimeGain& gain() const { return gain_; }
   QSize sizeHint() const override;
 
  protected:

@@ -26,7 +26,6 @@ class ExportSheet : public SheetFrame {
   ExportSheet(const NavigationState& navigation, const DayState& day, Navigator& navigator, PosterData data,
               QWidget* parent = nullptr);
 
-  const PosterData& data() const { return data_; }
   const PosterOptions& options() const { return options_; }
   QByteArray png() const { return posterPng(data_, options_); }
   // "Qel-" and the key of the day on show.

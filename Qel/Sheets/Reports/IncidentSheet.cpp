@@ -68,8 +68,7 @@ IncidentSheet::IncidentSheet(const LiveState& live, const ProcessState& processe
   auto* replay = new QVBoxLayout;
   replay->setSpacing(Space::s);
   const auto cores = static_cast<int>(live_.cpu().perCore.size());
-  chart_ = new IncidentChart(incident_, cores, this);
-  replay->addWidget(chart_);
+  replay->addWidget(new IncidentChart(incident_, cores, this));
   auto* times = new QHBoxLayout;
   times->addWidget(new PlainLabel(text(Lkey("60 s ago")), Type::caption, QFont::Normal, Palette::tertiaryText(), this));
   times->addStretch(1);

@@ -18,7 +18,6 @@ class QLabel;
 namespace qel {
 
 class IconCache;
-class IncidentChart;
 
 // "Peak 87% (12 s ago), average 40%".
 std::string culpritDetail(const Culprit& culprit);
@@ -31,9 +30,6 @@ class IncidentSheet : public ReportSheet {
                 const Incident& incident, QWidget* parent = nullptr);
   ~IncidentSheet() override;
 
-  IncidentChart* chart() const { return chart_; }
-  // Each culprit's "View" button, in the incident's order; hidden while its process is gone.
-
  private:
   QWidget* culpritRow(const Culprit& culprit, int index, QWidget* parent);
   void refreshRows();
@@ -44,7 +40,7 @@ class IncidentSheet : public ReportSheet {
   Navigator& navigator_;
   Incident incident_;
   std::unique_ptr<IconCache> icons_;
-  IncidentChart* chart_ = nullptr;
+  // Each culprit's "View" button, in the incident's order; hidden while its process is gone.
   std::vector<QAbstractButton*> views_;
   std::vector<QLabel*> ended_;
   std::vector<QLabel*> iconLabels_;

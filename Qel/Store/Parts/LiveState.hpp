@@ -81,7 +81,6 @@ class LiveState : public StorePart<Concern::live> {
   const std::vector<double>& cpuHist() const { return state_.cpuHist; }
   const std::vector<double>& memHist() const { return state_.memHist; }
   const std::vector<double>& netHist() const { return state_.netHist; }
-  const std::vector<double>& netUpHist() const { return state_.netUpHist; }
   const std::vector<double>& diskHist() const { return state_.diskHist; }
   const std::vector<double>& diskReadHist() const { return state_.diskReadHist; }
   const std::vector<double>& diskWriteHist() const { return state_.diskWriteHist; }
