@@ -41,11 +41,14 @@ QString figure(const EnergyPage& page) {
   return runs.empty() ? QString() : runs[0].text;
 }
 
+// An information row's value, at its trailing end.
+QString valueOf(const InfoRow* row) { return row->findChildren<PlainLabel*>().back()->text(); }
+
 // The charger's figures, in the rows that show while it is connected.
 std::vector<QString> chargerFigures(const EnergyPage& page) {
   std::vector<QString> out;
   for (auto* row : sectionUnder(page, "Charger")->findChildren<InfoRow*>())
-    if (row->isVisibleTo(&page)) out.push_back(row->value()->text());
+    if (row->isVisibleTo(&page)) out.push_back(valueOf(row));
   return out;
 }
 
@@ -61,6 +64,9 @@ std::vector<WakeRow*> wakeRows(const EnergyPage& page) {
   const auto rows = page.findChildren<WakeRow*>();
   return {rows.begin(), rows.end()};
 }
+// A keep-awake row's name, its first line, and its Details button (null when it has none).
+QString nameOf(const WakeRow* row) { return row->findChildren<PlainLabel*>().front()->text(); }
+DetailsButton* detailsOf(const WakeRow* row) { return row->findChild<DetailsButton*>(); }
 
 std::vector<QString> labels(QWidget* root) {
   std::vector<QString> out;
@@ -179,12 +185,12 @@ TEST_F(EnergyPageLaptop, figuresMatchTheRecordedMachine) {
 
   // The video holds only the display; the backup's process is not published, so no Details.
   ASSERT_EQ(wakeRows(page).size(), 2u);
-  EXPECT_EQ(wakeRows(page)[0]->name()->text(), QStringLiteral("firefox-esr"));
+  EXPECT_EQ(nameOf(wakeRows(page)[0]), QStringLiteral("firefox-esr"));
   EXPECT_FALSE(wakeNote(page));
-  ASSERT_NE(wakeRows(page)[0]->details(), nullptr);
-  EXPECT_EQ(wakeRows(page)[1]->name()->text(), QStringLiteral("Process 4242"));
-  EXPECT_EQ(wakeRows(page)[1]->details(), nullptr);
-  wakeRows(page)[0]->details()->click();
+  ASSERT_NE(detailsOf(wakeRows(page)[0]), nullptr);
+  EXPECT_EQ(nameOf(wakeRows(page)[1]), QStringLiteral("Process 4242"));
+  EXPECT_EQ(detailsOf(wakeRows(page)[1]), nullptr);
+  detailsOf(wakeRows(page)[0])->click();
   EXPECT_EQ(store->navigation().detailPID(), std::optional<std::int32_t>(2101));
   // Both rows show without scrolling.
   EXPECT_GE(wakeRows(page)[1]->geometry().bottom(), wakeRows(page)[0]->geometry().bottom());

@@ -241,7 +241,7 @@ TEST_F(MemDiskPages, memoryPageShowsTheSampleAndTheFieldRunsOnlyWhileShown) {
   page.show();
   settle();
   EXPECT_EQ(page.findChild<PageHead*>()->figure()->runs()[0].text, "75");
-  EXPECT_EQ(page.findChildren<InfoRow*>()[3]->value()->text(), "4.0 GB");
+  EXPECT_EQ(page.findChildren<InfoRow*>()[3]->findChildren<PlainLabel*>().back()->text(), "4.0 GB");  // its value
   EXPECT_EQ(page.findChild<SegmentBar*>()->segments().size(), 3u);
   EXPECT_EQ(page.findChild<PressureGauge*>()->value(), 62);
   EXPECT_TRUE(test::labelStartingWith(page, "62%. The system is compressing"));  // beside the gauge

@@ -16,9 +16,6 @@ class InfoRow : public QWidget {
 
   void setValue(const QString& value);
 
-  PlainLabel* label() const { return label_; }
-  PlainLabel* value() const { return value_; }
-
  private:
   PlainLabel* label_;
   PlainLabel* value_;

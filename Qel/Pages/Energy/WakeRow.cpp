@@ -40,8 +40,7 @@ WakeRow::WakeRow(const WakeRowFacts& facts, const QIcon& icon, std::function<voi
 
   auto* texts = new QVBoxLayout;
   texts->setSpacing(Space::xxs);
-  name_ = new PlainLabel(qs(facts.name), Type::body, QFont::Medium, Palette::primaryText(), this);
-  texts->addWidget(name_);
+  texts->addWidget(new PlainLabel(qs(facts.name), Type::body, QFont::Medium, Palette::primaryText(), this));
   auto* detail = new PlainLabel(qs(facts.detail), Type::footnote, QFont::Normal, Palette::tertiaryText(), this);
   detail->setWordWrap(true);
   texts->addWidget(detail);
@@ -54,9 +53,9 @@ WakeRow::WakeRow(const WakeRowFacts& facts, const QIcon& icon, std::function<voi
   }
   row->addLayout(texts, 1);
   if (facts.published) {
-    details_ = new DetailsButton(qtL("Details"), this);
-    connect(details_, &QAbstractButton::clicked, this, [details = std::move(details)] { details(); });
-    row->addWidget(details_, 0, Qt::AlignTop);
+    auto* button = new DetailsButton(qtL("Details"), this);
+    connect(button, &QAbstractButton::clicked, this, [details = std::move(details)] { details(); });
+    row->addWidget(button, 0, Qt::AlignTop);
   }
 }
 

@@ -19,19 +19,11 @@ struct WakeRowFacts {
   bool operator==(const WakeRowFacts&) const = default;
 };
 
-class PlainLabel;
-
 class WakeRow : public QWidget {
   Q_OBJECT
 
  public:
   WakeRow(const WakeRowFacts& facts, const QIcon& icon, std::function<void()> details, QWidget* parent = nullptr);
-  PlainLabel* name() const { return name_; }
-  DetailsButton* details() const { return details_; }
-
- private:
-  PlainLabel* name_;
-  DetailsButton* details_ = nullptr;
 };
 
 }  // namespace qel
