@@ -15,7 +15,6 @@ class StatItem : public QWidget {
   StatItem(const QString& title, const QString& value, const QString& widest, QWidget* parent = nullptr);
 
   void setValue(const QString& value);
-  RollingFigure* figure() const { return value_; }
 
  private:
   PlainLabel* title_;

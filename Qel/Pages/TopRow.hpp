@@ -29,7 +29,6 @@ class TopRow : public QAbstractButton {
   // figure (for lists ranked by something else).
   void setFigure(double fraction, const QString& text, AdaptiveColor color, int figureWidth);
   const ProcInfo& proc() const { return proc_; }
-  ThinBar* bar() const { return bar_; }
 
   QSize sizeHint() const override;
 

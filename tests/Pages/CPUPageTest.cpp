@@ -110,7 +110,7 @@ TEST_F(CPUPageTest, showsTheSampleAndTheBusiestProcessesInOrder) {
 
   // A click between the name and the bar opens that process.
   TopRow* second = rows[1];
-  click(second, QPoint(second->bar()->x() - 4, second->height() / 2));
+  click(second, QPoint(second->findChild<ThinBar*>()->x() - 4, second->height() / 2));
   EXPECT_EQ(store->navigation().detailPID(), 1);
 
   // Fewer processes: fewer rows.
@@ -182,7 +182,7 @@ TEST_F(CPUPageTest, oneRowOverOneCoreFillsItsBarAndShowsTheFigure) {
   auto* row = new TopRow(store->processes(), *store, icons, proc(3, "render", 250));
   Host host(row, {500, 42});
   const QImage image = host.image();
-  const QRect bar = row->bar()->geometry();
+  const QRect bar = row->findChild<ThinBar*>()->geometry();
   EXPECT_TRUE(near(image.pixelColor(bar.right() - 2, bar.center().y()), Palette::cpu(), 10));
   row->setProc(proc(3, "render", 0));
   const QImage idle = host.image();

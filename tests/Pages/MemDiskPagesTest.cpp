@@ -365,7 +365,7 @@ TEST_F(MemDiskPages, diskPageListsVolumesAndBusyProcesses) {
   const auto busy = test::rowsIn<TopRow>(*test::sectionUnder(page, "Active now"));
   ASSERT_EQ(busy.size(), 1u);
   EXPECT_EQ(busy[0]->proc().pid, 2);
-  EXPECT_EQ(busy[0]->bar()->fraction(), 1);
+  EXPECT_EQ(busy[0]->findChild<ThinBar*>()->fraction(), 1);
   EXPECT_FALSE(test::labelShowing(page, kQuiet));
   EXPECT_EQ(test::rowsIn<TopRow>(*test::sectionUnder(page, "Most written")).size(), 1u);
   const auto bars = test::sectionUnder(page, "Volumes")->findChildren<ThinBar*>();

@@ -24,8 +24,6 @@ class BarStatItem : public QWidget {
   BarStatItem(const QString& title, double fraction, AdaptiveColor color, QWidget* parent = nullptr);
 
   void setFraction(double fraction);
-  double fraction() const { return fraction_; }
-  RollingFigure* figure() const { return percent_; }
   // The gauge's rectangle in this widget's coordinates.
   QRect gaugeRect() const;
 
