@@ -18,7 +18,6 @@ class PanelBatteries : public QWidget {
 
   // Rebuilds the cells when the list changed; an empty list leaves an empty row.
   void setDevices(const std::vector<BTDevice>& devices);
-  const std::vector<BTDevice>& devices() const { return devices_; }
   const std::vector<PanelBatteryCell*>& cells() const { return cells_; }
 
  private:

@@ -36,7 +36,6 @@ class PanelProcRow : public QWidget {
   void setProc(const ProcInfo& proc, const QIcon& icon, bool ended = false);
   bool ended() const { return ended_; }
   const ProcInfo& proc() const { return proc_; }
-  bool hovering() const { return hovering_; }
   // Where "End" stands, for clicks and tests.
   QRect endRect() const;
 

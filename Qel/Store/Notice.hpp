@@ -69,7 +69,6 @@ class Notice {
   [[nodiscard]] Subscription subscribe(std::function<void()> heard, Topics topics = kAll);
   // These topics changed in this turn.
   void mark(Topics topics = kAll) { marked_ |= topics; }
-  Topics marked() const { return marked_; }
   // Tells every subscriber to a marked topic, and clears the marks.
   void publish();
 

@@ -17,7 +17,6 @@ class CircleIconButton : public QAbstractButton {
   CircleIconButton(std::string symbol, const QString& toolTip, const QString& accessibleName,
                    QWidget* parent = nullptr);
 
-  const std::string& symbol() const { return symbol_; }
   QSize sizeHint() const override { return {kSize, kSize}; }
 
  protected:

@@ -27,7 +27,6 @@ class CapsuleButton : public QAbstractButton {
   // The words it shows in its brief form; without them that form shows the symbol alone.
   void setBrief(const QString& words);
   void setForm(Form form);
-  Form form() const { return form_; }
   // Its width in `form`.
   int widthAt(Form form) const;
   // The words it shows now.

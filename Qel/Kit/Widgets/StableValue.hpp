@@ -17,7 +17,6 @@ class StableValue : public QWidget {
 
   void setColor(AdaptiveColor color);
   const QString& text() const { return text_; }
-  const QString& widest() const { return widest_; }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }

@@ -23,7 +23,6 @@ class MetricRow : public QAbstractButton {
   void setValues(std::vector<double> values, const QString& text);
   const QString& valueText() const { return value_; }
   const QString& name() const { return name_; }
-  bool hovering() const { return hovering_; }
 
   // Rows stacked together share one name column, as wide as their widest name (at least the
   // usual width), so every name shows whole and the sparklines start in line.

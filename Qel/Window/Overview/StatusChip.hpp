@@ -17,7 +17,6 @@ class StatusChip : public QWidget {
 
   const std::string& icon() const { return icon_; }
   const QString& text() const { return text_; }
-  const AdaptiveColor& tint() const { return tint_; }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
 
