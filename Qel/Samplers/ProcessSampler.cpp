@@ -42,8 +42,6 @@ std::optional<PidStat> statOf(const char* text, long length, std::int32_t pid) {
 
 }  // namespace
 
-ProcessSampler::ProcessSampler() : ProcessSampler(Options{}) {}
-
 ProcessSampler::ProcessSampler(Options options)
     : options_(std::move(options)),
       uid_(options_.uid.value_or(::getuid())),

@@ -69,7 +69,6 @@ class ProcessSampler {
     long cores = 0;                        // the ceiling of a process's CPU; default the online cores
   };
 
-  ProcessSampler();
   explicit ProcessSampler(Options options);
   ~ProcessSampler();
   ProcessSampler(const ProcessSampler&) = delete;
