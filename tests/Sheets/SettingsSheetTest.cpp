@@ -533,3 +533,21 @@ TEST_F(SettingsSheetTest, theGeneralTabHoldsItsSevenRows) {
                                           "Receive Beta updates"}));
   EXPECT_EQ(all<Switch>().size(), 3);
 }
+
+TEST_F(SettingsSheetTest, eachTabScrollsNoFurtherThanItsLastLine) {
+  // A wrapped line's least height is that of its narrowest width; a tab held to the sum of those
+  // scrolled on into blank room under its last line.
+  for (const char* tab : {"general", "menubar", "alerts", "background", "data"}) {
+    open(tab);
+    sheet->resize(860, 600);
+    settle();
+    const auto* body = sheet->findChild<TabBody*>();
+    const auto* area = sheet->findChild<QScrollArea*>();
+    int last = 0;
+    for (const auto* w : body->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w->isVisible()) last = std::max(last, w->geometry().bottom() + 1);
+    EXPECT_LE(body->height(), std::max(last + body->layout()->contentsMargins().bottom(), area->viewport()->height()))
+        << tab;
+    EXPECT_GE(body->height(), last) << tab;
+  }
+}

@@ -9,6 +9,11 @@ TabBody::TabBody(QWidget* parent) : QWidget(parent), column_(new QVBoxLayout(thi
   column_->setSpacing(Space::section);
 }
 
+QSize TabBody::minimumSizeHint() const {
+  const QSize least = QWidget::minimumSizeHint();
+  return column_->hasHeightForWidth() ? QSize(least.width(), 0) : least;
+}
+
 void TabBody::sync() {
   for (const auto& s : syncs_) s();
 }

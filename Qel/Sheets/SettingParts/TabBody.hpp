@@ -19,6 +19,9 @@ class TabBody : public QWidget {
   // Runs every registered re-read.
   void sync();
   QVBoxLayout* column() const { return column_; }
+  // No least height of its own where its lines wrap: the scroll area holding it then makes it as
+  // tall as its width needs, not as the sum of each line at its narrowest.
+  QSize minimumSizeHint() const override;
 
  private:
   std::vector<std::function<void()>> syncs_;
