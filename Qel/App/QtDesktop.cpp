@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
+#include "Qel/Kit/Art/FreshIcon.hpp"
 #include "Qel/Kit/OneTaskPaint.hpp"
 #include "Qel/Kit/Style/Palette.hpp"
 #include "Qel/Store/Store.hpp"
@@ -51,9 +53,9 @@ void QtDesktop::updateDockIcon(bool force) {
   paintInOneTask([&] {
     for (std::size_t i = 0; i < sizes.size(); ++i) images[i] = dockIconImage(load, shown_.warm, light, sizes[i]);
   });
-  QIcon icon;
-  for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
-  QGuiApplication::setWindowIcon(icon);
+  std::vector<QPixmap> pictures;
+  for (const QImage& image : images) pictures.push_back(QPixmap::fromImage(image));
+  QGuiApplication::setWindowIcon(freshIcon(std::move(pictures)));
 }
 
 }  // namespace qel

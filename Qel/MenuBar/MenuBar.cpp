@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "Qel/Kit/Art/FreshIcon.hpp"
 #include "Qel/Kit/Art/MenuIcons.hpp"
 #include "Qel/Kit/Follow.hpp"
 #include "Qel/Kit/Style/Palette.hpp"
@@ -265,7 +266,7 @@ void MenuBar::setTrayImage(const QImage& image) {
   // The tray host redraws (or is sent) every new picture: only a different one is handed over.
   if (image == shown_) return;
   shown_ = image;
-  if (tray_) tray_->setIcon(QIcon(QPixmap::fromImage(image)));
+  if (tray_) tray_->setIcon(freshIcon({QPixmap::fromImage(image)}));
   if (notifierShown_) notifier_->setIcon({trayPixmap(image)});
 }
 
