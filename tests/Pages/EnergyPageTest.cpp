@@ -347,6 +347,41 @@ TEST_F(EnergyPageDesktop, aLongLegendNameEndsInAnEllipsisWithTheWholeNameInItsTi
   });
 }
 
+TEST_F(EnergyPageDesktop, theTimesBesideTheRingStandClearOfItsBarsInEveryLanguageAndSize) {
+  Fonts::load();
+  for (const QSize size : {MainWindow::kMinimumSize, MainWindow::kDefaultSize}) {
+    for (const char* language : {"en", "zh-Hans", "zh-Hant", "ja", "ko", "es", "fr", "de", "pt-BR", "ru"}) {
+      Loc::set(language, nullptr);
+      atWindowSize(Page::energy, size, [&](RootView& root) {
+        auto* ring = root.findChild<EnergyRing*>();
+        ASSERT_NE(ring, nullptr);
+        const QRectF square = squareFit(QSizeF(ring->size()));
+        const std::vector<std::vector<double>> none;
+        const double outer =
+            energyRingLayout(square.width(), {none, store->live().energyByPid(), store->live().powerHist()}).outer;
+        const QPointF centre = square.center();
+        TextRecorder recorder(ring->size());
+        ring->render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());
+        int times = 0;
+        for (const auto& text : recorder.texts()) {
+          // The words in the middle, and the blanks between a time's words.
+          if (text.ink.isEmpty() || reachFrom(centre, text.ink) <= outer) continue;
+          ++times;
+          // The nearest point of its ink lies past the bars' ends, and all of it inside the ring's room.
+          const QPointF nearest(std::clamp(centre.x(), text.ink.left(), text.ink.right()),
+                                std::clamp(centre.y(), text.ink.top(), text.ink.bottom()));
+          EXPECT_GT(std::hypot(nearest.x() - centre.x(), nearest.y() - centre.y()), outer + 2)
+              << language << " at " << size.width() << ": " << text.text.toStdString();
+          EXPECT_TRUE(QRectF(QPointF(), QSizeF(ring->size())).contains(text.ink))
+              << language << " at " << size.width() << ": " << text.text.toStdString();
+        }
+        EXPECT_GE(times, 4) << language;  // a time in two faces (digits, then CJK) is drawn in two runs
+      });
+    }
+  }
+  Loc::set("en", nullptr);
+}
+
 TEST_F(EnergyPageDesktop, theWordsInTheRingsMiddleKeepAGapToItsBars) {
   // In the smallest window the ring is at its narrowest: each line of its middle is set smaller
   // rather than touch the bars round the hole.

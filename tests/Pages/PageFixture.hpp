@@ -110,12 +110,15 @@ class PageTest : public ::testing::Test {
   // view to `look`. The view is held at that size, as the window holds it: a page asking for
   // more is squeezed, never given more room than a user's window has.
   void atSmallestWindow(Page page, const std::function<void(RootView&)>& look) {
+    atWindowSize(page, MainWindow::kMinimumSize, look);
+  }
+  void atWindowSize(Page page, QSize size, const std::function<void(RootView&)>& look) {
     store->setPage(page);
     Updater updater(defaults, {});
     ViewRegistry registry;
     registerMainViews(registry, updater);
     QWidget window;
-    window.resize(MainWindow::kMinimumSize);
+    window.resize(size);
     auto* root = new RootView(viewContext(*store), registry, &window);
     root->setGeometry(window.rect());
     window.show();

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Kit/Style/TypeScale.hpp"
 #include "Qel/Kit/Widgets/SquareFit.hpp"
+#include "Qel/Kit/WrappedText.hpp"
 #include "Qel/Pages/Energy/EnergyRingGeometry.hpp"
 #include "Qel/Pages/HoleWords.hpp"
 #include "Qel/Text/Format.hpp"
@@ -111,22 +113,40 @@ void EnergyRing::paintEvent(QPaintEvent*) {
   p.translate(square.topLeft());
   const QPointF c(ring.centre, ring.centre);
 
-  paintTimeLabels(p, c, ring.outer, side);
+  paintTimeLabels(p, c, ring.outer, QRectF(-square.topLeft(), QSizeF(size())));
   paintCentre(p, ring.centre, side, ring.inner);
 }
 
-// When each part of the ring was, round its outside.
-void EnergyRing::paintTimeLabels(QPainter& p, QPointF c, double outer, double side) const {
+// When each part of the ring was, round its outside: above and below centred on the ring's
+// axis; beside it from a little past the bars' ends, on two lines where one would reach the edge.
+void EnergyRing::paintTimeLabels(QPainter& p, QPointF c, double outer, const QRectF& bounds) const {
+  constexpr double kGap = 6;  // from the bars' ends, and from the edge
   const struct {
     const char* text;
-    double slot, distance;
-  } labels[] = {{Lkey("Now"), 59.5, 18}, {Lkey("45 s ago"), 14.5, 28}, {Lkey("30 s ago"), 29.5, 18}, {Lkey("15 s ago"), 44.5, 28}};
+    double slot;
+    int side;  // -1 left of the ring, 1 right of it, 0 above or below
+  } labels[] = {{Lkey("Now"), 59.5, 0}, {Lkey("45 s ago"), 14.5, 1}, {Lkey("30 s ago"), 29.5, 0}, {Lkey("15 s ago"), 44.5, -1}};
   p.setPen(Palette::tertiaryText().resolve());
   const QFont labelFont = Fonts::text(Type::caption);
+  static const QRegularExpression figureAndUnit(QStringLiteral("(\\d) "));
   for (const auto& l : labels) {
-    const double angle = (l.slot + 0.5) * 2 * Chart::kPi / kEnergySlots - Chart::kPi / 2;
-    Chart::drawText(p, qtL(l.text), labelFont, Chart::polar(c, outer + l.distance, angle), Qt::AlignCenter,
-                    QRectF(0, 0, side, side));
+    QString text = qtL(l.text);
+    if (l.side == 0) {
+      const double angle = (l.slot + 0.5) * 2 * Chart::kPi / kEnergySlots - Chart::kPi / 2;
+      Chart::drawText(p, text, labelFont, Chart::polar(c, outer + 18, angle), Qt::AlignCenter, bounds);
+      continue;
+    }
+    text.replace(figureAndUnit, QStringLiteral("\\1\u00A0"));  // "45 s" never breaks
+    const double from = c.x() + l.side * (outer + kGap);
+    const double room = std::max(1.0, (l.side > 0 ? bounds.right() - from : from - bounds.left()) - kGap);
+    // A word wider than the room is set a little smaller rather than broken.
+    const QFont font = shrunkToFit(Type::caption, QFont::Normal, 0.8,
+                                   [&](const QFontMetricsF& fm) { return wordsFit(fm, text, room); });
+    const QFontMetricsF fitted(font);
+    const double height = wrappedHeight(fitted, text, room);
+    const QRectF box(l.side > 0 ? from : from - room, c.y() - height / 2, room, height);
+    p.setFont(font);
+    p.drawText(box, wrapFlags(fitted, text, room) | (l.side > 0 ? Qt::AlignLeft : Qt::AlignRight), text);
   }
 }
 

@@ -54,7 +54,7 @@ class EnergyRing : public QWidget {
     bool operator==(const Look&) const = default;
   };
   void drawRing(const Look& look, QPointF origin);
-  void paintTimeLabels(QPainter& p, QPointF c, double outer, double side) const;
+  void paintTimeLabels(QPainter& p, QPointF c, double outer, const QRectF& bounds) const;
   void paintCentre(QPainter& p, double centre, double side, double inner);
   const FittedWords& fitMiddle(double side, double inner);
   // How far from the middle its words reach.
