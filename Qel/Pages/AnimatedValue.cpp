@@ -1,10 +1,18 @@
 #include "Qel/Pages/AnimatedValue.hpp"
 
+#include <QVariant>
+
 #include <cmath>
 
 #include "Qel/Kit/Style/Motion.hpp"
 
 namespace qel {
+namespace {
+
+// The start of the window's last ease, on the animation clock.
+constexpr const char* kWindowEase = "qelLastEase";
+
+}  // namespace
 
 AnimatedValue::AnimatedValue(QWidget* owner, int ms, std::function<void()> frame)
     : QObject(owner), owner_(owner), ms_(ms), frame_(std::move(frame)), frames_([this] { step(); }) {}
@@ -21,7 +29,7 @@ void AnimatedValue::setTarget(double target) {
   const bool moving = now - changedAt_ < kStillMs;
   changedAt_ = now;
   const int ms = Motion::duration(ms_);
-  if (ms <= 0 || moving || !owner_ || !owner_->isVisible()) {
+  if (ms <= 0 || moving || !owner_ || !owner_->isVisible() || !windowMayEase(now)) {
     jumpTo(target);
     return;
   }
@@ -29,6 +37,17 @@ void AnimatedValue::setTarget(double target) {
   to_ = target;
   start_ = now;
   if (!running()) frames_.startNextFrame();
+}
+
+bool AnimatedValue::windowMayEase(std::int64_t now) {
+  // Each value's own stillness alone would let a page of many figures roll one after another.
+  QWidget* window = owner_->window();
+  const QVariant last = window->property(kWindowEase);
+  const std::int64_t since = last.isValid() ? now - last.toLongLong() : std::int64_t(kStillMs);
+  if (since >= 0 && since < FrameTimer::kFrameMs) return true;  // joins the ease of this frame
+  if (since >= 0 && since < kStillMs) return false;
+  window->setProperty(kWindowEase, QVariant::fromValue(qlonglong(now)));
+  return true;
 }
 
 void AnimatedValue::jumpTo(double value) {

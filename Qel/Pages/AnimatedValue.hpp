@@ -31,11 +31,13 @@ class AnimatedValue : public QObject {
   // Eases from the value shown now to `target`; a value that is not finite counts as 0. A change
   // that moves the drawing by less than half a pixel lands at once: its ease would be frames
   // that show nothing; so are the last frames of an ease that moves by less than that. So does a
-  // change that comes within kStillMs of the last one that could be seen.
+  // change that comes within kStillMs of the last one that could be seen, and one that comes
+  // within kStillMs of an ease its window started in another frame.
   void setTarget(double target);
-  // How long a value stays unchanged before its next change eases again. An ease is about ten
-  // frames: one every five seconds at most keeps a page at rest within three frames a second
-  // with its samples' own, however often its figures change.
+  // How long a value stays unchanged, and its window without a new ease, before a change eases
+  // again. An ease is about ten frames: the values of a window easing together at most every five
+  // seconds keep a page at rest within three frames a second with its samples' own, however often
+  // and however many of its figures change.
   static constexpr int kStillMs = 5000;
   // How far the drawing moves, in pixels, for a change of one; 0 (the start): every change eases.
   void setPixelsPerUnit(double pixels) { pixelsPerUnit_ = std::isfinite(pixels) ? pixels : 0; }
@@ -44,6 +46,8 @@ class AnimatedValue : public QObject {
 
  private:
   void step();
+  // Whether the window lets an ease start now, and if so counts it as the window's last.
+  bool windowMayEase(std::int64_t now);
 
   QPointer<QWidget> owner_;
   int ms_;

@@ -340,6 +340,41 @@ TEST_F(CPUPageTest, figuresRollOnlyWhenTheyChangeAfterStandingStill) {
   Motion::setEnabled(false);
 }
 
+TEST_F(CPUPageTest, aWindowsFiguresRollInOneFrameOrFiveSecondsApart) {
+  Motion::setEnabled(true);
+  const auto figure = [](QWidget* parent) {
+    return new RollingFigure(Fonts::text(22), Palette::primaryText(), "100", parent);
+  };
+  auto* holder = new QWidget;
+  RollingFigure* first = figure(holder);
+  RollingFigure* second = figure(holder);
+  second->move(0, 40);
+  Host host(holder, {80, 80});
+  RollingFigure* elsewhere = figure(nullptr);
+  Host other(elsewhere, {80, 40});
+  FrameTimer::useManualClock(true);
+  FrameTimer::advance(AnimatedValue::kStillMs);
+
+  first->setText("5");
+  EXPECT_TRUE(first->rolling());
+  FrameTimer::advance(1000);
+  // Still for long itself, but its window rolled a second ago: one roll after another would
+  // keep the page painting.
+  second->setText("5");
+  EXPECT_FALSE(second->rolling());
+  elsewhere->setText("5");
+  EXPECT_TRUE(elsewhere->rolling());
+
+  // Figures that change with one sample roll together.
+  FrameTimer::advance(AnimatedValue::kStillMs);
+  first->setText("6");
+  second->setText("6");
+  EXPECT_TRUE(first->rolling());
+  EXPECT_TRUE(second->rolling());
+  FrameTimer::useManualClock(false);
+  Motion::setEnabled(false);
+}
+
 TEST_F(CPUPageTest, aBigFigureDrawsItsDigitsFromItsKeptGlyphs) {
   useAppearance("light");
   Motion::setEnabled(false);
