@@ -18,7 +18,7 @@ Store::Store(StoreServices services)
       processes_(context_),
       taming_(context_, processes_, navigation_, std::move(services.quitProgram)),
       settings_(context_, live_, processes_, taming_, navigation_),
-      insights_(context_, live_, processes_, taming_, navigation_, std::move(services.packageVersion)),
+      insights_(context_, live_, processes_, taming_, navigation_, std::move(services.packageVersions)),
       day_(context_, live_, processes_, insights_, settings_),
       sleep_(context_, live_, processes_, settings_, day_, std::move(services.sleepLog), services.watchSleep),
       stretches_(context_, live_, processes_, insights_, settings_, day_, navigation_),

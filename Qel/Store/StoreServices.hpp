@@ -11,6 +11,7 @@
 
 #include "Qel/History/HistoryDB.hpp"
 #include "Qel/History/SleepSession.hpp"
+#include "Qel/Platform/Desktop/DpkgQuery.hpp"
 #include "Qel/Platform/Runtime/Clock.hpp"
 #include "Qel/Samplers/Sources.hpp"
 
@@ -38,9 +39,9 @@ struct StoreServices {
 
   // The installed applications (names of app keys); none: every app is named by its key.
   AppRegistry* apps = nullptr;
-  // The version of the package that installed an executable, "" when unknown; runs on a
-  // background queue. None: the package manager is asked.
-  std::function<std::string(const std::string& executable)> packageVersion;
+  // The versions of the packages that installed executables, by executable ("" when unknown);
+  // runs on a background queue. None: the package manager is asked.
+  AskPackageVersions packageVersions;
   // Whether a process holds the graphics device open (absent: can't be read); asked on a queue
   // of its own while the GPU page shows. None: nobody is asked.
   std::function<std::optional<bool>(std::int32_t pid)> holdsGpu;

@@ -39,21 +39,54 @@ TEST(DpkgQuery, versionIsPlainVersionTextOnly) {
   for (const auto& [output, version] : cases) EXPECT_EQ(parseDpkgVersion(output), version) << output;
 }
 
-TEST(DpkgQuery, asksForThePackageThenItsVersion) {
-  TempDir dir;
-  // Knows one package, listed under /bin the way packages from before the /usr merge are.
+// A dpkg-query that knows one package, listed under /bin the way packages from before the /usr
+// merge are, and writes down every call; `version` is what it says of the package.
+std::string fakeDpkgQuery(const TempDir& dir, const std::string& version = "'3.1-2'") {
   const auto tool = dir.write("dpkg-query",
                               "#!/bin/sh\n"
                               "echo \"$@\" >> \"$(dirname \"$0\")/calls\"\n"
-                              "case \"$1 $2\" in\n"
-                              "  '-S /bin/editor') echo 'editor: /bin/editor' ;;\n"
-                              "  '-W -f') [ \"$4\" = editor ] && printf '3.1-2' ;;\n"
-                              "  *) echo \"dpkg-query: no path found matching pattern $2\" >&2; exit 1 ;;\n"
-                              "esac\n");
+                              "if [ \"$1\" = -W ]; then [ \"$4\" = editor ] && printf " + version + "; exit; fi\n"
+                              "shift; status=0\n"
+                              "for file; do\n"
+                              "  if [ \"$file\" = /bin/editor ]; then echo 'editor: /bin/editor'\n"
+                              "  else echo \"dpkg-query: no path found matching pattern $file\" >&2; status=1; fi\n"
+                              "done\n"
+                              "exit $status\n");
   chmod(tool.c_str(), 0755);
-  EXPECT_EQ(packageVersionOf("/usr/bin/editor", tool), "3.1-2");
-  EXPECT_EQ(readFile(dir / "calls"), "-S /usr/bin/editor\n-S /bin/editor\n-W -f ${Version} editor\n");
-  EXPECT_EQ(packageVersionOf("/opt/editor/editor", tool), "");
-  EXPECT_EQ(packageVersionOf("/usr/bin/ed*", tool), "");  // a pattern, never asked
-  EXPECT_EQ(packageVersionOf("/usr/bin/editor", (dir / "missing").string()), "");
+  return tool;
+}
+
+TEST(DpkgQuery, searchesEveryFileInOneRunThenAsksEachVersion) {
+  TempDir dir;
+  PackageVersions versions(fakeDpkgQuery(dir));
+  const std::map<std::string, std::string> expected{
+      {"/usr/bin/editor", "3.1-2"}, {"/opt/editor/editor", ""}, {"/usr/lib/editor/editor", ""}};
+  // A pattern is never asked about.
+  EXPECT_EQ(versions.versionsOf({"/usr/bin/editor", "/opt/editor/editor", "/usr/lib/editor/editor", "/usr/bin/ed*"}),
+            expected);
+  EXPECT_EQ(readFile(dir / "calls"),
+            "-S /usr/bin/editor /opt/editor/editor /usr/lib/editor/editor\n"
+            "-S /bin/editor /lib/editor/editor\n"
+            "-W -f ${Version} editor\n");
+  // The owners are known now, that of no package too: only the version is asked again.
+  std::filesystem::remove(dir / "calls");
+  EXPECT_EQ(versions.versionsOf({"/usr/bin/editor", "/opt/editor/editor", "/usr/lib/editor/editor"}), expected);
+  EXPECT_EQ(readFile(dir / "calls"), "-W -f ${Version} editor\n");
+}
+
+TEST(DpkgQuery, searchesAgainWhereNoAnswerCameOrThePackageWentAway) {
+  TempDir dir;
+  // dpkg-query could not be run: no answer, so nothing is taken as known.
+  PackageVersions versions((dir / "dpkg-query").string());
+  const std::map<std::string, std::string> none{{"/usr/bin/editor", ""}};
+  EXPECT_EQ(versions.versionsOf({"/usr/bin/editor"}), none);
+  fakeDpkgQuery(dir);
+  EXPECT_EQ(versions.versionsOf({"/usr/bin/editor"}).at("/usr/bin/editor"), "3.1-2");
+  // The package removed since: its file is searched for again on the next ask.
+  fakeDpkgQuery(dir, "'' ; exit 1");
+  std::filesystem::remove(dir / "calls");
+  EXPECT_EQ(versions.versionsOf({"/usr/bin/editor"}), none);
+  EXPECT_EQ(versions.versionsOf({"/usr/bin/editor"}), none);
+  EXPECT_EQ(readFile(dir / "calls"),
+            "-W -f ${Version} editor\n-S /usr/bin/editor\n-S /bin/editor\n-W -f ${Version} editor\n");
 }

@@ -224,11 +224,15 @@ class StoreTest : public ::testing::Test {
     s.bluetooth = std::make_unique<ScriptedBluetooth>(script);
     s.trafficPause = std::chrono::milliseconds(0);
     s.quitProgram = quitProgram;
-    s.packageVersion = [this](const std::string& executable) {
-      ++script.versionLookups;
-      std::lock_guard l(script.m);
-      const auto it = script.versions.find(executable);
-      return it == script.versions.end() ? std::string() : it->second;
+    s.packageVersions = [this](const std::vector<std::string>& executables) {
+      std::map<std::string, std::string> found;
+      for (const auto& executable : executables) {
+        ++script.versionLookups;
+        std::lock_guard l(script.m);
+        const auto it = script.versions.find(executable);
+        found[executable] = it == script.versions.end() ? std::string() : it->second;
+      }
+      return found;
     };
     if (configure) configure(s);
     if (withHistory)

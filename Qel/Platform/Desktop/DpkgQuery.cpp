@@ -14,12 +14,6 @@ bool isPackageChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ':';
 }
 
-std::optional<std::string> packageOwning(const std::string& file, const std::string& dpkgQuery) {
-  const auto r = runCommand(dpkgQuery, {"-S", file}, RunOptions{.timeout = std::chrono::seconds(5), .maxOutput = 1 << 20});
-  if (!r.succeeded()) return std::nullopt;
-  return parseDpkgSearch(r.output, file);
-}
-
 }  // namespace
 
 std::optional<std::string> parseDpkgSearch(std::string_view output, std::string_view file) {
@@ -47,17 +41,65 @@ std::string parseDpkgVersion(std::string_view output) {
   return plain ? std::string(v) : std::string();
 }
 
-std::string packageVersionOf(const std::string& file, const std::string& dpkgQuery) {
-  // dpkg-query takes anything with wildcards as a pattern: such a path could name other files.
-  if (!file.starts_with('/') || file.find_first_of("*?[]\\") != std::string::npos) return {};
-  auto package = packageOwning(file, dpkgQuery);
-  // With a merged /usr the running path may be /usr/bin/x while the package lists /bin/x.
-  if (!package && file.starts_with("/usr/") && file.find('/', 5) != std::string::npos)
-    package = packageOwning(file.substr(4), dpkgQuery);
-  if (!package) return {};
-  const auto r = runCommand(dpkgQuery, {"-W", "-f", "${Version}", *package},
+void PackageVersions::search(const std::vector<std::string>& files) {
+  if (files.empty()) return;
+  std::vector<std::string> args{"-S"};
+  args.insert(args.end(), files.begin(), files.end());
+  const auto r = runCommand(dpkgQuery_, args, RunOptions{.timeout = std::chrono::seconds(10), .maxOutput = 1 << 20});
+  // It exits 1 when some file belongs to no package: an answer too. A run that hung, could not
+  // start or failed otherwise answers nothing.
+  if (r.status != CommandResult::Status::exited || r.exitCode > 1) return;
+  for (const auto& file : files) owners_[file] = parseDpkgSearch(r.output, file);
+}
+
+std::optional<std::string> PackageVersions::version(const std::string& package) {
+  const auto r = runCommand(dpkgQuery_, {"-W", "-f", "${Version}", package},
                             RunOptions{.timeout = std::chrono::seconds(5), .maxOutput = 4096});
+  if (r.status == CommandResult::Status::exited && r.exitCode != 0) return std::nullopt;  // no such package
   return r.succeeded() ? parseDpkgVersion(r.output) : std::string();
+}
+
+std::map<std::string, std::string> PackageVersions::versionsOf(const std::vector<std::string>& files) {
+  // dpkg-query takes anything with wildcards as a pattern: such a path could name other files.
+  std::vector<std::string> asked, unknown;
+  for (const auto& file : files)
+    if (file.starts_with('/') && file.find_first_of("*?[]\\") == std::string::npos) {
+      asked.push_back(file);
+      if (!owners_.contains(file)) unknown.push_back(file);
+    }
+  search(unknown);
+  // With a merged /usr the running path may be /usr/bin/x while the package lists /bin/x.
+  std::vector<std::string> merged;
+  for (const auto& file : unknown)
+    if (const auto owner = owners_.find(file); owner != owners_.end() && !owner->second && file.starts_with("/usr/") &&
+                                               file.find('/', 5) != std::string::npos)
+      merged.push_back(file.substr(4));
+  search(merged);
+  for (const auto& file : merged) {
+    const auto owner = owners_.find(file);
+    if (owner != owners_.end()) {
+      owners_["/usr" + file] = owner->second;
+      owners_.erase(owner);
+    } else {
+      owners_.erase("/usr" + file);  // not answered: asked again next time
+    }
+  }
+
+  std::map<std::string, std::string> versions;
+  std::map<std::string, std::optional<std::string>> byPackage;
+  for (const auto& file : asked) {
+    const auto owner = owners_.find(file);
+    if (owner == owners_.end() || !owner->second) {
+      versions[file] = "";
+      continue;
+    }
+    auto known = byPackage.find(*owner->second);
+    if (known == byPackage.end()) known = byPackage.emplace(*owner->second, version(*owner->second)).first;
+    versions[file] = known->second.value_or("");
+    // A package removed since may have left the file to another: it is searched for again.
+    if (!known->second) owners_.erase(owner);
+  }
+  return versions;
 }
 
 }  // namespace qel

@@ -53,16 +53,22 @@ void InsightState::flushApps() {
   appUsage_.clear();
   if (batch.empty()) return;
 
-  // Asking the package manager takes a command run per app: on a queue of its own, never here.
+  // Asking the package manager runs commands: on a queue of its own, never here.
   appVersionQueue_.async([this, batch = std::move(batch), day = appHour_ ? appHour_->first : dayKey(context_.clock.now()),
                           hour = appHour_ ? appHour_->second : local.tm_hour,
                           forget = local.tm_min == 0]() mutable {
+    // Every app whose version is not known yet, asked about together.
+    std::vector<std::string> unknown;
+    for (const auto& p : batch)
+      if (!p.executable.empty() && !appVersions_.contains(p.row.key)) unknown.push_back(p.executable);
+    const auto versions = askPackages_ && !unknown.empty() ? packageVersions_(unknown)
+                                                           : std::map<std::string, std::string>{};
     std::vector<HistoryDB::AppRow> rows;
     for (auto& p : batch) {
       if (const auto known = appVersions_.find(p.row.key); known != appVersions_.end()) {
         p.row.version = known->second;
-      } else if (askPackages_) {
-        p.row.version = p.executable.empty() ? std::string() : packageVersion_(p.executable);
+      } else if (const auto asked = versions.find(p.executable); asked != versions.end()) {
+        p.row.version = asked->second;
         appVersions_[p.row.key] = p.row.version;
       }
       rows.push_back(std::move(p.row));

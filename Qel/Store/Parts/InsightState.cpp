@@ -17,14 +17,17 @@ namespace qel {
 
 InsightState::InsightState(StoreContext& context, const LiveState& live, const ProcessState& processes,
                            const TamingState& taming, NavigationState& navigation,
-                           std::function<std::string(const std::string&)> packageVersion)
+                           AskPackageVersions packageVersions)
     : StorePart(context),
       live_(live),
       processes_(processes),
       taming_(taming),
       navigation_(navigation),
-      packageVersion_(packageVersion ? std::move(packageVersion)
-                                     : [](const std::string& exe) { return packageVersionOf(exe); }) {}
+      packageVersions_(packageVersions ? std::move(packageVersions)
+                                       : [versions = std::make_shared<PackageVersions>()](
+                                             const std::vector<std::string>& executables) {
+                                           return versions->versionsOf(executables);
+                                         }) {}
 
 InsightState::~InsightState() { stopAppVersions(); }
 

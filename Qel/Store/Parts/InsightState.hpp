@@ -15,6 +15,7 @@
 #include "Qel/History/InsightEngine.hpp"
 #include "Qel/History/MemSuggestion.hpp"
 #include "Qel/History/RuntimeForecast.hpp"
+#include "Qel/Platform/Desktop/DpkgQuery.hpp"
 #include "Qel/Platform/Runtime/SerialQueue.hpp"
 #include "Qel/Store/Concern.hpp"
 #include "Qel/Store/Parts/InsightActions.hpp"
@@ -35,10 +36,10 @@ struct InsightFindings {
 
 class InsightState : public StorePart<Concern::insights>, public InsightActions {
  public:
-  // `packageVersion`: the version of the package that installed an executable, "" when unknown;
-  // runs on a queue of its own.
+  // `packageVersions`: the versions of the packages that installed executables, by executable
+  // ("" when unknown); runs on a queue of its own.
   InsightState(StoreContext& context, const LiveState& live, const ProcessState& processes, const TamingState& taming,
-               NavigationState& navigation, std::function<std::string(const std::string&)> packageVersion);
+               NavigationState& navigation, AskPackageVersions packageVersions);
   ~InsightState() override;
 
   const InsightEngine& insight() const { return state_.insight; }
@@ -84,7 +85,7 @@ class InsightState : public StorePart<Concern::insights>, public InsightActions 
   std::optional<std::pair<std::string, int>> appHour_;  // day key and hour of the sums
   std::map<std::string, std::string> appExecutables_;  // app key → the executable its version is asked for
   std::map<std::string, Date> lastFront_;
-  std::function<std::string(const std::string&)> packageVersion_;
+  AskPackageVersions packageVersions_;
   std::map<std::string, std::string> appVersions_;  // only on `appVersionQueue_`
   std::atomic<bool> askPackages_{true};
   // Last: it stops (and joins) before the fields above go away.
