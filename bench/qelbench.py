@@ -67,12 +67,26 @@ class Proc:
     def __init__(self, pid):
         self.pid = pid
         self.threads_run = {}  # thread id → nanoseconds it ran, as last read
+        self.commands_ran = 0.0  # seconds, as last read
 
     def cpu_seconds(self):
         """CPU time of every thread, in seconds: the scheduler's nanoseconds per thread, with a
-        thread that ended counted up to its last reading (read often, see poll_cpu)."""
+        thread that ended counted up to its last reading (read often, see poll_cpu); and that of
+        the commands it ran (lsof, dpkg-query), which the kernel adds once they ended and were
+        waited for."""
         self.poll_cpu()
-        return sum(self.threads_run.values()) / 1e9
+        return sum(self.threads_run.values()) / 1e9 + self.commands_seconds()
+
+    def commands_seconds(self):
+        try:
+            with open(f"/proc/{self.pid}/stat") as f:
+                fields = f.read().rpartition(")")[2].split()
+            # Past the name the state is the first field, the children's user and system times
+            # the 14th and 15th.
+            self.commands_ran = (int(fields[13]) + int(fields[14])) / os.sysconf("SC_CLK_TCK")
+        except (OSError, ValueError, IndexError):
+            pass  # ended: its last reading stands
+        return self.commands_ran
 
     def poll_cpu(self):
         try:
