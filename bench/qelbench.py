@@ -221,8 +221,15 @@ class Qel:
                 os.remove(name)
         env = dict(self.session.env, QEL_PAINT_COUNT_FILE=self.count_file)
         self.process = self.session.spawn([self.program], env=env)
+        self.started = time.monotonic()
         self.proc = Proc(self.process.pid)
         self.window = self.find_window()
+
+    def wait_past_first_minute(self):
+        """Waits out the program's first minute: at its end it asks the package manager once which
+        packages the running apps came from (a tenth of a second of CPU), work it does not do at
+        rest."""
+        time.sleep(max(0.0, self.started + 65 - time.monotonic()))
 
     def stop(self):
         if self.process is not None and self.process.poll() is None:
