@@ -111,6 +111,7 @@ void sampler(benchmark::State& state) {
     auto sample = s.sample();
     processes = sample.procs.size();
     benchmark::DoNotOptimize(sample);
+    s.reuse(std::move(sample.procs));
   }
   state.counters["processes"] = double(processes);
 }
@@ -549,8 +550,10 @@ class Readers {
       next += gap;
       std::this_thread::sleep_until(next);
       const double before = threadCpuMicros();
-      const std::size_t processes = sampler_.sample().procs.size();
+      auto sample = sampler_.sample();
       const double ours = threadCpuMicros() - before;
+      const std::size_t processes = sample.procs.size();
+      sampler_.reuse(std::move(sample.procs));  // as the program hands each list back
       next += gap;
       std::this_thread::sleep_until(next);
       const double programBefore = program_.cpuMicros();

@@ -1,5 +1,6 @@
 #pragma once
-// One process in one tick's sample.
+// One process in one tick's sample. The process sampler fills the rows of a list handed back
+// to it again: a field added here is set there too.
 #include <cstdint>
 #include <string>
 

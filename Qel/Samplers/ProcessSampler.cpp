@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <utility>
 
 #include "Qel/Platform/Proc/ProcPidCgroup.hpp"
 #include "Qel/Platform/Proc/ProcPidCmdline.hpp"
@@ -195,8 +196,10 @@ ProcessSample ProcessSampler::sample() {
                 .maxCpu = 100.0 * double(options_.cores > 0 ? options_.cores
                                                             : std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)))};
 
-  ProcessSample result;
+  // The rows of a list handed back are filled again, their texts in the room they have.
+  ProcessSample result{.procs = std::exchange(spare_, {})};
   result.procs.reserve(pidList_.size());
+  std::size_t rows = 0;
   std::vector<int> keptFds;
   keptFds.reserve(pidList_.size());
   for (std::size_t i = 0; i < pidList_.size(); ++i) {
@@ -211,13 +214,15 @@ ProcessSample ProcessSampler::sample() {
       continue;
     }
     const bool newcomer = t.seen == 0 || t.startTime != stat->startTime;
-    result.procs.push_back(measure(pid, t, *stat, statText, r));
+    measure(pid, t, *stat, statText, r, rows < result.procs.size() ? result.procs[rows] : result.procs.emplace_back());
+    ++rows;
     // A newcomer's files are kept from its second tick on: most newcomers end within a second,
     // and a file nobody holds is freed as its process exits, where a held one costs a read that
     // fails and a close.
     if (newcomer) release(t);
     keptFds.push_back(t.stat.descriptor());
   }
+  result.procs.resize(rows);
   forgetUnseen(result.procs);
   statFds_.swap(keptFds);
   lastTime_ = now;
@@ -241,8 +246,8 @@ std::optional<PidStat> ProcessSampler::currentStat(std::size_t i, std::int32_t p
   return stat;
 }
 
-ProcInfo ProcessSampler::measure(std::int32_t pid, Tracked& t, const PidStat& stat, std::string_view statText,
-                                 const Round& r) {
+void ProcessSampler::measure(std::int32_t pid, Tracked& t, const PidStat& stat, std::string_view statText,
+                             const Round& r, ProcInfo& p) {
   if (t.seen == 0 || stat.startTime != t.startTime) {
     // A process not seen before, or a new one under a known pid: nothing carries over.
     KeptFile statFile = std::move(t.stat);
@@ -254,8 +259,6 @@ ProcInfo ProcessSampler::measure(std::int32_t pid, Tracked& t, const PidStat& st
   const std::uint64_t cpuTime =
       stat.utime > std::numeric_limits<std::uint64_t>::max() - stat.stime ? stat.utime : stat.utime + stat.stime;
 
-  ProcInfo p;
-  p.pid = pid;
   const bool ran = !t.hasCounters || cpuTime != t.counters.cpuTime;
   // No process runs on more cores than the machine has, nor on more than it has threads (at
   // either end of the interval, as threads may end within it): a higher figure is the clock
@@ -263,8 +266,9 @@ ProcInfo ProcessSampler::measure(std::int32_t pid, Tracked& t, const PidStat& st
   const std::int64_t threadsNow = ran ? parsePidStatThreads(statText) : t.threads;
   const std::int64_t threads = std::max(threadsNow, t.threads);
   const double cap = threads > 0 ? std::min(r.maxCpu, 100.0 * double(threads)) : r.maxCpu;
+  double cpu = 0, diskRate = 0;
   if (t.hasCounters && r.wall > 0 && cpuTime >= t.counters.cpuTime)
-    p.cpu = std::min(double(cpuTime - t.counters.cpuTime) / r.ticksPerSecond / r.wall * 100.0, cap);
+    cpu = std::min(double(cpuTime - t.counters.cpuTime) / r.ticksPerSecond / r.wall * 100.0, cap);
   if (!t.hasCounters && cpuTime == 0 && !stat.isKernelThread()) {
     // A newcomer that has not run for a clock tick: its counters, which start at zero with
     // every process, can hardly have moved, and most such newcomers are gone within a second.
@@ -272,7 +276,7 @@ ProcInfo ProcessSampler::measure(std::int32_t pid, Tracked& t, const PidStat& st
     t.ioTime = r.now;
   } else if (!stat.isKernelThread() && ran) {
     char ioText[512];
-    p.diskRate = updateIo(pid, t, r.now, ioText, sizeof ioText);
+    diskRate = updateIo(pid, t, r.now, ioText, sizeof ioText);
   }
   t.counters.cpuTime = cpuTime;
   t.threads = threadsNow;
@@ -281,21 +285,28 @@ ProcInfo ProcessSampler::measure(std::int32_t pid, Tracked& t, const PidStat& st
 
   const Meta& meta = currentMeta(pid, t, stat, r.apps);
   const std::uint64_t resident = residentPages(pid, t, stat, ran);
+  const auto page = std::uint64_t(options_.pageSize);
+  // Every field is set: the row may be an earlier sample's, and its texts are copied into the
+  // room they had there rather than into new room.
+  p.pid = pid;
   p.name = meta.name;
   p.path = meta.path;
-  p.isSystem = meta.isSystem;
-  p.provisional = meta.pathGuessed || meta.uidGuessed || meta.cgroupGuessed;
-  const auto page = std::uint64_t(options_.pageSize);
+  p.cpu = cpu;
   p.mem = resident > std::numeric_limits<std::uint64_t>::max() / page ? std::numeric_limits<std::uint64_t>::max()
                                                                         : resident * page;
+  p.isSystem = meta.isSystem;
+  // Linux bills no energy per process: the estimate from CPU time stands in for every one.
+  p.energy = kWattsPerBusyCore * cpu / 100.0;
+  p.diskRate = diskRate;
   p.diskWritten = t.written;
+  p.netDown = p.netUp = 0;
+  p.netTotal = 0;
   p.appKey = meta.appKey;
   p.ppid = stat.ppid;
   p.startTime = t.startTime;
   p.comm = meta.comm;
-  // Linux bills no energy per process: the estimate from CPU time stands in for every one.
-  p.energy = kWattsPerBusyCore * p.cpu / 100.0;
-  return p;
+  p.childType.clear();
+  p.provisional = meta.pathGuessed || meta.uidGuessed || meta.cgroupGuessed;
 }
 
 const ProcessSampler::Meta& ProcessSampler::currentMeta(std::int32_t pid, Tracked& t, const PidStat& stat,

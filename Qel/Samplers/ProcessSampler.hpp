@@ -77,6 +77,9 @@ class ProcessSampler {
   // Every readable process in pid order. The first sample has no rates; a process seen for the
   // first time (or with a new identity) has none until its second sample.
   ProcessSample sample();
+  // A sample's list no longer needed: the next sample fills its rows again, so the texts of a
+  // process seen before need no new room (nor freeing on another thread).
+  void reuse(std::vector<ProcInfo> done) { spare_ = std::move(done); }
   // How many entries the look-ups by program and control group hold.
   std::size_t lookups() const { return programs_.size() + placed_.size() + launches_.size(); }
 
@@ -163,8 +166,9 @@ class ProcessSampler {
   // The stat of the `i`th listed pid, its text in `text`: the one read with the others, else the
   // file opened afresh; none when the process is gone.
   std::optional<PidStat> currentStat(std::size_t i, std::int32_t pid, Tracked& t, std::string_view& text);
-  // The process's figures this round, its counters kept for the next.
-  ProcInfo measure(std::int32_t pid, Tracked& t, const PidStat& stat, std::string_view statText, const Round& r);
+  // The process's figures this round into `p`, its counters kept for the next.
+  void measure(std::int32_t pid, Tracked& t, const PidStat& stat, std::string_view statText, const Round& r,
+               ProcInfo& p);
   // What the process is, resolved again when it ran another program or something was guessed.
   const Meta& currentMeta(std::int32_t pid, Tracked& t, const PidStat& stat, const AppTable* apps);
   // Forgets the processes not in `procs` and the look-ups nothing can use any more.
@@ -228,6 +232,7 @@ class ProcessSampler {
   std::uint64_t resolvingStart_ = 0;
   std::optional<std::uint64_t> statusResident_;  // kilobytes, where its status was read just now
   Launch scratchLaunch_;  // a launch that is not kept
+  std::vector<ProcInfo> spare_;  // a list handed back, to be filled again
   std::optional<MonoTime> lastTime_;
   std::uint64_t round_ = 0;
   std::size_t kept_ = 0;        // open per-process descriptors

@@ -41,6 +41,8 @@ class ProcessSource {
  public:
   virtual ~ProcessSource() = default;
   virtual std::vector<ProcInfo> sample() = 0;  // "qel.sampler"
+  // A sample's list no longer shown, whose rows the next sample may fill again; "qel.sampler".
+  virtual void reuse(std::vector<ProcInfo> /*done*/) {}
 };
 
 class TrafficSource {

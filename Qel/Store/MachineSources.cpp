@@ -18,6 +18,7 @@ class MachineProcesses final : public ProcessSource {
  public:
   explicit MachineProcesses(AppRegistry* apps) : s_(ProcessSampler::Options{.apps = apps}) {}
   std::vector<ProcInfo> sample() override { return s_.sample().procs; }
+  void reuse(std::vector<ProcInfo> done) override { s_.reuse(std::move(done)); }
 
  private:
   ProcessSampler s_;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -162,6 +163,10 @@ class Store : public Navigator, public ProcessActions, public SettingsActions {
   int tick_ = 0;
   int trafficCountdown_ = 0;
   std::atomic<bool> samplingBusy_{false};  // a sample is being taken or waits for the main thread
+  // The processes a sample replaced, for the next sample to fill again: set by the main thread as
+  // it applies a sample, taken by the sampler queue for the next.
+  std::mutex spareLock_;
+  std::vector<ProcInfo> spareProcs_;
   std::chrono::milliseconds tickInterval_{0};  // 0: the host calls sampleOnce()
 
   // Last: the queue stops (and joins) before the fields above go away.

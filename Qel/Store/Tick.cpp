@@ -1,6 +1,7 @@
 // The one-second tick: sampling on the serial queues, applying on the main thread.
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 #include "Qel/Platform/Runtime/Heap.hpp"
 #include "Qel/Store/Store.hpp"
@@ -69,6 +70,12 @@ Snapshot Store::takeSample() {
   s.diskWrite = disk.write;
   s.load = systemSource_->load();
   s.gpu = systemSource_->gpu();
+  std::vector<ProcInfo> spare;
+  {
+    std::lock_guard lock(spareLock_);
+    spare.swap(spareProcs_);
+  }
+  processSource_->reuse(std::move(spare));
   s.procs = processSource_->sample();
   // The sampler gives no name where nothing could be read; the row still needs words.
   for (ProcInfo& p : s.procs)
@@ -91,7 +98,11 @@ void Store::apply(Snapshot s) {
   // one day.
   const Date now = context_.clock.now();
   live_.keep(s);
-  processes_.keep(std::move(s.procs));
+  std::vector<ProcInfo> replaced = processes_.keep(std::move(s.procs));
+  {
+    std::lock_guard lock(spareLock_);
+    spareProcs_.swap(replaced);
+  }
   if (s.slow) {
     live_.keepSlow(s);
     day_.noteSlowChanges();

@@ -139,6 +139,27 @@ TEST_F(ProcessSamplerRates, comeFromTheDifferenceOfTwoSamples) {
   EXPECT_EQ(back.at(500).diskRate, 0);
 }
 
+TEST_F(ProcessSamplerRates, aListHandedBackIsFilledAgainAsANewOneWouldBe) {
+  // Beside it, a sampler of the same tree that is handed nothing back.
+  ProcessSampler fresh(fixtureOptions(root, clock));
+  fresh.sample();
+  // Rows of another process that say something else in every field.
+  const ProcInfo stale{.pid = 9, .name = std::string(40, 'n'), .path = "/stale/path/of/another/process", .cpu = 7,
+                       .mem = 7, .isSystem = true, .energy = 7, .diskRate = 7, .diskWritten = 7, .netDown = 7, .netUp = 7,
+                       .netTotal = 7, .appKey = "/stale/key/of/another/app.desktop", .ppid = 9, .startTime = 9,
+                       .comm = "stale", .childType = "renderer", .provisional = true};
+  // Longer than a sample, shorter, and empty.
+  for (const std::size_t rows : {20u, 2u, 0u}) {
+    SCOPED_TRACE(rows);
+    setCounters(dir, 500, "editor", 450 + rows, 6000, {{1572864 + rows, 2621440}});
+    clock.advance(1s);
+    sampler.reuse(std::vector<ProcInfo>(rows, stale));
+    const auto filled = sampler.sample().procs;
+    EXPECT_EQ(filled, fresh.sample().procs);
+    EXPECT_EQ(filled.size(), 7u);
+  }
+}
+
 TEST_F(ProcessSamplerRates, reusedPidInheritsNoRateAndGetsFreshMetadata) {
   // Pid 500 now belongs to a new process (another start time) with larger counters.
   setCounters(dir, 500, "other", 1800, 9999, {{99999999, 99999999}});

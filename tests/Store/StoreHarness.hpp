@@ -64,6 +64,7 @@ struct Script {
   BatterySample battery{.present = true, .percent = 80};
   DiskDetail disk{.total = 1000, .free = 400};
   std::map<std::string, std::string> versions;  // executable → package version
+  std::vector<std::vector<ProcInfo>> handedBack;  // the lists the store gave back to be filled again
   std::vector<NetAddress> addresses;
   std::vector<WakeHolder> holders;
   bool holdersUnreadable = false;  // logind does not answer
@@ -148,6 +149,10 @@ class ScriptedProcesses final : public ProcessSource {
   std::vector<ProcInfo> sample() override {
     std::lock_guard l(s_.m);
     return s_.procs;
+  }
+  void reuse(std::vector<ProcInfo> done) override {
+    std::lock_guard l(s_.m);
+    s_.handedBack.push_back(std::move(done));
   }
 
  private:

@@ -214,6 +214,21 @@ TEST_F(StoreTest, aProcessNothingNamesIsCalledByItsPid) {
   EXPECT_EQ(store->processes().proc(77)->name, "Process 77");
 }
 
+TEST_F(StoreTest, theListATickReplacedGoesBackToBeFilledAgain) {
+  makeStore();
+  store->start();
+  ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
+  const auto first = store->processes().procs();
+  tick();
+  tick();
+  std::lock_guard l(script.m);
+  // Nothing to give back before the first tick; then each tick's list, once the next replaced it.
+  ASSERT_EQ(script.handedBack.size(), 3u);
+  EXPECT_TRUE(script.handedBack[0].empty());
+  EXPECT_TRUE(script.handedBack[1].empty());
+  EXPECT_EQ(script.handedBack[2], first);
+}
+
 TEST_F(StoreTest, selectionFollowsTheProcessNotItsPid) {
   makeStore();
   {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "Qel/Text/Loc.hpp"
 #include "Qel/Text/TextMatcher.hpp"
@@ -67,7 +68,7 @@ std::string ProcessState::nameOf(std::int32_t pid) const {
   return L("Process %@", {std::to_string(pid)});
 }
 
-void ProcessState::keep(std::vector<ProcInfo> procs) {
+std::vector<ProcInfo> ProcessState::keep(std::vector<ProcInfo> procs) {
   for (auto& p : procs) {
     if (auto it = netUse_.find(p.pid); it != netUse_.end()) {
       p.netDown = it->second.down;
@@ -80,7 +81,7 @@ void ProcessState::keep(std::vector<ProcInfo> procs) {
   std::map<std::int32_t, std::uint64_t> selectedStart;
   for (const auto& p : state_.procs)
     if (state_.selection.count(p.pid)) selectedStart[p.pid] = p.startTime;
-  state_.procs = std::move(procs);
+  std::vector<ProcInfo> before = std::exchange(state_.procs, std::move(procs));
 
   std::set<std::int32_t> kept;
   for (const auto& p : state_.procs) {
@@ -89,6 +90,7 @@ void ProcessState::keep(std::vector<ProcInfo> procs) {
     if (before == selectedStart.end() || before->second == p.startTime) kept.insert(p.pid);
   }
   if (kept != state_.selection) state_.selection = std::move(kept);
+  return before;
 }
 
 void ProcessState::takeTraffic(std::optional<std::map<std::int32_t, NetUse>> use) {

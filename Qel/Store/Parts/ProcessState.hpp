@@ -68,8 +68,8 @@ class ProcessState : public StorePart<Concern::processes> {
   void setSelection(std::set<std::int32_t> selection) { assign(state_.selection, std::move(selection)); }
   void setPortQuery(std::string query) { assign(state_.portQuery, std::move(query)); }
   // The tick's processes, with the per-app traffic last read; a selected pid stays selected
-  // only while it is the same process.
-  void keep(std::vector<ProcInfo> procs);
+  // only while it is the same process. Gives back the list they replace.
+  std::vector<ProcInfo> keep(std::vector<ProcInfo> procs);
   // The readers' results.
   void takeTraffic(std::optional<std::map<std::int32_t, NetUse>> use);
   void takePorts(std::optional<std::vector<PortEntry>> ports);
