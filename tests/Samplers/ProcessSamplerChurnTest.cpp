@@ -212,7 +212,7 @@ TEST(ProcessSamplerChurn, everyRowIsTheProcessAtItsPidWhateverOrderPidsArriveIn)
     std::set<std::pair<std::int32_t, std::uint64_t>> listed;
     const auto sampleAndCheck = [&] {
       usleep(100'000);
-      const auto sample = sampler.sample();
+      auto sample = sampler.sample();
       wrong << check(sample, listed, proc, population, ++tick);
       listed.clear();
       for (const auto& p : sample.procs) listed.insert({p.pid, p.startTime});
@@ -221,6 +221,9 @@ TEST(ProcessSamplerChurn, everyRowIsTheProcessAtItsPidWhateverOrderPidsArriveIn)
           ++busyTicks[p.pid].first;
           busyTicks[p.pid].second += p.cpu == 0;
         }
+      // Most lists go back to be filled again, as the program hands them back, so a row another
+      // process had the tick before is checked too; every third is not.
+      if (tick % 3 != 0) sampler.reuse(std::move(sample.procs));
     };
 
     // Listed ones high up, then the counter wraps and newcomers come below and between them.
@@ -318,7 +321,7 @@ TEST(ProcessSamplerChurn, programsThatRunOnceUnderNamesOfTheirOwnLeaveNothingBeh
     std::set<std::pair<std::int32_t, std::uint64_t>> listed;
     const auto sampleAndCheck = [&] {
       usleep(100'000);
-      const auto sample = sampler.sample();
+      auto sample = sampler.sample();
       wrong << check(sample, listed, proc, population, ++tick);
       listed.clear();
       for (const auto& p : sample.procs) listed.insert({p.pid, p.startTime});
