@@ -33,7 +33,8 @@
 // Two other monitors run beside them all the while, each refreshing once a second: top in batch
 // mode and btop on a terminal of its own (where they are installed). Their whole process's CPU
 // is read over each block of samples, so their figures per added and per new process stand
-// beside the program's, taken over the same seconds.
+// beside the program's, taken over the same seconds; the program is held against them by its
+// own CPU over each block, read the same way.
 //
 // Back to back, the sampler also runs against the naive way (open, read and close each stat
 // file every time) as a Google Benchmark.
@@ -496,6 +497,7 @@ Figures figures(std::vector<double> micros, double processes) {
 struct Phase {
   Figures ours;
   Figures program;  // the program's core, the whole process
+  Figures programBlocks;  // the same, per second over each block, as the peers are read
   std::vector<Figures> peers;  // per second, over each block
   Figures floor;    // its reads alone
   Figures listing;  // the floor's listing of /proc and opening of newcomers' files, and its reads
@@ -504,11 +506,13 @@ struct Phase {
 // Each reader's CPU time of each sample kept, in microseconds.
 struct Samples {
   std::vector<double> ours, program, kept, listed;
+  std::vector<double> programBlocks;       // the program's CPU per second, one figure a block
   std::vector<std::vector<double>> peers;  // each peer's CPU per second, one figure a block
   double oursProcesses = 0, programProcesses = 0, keptProcesses = 0;  // as of the last sample
   Phase phase() const {
-    Phase p{figures(ours, oursProcesses), figures(program, programProcesses), {}, figures(kept, keptProcesses),
-            figures(listed, keptProcesses)};
+    Phase p{figures(ours, oursProcesses),          figures(program, programProcesses),
+            figures(programBlocks, programProcesses), {},
+            figures(kept, keptProcesses),          figures(listed, keptProcesses)};
     for (const auto& peer : peers) p.peers.push_back(figures(peer, programProcesses));
     return p;
   }
@@ -533,10 +537,12 @@ class Readers {
     constexpr auto gap = std::chrono::milliseconds(333);
     auto next = std::chrono::steady_clock::now();
     std::vector<double> peersFrom;
+    double programFrom = 0;
     std::chrono::steady_clock::time_point from;
     for (int i = 0; i < skip + samples; ++i) {
       if (i == skip) {
         from = std::chrono::steady_clock::now();
+        programFrom = program_.cpuMicros();
         peersFrom.clear();
         for (const auto& peer : peers_) peersFrom.push_back(peer->cpuMicros());
       }
@@ -569,6 +575,7 @@ class Readers {
       out.keptProcesses = double(kept);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+    if (seconds > 0) out.programBlocks.push_back((program_.cpuMicros() - programFrom) / seconds);
     out.peers.resize(peers_.size());
     for (std::size_t n = 0; n < peers_.size() && seconds > 0; ++n)
       out.peers[n].push_back((peers_[n]->cpuMicros() - peersFrom[n]) / seconds);
@@ -705,13 +712,17 @@ void measure(const Settings& settings, int& argc, char** argv, bool isolated) {
               verdict(oursNew, kTargetNewMicros, kTargetNewMicros).c_str());
   std::printf("  per new process, whole program: target at most %.0f us (btop at 1 Hz): %s\n", kTargetNewMicros,
               verdict(wholeNew, kTargetNewMicros, kTargetNewMicros).c_str());
-  // The same seconds as read by the other monitors, each figure a block's CPU per second.
+  // The same seconds as read by the other monitors, each figure a block's CPU per second. The
+  // program is judged against them by its own figure a block: the least of its single samples
+  // would be luckier than a least over blocks can be.
+  const auto blocksNew = perNew(steady.programBlocks, churning.programBlocks, settings.newPerSecond);
+  if (!peers.empty()) row("per new process, whole program, blocks", blocksNew, "us");
   for (std::size_t n = 0; n < peers.size(); ++n) {
     const std::string name = peers[n]->name();
     row(("per added process, " + name).c_str(), perAdded(alone.peers[n], steady.peers[n]), "us");
     const auto peerNew = perNew(steady.peers[n], churning.peers[n], settings.newPerSecond);
     row(("per new process, " + name).c_str(), peerNew, "us");
-    const bool least = wholeNew.first <= peerNew.first, median = wholeNew.second <= peerNew.second;
+    const bool least = blocksNew.first <= peerNew.first, median = blocksNew.second <= peerNew.second;
     std::printf("  per new process, whole program against %s: %s\n", name.c_str(),
                 least && median     ? "cheaper"
                 : !least && !median ? "NOT cheaper"
