@@ -21,6 +21,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "Qel/Platform/Proc/ProcPidStat.hpp"
 #include "Qel/Platform/Proc/ProcPidStatm.hpp"
@@ -150,6 +151,18 @@ class Population {
   std::map<pid_t, std::string> alive_;
 };
 
+// Hands lists back to the sampler as the program does: each sample's list once the next one
+// replaced it, so every row is filled again from one two ticks old, often another process's.
+class HandBack {
+ public:
+  void operator()(ProcessSampler& sampler, std::vector<ProcInfo> procs) {
+    sampler.reuse(std::exchange(shown_, std::move(procs)));
+  }
+
+ private:
+  std::vector<ProcInfo> shown_;
+};
+
 // What is wrong with a sample, judged against each listed process's own stat file, the resident
 // size ps shows of the test's processes (whose memory stays as it was started), what is read
 // from their second tick on (`before` lists the previous sample's processes) and the processes
@@ -171,6 +184,9 @@ std::string check(const ProcessSample& sample, const std::set<std::pair<std::int
     if (truth->comm != p.comm || truth->startTime != p.startTime)
       wrong << "tick " << tick << ": pid " << p.pid << " shown as " << p.comm << " started at " << p.startTime
             << ", is " << truth->comm << " started at " << truth->startTime << "\n";
+    if (truth->ppid != p.ppid)
+      wrong << "tick " << tick << ": pid " << p.pid << " shown as a child of " << p.ppid << ", is of " << truth->ppid
+            << "\n";
     // One core at the most per thread (the test's processes keep theirs), and per core.
     const double most = 100.0 * double(std::min<std::int64_t>(cores, std::max<std::int64_t>(1, parsePidStatThreads(text))));
     if (p.cpu < 0 || p.cpu > most)
@@ -210,6 +226,7 @@ TEST(ProcessSamplerChurn, everyRowIsTheProcessAtItsPidWhateverOrderPidsArriveIn)
     int tick = 0;
     std::map<pid_t, std::pair<int, int>> busyTicks;  // a spinning process's ticks listed, and with no CPU
     std::set<std::pair<std::int32_t, std::uint64_t>> listed;
+    HandBack handBack;
     const auto sampleAndCheck = [&] {
       usleep(100'000);
       auto sample = sampler.sample();
@@ -221,9 +238,7 @@ TEST(ProcessSamplerChurn, everyRowIsTheProcessAtItsPidWhateverOrderPidsArriveIn)
           ++busyTicks[p.pid].first;
           busyTicks[p.pid].second += p.cpu == 0;
         }
-      // Most lists go back to be filled again, as the program hands them back, so a row another
-      // process had the tick before is checked too; every third is not.
-      if (tick % 3 != 0) sampler.reuse(std::move(sample.procs));
+      handBack(sampler, std::move(sample.procs));
     };
 
     // Listed ones high up, then the counter wraps and newcomers come below and between them.
@@ -319,12 +334,15 @@ TEST(ProcessSamplerChurn, programsThatRunOnceUnderNamesOfTheirOwnLeaveNothingBeh
     std::ostringstream wrong;
     int tick = 0;
     std::set<std::pair<std::int32_t, std::uint64_t>> listed;
+    HandBack handBack;
     const auto sampleAndCheck = [&] {
       usleep(100'000);
       auto sample = sampler.sample();
       wrong << check(sample, listed, proc, population, ++tick);
       listed.clear();
       for (const auto& p : sample.procs) listed.insert({p.pid, p.startTime});
+      // Each name is new, so the paths copied into rows given back differ from what they held.
+      handBack(sampler, std::move(sample.procs));
     };
     population.start("idle", false);
     for (int i = 0; i < 3; ++i) sampleAndCheck();
