@@ -41,15 +41,16 @@ std::string parseDpkgVersion(std::string_view output) {
   return plain ? std::string(v) : std::string();
 }
 
-void PackageVersions::search(const std::vector<std::string>& files) {
-  if (files.empty()) return;
+bool PackageVersions::search(const std::vector<std::string>& files, std::size_t drop) {
+  if (files.empty()) return true;
   std::vector<std::string> args{"-S"};
-  args.insert(args.end(), files.begin(), files.end());
+  for (const auto& file : files) args.push_back(file.substr(drop));
   const auto r = runCommand(dpkgQuery_, args, RunOptions{.timeout = std::chrono::seconds(10), .maxOutput = 1 << 20});
   // It exits 1 when some file belongs to no package: an answer too. A run that hung, could not
   // start or failed otherwise answers nothing.
-  if (r.status != CommandResult::Status::exited || r.exitCode > 1) return;
-  for (const auto& file : files) owners_[file] = parseDpkgSearch(r.output, file);
+  if (r.status != CommandResult::Status::exited || r.exitCode > 1) return false;
+  for (const auto& file : files) owners_[file] = parseDpkgSearch(r.output, std::string_view(file).substr(drop));
+  return true;
 }
 
 std::optional<std::string> PackageVersions::version(const std::string& package) {
@@ -73,17 +74,9 @@ std::map<std::string, std::string> PackageVersions::versionsOf(const std::vector
   for (const auto& file : unknown)
     if (const auto owner = owners_.find(file); owner != owners_.end() && !owner->second && file.starts_with("/usr/") &&
                                                file.find('/', 5) != std::string::npos)
-      merged.push_back(file.substr(4));
-  search(merged);
-  for (const auto& file : merged) {
-    const auto owner = owners_.find(file);
-    if (owner != owners_.end()) {
-      owners_["/usr" + file] = owner->second;
-      owners_.erase(owner);
-    } else {
-      owners_.erase("/usr" + file);  // not answered: asked again next time
-    }
-  }
+      merged.push_back(file);
+  if (!search(merged, 4))  // each without its "/usr"
+    for (const auto& file : merged) owners_.erase(file);  // not answered: asked again next time
 
   std::map<std::string, std::string> versions;
   std::map<std::string, std::optional<std::string>> byPackage;

@@ -1,5 +1,6 @@
 #pragma once
 // Which Debian package installed a file, and that package's version, from dpkg-query.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -28,8 +29,9 @@ class PackageVersions {
   std::map<std::string, std::string> versionsOf(const std::vector<std::string>& files);
 
  private:
-  // Learns the owners of `files` in one search; none are learnt when dpkg-query could not answer.
-  void search(const std::vector<std::string>& files);
+  // Learns the owners of `files` in one search, each searched for without its first `drop`
+  // characters; false, and none learnt, when dpkg-query could not answer.
+  bool search(const std::vector<std::string>& files, std::size_t drop = 0);
   // None when dpkg-query knows no such package.
   std::optional<std::string> version(const std::string& package);
 
