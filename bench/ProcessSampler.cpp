@@ -34,7 +34,8 @@
 // mode and btop on a terminal of its own (where they are installed). Their whole process's CPU
 // is read over each block of samples, so their figures per added and per new process stand
 // beside the program's, taken over the same seconds; the program is held against them by its
-// own CPU over each block, read the same way.
+// own CPU over each block, read the same way, round by round: it is cheaper, or not, only where
+// every round says so.
 //
 // Back to back, the sampler also runs against the naive way (open, read and close each stat
 // file every time) as a Google Benchmark.
@@ -601,6 +602,32 @@ std::pair<double, double> perNew(const Figures& steady, const Figures& churn, in
   return {(churn.least - steady.least) / perSecond, (churn.median - steady.median) / perSecond};
 }
 
+// The program against a peer per new process, round by round: each round's blocks without and
+// with newcomers give both a figure, read over the same seconds. Only rounds that all agree
+// tell: the odds that six agree by chance are one in 32, where the least and median over all
+// rounds swing from one side to the other with a few microseconds of noise.
+std::string againstPeer(const Samples& quiet, const Samples& busy, std::size_t peer) {
+  const std::size_t rounds = std::min({quiet.programBlocks.size(), busy.programBlocks.size(),
+                                       quiet.peers.size() > peer ? quiet.peers[peer].size() : 0,
+                                       busy.peers.size() > peer ? busy.peers[peer].size() : 0});
+  std::size_t cheaper = 0;
+  for (std::size_t r = 0; r < rounds; ++r) {
+    const double ours = busy.programBlocks[r] - quiet.programBlocks[r];
+    const double theirs = busy.peers[peer][r] - quiet.peers[peer][r];
+    cheaper += ours < theirs;
+  }
+  char said[120];
+  if (rounds < 5)
+    std::snprintf(said, sizeof said, "can't tell: %zu rounds are too few to agree by more than chance", rounds);
+  else if (cheaper == rounds)
+    std::snprintf(said, sizeof said, "cheaper in each of %zu rounds", rounds);
+  else if (cheaper == 0)
+    std::snprintf(said, sizeof said, "NOT cheaper in any of %zu rounds", rounds);
+  else
+    std::snprintf(said, sizeof said, "can't tell: cheaper in %zu of %zu rounds", cheaper, rounds);
+  return said;
+}
+
 void row(const char* what, std::pair<double, double> v, const char* unit) {
   std::printf("  %-34s %8.2f %-3s %8.2f %s\n", what, v.first, unit, v.second, unit);
 }
@@ -712,9 +739,8 @@ void measure(const Settings& settings, int& argc, char** argv, bool isolated) {
               verdict(oursNew, kTargetNewMicros, kTargetNewMicros).c_str());
   std::printf("  per new process, whole program: target at most %.0f us (btop at 1 Hz): %s\n", kTargetNewMicros,
               verdict(wholeNew, kTargetNewMicros, kTargetNewMicros).c_str());
-  // The same seconds as read by the other monitors, each figure a block's CPU per second. The
-  // program is judged against them by its own figure a block: the least of its single samples
-  // would be luckier than a least over blocks can be.
+  // The same seconds as read by the other monitors, each figure a block's CPU per second: the
+  // least of the program's single samples would be luckier than a least over blocks can be.
   const auto blocksNew = perNew(steady.programBlocks, churning.programBlocks, settings.newPerSecond);
   if (!peers.empty()) row("per new process, whole program, blocks", blocksNew, "us");
   for (std::size_t n = 0; n < peers.size(); ++n) {
@@ -722,11 +748,8 @@ void measure(const Settings& settings, int& argc, char** argv, bool isolated) {
     row(("per added process, " + name).c_str(), perAdded(alone.peers[n], steady.peers[n]), "us");
     const auto peerNew = perNew(steady.peers[n], churning.peers[n], settings.newPerSecond);
     row(("per new process, " + name).c_str(), peerNew, "us");
-    const bool least = blocksNew.first <= peerNew.first, median = blocksNew.second <= peerNew.second;
     std::printf("  per new process, whole program against %s: %s\n", name.c_str(),
-                least && median     ? "cheaper"
-                : !least && !median ? "NOT cheaper"
-                                    : "can't tell: least and median say otherwise");
+                againstPeer(quiet, busy, n).c_str());
   }
   if (floorNew.first < 0 || floorNew.second < 0)
     std::printf("  the floor's figure came out below zero: the figures per new process are noise\n");
