@@ -13,6 +13,7 @@
 #include "Qel/Platform/Proc/ProcPidCmdline.hpp"
 #include "Qel/Platform/Proc/ProcPidEnviron.hpp"
 #include "Qel/Platform/Proc/ProcPidIo.hpp"
+#include "Qel/Platform/Proc/ProcPidSchedstat.hpp"
 #include "Qel/Platform/Proc/ProcPidStat.hpp"
 #include "Qel/Platform/Proc/ProcPidStatm.hpp"
 #include "Qel/Platform/Proc/ProcPidStatus.hpp"
@@ -76,10 +77,13 @@ long ProcessSampler::readKept(KeptFile& kept, std::int32_t pid, const char* file
 }
 
 void ProcessSampler::release(Tracked& t) {
-  kept_ -= std::size_t(t.stat.isOpen()) + std::size_t(t.io.isOpen()) + std::size_t(t.statm.isOpen());
+  kept_ -= std::size_t(t.stat.isOpen()) + std::size_t(t.io.isOpen()) + std::size_t(t.statm.isOpen()) +
+           std::size_t(t.sched.isOpen());
   t.stat = KeptFile();
   t.io = KeptFile();
   t.statm = KeptFile();
+  t.sched = KeptFile();
+  t.hasRunTime = false;
 }
 
 std::optional<PidIo> ProcessSampler::readIo(std::int32_t pid, Tracked& t, char* buffer, std::size_t size) {
@@ -145,20 +149,10 @@ void ProcessSampler::listPids() {
   const bool full = pidList_.empty() || round_ % kFullListEvery == 0;
   listed_.assign(pidList_.begin(), pidList_.end());
   if ((full || !pids_.listNew(pidList_)) && !pids_.list(pidList_)) pidList_.clear();
-  // Newcomers land anywhere in the list (below the others once the pid counter wraps): each kept
-  // descriptor goes back beside the pid it was opened for.
-  pairDescriptors(listed_, statFds_, pidList_, pairedFds_);
-  statFds_.swap(pairedFds_);
-}
-
-void pairDescriptors(std::span<const std::int32_t> before, std::span<const int> fds, std::span<const std::int32_t> now,
-                     std::vector<int>& out) {
-  out.assign(now.size(), -1);
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < now.size(); ++i) {
-    while (at < before.size() && before[at] < now[i]) ++at;
-    if (at < before.size() && at < fds.size() && before[at] == now[i]) out[i] = fds[at];
-  }
+  // Newcomers land anywhere in the list (below the others once the pid counter wraps): what each
+  // process keeps goes back beside the pid it was opened for.
+  pairByPid<Held>(listed_, held_, pidList_, Held{}, pairedHeld_);
+  held_.swap(pairedHeld_);
 }
 
 void ProcessSampler::readStats() {
@@ -173,13 +167,31 @@ void ProcessSampler::readStats() {
   }
   statLengths_.resize(pidList_.size());
   statOffsets_.resize(pidList_.size());
+  runTimes_.assign(pidList_.size(), kNoRunTime);
   std::size_t at = 0;
   for (std::size_t i = 0; i < pidList_.size(); ++i) {
+    const Held& held = held_[i];
     statOffsets_[i] = at;
-    const long n = statFds_[i] < 0 ? -1 : KeptFile::readOnce(statFds_[i], &statTexts_[at], kStatSize);
+    const RunTime run = readRunTime(held, runTimes_[i]);
+    if (run != RunTime::moved) {
+      statLengths_[i] = run == RunTime::still ? kStill : -1;
+      continue;
+    }
+    const long n = held.stat < 0 ? -1 : KeptFile::readOnce(held.stat, &statTexts_[at], kStatSize);
     statLengths_[i] = n;
     at += n > 0 ? std::size_t(n) : 0;
   }
+}
+
+ProcessSampler::RunTime ProcessSampler::readRunTime(const Held& held, std::uint64_t& runTime) {
+  if (held.sched < 0) return RunTime::moved;
+  char text[96];
+  const long n = KeptFile::readOnce(held.sched, text, sizeof text);
+  if (n < 0) return RunTime::gone;
+  const auto run = parseSchedstatRunTime(std::string_view(text, std::size_t(n)));
+  if (!run) return RunTime::moved;
+  runTime = *run;
+  return held.hasRunTime && *run == held.runTime && !held.due ? RunTime::still : RunTime::moved;
 }
 
 ProcessSample ProcessSampler::sample() {
@@ -200,8 +212,7 @@ ProcessSample ProcessSampler::sample() {
   ProcessSample result{.procs = std::exchange(spare_, {})};
   result.procs.reserve(pidList_.size());
   std::size_t rows = 0;
-  std::vector<int> keptFds;
-  keptFds.reserve(pidList_.size());
+  pairedHeld_.clear();
   for (std::size_t i = 0; i < pidList_.size(); ++i) {
     const std::int32_t pid = pidList_[i];
     Tracked& t = tracked_[pid];
@@ -216,28 +227,62 @@ ProcessSample ProcessSampler::sample() {
     const bool newcomer = t.seen == 0 || t.startTime != stat->startTime;
     measure(pid, t, *stat, statText, r, rows < result.procs.size() ? result.procs[rows] : result.procs.emplace_back());
     ++rows;
+    t.runTime = runTimes_[i];
+    t.hasRunTime = runTimes_[i] != kNoRunTime;
     // A newcomer's files are kept from its second tick on: most newcomers end within a second,
     // and a file nobody holds is freed as its process exits, where a held one costs a read that
     // fails and a close.
     if (newcomer) release(t);
-    keptFds.push_back(t.stat.descriptor());
+    pairedHeld_.push_back(hold(pid, t));
   }
   result.procs.resize(rows);
   forgetUnseen(result.procs);
-  statFds_.swap(keptFds);
+  held_.swap(pairedHeld_);
   lastTime_ = now;
   return result;
+}
+
+ProcessSampler::Held ProcessSampler::hold(std::int32_t pid, Tracked& t) {
+  Held held{.stat = t.stat.descriptor()};
+  if (t.sched.isOpen() && t.threads != 1) {  // another thread may run while the first sleeps
+    t.sched = KeptFile();
+    --kept_;
+  }
+  // One that ran is likely to run again, and its line is read straight away; one that slept
+  // through the tick, with no other thread to run for it, has its run time asked first.
+  if (held.stat < 0 || t.threads != 1 || !t.still) return held;
+  if (!t.sched.isOpen() && kept_ < keptBudget_) {
+    t.sched = KeptFile(files_.path(pid, "schedstat"));
+    kept_ += std::size_t(t.sched.isOpen());
+  }
+  held.sched = t.sched.descriptor();
+  held.runTime = t.runTime;
+  held.hasRunTime = t.hasRunTime;
+  // What moves without the process running (memory reclaimed, swapped out, merged) is read at
+  // least this often.
+  held.due = (round_ + 1 + std::uint64_t(std::uint32_t(pid))) % kFullListEvery == 0;
+  return held;
 }
 
 std::optional<PidStat> ProcessSampler::currentStat(std::size_t i, std::int32_t pid, Tracked& t,
                                                    std::string_view& text) {
   char* statText = &statTexts_[statOffsets_[i]];
   long statLength = statLengths_[i];
+  if (statLength == kStill) {
+    if (t.meta && (t.last.ppid == 0 || std::binary_search(pidList_.begin(), pidList_.end(), t.last.ppid))) {
+      PidStat stat = t.last;
+      stat.comm = t.meta->comm;
+      return stat;
+    }
+    // Its parent ended, and that hands a process to another without it running.
+    statText = statScratch_;
+    statLength = t.stat.isOpen() ? t.stat.readOnce(statText, kStatSize) : -1;
+  }
   auto stat = statOf(statText, statLength, pid);
-  if (!stat && statFds_[i] >= 0) release(t);  // the process behind the kept file is gone
+  if (!stat && held_[i].stat >= 0) release(t);  // the process behind the kept file is gone
   // A file not kept yet is opened, and so is one whose process is gone when its pid may have
   // been handed out again since.
-  if (!stat && (statFds_[i] < 0 || pids_.mayBeNew(pid))) {
+  if (!stat && (held_[i].stat < 0 || pids_.mayBeNew(pid))) {
     statText = statScratch_;
     statLength = readKept(t.stat, pid, "stat", statText, kStatSize);
     stat = statOf(statText, statLength, pid);
@@ -251,7 +296,7 @@ void ProcessSampler::measure(std::int32_t pid, Tracked& t, const PidStat& stat, 
   if (t.seen == 0 || stat.startTime != t.startTime) {
     // A process not seen before, or a new one under a known pid: nothing carries over.
     KeptFile statFile = std::move(t.stat);
-    kept_ -= std::size_t(t.io.isOpen()) + std::size_t(t.statm.isOpen());
+    kept_ -= std::size_t(t.io.isOpen()) + std::size_t(t.statm.isOpen()) + std::size_t(t.sched.isOpen());
     t = Tracked{};
     t.stat = std::move(statFile);
     t.startTime = stat.startTime;
@@ -280,6 +325,9 @@ void ProcessSampler::measure(std::int32_t pid, Tracked& t, const PidStat& stat, 
   }
   t.counters.cpuTime = cpuTime;
   t.threads = threadsNow;
+  t.still = !ran;
+  t.last = stat;
+  t.last.comm = {};
   t.hasCounters = true;
   t.seen = round_;
 

@@ -22,6 +22,13 @@
 // rate is 0. CPU time moves in clock ticks, so I/O done in less than one shows with the tick
 // that moves it, as the average since the read before. Kernel threads' io is never read.
 //
+// Nor is the stat line of a sleeper with one thread, while that thread's run time stands: the
+// kernel makes schedstat for a fraction of what stat costs, and what moves in the line without
+// the process running is read otherwise: its parent, by reading the line again once the parent
+// is no longer listed (its end hands the process to another), and its memory (reclaimed,
+// swapped, merged) by reading every line at least every ten ticks. A process that ran in the
+// last tick has its line read straight away, as it will likely run again.
+//
 // Memory is the resident size ps shows: the statm file's. The stat file's rss leaves out what
 // each CPU has counted but not yet handed on (hundreds of kilobytes, a sixth of a small
 // process), and statm costs nearly as much as stat where its process's counters are not in the
@@ -43,6 +50,7 @@
 
 #include "Qel/Platform/Desktop/AppRegistry.hpp"
 #include "Qel/Platform/Proc/ProcPidFiles.hpp"
+#include "Qel/Platform/Proc/ProcPidStat.hpp"
 #include "Qel/Platform/Proc/ProcPids.hpp"
 #include "Qel/Platform/Proc/SysRoot.hpp"
 #include "Qel/Platform/Runtime/Clock.hpp"
@@ -50,7 +58,6 @@
 
 namespace qel {
 
-struct PidStat;
 struct PidIo;
 
 struct ProcessSample {
@@ -141,6 +148,13 @@ class ProcessSampler {
     std::uint64_t resident = 0;   // pages, as of the last read of statm
     std::uint64_t statRss = 0;    // the stat file's rss then
     std::uint64_t memFaults = 0;  // and its page faults
+    // A still single-threaded process's stat line is not read again while its schedstat's run
+    // time stands: the line as last read stands in for it.
+    KeptFile sched;
+    bool still = false;         // its CPU time did not move in the last tick
+    std::uint64_t runTime = 0;  // as of this tick's read of schedstat
+    bool hasRunTime = false;    // schedstat was read this tick
+    PidStat last;               // its name left out: the one in `meta` stands
     std::optional<Meta> meta;
     std::uint64_t seen = 0;
   };
@@ -154,11 +168,23 @@ class ProcessSampler {
     double maxCpu = 0;  // percent: all cores busy
   };
 
-  // The pids of this tick into `pidList_`, with their kept stat descriptors in `statFds_`.
+  // What each listed process has kept open, for the reads of the next tick.
+  struct Held {
+    int stat = -1;            // the stat file's descriptor
+    int sched = -1;           // schedstat's, where the process was still and single-threaded
+    std::uint64_t runTime = 0;
+    bool hasRunTime = false;  // `runTime` is last tick's, so a stat line can stand
+    bool due = false;         // its stat line is read this tick whatever schedstat says
+  };
+
+  // The pids of this tick into `pidList_`, with what they hold in `held_`.
   void listPids();
-  // Each kept stat file's text into `statTexts_` at `statOffsets_`, its length (or -1) into
-  // `statLengths_`.
+  // Each kept stat file's text into `statTexts_` at `statOffsets_`, its length (or -1, or
+  // `kStill` where the last line stands) into `statLengths_`; each schedstat read into `runTimes_`.
   void readStats();
+  enum class RunTime : std::uint8_t { moved, still, gone };
+  // What schedstat says of a process holding it: the run time into `runTime` where it was read.
+  static RunTime readRunTime(const Held& held, std::uint64_t& runTime);
   // One file of the process at `pid`, kept open from its first read while descriptors last; -1
   // once the process it was opened for is gone.
   long readKept(KeptFile& kept, std::int32_t pid, const char* file, char* buffer, std::size_t size);
@@ -169,6 +195,8 @@ class ProcessSampler {
   // The process's figures this round into `p`, its counters kept for the next.
   void measure(std::int32_t pid, Tracked& t, const PidStat& stat, std::string_view statText, const Round& r,
                ProcInfo& p);
+  // What the process holds for the next tick's reads.
+  Held hold(std::int32_t pid, Tracked& t);
   // What the process is, resolved again when it ran another program or something was guessed.
   const Meta& currentMeta(std::int32_t pid, Tracked& t, const PidStat& stat, const AppTable* apps);
   // Forgets the processes not in `procs` and the look-ups nothing can use any more.
@@ -206,14 +234,17 @@ class ProcessSampler {
   ProcPids pids_;
   ProcPidFiles files_;
   std::vector<std::int32_t> pidList_;  // after a sample, the pids in it
-  std::vector<int> statFds_;           // their kept stat descriptors, -1 where none is kept
+  std::vector<Held> held_;             // what they keep open
   std::vector<std::int32_t> listed_;   // the previous sample's pids while the next are listed
-  std::vector<int> pairedFds_;
+  std::vector<Held> pairedHeld_;
   static constexpr std::size_t kStatSize = 1024;  // room for a stat line
   std::unique_ptr<char[]> statTexts_;  // what each stat file said this tick
   std::size_t statRoom_ = 0;
   std::vector<std::size_t> statOffsets_;
   std::vector<long> statLengths_;
+  static constexpr long kStill = -2;   // a length: the stat line as last read stands
+  static constexpr std::uint64_t kNoRunTime = ~std::uint64_t(0);
+  std::vector<std::uint64_t> runTimes_;  // what schedstat said this tick, kNoRunTime where unread
   char statScratch_[kStatSize];        // a stat file read again or for the first time
   std::unordered_map<std::int32_t, Tracked> tracked_;
   std::unordered_map<std::string, Launch> launches_;  // by executable and control group
@@ -239,9 +270,17 @@ class ProcessSampler {
   std::size_t keptBudget_ = 0;  // beyond it files are opened for each read, never kept
 };
 
-// For each pid of `now`, the descriptor `fds` holds beside the same pid in `before` (-1 when it
-// is new). Both lists ascend.
-void pairDescriptors(std::span<const std::int32_t> before, std::span<const int> fds, std::span<const std::int32_t> now,
-                     std::vector<int>& out);
+// For each pid of `now`, what `held` holds beside the same pid in `before` (`none` when it is
+// new). Both lists ascend.
+template <class T>
+void pairByPid(std::span<const std::int32_t> before, std::span<const T> held, std::span<const std::int32_t> now,
+               const T& none, std::vector<T>& out) {
+  out.assign(now.size(), none);
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    while (at < before.size() && before[at] < now[i]) ++at;
+    if (at < before.size() && at < held.size() && before[at] == now[i]) out[i] = held[at];
+  }
+}
 
 }  // namespace qel

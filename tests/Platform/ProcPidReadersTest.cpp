@@ -6,6 +6,7 @@
 #include "Qel/Platform/Proc/ProcPidFd.hpp"
 #include "Qel/Platform/Proc/ProcPidIo.hpp"
 #include "Qel/Platform/Proc/ProcPidStat.hpp"
+#include "Qel/Platform/Proc/ProcPidSchedstat.hpp"
 #include "Qel/Platform/Proc/ProcPidStatm.hpp"
 #include "Qel/Platform/Proc/ProcPidStatus.hpp"
 #include "tests/support/TempDir.hpp"
@@ -102,6 +103,12 @@ TEST(ProcPidSmallFiles, parseTheirOneFact) {
   EXPECT_EQ(parseStatmResident("0 0 0 0 0 0 0\n"), 0u);
   for (const std::string_view bad : {""sv, "5384\n"sv, "5384 -3 1\n"sv, "x 3112 1\n"sv, "5384 99999999999999999999 0"sv})
     EXPECT_EQ(parseStatmResident(bad), std::nullopt) << bad;
+
+  // schedstat: nanoseconds on a CPU, then waiting for one, then how often it ran.
+  EXPECT_EQ(parseSchedstatRunTime("18446744073 2301 77\n"), 18446744073u);
+  EXPECT_EQ(parseSchedstatRunTime("0 0 0\n"), 0u);
+  for (const std::string_view bad : {""sv, "123\n"sv, "123 4\n"sv, "-1 0 0\n"sv, "x 0 0\n"sv})
+    EXPECT_EQ(parseSchedstatRunTime(bad), std::nullopt) << bad;
 
   // status: the real uid is the first of four.
   EXPECT_EQ(parseStatusUid("Name:\tbash\nUmask:\t0022\nUid:\t1000\t0\t0\t0\nGid:\t100\t100\t100\t100\n"), 1000u);

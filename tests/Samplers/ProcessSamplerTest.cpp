@@ -253,6 +253,42 @@ TEST_F(ProcessSamplerRates, memoryIsReadAgainWhereItMayHaveMoved) {
   EXPECT_EQ(mem(), 2560u);
 }
 
+TEST_F(ProcessSamplerRates, aSingleThreadedSleeperIsReadFromItsRunTimeWithoutMissingAMove) {
+  const auto tick = [&] {
+    clock.advance(1s);
+    return byPid(sampler.sample()).at(500);
+  };
+  const auto runTime = [&](std::uint64_t ns) { dir.write("proc/500/schedstat", std::to_string(ns) + " 0 1\n"); };
+  runTime(4'000'000'000);
+  setCounters(dir, 500, "editor", 400, 6000);
+  for (int i = 0; i < 3; ++i) tick();  // kept, still, its run time read: from now on asked first
+  // It ran: schedstat and stat move together, and the tick shows it.
+  runTime(4'500'000'000);
+  setCounters(dir, 500, "editor", 450, 6000);
+  EXPECT_DOUBLE_EQ(tick().cpu, 50.0);
+  tick();
+  EXPECT_EQ(tick().cpu, 0);
+  // Reclaim takes pages from it while it sleeps: the memory shows within ten seconds.
+  dir.write("proc/500/statm", "21973 1800 1200 300 0 5000 0\n");
+  dir.write("proc/500/stat", "500 (editor) S 1 500 500 0 -1 4194304 0 0 0 0 450 0 0 0 20 0 1 0 6000 0 1790\n");
+  int seconds = 1;
+  while (tick().mem / 4096 != 1800 && seconds < 60) ++seconds;
+  EXPECT_LE(seconds, 10);
+  // Its parent ends, and it is handed to pid 1 without running.
+  dir.write("proc/500/stat", "500 (editor) S 412 500 500 0 -1 4194304 0 0 0 0 450 0 0 0 20 0 1 0 6000 0 1790\n");
+  for (int i = 0; i < 10; ++i) tick();
+  ASSERT_EQ(tick().ppid, 412);
+  fs::remove_all(root / "proc/412");
+  dir.write("proc/500/stat", "500 (editor) S 1 500 500 0 -1 4194304 0 0 0 0 450 0 0 0 20 0 1 0 6000 0 1790\n");
+  EXPECT_EQ(tick().ppid, 1);
+  // With a second thread the first one's run time tells nothing: another may run while it sleeps.
+  runTime(5'000'000'000);
+  setCounters(dir, 500, "editor", 460, 6000, {}, 2);
+  for (int i = 0; i < 3; ++i) tick();
+  setCounters(dir, 500, "editor", 560, 6000, {}, 2);
+  EXPECT_DOUBLE_EQ(tick().cpu, 100.0);
+}
+
 TEST(ProcessSampler, aBrokenStatFileLeavesOnlyThatProcessOut) {
   test::TempDir dir;
   const auto root = copyFixture(dir);
@@ -609,10 +645,10 @@ TEST(ProcessSampler, keptDescriptorsStayBesideTheirOwnPids) {
   std::vector<int> out;
   // Newcomers below, between and above the known pids; 5002 gone.
   const std::vector<std::int32_t> before{5001, 5002, 5003}, now{201, 3001, 5001, 5003, 7000};
-  pairDescriptors(before, std::vector<int>{11, 12, 13}, now, out);
+  pairByPid<int>(before, std::vector<int>{11, 12, 13}, now, -1, out);
   EXPECT_EQ(out, (std::vector<int>{-1, -1, 11, 13, -1}));
-  pairDescriptors({}, {}, now, out);
+  pairByPid<int>({}, {}, now, -1, out);
   EXPECT_EQ(out, (std::vector<int>(5, -1)));
-  pairDescriptors(before, std::vector<int>{11}, before, out);  // fewer descriptors than pids
+  pairByPid<int>(before, std::vector<int>{11}, before, -1, out);  // fewer descriptors than pids
   EXPECT_EQ(out, (std::vector<int>{11, -1, -1}));
 }
