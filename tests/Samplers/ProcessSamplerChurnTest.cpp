@@ -107,6 +107,31 @@ class Population {
     return child;
   }
 
+  // Starts a sleeping process named `name` at `pid` that starts a sleeping child named `child`
+  // at the next free pid; both pids.
+  std::pair<pid_t, pid_t> startWithChild(const std::string& name, const std::string& child, pid_t pid) {
+    std::ofstream(proc_ / "sys/kernel/ns_last_pid") << pid - 1;
+    int named[2];
+    if (pipe(named) != 0) return {-1, -1};
+    const pid_t parent = fork();
+    if (parent == 0) {
+      const pid_t grandchild = fork();
+      prctl(PR_SET_NAME, (grandchild == 0 ? child : name).c_str());
+      if (write(named[1], &grandchild, sizeof grandchild) != sizeof grandchild) _exit(1);
+      for (;;) pause();
+    }
+    pid_t said[2] = {-1, -1};
+    for (pid_t& one : said)
+      if (parent <= 0 || read(named[0], &one, sizeof one) != sizeof one) one = -1;
+    close(named[0]);
+    close(named[1]);
+    // The parent says its child's pid, the child 0.
+    const pid_t grandchild = said[0] > 0 ? said[0] : said[1];
+    if (parent > 0) alive_[parent] = name;
+    if (grandchild > 0) alive_[grandchild] = child;
+    return {parent, grandchild};
+  }
+
   // Starts `program` (which sleeps when given "600") at `pid`, or at the next pid the kernel
   // hands out, under the name its file gives it.
   pid_t run(const char* program, std::optional<pid_t> pid = {}) {
@@ -280,6 +305,16 @@ TEST(ProcessSamplerChurn, everyRowIsTheProcessAtItsPidWhateverOrderPidsArriveIn)
     sampleAndCheck();
     population.end(6001);
     population.start("sleep", false, 6001);
+    for (int i = 0; i < 3; ++i) sampleAndCheck();
+
+    // Sleepers read from their run time alone once it stands: one whose pid a sleeper of another
+    // size takes, and one handed to pid 1 as its parent ends; neither runs meanwhile.
+    population.start("sleeper", false, 8001, 5);
+    const pid_t parent = population.startWithChild("parent", "orphan", 8101).first;
+    for (int i = 0; i < 4; ++i) sampleAndCheck();
+    population.end(8001);
+    population.start("sleeper-too", false, 8001, 20);
+    population.end(parent);
     for (int i = 0; i < 3; ++i) sampleAndCheck();
 
     // The counter runs out and wraps by itself.
