@@ -83,7 +83,6 @@ void ProcessSampler::release(Tracked& t) {
   t.io = KeptFile();
   t.statm = KeptFile();
   t.sched = KeptFile();
-  t.hasRunTime = false;
 }
 
 std::optional<PidIo> ProcessSampler::readIo(std::int32_t pid, Tracked& t, char* buffer, std::size_t size) {
@@ -172,7 +171,10 @@ void ProcessSampler::readStats() {
   for (std::size_t i = 0; i < pidList_.size(); ++i) {
     const Held& held = held_[i];
     statOffsets_[i] = at;
-    const RunTime run = readRunTime(held, runTimes_[i]);
+    // What moves without the process running (memory reclaimed, swapped out, merged) is read at
+    // least this often.
+    const bool due = (round_ + std::uint64_t(std::uint32_t(pidList_[i]))) % kFullListEvery == 0;
+    const RunTime run = readRunTime(held, due, runTimes_[i]);
     if (run != RunTime::moved) {
       statLengths_[i] = run == RunTime::still ? kStill : -1;
       continue;
@@ -183,7 +185,7 @@ void ProcessSampler::readStats() {
   }
 }
 
-ProcessSampler::RunTime ProcessSampler::readRunTime(const Held& held, std::uint64_t& runTime) {
+ProcessSampler::RunTime ProcessSampler::readRunTime(const Held& held, bool due, std::uint64_t& runTime) {
   if (held.sched < 0) return RunTime::moved;
   char text[96];
   const long n = KeptFile::readOnce(held.sched, text, sizeof text);
@@ -191,7 +193,7 @@ ProcessSampler::RunTime ProcessSampler::readRunTime(const Held& held, std::uint6
   const auto run = parseSchedstatRunTime(std::string_view(text, std::size_t(n)));
   if (!run) return RunTime::moved;
   runTime = *run;
-  return held.hasRunTime && *run == held.runTime && !held.due ? RunTime::still : RunTime::moved;
+  return *run == held.runTime && !due ? RunTime::still : RunTime::moved;
 }
 
 ProcessSample ProcessSampler::sample() {
@@ -225,15 +227,14 @@ ProcessSample ProcessSampler::sample() {
       continue;
     }
     const bool newcomer = t.seen == 0 || t.startTime != stat->startTime;
-    measure(pid, t, *stat, statText, r, rows < result.procs.size() ? result.procs[rows] : result.procs.emplace_back());
+    const bool ran =
+        measure(pid, t, *stat, statText, r, rows < result.procs.size() ? result.procs[rows] : result.procs.emplace_back());
     ++rows;
-    t.runTime = runTimes_[i];
-    t.hasRunTime = runTimes_[i] != kNoRunTime;
     // A newcomer's files are kept from its second tick on: most newcomers end within a second,
     // and a file nobody holds is freed as its process exits, where a held one costs a read that
     // fails and a close.
     if (newcomer) release(t);
-    pairedHeld_.push_back(hold(pid, t));
+    pairedHeld_.push_back(hold(pid, t, ran, runTimes_[i]));
   }
   result.procs.resize(rows);
   forgetUnseen(result.procs);
@@ -242,7 +243,7 @@ ProcessSample ProcessSampler::sample() {
   return result;
 }
 
-ProcessSampler::Held ProcessSampler::hold(std::int32_t pid, Tracked& t) {
+ProcessSampler::Held ProcessSampler::hold(std::int32_t pid, Tracked& t, bool ran, std::uint64_t runTime) {
   Held held{.stat = t.stat.descriptor()};
   if (t.sched.isOpen() && t.threads != 1) {  // another thread may run while the first sleeps
     t.sched = KeptFile();
@@ -250,17 +251,13 @@ ProcessSampler::Held ProcessSampler::hold(std::int32_t pid, Tracked& t) {
   }
   // One that ran is likely to run again, and its line is read straight away; one that slept
   // through the tick, with no other thread to run for it, has its run time asked first.
-  if (held.stat < 0 || t.threads != 1 || !t.still) return held;
+  if (held.stat < 0 || t.threads != 1 || ran) return held;
   if (!t.sched.isOpen() && kept_ < keptBudget_) {
     t.sched = KeptFile(files_.path(pid, "schedstat"));
     kept_ += std::size_t(t.sched.isOpen());
   }
   held.sched = t.sched.descriptor();
-  held.runTime = t.runTime;
-  held.hasRunTime = t.hasRunTime;
-  // What moves without the process running (memory reclaimed, swapped out, merged) is read at
-  // least this often.
-  held.due = (round_ + 1 + std::uint64_t(std::uint32_t(pid))) % kFullListEvery == 0;
+  held.runTime = runTime;
   return held;
 }
 
@@ -291,7 +288,7 @@ std::optional<PidStat> ProcessSampler::currentStat(std::size_t i, std::int32_t p
   return stat;
 }
 
-void ProcessSampler::measure(std::int32_t pid, Tracked& t, const PidStat& stat, std::string_view statText,
+bool ProcessSampler::measure(std::int32_t pid, Tracked& t, const PidStat& stat, std::string_view statText,
                              const Round& r, ProcInfo& p) {
   if (t.seen == 0 || stat.startTime != t.startTime) {
     // A process not seen before, or a new one under a known pid: nothing carries over.
@@ -325,7 +322,6 @@ void ProcessSampler::measure(std::int32_t pid, Tracked& t, const PidStat& stat, 
   }
   t.counters.cpuTime = cpuTime;
   t.threads = threadsNow;
-  t.still = !ran;
   t.last = stat;
   t.last.comm = {};
   t.hasCounters = true;
@@ -355,6 +351,7 @@ void ProcessSampler::measure(std::int32_t pid, Tracked& t, const PidStat& stat, 
   p.comm = meta.comm;
   p.childType.clear();
   p.provisional = meta.pathGuessed || meta.uidGuessed || meta.cgroupGuessed;
+  return ran;
 }
 
 const ProcessSampler::Meta& ProcessSampler::currentMeta(std::int32_t pid, Tracked& t, const PidStat& stat,

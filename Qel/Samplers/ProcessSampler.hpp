@@ -151,10 +151,7 @@ class ProcessSampler {
     // A still single-threaded process's stat line is not read again while its schedstat's run
     // time stands: the line as last read stands in for it.
     KeptFile sched;
-    bool still = false;         // its CPU time did not move in the last tick
-    std::uint64_t runTime = 0;  // as of this tick's read of schedstat
-    bool hasRunTime = false;    // schedstat was read this tick
-    PidStat last;               // its name left out: the one in `meta` stands
+    PidStat last;  // its name left out: the one in `meta` stands
     std::optional<Meta> meta;
     std::uint64_t seen = 0;
   };
@@ -168,13 +165,12 @@ class ProcessSampler {
     double maxCpu = 0;  // percent: all cores busy
   };
 
+  static constexpr std::uint64_t kNoRunTime = ~std::uint64_t(0);
   // What each listed process has kept open, for the reads of the next tick.
   struct Held {
-    int stat = -1;            // the stat file's descriptor
-    int sched = -1;           // schedstat's, where the process was still and single-threaded
-    std::uint64_t runTime = 0;
-    bool hasRunTime = false;  // `runTime` is last tick's, so a stat line can stand
-    bool due = false;         // its stat line is read this tick whatever schedstat says
+    int stat = -1;                       // the stat file's descriptor
+    int sched = -1;                      // schedstat's, where the process was still and single-threaded
+    std::uint64_t runTime = kNoRunTime;  // last tick's, so a stat line can stand
   };
 
   // The pids of this tick into `pidList_`, with what they hold in `held_`.
@@ -184,7 +180,8 @@ class ProcessSampler {
   void readStats();
   enum class RunTime : std::uint8_t { moved, still, gone };
   // What schedstat says of a process holding it: the run time into `runTime` where it was read.
-  static RunTime readRunTime(const Held& held, std::uint64_t& runTime);
+  // A `due` line is read whatever it says.
+  static RunTime readRunTime(const Held& held, bool due, std::uint64_t& runTime);
   // One file of the process at `pid`, kept open from its first read while descriptors last; -1
   // once the process it was opened for is gone.
   long readKept(KeptFile& kept, std::int32_t pid, const char* file, char* buffer, std::size_t size);
@@ -192,11 +189,12 @@ class ProcessSampler {
   // The stat of the `i`th listed pid, its text in `text`: the one read with the others, else the
   // file opened afresh; none when the process is gone.
   std::optional<PidStat> currentStat(std::size_t i, std::int32_t pid, Tracked& t, std::string_view& text);
-  // The process's figures this round into `p`, its counters kept for the next.
-  void measure(std::int32_t pid, Tracked& t, const PidStat& stat, std::string_view statText, const Round& r,
+  // The process's figures this round into `p`, its counters kept for the next; whether it ran
+  // since the last.
+  bool measure(std::int32_t pid, Tracked& t, const PidStat& stat, std::string_view statText, const Round& r,
                ProcInfo& p);
-  // What the process holds for the next tick's reads.
-  Held hold(std::int32_t pid, Tracked& t);
+  // What the process holds for the next tick's reads, given whether it ran and its run time now.
+  Held hold(std::int32_t pid, Tracked& t, bool ran, std::uint64_t runTime);
   // What the process is, resolved again when it ran another program or something was guessed.
   const Meta& currentMeta(std::int32_t pid, Tracked& t, const PidStat& stat, const AppTable* apps);
   // Forgets the processes not in `procs` and the look-ups nothing can use any more.
@@ -243,7 +241,6 @@ class ProcessSampler {
   std::vector<std::size_t> statOffsets_;
   std::vector<long> statLengths_;
   static constexpr long kStill = -2;   // a length: the stat line as last read stands
-  static constexpr std::uint64_t kNoRunTime = ~std::uint64_t(0);
   std::vector<std::uint64_t> runTimes_;  // what schedstat said this tick, kNoRunTime where unread
   char statScratch_[kStatSize];        // a stat file read again or for the first time
   std::unordered_map<std::int32_t, Tracked> tracked_;
