@@ -14,6 +14,7 @@
 #include "Qel/History/HistoryDB.hpp"
 #include "Qel/Kit/IconCache.hpp"
 #include "Qel/Kit/Scrollers/ScrollerRestyler.hpp"
+#include "Qel/Kit/Scrollers/WheelScrolls.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Kit/Style/Palette.hpp"
 #include "Qel/Kit/Widgets/NoMnemonics.hpp"
@@ -54,6 +55,7 @@ QelApp::QelApp(const InstanceLock& historyLock, InstanceLock& instanceLock)
   apps_ = std::make_unique<AppRegistry>(AppRegistry::environmentOptions(Loc::code()));  // names in the language
   Fonts::load();
   ScrollerRestyler::start();
+  WheelScrolls::start();
   refuseButtonMnemonics(*QApplication::instance());
   addSystemIconPaths();
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "Qel/Kit/Scrollers/ScrollerRestyler.hpp"
+#include "Qel/Kit/Scrollers/WheelScrolls.hpp"
 #include "tests/support/OwnEnvironment.hpp"
 
 #include <ctime>
@@ -18,8 +19,10 @@ int main(int argc, char** argv) {
     tzset();
   }
   QApplication app(argc, argv);
-  // Every view is drawn with the program's own scroll bars, as the program starts them.
+  // Every view is drawn with the program's own scroll bars and scrolled by the wheel as the
+  // program starts them.
   qel::ScrollerRestyler::start();
+  qel::WheelScrolls::start();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
