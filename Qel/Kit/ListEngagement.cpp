@@ -11,8 +11,14 @@ namespace qel {
 ListEngagement::ListEngagement(QWidget* list) : QObject(list), list_(list) {
   list->installEventFilter(this);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
-    if (old && (old == list_ || list_->isAncestorOf(old)) && !focusInside()) emit released();
+    if (old && (old == list_ || list_->isAncestorOf(old)) && !focusInside()) release();
   });
+}
+
+// Once the event that let go is through: catching up may drop rows that Qt is still handing
+// the same leave to (it walks the widgets left, rows among them, once more for their cursors).
+void ListEngagement::release() {
+  QMetaObject::invokeMethod(this, &ListEngagement::released, Qt::QueuedConnection);
 }
 
 bool ListEngagement::focusInside() const {
@@ -21,33 +27,15 @@ bool ListEngagement::focusInside() const {
 }
 
 // A click leaves the focus in a list too; only focus the keyboard brought holds it.
-bool ListEngagement::engaged() const { return moved_ || (focusInside() && keyboardNavigating()); }
-
-bool ListEngagement::inList(const QObject* object) const {
-  if (!object || !object->isWidgetType()) return false;
-  const auto* widget = static_cast<const QWidget*>(object);
-  return widget == list_ || list_->isAncestorOf(widget);
-}
-
-void ListEngagement::leave() {
-  const bool was = moved_;
-  over_ = moved_ = false;
-  qApp->removeEventFilter(this);
-  if (was) emit released();
-}
+bool ListEngagement::engaged() const { return over_ || (focusInside() && keyboardNavigating()); }
 
 bool ListEngagement::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
-  if (watched == list_ && type == QEvent::Enter && !over_) {
+  if (watched == list_ && type == QEvent::Enter) {
     over_ = true;
-    // Its first move or press may reach a row inside rather than the list: the application
-    // hears it for the list until then.
-    qApp->installEventFilter(this);
-  } else if (watched == list_ && (type == QEvent::Leave || type == QEvent::Hide)) {
-    leave();
-  } else if (over_ && !moved_ && (type == QEvent::MouseMove || type == QEvent::MouseButtonPress) && inList(watched)) {
-    moved_ = true;
-    qApp->removeEventFilter(this);
+  } else if (watched == list_ && (type == QEvent::Leave || type == QEvent::Hide) && over_) {
+    over_ = false;
+    release();
   }
   return QObject::eventFilter(watched, event);
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Whether the user is at a list whose rows act on processes: the pointer has moved or pressed
-// over it, or the keyboard has moved the focus into it. While so, the list holds its order still,
-// so that the row under the pointer (or the focus) is the one the user aimed at; `released` says
-// when to catch up. A pointer the list merely finds above it (a sheet or menu over the window
-// went away, the window opened under it) is not the user at the list until it moves.
+// Whether the user is at a list whose rows act on processes: the pointer is over it, moving or
+// at rest, or the keyboard has moved the focus into it. While so, the list holds its order
+// still, so that the row under the pointer (or the focus) is the one the user aimed at;
+// `released` says when to catch up. A pointer that merely rests counts: the user reads the row
+// under it before the click, however the pointer came there (a sheet over the window closed,
+// the window opened under it).
 #include <QObject>
 
 class QWidget;
@@ -19,7 +20,7 @@ class ListEngagement : public QObject {
   bool engaged() const;
 
  signals:
-  // The pointer left the list, or the focus went out of it.
+  // The pointer left the list, or the focus went out of it; told once that event is handled.
   void released();
 
  protected:
@@ -27,12 +28,10 @@ class ListEngagement : public QObject {
 
  private:
   bool focusInside() const;
-  bool inList(const QObject* object) const;
-  void leave();
+  void release();
 
   QWidget* list_;
-  bool over_ = false;   // the pointer is over the list
-  bool moved_ = false;  // and has moved or pressed there since it came
+  bool over_ = false;  // the pointer is over the list
 };
 
 }  // namespace qel

@@ -3,15 +3,20 @@
 // the identity of its item: as the list changes order a row moves with its item, a new item
 // gets a new row and a row whose item left goes. So the keyboard focus, the hover and a press
 // stay with what the row showed. A row that goes while it holds the focus hands it to `home`
-// (a widget that acts on nothing), never to whichever row comes next.
+// (a widget that acts on nothing), never to whichever row comes next. A list that asks for it
+// holds still while the user is at it (the pointer over `home`, at rest or moving, or the
+// keyboard in it), so that a click opens the row that was drawn under the pointer.
 #include <QApplication>
 #include <QBoxLayout>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include "Qel/Kit/ListEngagement.hpp"
 
 namespace qel {
 
@@ -32,14 +37,37 @@ class KeyedRows {
     std::function<Key(const Item&)> key;
     std::function<Row*(const Item&)> make;
     std::function<void(Row&, const Item&)> update;  // a kept row takes its item's new figures
+    // When given, the rows hold still while the user is at them, and this runs as the user
+    // leaves, to show the items as they stand now.
+    std::function<void()> letGo;
   };
 
   // The rows stand in `layout` from position `first` on, with `alignment`.
   KeyedRows(QBoxLayout* layout, int first, QWidget* home, Hooks hooks, Qt::Alignment alignment = {})
-      : layout_(layout), first_(first), home_(home), hooks_(std::move(hooks)), alignment_(alignment) {}
+      : layout_(layout), first_(first), home_(home), hooks_(std::move(hooks)), alignment_(alignment) {
+    if (!hooks_.letGo) return;
+    hold_ = new ListEngagement(home);
+    letGo_ = QObject::connect(hold_, &ListEngagement::released, home, [this] {
+      if (home_->isVisible()) hooks_.letGo();
+    });
+  }
+  // Its widgets may outlive the keeper: what lets go of them then calls nothing.
+  ~KeyedRows() { QObject::disconnect(letGo_); }
+  KeyedRows(const KeyedRows&) = delete;
+  KeyedRows& operator=(const KeyedRows&) = delete;
 
-  // Shows `items` in their order; an item whose key came earlier in `items` is left out.
+  // Shows `items` in their order; an item whose key came earlier in `items` is left out. While
+  // the user is at the list, every row stays where it stands, and one whose item is still
+  // among `items` takes its new figures.
   void show(const std::vector<Item>& items) {
+    if (hold_ && hold_->engaged() && !rows_.empty()) {
+      for (const auto& shown : rows_) {
+        const auto same = [&](const Item& i) { return hooks_.key(i) == shown.first; };
+        if (const auto item = std::find_if(items.begin(), items.end(), same); item != items.end())
+          hooks_.update(*shown.second, *item);
+      }
+      return;
+    }
     std::vector<std::pair<Key, Row*>> next;
     next.reserve(items.size());
     for (const auto& item : items) {
@@ -78,6 +106,8 @@ class KeyedRows {
   QWidget* home_;
   Hooks hooks_;
   Qt::Alignment alignment_;
+  QPointer<ListEngagement> hold_;
+  QMetaObject::Connection letGo_;
   std::vector<std::pair<Key, Row*>> rows_;
 };
 

@@ -1,17 +1,22 @@
-// The overview's process list keeps the order of its sort key through what happens around it:
-// a sheet closing under a resting pointer, a change of language, a change of appearance. Only a
-// pointer that moves over the list holds its rows still.
+// The lists of processes hold still under the pointer, moving or at rest, and keep the order of
+// their sort key through what happens around them: a sheet closing, a change of language, a
+// change of appearance. A click opens the row that was drawn under the pointer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "Qel/Kit/Style/Motion.hpp"
+#include "Qel/Pages/CPU/CPUPage.hpp"
+#include "Qel/Pages/TopRow.hpp"
 #include "Qel/Processes/ProcessListView.hpp"
+#include "Qel/Processes/ProcessRowGeometry.hpp"
 #include "Qel/Processes/ProcessTable.hpp"
 #include "Qel/Processes/ProcessTableModel.hpp"
 #include "Qel/Text/Loc.hpp"
 #include "Qel/Window/SheetHost.hpp"
 #include "tests/App/AfternoonWindow.hpp"
+#include "tests/App/ShellFixture.hpp"
 #include "tests/Window/Pointer.hpp"
 #include "tests/Window/Probe.hpp"
 
@@ -32,14 +37,28 @@ class ProcessOrder : public ::testing::Test {
     EXPECT_NE(t, nullptr);
     return *t;
   }
+  ProcessListView* list() { return table().findChild<ProcessListView*>(); }
+  const ProcessTableModel& model() { return *table().findChild<ProcessTableModel*>(); }
+  std::vector<std::int32_t> shownPids() {
+    std::vector<std::int32_t> pids;
+    for (int row = 0; row < model().rowCount(); ++row) pids.push_back(model().proc(row).pid);
+    return pids;
+  }
+  static void leave(QWidget* widget) {
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(widget, &leave);
+    test::BusyAfternoon::settle();
+  }
 
-  // A tick that reshuffles who is busiest and who holds the most memory.
-  void publish() {
+  // A tick that reshuffles who is busiest and who holds the most memory; the process `ended`
+  // is gone from it.
+  void publish(std::int32_t ended = 0) {
     ++round_;
     Snapshot s;
     s.tick = day.store->live().tick() + 1;
     s.mem = day.store->live().mem();
     s.procs = day.store->processes().procs();
+    std::erase_if(s.procs, [&](const ProcInfo& p) { return p.pid == ended; });
     for (std::size_t i = 0; i < s.procs.size(); ++i) {
       s.procs[i].cpu = double((i * 37 + round_ * 53) % 97) + 0.5;
       s.procs[i].mem = std::uint64_t((i * 29 + round_ * 41) % 89 + 1) << 20;
@@ -50,7 +69,7 @@ class ProcessOrder : public ::testing::Test {
 
   // Whether the rows read in the order of the sort key, largest first.
   ::testing::AssertionResult sorted(const char* after) {
-    const ProcessTableModel& model = *table().findChild<ProcessTableModel*>();
+    const ProcessTableModel& model = this->model();
     const bool byCpu = day.store->processes().sort() == SortKey::cpu;
     std::string read;
     bool ok = model.rowCount() > 2;
@@ -74,7 +93,19 @@ class ProcessOrder : public ::testing::Test {
     day.store->setShowingSettings(false);
     test::BusyAfternoon::settle();
     ASSERT_FALSE(shown.root->findChild<SheetHost*>()->dialog());
-    test::pointerFoundOver(table().findChild<ProcessListView*>(), {300, 40});
+    test::pointerFoundOver(list(), {300, 40});
+  }
+
+  // The rows read in order as the sheet goes; they hold still under the resting pointer as
+  // ticks reshuffle them, and sort again once it leaves.
+  void sortedThenHeldUntilThePointerLeaves(const char* after) {
+    EXPECT_TRUE(sorted(after));
+    const auto held = shownPids();
+    for (int i = 0; i < 6 && sorted(after); ++i) publish();
+    EXPECT_EQ(shownPids(), held) << "under the resting pointer, after " << after;
+    EXPECT_FALSE(sorted(after));  // the ticks did reorder them
+    leave(list());
+    EXPECT_TRUE(sorted(after));
   }
 
   test::BusyAfternoon day;
@@ -90,30 +121,72 @@ TEST_F(ProcessOrder, theListKeepsItsSortThroughTheSettingsALanguageAndAnAppearan
   ASSERT_TRUE(sorted("a tick"));
 
   throughTheSettings([] {});
-  for (int i = 0; i < 2; ++i) publish();
-  EXPECT_TRUE(sorted("the settings closed"));
+  sortedThenHeldUntilThePointerLeaves("the settings closed");
 
   throughTheSettings([&] {
     test::useAppearance("dark");
     day.store->set(Setting::appearance, "dark");
   });
-  for (int i = 0; i < 2; ++i) publish();
-  EXPECT_TRUE(sorted("a change of appearance"));
+  sortedThenHeldUntilThePointerLeaves("a change of appearance");
 
   day.store->setSort(SortKey::mem);
   throughTheSettings([&] {
     Loc::set("de", nullptr);
     day.store->set(Setting::language, "de");
   });
-  for (int i = 0; i < 2; ++i) publish();
-  EXPECT_TRUE(sorted("a change of language"));
+  sortedThenHeldUntilThePointerLeaves("a change of language");
 
-  // A pointer that moves over the rows holds them still, and they sort again as it leaves.
-  test::pointerComesOver(table().findChild<ProcessListView*>(), {300, 40});
+  // A pointer that moves over the rows holds them still too, and they sort again as it leaves.
+  test::pointerComesOver(list(), {300, 40});
   publish();
   EXPECT_FALSE(sorted("a move over the list"));
-  QEvent leave(QEvent::Leave);
-  QApplication::sendEvent(table().findChild<ProcessListView*>(), &leave);
-  test::BusyAfternoon::settle();
+  leave(list());
   EXPECT_TRUE(sorted("the pointer left"));
+}
+
+// The two processes of one name, the search finds both; the pointer rests on the first row, as
+// it does when it stopped there or a sheet above the rows closed. However the ticks reorder them,
+// a click opens the process that was drawn there; the CPU page's busiest processes likewise.
+TEST_F(ProcessOrder, aClickOpensTheRowDrawnUnderTheRestingPointer) {
+  day.store->setPage(Page::overview);
+  day.store->setQuery("firefox");
+  publish();
+  ASSERT_EQ(model().rowCount(), 2);
+  const auto busiest = [&](const std::vector<ProcInfo>& procs) {
+    return std::ranges::max(procs, {}, [](const ProcInfo& p) { return p.cpu; }).pid;
+  };
+  const QRect first = list()->visualRect(model().index(0));
+  const QPoint onName = processRowGeometry(list()->viewport()->width(), first.top()).name.center().toPoint();
+  test::pointerFoundOver(list(), list()->viewport()->mapTo(list(), onName));
+  const std::int32_t drawn = model().proc(0).pid;
+  for (int i = 0; i < 8 && busiest(day.store->processes().visibleProcs()) == drawn; ++i) publish();
+  ASSERT_NE(busiest(day.store->processes().visibleProcs()), drawn);  // sorted, it would be second
+  test::click(list()->viewport(), onName);
+  EXPECT_EQ(day.store->navigation().detailPID(), drawn);
+  day.store->setDetailPID(std::nullopt);
+  leave(list());
+  EXPECT_NE(model().proc(0).pid, drawn);
+
+  day.store->setPage(Page::cpu);
+  test::BusyAfternoon::settle();
+  const auto rows = [&] {
+    auto found = shown.window.findChild<CPUPage*>()->findChildren<TopRow*>();
+    std::ranges::sort(found, {}, [](TopRow* r) { return r->parentWidget()->layout()->indexOf(r); });
+    return found;
+  };
+  ASSERT_GT(rows().size(), 2);
+  test::pointerMovesTo(&shown.window, {2, 2});
+  test::pointerMovesTo(&shown.window, rows().front()->mapTo(&shown.window, rows().front()->rect().center()));
+  const std::int32_t top = rows().front()->proc().pid;
+  for (int i = 0; i < 8 && busiest(day.store->processes().procs()) == top; ++i) publish();
+  ASSERT_NE(busiest(day.store->processes().procs()), top);
+  test::click(rows().front(), rows().front()->rect().center());
+  EXPECT_EQ(day.store->navigation().detailPID(), top);
+  day.store->setDetailPID(std::nullopt);
+  // It ends under the resting pointer, and its row goes once the pointer has left the list.
+  publish(top);
+  EXPECT_EQ(rows().front()->proc().pid, top);
+  test::pointerMovesTo(&shown.window, {2, 2});
+  test::BusyAfternoon::settle();
+  EXPECT_EQ(rows().front()->proc().pid, busiest(day.store->processes().procs()));
 }

@@ -1,10 +1,13 @@
 #pragma once
 // What a widget hears of the pointer: one that comes over it (it enters, then moves on), and one
-// it merely finds above it, as when a window that covered it goes away under a resting pointer.
+// it merely finds above it, as when a window that covered it goes away under a resting pointer;
+// and what a window hears: the pointer moving to a place in it, every widget it leaves and enters
+// told so, as the window system has Qt tell them.
 #include <QApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace qel::test {
 
@@ -19,6 +22,12 @@ inline void pointerComesOver(QWidget* widget, QPoint at) {
   const QPointF next(at + QPoint(2, 1));
   QMouseEvent move(QEvent::MouseMove, next, next, widget->mapToGlobal(next), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(widget, &move);
+}
+
+inline void pointerMovesTo(QWidget* window, QPoint at) {
+  const QPointF p(at);
+  QMouseEvent move(QEvent::MouseMove, p, p, window->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(window->windowHandle(), &move);
 }
 
 }  // namespace qel::test

@@ -146,6 +146,7 @@ QWidget* CPUPage::buildTopList() {
           .key = keyOf,
           .make = [this](const ProcInfo& p) { return new TopRow(processes_, navigator_, *icons_, p); },
           .update = [](TopRow& row, const ProcInfo& p) { row.setProc(p); },
+          .letGo = [this] { refresh(); },
       });
   column->addWidget(new Panel(clearScroller(rows), Space::m, holder), 1);  // the panel shows through
   return holder;

@@ -197,6 +197,7 @@ std::unique_ptr<DiskPage::ProcRows> DiskPage::procRows(QVBoxLayout* list, int fi
                                               return row;
                                             },
                                         .update = update,
+                                        .letGo = [this] { refresh(); },
                                     });
 }
 

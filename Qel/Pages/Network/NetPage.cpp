@@ -101,6 +101,7 @@ QWidget* NetPage::buildStrip() {
           .key = keyOf,
           .make = [this](const ProcInfo& p) { return new NetCard(processes_, navigator_, *icons_, p); },
           .update = [](NetCard& card, const ProcInfo& p) { card.setProc(p); },
+          .letGo = [this] { refresh(); },
       },
       Qt::AlignTop);
   auto* scroll = clearScroller(cards, holder, Qt::Horizontal);  // the page shows through
