@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "Qel/MenuBar/X11Connection.hpp"
 #include "Qel/Text/Loc.hpp"
 
 namespace qel {
@@ -22,12 +23,6 @@ constexpr std::uint16_t kBase = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1;  // Ctrl+
 
 template <class T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-xcb_connection_t* x11Connection() {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-  return c && !xcb_connection_has_error(c) ? c : nullptr;
-}
 
 // Every keycode that gives `sym`, without the closing XCB_NO_SYMBOL.
 std::vector<std::uint8_t> keycodes(xcb_key_symbols_t* symbols, xcb_keysym_t sym) {

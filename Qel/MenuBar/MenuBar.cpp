@@ -11,11 +11,14 @@
 
 #include "Qel/Kit/Art/FreshIcon.hpp"
 #include "Qel/Kit/Art/MenuIcons.hpp"
+#include "Qel/Kit/Art/SymbolicIcon.hpp"
+#include "Qel/Kit/Art/TrayInk.hpp"
 #include "Qel/Kit/Follow.hpp"
 #include "Qel/Kit/Style/Palette.hpp"
 #include "Qel/MenuBar/MenuPanel.hpp"
 #include "Qel/MenuBar/NotifierParts.hpp"
 #include "Qel/Platform/Bus/StatusNotifierItem.hpp"
+#include "Qel/Platform/Files/InstanceLock.hpp"
 #include "Qel/Store/MenuBarPart.hpp"
 #include "Qel/Text/Loc.hpp"
 
@@ -28,15 +31,12 @@ constexpr qint64 kReopenGuardMs = 300;
 constexpr int kTrayWatchMs = 5000;
 // The picture's height when the tray doesn't say how tall its icons are.
 constexpr int kTrayHeight = 22;
+// How long a tray's ground read is trusted while the item stays where it is: a panel changes
+// its colours without telling its icons.
+constexpr qint64 kTrayGroundMs = 5000;
 
 QString menuText(const char* key) {
   return QString::fromStdString(L(key)).replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
-// The tray's text colour: dark on a light desktop, light on a dark one. The tray belongs to the
-// desktop, so its colour scheme decides, not Qel's own appearance setting.
-QColor trayInk() {
-  return Palette::desktopLight() ? Palette::primaryText().forLight() : Palette::primaryText().forDark();
 }
 
 double trayRatio() { return qApp ? qApp->devicePixelRatio() : 1.0; }
@@ -149,6 +149,11 @@ void MenuBar::openNotifier() {
           }};
   notifier_ = StatusNotifierItem::open("qel", "Qel", std::move(handlers));
   if (!notifier_) return;
+  // The pictures also go by name to hosts that tint symbolic icons for their panel.
+  if (const auto run = InstanceLock::runtimeFolder()) {
+    iconFiles_ = std::make_unique<TrayIconFiles>(QString::fromStdString((*run / "tray").string()));
+    notifier_->setIconThemePath(iconFiles_->folder().toStdString());
+  }
   notifier_->setMenu(dbusMenuEntries(menu_->actions()));
   for (QAction* a : menu_->actions()) connect(a, &QAction::changed, this, &MenuBar::syncNotifierMenu);
   notifierWatch_ = std::make_unique<QSocketNotifier>(notifier_->fd(), QSocketNotifier::Read);
@@ -238,15 +243,17 @@ void MenuBar::updateButton() {
   std::optional<MenuIconStyle> style;
   if (settings_.get(Setting::menuItems).count("ring") || text.isEmpty())
     style = menuIconStyleFromRaw(settings_.get(Setting::menuIconStyle)).value_or(MenuIconStyle::auto_);
-  const QColor ink = trayInk();
+  const QColor ink = ink_ = trayInk();
   const double dpr = trayRatio();
   // Drawn only when the picture would change: the text, or the shape of a drawn icon.
   TrayLook look{.style = style, .ink = ink.rgba(), .dpr = dpr};
-  if (!style && notifierShown_) {
+  const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
+  if (!style && notifierShown_ && hostShowsLabel(desktop.toStdString())) {
     // The label carries the text; the icon's place stays empty.
     if (look != drawn_) setTrayImage(blankImage());
   } else if (!style) {
-    const QRect g = tray_->geometry();
+    // A host without labels (or an XEmbed tray) shows the text as the item's picture.
+    const QRect g = tray_ ? tray_->geometry() : QRect();
     look.text = text;
     look.height = g.height() > 0 ? g.height() : kTrayHeight;
     if (look != drawn_) setTrayImage(menuTextImage(text, look.height, ink, dpr));
@@ -262,12 +269,35 @@ void MenuBar::updateButton() {
   runner_.sync(style, parts_.live.cpu().total, ink, dpr);
 }
 
+QColor MenuBar::trayInk() {
+  const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
+  TrayFacts facts{.desktop = std::string_view(desktop.constData(), std::size_t(desktop.size())),
+                  .schemeLight = Palette::desktopLight()};
+  // A StatusNotifierItem host's panel can't be read: only what the desktop is known to draw.
+  if (tray_) {
+    const QRect at = tray_->geometry();
+    if (at != xembedReadAt_ || !sinceXEmbedRead_.isValid() || sinceXEmbedRead_.elapsed() > kTrayGroundMs) {
+      xembed_ = readXEmbedTray(at);
+      xembedReadAt_ = at;
+      sinceXEmbedRead_.start();
+    }
+    facts.ground = xembed_.ground;
+    facts.iconInk = xembed_.iconInk;
+  }
+  return qel::trayInk(facts);
+}
+
 void MenuBar::setTrayImage(const QImage& image) {
   // The tray host redraws (or is sent) every new picture: only a different one is handed over.
   if (image == shown_) return;
   shown_ = image;
   if (tray_) tray_->setIcon(freshIcon({QPixmap::fromImage(image)}));
-  if (notifierShown_) notifier_->setIcon({trayPixmap(image)});
+  if (notifierShown_) {
+    // A picture with nothing on it (text only, the label beside it) goes by its pixels alone.
+    const bool blank = image.size() == blankImage().size();
+    const QString name = iconFiles_ && !blank ? iconFiles_->nameFor(symbolicSvg(image, ink_)) : QString();
+    notifier_->setIcon({trayPixmap(image)}, name.toStdString());
+  }
 }
 
 void MenuBar::retranslate() {

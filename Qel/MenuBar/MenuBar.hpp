@@ -3,7 +3,9 @@
 // once per event-loop turn however often the store changes), the panel with its closing rules,
 // the context menu (some tray hosts only ever open that), the replay shortcut and the way back to
 // the main window. Where a StatusNotifierWatcher has a host, the item is a StatusNotifierItem of
-// Qel's own, whose label carries the chosen figures beside the icon; elsewhere it is Qt's tray
+// Qel's own, whose label carries the chosen figures beside the icon (hosts that show no label get
+// the text as its picture), and whose picture also goes by name as a symbolic icon for hosts that
+// tint those for their panel; elsewhere it is Qt's tray
 // icon (XEmbed): the tray gives it a square, too small for the figures beside the icon, so they
 // are in its tooltip (with only text chosen, the text fills the square). Where the desktop has
 // no tray, closing the main window minimises it instead, so the program is never left running
@@ -27,6 +29,8 @@
 #include "Qel/MenuBar/HotKey.hpp"
 #include "Qel/MenuBar/MenuBarPanel.hpp"
 #include "Qel/MenuBar/MenuPanel.hpp"
+#include "Qel/MenuBar/TrayGround.hpp"
+#include "Qel/MenuBar/TrayIconFiles.hpp"
 #include "Qel/Store/Enums.hpp"
 #include "Qel/Store/Parts/SettingsState.hpp"
 
@@ -96,6 +100,9 @@ class MenuBar : public QObject {
 
  private:
   void updateButton();
+  // The ink for the tray the item is in now (the XEmbed tray read again when it moved or a while
+  // has passed).
+  QColor trayInk();
   void setTrayImage(const QImage& image);
   void openNotifier();
   void notifierShown(bool shown);
@@ -117,6 +124,7 @@ class MenuBar : public QObject {
   std::unique_ptr<QSystemTrayIcon> tray_;
   std::unique_ptr<StatusNotifierItem> notifier_;
   std::unique_ptr<QSocketNotifier> notifierWatch_;
+  std::unique_ptr<TrayIconFiles> iconFiles_;
   bool notifierShown_ = false;
   bool menuSyncScheduled_ = false;
   QPointer<MenuBarPanel> panel_;
@@ -136,6 +144,10 @@ class MenuBar : public QObject {
   };
   QImage shown_;
   TrayLook drawn_;
+  QColor ink_;
+  XEmbedTray xembed_;
+  QRect xembedReadAt_;
+  QElapsedTimer sinceXEmbedRead_;
   std::optional<MenuIconStyle> iconStyle_;
   bool connected_ = false;
   bool updateScheduled_ = false;

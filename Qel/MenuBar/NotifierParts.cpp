@@ -2,6 +2,8 @@
 
 #include <QAction>
 
+#include "Qel/Kit/Art/TrayInk.hpp"
+
 namespace qel {
 
 TrayPixmap trayPixmap(const QImage& image) {
@@ -55,6 +57,12 @@ std::vector<DBusMenuEntry> dbusMenuEntries(const QList<QAction*>& actions) {
                        .separator = a->isSeparator()});
   }
   return entries;
+}
+
+bool hostShowsLabel(std::string_view desktop) {
+  for (const QString& n : desktopNames(desktop))
+    if (n == u"gnome" || n == u"unity" || n == u"budgie" || n == u"mate") return true;
+  return false;
 }
 
 }  // namespace qel

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Qel/Platform/Bus/DBusMenu.hpp"
@@ -22,5 +23,9 @@ TrayPixmap trayPixmap(const QImage& image);
 std::string dbusMenuLabel(const QString& text);
 // The menu's actions as entries, numbered from 1 in their order.
 std::vector<DBusMenuEntry> dbusMenuEntries(const QList<QAction*>& actions);
+
+// Whether the hosts of `desktop` (XDG_CURRENT_DESKTOP, names separated by ':') show an item's
+// label beside its icon: the indicator hosts do, Plasma's and Xfce's trays show the icon alone.
+bool hostShowsLabel(std::string_view desktop);
 
 }  // namespace qel

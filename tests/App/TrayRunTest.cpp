@@ -1,12 +1,14 @@
 // The real program beside a real XEmbed tray (trayer) on a virtual X server: a click on its icon
-// opens the panel, a second click closes it once, Escape closes it, and so does Ctrl+Alt+E on its
-// way to the replay, which it shows; without a compositor the open panel leaves the screen
-// around its rounded corners as it was. Where a StatusNotifierWatcher is on the session bus, the
+// opens the panel, a second click closes it once, Escape closes it,
+// and so does Ctrl+Alt+E on its way to the replay, which it shows; without a compositor the open
+// panel leaves the screen around its rounded corners as it was. Its icon stands out from a dark
+// tray and from a light one. Where a StatusNotifierWatcher is on the session bus, the
 // item registers with it instead: its label carries the CPU figure, and its menu, read over the
 // bus, speaks the saved language from the start.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRect>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -22,6 +24,7 @@
 #include "tests/support/MockCalls.hpp"
 #include "tests/support/TempDir.hpp"
 #include "tests/support/XSession.hpp"
+#include "tests/Window/Probe.hpp"
 
 using namespace std::chrono_literals;
 using qel::test::ChildProcess;
@@ -73,6 +76,32 @@ std::map<std::string, int> geometry(const std::string& id, const Env& env) {
   return g;
 }
 
+// The icon on the screen: the small window of the program's that the tray holds, once it has
+// docked.
+std::optional<QRect> dockedIcon(const Env& env) {
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    std::string ids;
+    // Every window: a search by name skips the ones the tray has taken in.
+    run({"/usr/bin/xdotool", "search", "--class", ""}, env, &ids);
+    std::istringstream list(ids);
+    for (std::string id; std::getline(list, id);) {
+      std::string name;
+      if (!run({"/usr/bin/xdotool", "getwindowname", id}, env, &name) || name != "Qel\n") continue;
+      auto g = geometry(id, env);
+      if (g["WIDTH"] >= 8 && g["WIDTH"] <= 64 && g["X"] > 0) return QRect(g["X"], g["Y"], g["WIDTH"], g["HEIGHT"]);
+    }
+    std::this_thread::sleep_for(200ms);
+  }
+  return std::nullopt;
+}
+
+// The screen as the program's run shows it, kept among the artifacts as `name`.
+QImage grabScreen(const Env& env, const std::string& name) {
+  const auto path = std::filesystem::path(QEL_ARTIFACTS) / name;
+  std::filesystem::create_directories(path.parent_path());
+  return run({QEL_SCREEN_GRAB, path.string()}, env) ? QImage(QString::fromStdString(path.string())) : QImage();
+}
+
 // The item's bus name once it registered with the watcher on `bus`, or "".
 std::string registeredItem(qel::test::PrivateBus& bus) {
   qel::Bus client = bus.connect();
@@ -110,24 +139,9 @@ TEST(TrayRun, clickOnTheIconTogglesThePanelAndEscapeClosesIt) {
   }
   ASSERT_TRUE(windowUp) << "no Qel window appeared";
 
-  // The icon: the small window of the program's that the tray holds, once it has docked.
-  std::string icon;
-  for (int attempt = 0; attempt < 50 && icon.empty(); ++attempt) {
-    std::string ids;
-    // Every window: a search by name skips the ones the tray has taken in.
-    run({"/usr/bin/xdotool", "search", "--class", ""}, env, &ids);
-    std::istringstream list(ids);
-    for (std::string id; std::getline(list, id) && icon.empty();) {
-      std::string name;
-      if (!run({"/usr/bin/xdotool", "getwindowname", id}, env, &name) || name != "Qel\n") continue;
-      auto g = geometry(id, env);
-      if (g["WIDTH"] >= 8 && g["WIDTH"] <= 64 && g["X"] > 0)
-        icon = std::to_string(g["X"] + g["WIDTH"] / 2) + " " + std::to_string(g["Y"] + g["HEIGHT"] / 2);
-    }
-    if (icon.empty()) std::this_thread::sleep_for(200ms);
-  }
-  ASSERT_FALSE(icon.empty()) << "the icon did not dock in the tray";
-  const std::string x = icon.substr(0, icon.find(' ')), y = icon.substr(icon.find(' ') + 1);
+  const auto icon = dockedIcon(env);
+  ASSERT_TRUE(icon) << "the icon did not dock in the tray";
+  const std::string x = std::to_string(icon->center().x()), y = std::to_string(icon->center().y());
   auto clickIcon = [&] { return run({"/usr/bin/xdotool", "mousemove", x, y, "click", "1"}, env); };
   ASSERT_FALSE(panelShown(env));
   // The main window out of the way, so that only the bare screen lies beneath the panel.
@@ -137,12 +151,7 @@ TEST(TrayRun, clickOnTheIconTogglesThePanelAndEscapeClosesIt) {
   for (std::string id; std::getline(mainIds, id);)
     if (geometry(id, env)["WIDTH"] > 64) run({"/usr/bin/xdotool", "windowunmap", id}, env);
   std::this_thread::sleep_for(300ms);
-  auto grab = [&](const char* name) {
-    const auto path = std::filesystem::path(QEL_ARTIFACTS) / name;
-    std::filesystem::create_directories(path.parent_path());
-    return run({QEL_SCREEN_GRAB, path.string()}, env) ? QImage(QString::fromStdString(path.string())) : QImage();
-  };
-  const QImage before = grab("tray-run-before.png");
+  const QImage before = grabScreen(env, "tray-run-before.png");
   ASSERT_TRUE(clickIcon());
   EXPECT_TRUE(panelBecomes(true, env)) << "a click on the icon did not open the panel";
 
@@ -153,7 +162,7 @@ TEST(TrayRun, clickOnTheIconTogglesThePanelAndEscapeClosesIt) {
   auto g = geometry(panelId.substr(0, panelId.find('\n')), env);
   ASSERT_GT(g["WIDTH"], 300);
   std::this_thread::sleep_for(500ms);
-  const QImage after = grab("tray-run-panel.png");
+  const QImage after = grabScreen(env, "tray-run-panel.png");
   ASSERT_FALSE(before.isNull() || after.isNull());
   const int left = g["X"], top = g["Y"], right = left + g["WIDTH"] - 1, bottom = top + g["HEIGHT"] - 1;
   for (const QPoint at : {QPoint(left, top), QPoint(left + 2, top + 3), QPoint(right, top + 3), QPoint(left, bottom),
@@ -182,6 +191,39 @@ TEST(TrayRun, clickOnTheIconTogglesThePanelAndEscapeClosesIt) {
   EXPECT_TRUE(qel::test::windowWithRoleAppears("incident", env)) << "Ctrl+Alt+E did not show the replay";
 
   qel.stop(SIGTERM);
+}
+
+TEST(TrayRun, theIconStandsOutFromADarkTrayAndFromALightOne) {
+  for (const char* tint : {"0x202020", "0xF0F0F0"}) {
+    const qel::test::DesktopSession session("1280x800x24");
+    ASSERT_EQ(session.problem, "");
+    qel::test::TempDir home;
+    const Env env = trayProgramEnv(session.screen.display, session.address, home);
+    ChildProcess tray({"/usr/bin/trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "48",
+                       "--height", "24", "--SetDockType", "false", "--SetPartialStrut", "false", "--expand", "false",
+                       "--transparent", "true", "--alpha", "0", "--tint", tint},
+                      env);
+    std::this_thread::sleep_for(1s);
+    ChildProcess qel({QEL_EXECUTABLE}, env);
+    const auto icon = dockedIcon(env);
+    ASSERT_TRUE(icon) << "the icon did not dock in the tray " << tint;
+    // The tray's ground at its right end, past the one icon; the ink, the icon's pixel that
+    // stands out most (its figure's own colour where the figure covers a whole pixel).
+    double best = 0;
+    QImage shot;
+    eventually([&] {
+      shot = grabScreen(env, std::string("tray-run-ink-") + tint + ".png");
+      if (shot.isNull()) return false;
+      const QColor ground = shot.pixelColor(shot.width() - 2, icon->center().y());
+      best = 0;
+      for (int y = icon->top(); y <= icon->bottom(); ++y)
+        for (int x = icon->left(); x <= icon->right(); ++x)
+          best = std::max(best, qel::test::contrast(shot.pixelColor(x, y), ground));
+      return best >= 3;
+    }, 20s);
+    EXPECT_GE(best, 3.0) << "on the tray tinted " << tint;
+    qel.stop(SIGTERM);
+  }
 }
 
 TEST(TrayRun, registersWithAStatusNotifierWatcherAndItsMenuSpeaksTheSavedLanguage) {

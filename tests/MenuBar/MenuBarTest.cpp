@@ -1,10 +1,14 @@
 // The tray item inside the test (no tray is there under the offscreen platform): its updates,
-// its picture and words, its menu, and the window that minimises when there is no tray; and
+// its picture, ink and words, its menu, and the window that minimises when there is no tray; and
 // the item on a private bus with a StatusNotifierWatcher, read as a tray host reads it.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QMenu>
+#include <QPainter>
+#include <QSvgRenderer>
 
 #include <thread>
 
@@ -13,6 +17,7 @@
 #include "Qel/App/PanelParts.hpp"
 #include "Qel/MenuBar/MenuBar.hpp"
 #include "Qel/MenuBar/NotifierParts.hpp"
+#include "Qel/MenuBar/TrayIconFiles.hpp"
 #include "Qel/Platform/Bus/StatusNotifierItem.hpp"
 #include "Qel/Window/RootView.hpp"
 #include "tests/App/ShellFixture.hpp"
@@ -74,7 +79,7 @@ TEST_F(MenuBarTest, showsTheChosenStyleOrOnlyTextAndAlwaysAToolTip) {
   EXPECT_EQ(menuBar->trayIcon()->toolTip(), "Qel");
 }
 
-TEST_F(MenuBarTest, theIconIsInkedForTheDesktopsSchemeNotForQelsOwnAppearance) {
+TEST_F(MenuBarTest, theIconIsInkedForThePanelItSitsOnNotForQelsOwnAppearance) {
   store->set(Setting::menuItems, {});
   store->set(Setting::menuIconStyle, "logo");
   // The mean lightness of the icon's opaque pixels.
@@ -87,13 +92,30 @@ TEST_F(MenuBarTest, theIconIsInkedForTheDesktopsSchemeNotForQelsOwnAppearance) {
         if (const QColor c = image.pixelColor(x, y); c.alpha() > 200) sum += c.lightnessF(), ++n;
     return n ? sum / n : -1.0;
   };
-  useAppearance("dark", 2u);  // Qel dark on a light desktop
+  const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
+  struct Back {
+    QByteArray desktop;
+    ~Back() {
+      if (desktop.isNull()) qunsetenv("XDG_CURRENT_DESKTOP");
+      else qputenv("XDG_CURRENT_DESKTOP", desktop);
+      test::useAppearance("light");
+    }
+  } back{desktop};
+  // Plasma's panel follows the desktop's scheme, whatever Qel's own appearance.
+  qputenv("XDG_CURRENT_DESKTOP", "KDE");
+  test::useAppearance("dark", 2u);  // Qel dark on a light desktop
   settle();
   EXPECT_LT(inkLightness(), 0.3);
-  useAppearance("light", 1u);  // Qel light on a dark desktop
+  test::useAppearance("light", 1u);  // Qel light on a dark desktop
   settle();
   EXPECT_GT(inkLightness(), 0.7);
-  useAppearance("light");
+  // Xfce's default panel, like GNOME's bar, is dark in a light scheme.
+  for (const char* dark : {"XFCE", "ubuntu:GNOME"}) {
+    qputenv("XDG_CURRENT_DESKTOP", dark);
+    test::useAppearance("light", 2u);
+    settle();
+    EXPECT_GT(inkLightness(), 0.7) << dark;
+  }
 }
 
 TEST_F(MenuBarTest, runnersRunOnThroughTicksAndGiveWayToOtherStyles) {
@@ -242,15 +264,81 @@ TEST_F(MenuBarOnABusTest, theLabelCarriesTheChosenFiguresAndFollowsTheSettings) 
   EXPECT_EQ(item().label().rfind("23%  Mem ", 0), 0u) << item().label();
   EXPECT_EQ(item().guide(), "100%  Mem 100%");
 
-  // Text only: the label alone, the icon's place empty.
+  // Text only: a host that shows the label gets it alone, the icon's place empty...
+  struct Back {
+    QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
+    ~Back() {
+      if (desktop.isNull()) qunsetenv("XDG_CURRENT_DESKTOP");
+      else qputenv("XDG_CURRENT_DESKTOP", desktop);
+    }
+  } back;
+  qputenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
   store->set(Setting::menuItems, {"cpu"});
   settle();
   EXPECT_EQ(item().label(), "23%");
   EXPECT_EQ(iconWidth(), 1);
+  EXPECT_EQ(item().iconName(), "");
+  // ...one that shows none (Xfce's, Plasma's) the text as its picture, or the item would be blank.
+  qputenv("XDG_CURRENT_DESKTOP", "XFCE");
+  menuBar->scheduleUpdate();
+  settle();
+  EXPECT_GT(iconWidth(), 18);
   store->set(Setting::menuItems, {});
   settle();
   EXPECT_EQ(item().label(), "");
   EXPECT_EQ(iconWidth(), 18);
+}
+
+// A host that tints symbolic icons for its panel gets the picture by name: a file in the item's
+// theme path that draws what the pixmap shows.
+TEST_F(MenuBarOnABusTest, thePictureAlsoGoesByNameAsASymbolicIconAHostCanTint) {
+  ASSERT_TRUE(watcherUp);
+  ASSERT_NE(menuBar->notifierItem(), nullptr);
+  for (const char* style : {"logo", "gauge", "cat"}) {
+    store->set(Setting::menuIconStyle, style);
+    settle();
+    const std::string name = item().iconName();
+    ASSERT_TRUE(name.ends_with("-symbolic")) << style << ": " << name;
+    QSvgRenderer svg(QString::fromStdString(item().iconThemePath() + "/" + name + ".svg"));
+    ASSERT_TRUE(svg.isValid()) << style;
+    const TrayPixmap& pixmap = item().icon().at(0);
+    ASSERT_EQ(svg.defaultSize(), QSize(pixmap.width, pixmap.height)) << style;
+    QImage drawn(svg.defaultSize(), QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    QPainter p(&drawn);
+    svg.render(&p);
+    p.end();
+    int differ = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x)
+        differ += std::abs(qAlpha(drawn.pixel(x, y)) - pixmap.argb[std::size_t(y * pixmap.width + x) * 4]) > 2;
+    EXPECT_EQ(differ, 0) << style;
+  }
+}
+
+TEST(TrayIconFiles, namesAPictureByWhatItHoldsWritesItOnceAndKeepsOnlyTheRecentOnes) {
+  test::TempDir dir;
+  const QString folder = QString::fromStdString((dir / "tray").string());
+  QDir().mkpath(folder);
+  QFile(folder + "/qel-0123456789abcdef-symbolic.svg").open(QIODevice::WriteOnly);  // an earlier run's
+  TrayIconFiles files(folder);
+  EXPECT_FALSE(QFile::exists(folder + "/qel-0123456789abcdef-symbolic.svg"));
+  const QString first = files.nameFor("<svg>1</svg>");
+  EXPECT_TRUE(first.endsWith("-symbolic"));
+  EXPECT_EQ(files.nameFor("<svg>1</svg>"), first);
+  EXPECT_NE(files.nameFor("<svg>2</svg>"), first);
+  QFile written(folder + "/" + first + ".svg");
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), "<svg>1</svg>");
+  // The first, shown again, stays while older ones go.
+  for (std::size_t i = 0; i < TrayIconFiles::kKept + 5; ++i) {
+    files.nameFor(QByteArray::number(qulonglong(i)));
+    if (i % 8 == 0) files.nameFor("<svg>1</svg>");
+  }
+  EXPECT_TRUE(QFile::exists(folder + "/" + first + ".svg"));
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), qsizetype(TrayIconFiles::kKept));
+  // Without a folder nothing is named.
+  EXPECT_EQ(TrayIconFiles(QString()).nameFor("<svg/>"), "");
 }
 
 TEST_F(MenuBarOnABusTest, withoutTheWatcherItFallsBackToQtsTrayIcon) {

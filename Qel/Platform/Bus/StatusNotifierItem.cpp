@@ -217,6 +217,8 @@ int StatusNotifierItem::getProperty(sd_bus*, const char*, const char*, const cha
   if (p == "Menu") return sd_bus_message_append(reply, "o", kMenuPath);
   if (p == "IconPixmap") return appendPixmaps(reply, item->icon_);
   if (p == "OverlayIconPixmap" || p == "AttentionIconPixmap") return appendPixmaps(reply, {});
+  if (p == "IconName") return sd_bus_message_append(reply, "s", item->iconName_.c_str());
+  if (p == "IconThemePath") return sd_bus_message_append(reply, "s", item->themePath_.c_str());
   if (p == "XAyatanaLabel") return sd_bus_message_append(reply, "s", item->label_.c_str());
   if (p == "XAyatanaLabelGuide") return sd_bus_message_append(reply, "s", item->guide_.c_str());
   if (p == "ToolTip") {
@@ -226,7 +228,7 @@ int StatusNotifierItem::getProperty(sd_bus*, const char*, const char*, const cha
     if (k >= 0) k = sd_bus_message_append(reply, "ss", item->tipTitle_.c_str(), item->tipText_.c_str());
     return k < 0 ? k : sd_bus_message_close_container(reply);
   }
-  // The theme path and the icon, overlay, attention and movie names: none, the pixmaps say all.
+  // The overlay, attention and movie names: none.
   return sd_bus_message_append(reply, "s", "");
 }
 
@@ -257,9 +259,16 @@ void StatusNotifierItem::announce(const char* member) {
   sd_bus_emit_signal(bus_.get(), kPath, kInterface, member, nullptr);
 }
 
-void StatusNotifierItem::setIcon(std::vector<TrayPixmap> sizes) {
-  if (sizes == icon_) return;
+void StatusNotifierItem::setIcon(std::vector<TrayPixmap> sizes, std::string name) {
+  if (sizes == icon_ && name == iconName_) return;
   icon_ = std::move(sizes);
+  iconName_ = std::move(name);
+  announce("NewIcon");
+}
+
+void StatusNotifierItem::setIconThemePath(std::string path) {
+  if (path == themePath_) return;
+  themePath_ = std::move(path);
   announce("NewIcon");
 }
 

@@ -54,8 +54,10 @@ class StatusNotifierItem {
   bool shown() const { return registered_ && hostPresent_; }
   const std::string& busName() const { return name_; }
 
-  // Each tells hosts only of a change.
-  void setIcon(std::vector<TrayPixmap> sizes);
+  // Each tells hosts only of a change. `name` is the icon's name in the theme path, for hosts
+  // that load an icon by name (and tint a symbolic one); the pixmaps serve the others.
+  void setIcon(std::vector<TrayPixmap> sizes, std::string name = {});
+  void setIconThemePath(std::string path);
   void setLabel(const std::string& label, const std::string& guide);
   void setToolTip(const std::string& title, const std::string& text);
   void setMenu(std::vector<DBusMenuEntry> entries) { menu_->setEntries(std::move(entries)); }
@@ -63,6 +65,8 @@ class StatusNotifierItem {
   const std::string& label() const { return label_; }
   const std::string& guide() const { return guide_; }
   const std::vector<TrayPixmap>& icon() const { return icon_; }
+  const std::string& iconName() const { return iconName_; }
+  const std::string& iconThemePath() const { return themePath_; }
 
  private:
   StatusNotifierItem(Bus bus, std::string id, std::string title, Handlers handlers);
@@ -89,6 +93,7 @@ class StatusNotifierItem {
   std::string id_, title_, name_;
   Handlers handlers_;
   std::vector<TrayPixmap> icon_;
+  std::string iconName_, themePath_;
   std::string label_, guide_, tipTitle_, tipText_;
   bool watcher_ = false;
   bool registered_ = false;
