@@ -7,16 +7,13 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include <xcb/xcb.h>
-
 #include <cmath>
-#include <cstdlib>
-#include <memory>
-#include <string>
+#include <vector>
 
 #include "Qel/Kit/Style/Palette.hpp"
 #include "Qel/MenuBar/MenuPanel.hpp"
 #include "Qel/MenuBar/PanelBackdrop.hpp"
+#include "Qel/MenuBar/X11Connection.hpp"
 #include "Qel/Text/Loc.hpp"
 
 namespace qel {
@@ -27,6 +24,21 @@ QRect visibleArea(std::optional<QRect> icon, QPoint pointer) {
   QScreen* screen = QGuiApplication::screenAt(at);
   if (!screen) screen = QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// A window of the tray's, not one to find again in a taskbar or a pager: the window manager
+// would list a tool window. Set before it is first shown; Qt keeps what it finds set there.
+void skipTaskbar(QWidget& window) {
+  xcb_connection_t* c = x11Connection();
+  if (!c) return;
+  const xcb_atom_t state = x11Atom(c, "_NET_WM_STATE", true);
+  std::vector<xcb_atom_t> skip{x11Atom(c, "_NET_WM_STATE_SKIP_TASKBAR", true),
+                               x11Atom(c, "_NET_WM_STATE_SKIP_PAGER", true)};
+  std::erase(skip, xcb_atom_t(XCB_ATOM_NONE));
+  if (state == XCB_ATOM_NONE || skip.empty()) return;
+  xcb_change_property(c, XCB_PROP_MODE_APPEND, xcb_window_t(window.winId()), state, XCB_ATOM_ATOM, 32,
+                      std::uint32_t(skip.size()), skip.data());
+  xcb_flush(c);
 }
 
 }  // namespace
@@ -49,6 +61,7 @@ MenuBarPanel::MenuBarPanel(std::optional<QRect> icon, QPoint pointer, QWidget* c
   // Without a compositor the window is opaque: shaped to the card, the desktop shows around its
   // corners instead of the window's ground.
   if (!translucent_) setMask(cardRegion(placement_));
+  skipTaskbar(*this);
 }
 
 PanelPlacement MenuBarPanel::place(const PanelCard& card, std::optional<QRectF> icon, const QRectF& visible,
@@ -68,15 +81,12 @@ bool MenuBarPanel::compositorActive() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   // Wayland always composites; an X server does when a compositor owns its selection.
   if (!x11) return true;
-  xcb_connection_t* c = x11->connection();
-  if (!c || xcb_connection_has_error(c)) return false;
-  const std::string name = "_NET_WM_CM_S0";
-  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, std::uint16_t(name.size()), name.c_str()), nullptr),
-      &std::free);
-  if (!atom || atom->atom == XCB_ATOM_NONE) return false;
-  std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
-      xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr), &std::free);
+  xcb_connection_t* c = x11Connection();
+  if (!c) return false;
+  const xcb_atom_t selection = x11Atom(c, "_NET_WM_CM_S0");
+  if (selection == XCB_ATOM_NONE) return false;
+  XReply<xcb_get_selection_owner_reply_t> owner(
+      xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr), &std::free);
   return owner && owner->owner != XCB_NONE;
 }
 

@@ -1,5 +1,5 @@
 // The real program beside a real XEmbed tray (trayer) on a virtual X server: a click on its icon
-// opens the panel, a second click closes it once, Escape closes it,
+// opens the panel (a window no taskbar lists), a second click closes it once, Escape closes it,
 // and so does Ctrl+Alt+E on its way to the replay, which it shows; without a compositor the open
 // panel leaves the screen around its rounded corners as it was. Its icon stands out from a dark
 // tray and from a light one. Where a StatusNotifierWatcher is on the session bus, the
@@ -161,6 +161,11 @@ TEST(TrayRun, clickOnTheIconTogglesThePanelAndEscapeClosesIt) {
   ASSERT_TRUE(run({"/usr/bin/xdotool", "search", "--onlyvisible", "--name", "^Qel panel$"}, env, &panelId));
   auto g = geometry(panelId.substr(0, panelId.find('\n')), env);
   ASSERT_GT(g["WIDTH"], 300);
+  // A window of the tray's: no taskbar or pager lists it.
+  std::string state;
+  run({"/usr/bin/xprop", "-id", panelId.substr(0, panelId.find('\n')), "_NET_WM_STATE"}, env, &state);
+  EXPECT_NE(state.find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos) << state;
+  EXPECT_NE(state.find("_NET_WM_STATE_SKIP_PAGER"), std::string::npos) << state;
   std::this_thread::sleep_for(500ms);
   const QImage after = grabScreen(env, "tray-run-panel.png");
   ASSERT_FALSE(before.isNull() || after.isNull());
