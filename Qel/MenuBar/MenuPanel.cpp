@@ -50,6 +50,7 @@
 #include "Qel/Store/Parts/Navigator.hpp"
 #include "Qel/Store/Parts/ProcessActions.hpp"
 #include "Qel/Store/Parts/SettingsActions.hpp"
+#include "Qel/Store/Parts/StatusChoices.hpp"
 #include "Qel/Text/Format.hpp"
 #include "Qel/Text/Loc.hpp"
 
@@ -81,6 +82,7 @@ MenuPanel::MenuPanel(PanelParts parts, Actions actions, QWidget* parent)
   toast_ = new PanelToast(this);
   Palette::followAppearance(this);
   follow(parts_.changes, this, [this] { refresh(); });
+  holdHeader();
   refresh();
 }
 
@@ -157,7 +159,7 @@ QWidget* MenuPanel::buildTopProcesses() {
 }
 
 QWidget* MenuPanel::buildHeader() {
-  auto* header = new QWidget;
+  auto* header = header_ = new QWidget;
   auto* layout = Layouts::row(nullptr, Space::card);
   header->setLayout(layout);
   ring_ = new MiniRing(parts_.live);
@@ -183,8 +185,48 @@ QWidget* MenuPanel::buildHeader() {
   }
   letElide(chips_[0]);
   text->addWidget(chipRow);
+  // Where the header keeps room for a longer headline, the room is left below: the title stays
+  // where it is as the lines under it come and go.
+  text->addStretch();
   layout->addLayout(text, 1);
   return header;
+}
+
+namespace {
+
+// What a layout and those inside it last measured, forgotten: texts set since are measured anew
+// before the layout runs.
+void forgetMeasures(QLayout* layout) {
+  layout->invalidate();
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (QLayout* inner = item->layout()) forgetMeasures(inner);
+    if (QWidget* widget = item->widget(); widget && widget->layout()) {
+      widget->updateGeometry();
+      forgetMeasures(widget->layout());
+    }
+  }
+}
+
+}  // namespace
+
+void MenuPanel::holdHeader() {
+  // A headline that took another line while the panel is open would push every section down,
+  // and the last one would then show cut where the panel ends.
+  refreshHeader(parts_);
+  int tallest = 0;
+  const std::array<double, 3> uptimes{0, 47 * 3600.0, 9999 * 86400.0};
+  for (const StatusLine& line : statusChoices(parts_.day, parts_.processes)) {
+    title_->setText(qs(line.title));
+    subtitle_->setText(qs(panelSubtitle(line)));
+    for (const double up : uptimes) {
+      chips_[2]->setText(qs(uptimeText(up)));
+      forgetMeasures(header_->layout());
+      tallest = std::max(tallest, header_->heightForWidth(kPanelContentWidth));
+    }
+  }
+  header_->setMinimumHeight(tallest);
+  refreshHeader(parts_);
 }
 
 QWidget* MenuPanel::buildGrid() {

@@ -112,6 +112,8 @@ class MenuPanel : public QWidget {
   // `footer` keeps their colours following the appearance.
   std::array<QWidget*, 4> footerButtons(QWidget* footer);
   void refreshHeader(const PanelParts& s);
+  // Keeps the header, while the panel is open, as tall as the tallest headline it may show.
+  void holdHeader();
   void refreshTiles(const PanelParts& s);
   void refreshTopProcesses(const PanelParts& s);
   void refreshNetwork(const PanelParts& s);
@@ -128,6 +130,7 @@ class MenuPanel : public QWidget {
   Sections sections_;
   std::unique_ptr<IconCache> icons_;
 
+  QWidget* header_ = nullptr;
   class MiniRing* ring_ = nullptr;
   PlainLabel* title_ = nullptr;
   PlainLabel* subtitle_ = nullptr;

@@ -686,6 +686,36 @@ TEST_F(MenuPanelTest, atEveryHeightTheSectionsEndBetweenTwoRows) {
   }
 }
 
+// A headline that changes while the panel is open (here in Japanese, on a screen too short for
+// all of it) leaves the header as tall as it opened, and the sections still end between rows.
+TEST_F(MenuPanelTest, theHeaderHoldsStillWhileOpenSoTheSectionsStayCutBetweenRows) {
+  struct Back { ~Back() { Loc::set("system", nullptr); } } back;
+  Loc::set("ja", nullptr);
+  PanelCard card;
+  auto* panel = new MenuPanel(panelParts(*fx.store), {});
+  card.layout()->addWidget(panel);
+  card.adjustSize();
+  card.resize(card.width(), panel->heightWithin(600) + 2 * kPanelCardPadding);
+  card.show();
+  BusyAfternoon::settle();
+  const QWidget* header = panel->findChild<MiniRing*>()->parentWidget();
+  const int opened = header->height();
+  ASSERT_TRUE(test::cutTexts(card, test::Scrolled::asItStands).empty());
+  // The machine turns very busy under a long name; then calm again.
+  for (const double load : {0.97, 0.1}) {
+    Snapshot s;
+    s.tick = 100;
+    s.cpu = CPUSample{.total = load, .user = load, .perCore = {load, load}};
+    s.mem = fx.store->live().mem();
+    s.procs = {{.pid = 7001, .name = "gst-plugin-scanner-helper-daemon", .path = "/usr/libexec/gst", .cpu = 388}};
+    fx.store->apply(s);
+    BusyAfternoon::settle();
+    EXPECT_EQ(header->height(), opened) << "at a load of " << load;
+    const auto cuts = test::cutTexts(card, test::Scrolled::asItStands);
+    EXPECT_TRUE(cuts.empty()) << "at a load of " << load << test::listed(cuts);
+  }
+}
+
 TEST(PanelBodyScroll, aCutMovesAboveEveryRowItWouldCrossAndEndsAtTheLastRowAboveIt) {
   const std::vector<std::pair<int, int>> rows{{0, 40}, {52, 60}, {52, 120}, {132, 150}};
   EXPECT_EQ(cutBetweenRows(rows, 200), 150);  // below them all: at the last row's end

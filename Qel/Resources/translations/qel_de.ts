@@ -20,17 +20,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="129"/>
+        <location filename="../../MenuBar/HotKey.cpp" line="124"/>
         <source>Ctrl+Alt+E</source>
         <translation>Strg+Alt+E</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="132"/>
+        <location filename="../../MenuBar/HotKey.cpp" line="127"/>
         <source>Ctrl+Alt+E is taken by another program. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
         <translation>Strg+Alt+E ist von einem anderen Programm belegt. Lege stattdessen den Befehl qel --replay in den Tastatureinstellungen des Desktops auf eine Taste.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="136"/>
+        <location filename="../../MenuBar/HotKey.cpp" line="131"/>
         <source>This desktop doesn&apos;t let Qel listen for Ctrl+Alt+E. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
         <translation>Dieser Desktop lässt Qel nicht auf Strg+Alt+E hören. Lege stattdessen den Befehl qel --replay in den Tastatureinstellungen des Desktops auf eine Taste.</translation>
     </message>
@@ -1115,6 +1115,80 @@
         <source>View</source>
         <translation>Ansehen</translation>
     </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="65"/>
+        <source>CPU is very busy</source>
+        <translation>CPU stark ausgelastet</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="65"/>
+        <source>%@ is using %@%. The fans may spin up.</source>
+        <translation>%@ nutzt %@%. Die Lüfter könnten anlaufen.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <source>Computer is running hot</source>
+        <translation>Computer läuft heiß</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
+        <translation>Das System bremst schon, um abzukühlen. Stoppe zuerst die App, die am meisten Strom braucht.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
+        <source>Memory is getting tight</source>
+        <translation>Speicher wird knapp</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
+        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
+        <translation>Das System komprimiert Speicher. Apps zu beenden, die du nicht nutzt, hilft.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <source>A bit busy</source>
+        <translation>Etwas beschäftigt</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <source>Mostly %@, at %@% CPU</source>
+        <translation>Meist %@, bei %@% CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <source>Busier than usual</source>
+        <translation>Mehr los als sonst</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
+        <translation>Die CPU-Auslastung in diesen 10 Minuten ist %@× so hoch wie üblich zu dieser Tageszeit, vor allem durch %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="78"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
+        <source>All calm</source>
+        <translation>Alles ruhig</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
+        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
+        <translation>
+            <numerusform>Qel hat heute %n Ding bemerkt. Klicke auf einen Punkt außen am Ring, um zu sehen, was passiert ist.</numerusform>
+            <numerusform>Qel hat heute %n Dinge bemerkt. Klicke auf einen Punkt außen am Ring, um zu sehen, was passiert ist.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
+        <source>Drag the ring on the left to look back at the load at any time today.</source>
+        <translation>Ziehe am Ring links, um die Last zu jeder Zeit des heutigen Tages anzusehen.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
+        <source>a process</source>
+        <translation>ein Prozess</translation>
+    </message>
 </context>
 <context>
     <name>qel::ActionBar</name>
@@ -1420,103 +1494,29 @@
         <translation>vor %@ s</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="22"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="23"/>
         <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
         <translation>Die CPU lag in diesen 10 Minuten im Schnitt bei %@, in der Spitze bei %@.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="25"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="26"/>
         <source> The top process at the time was %@ (%@%).</source>
         <translation> Der aktivste Prozess war damals %@ (%@%).</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="26"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="27"/>
         <source>CPU busy</source>
         <translation>CPU beschäftigt</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="30"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
         <source>Memory is tight</source>
         <translation>Speicher ist knapp</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="32"/>
         <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
         <translation>Der Speicherdruck lag in diesen 10 Minuten im Schnitt bei %@%, %@ belegt.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="58"/>
-        <source>a process</source>
-        <translation>ein Prozess</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="61"/>
-        <source>CPU is very busy</source>
-        <translation>CPU stark ausgelastet</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="61"/>
-        <source>%@ is using %@%. The fans may spin up.</source>
-        <translation>%@ nutzt %@%. Die Lüfter könnten anlaufen.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="63"/>
-        <source>Computer is running hot</source>
-        <translation>Computer läuft heiß</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="64"/>
-        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
-        <translation>Das System bremst schon, um abzukühlen. Stoppe zuerst die App, die am meisten Strom braucht.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
-        <source>Memory is getting tight</source>
-        <translation>Speicher wird knapp</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
-        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
-        <translation>Das System komprimiert Speicher. Apps zu beenden, die du nicht nutzt, hilft.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
-        <source>A bit busy</source>
-        <translation>Etwas beschäftigt</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
-        <source>Mostly %@, at %@% CPU</source>
-        <translation>Meist %@, bei %@% CPU</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
-        <source>Busier than usual</source>
-        <translation>Mehr los als sonst</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
-        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
-        <translation>Die CPU-Auslastung in diesen 10 Minuten ist %@× so hoch wie üblich zu dieser Tageszeit, vor allem durch %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
-        <source>All calm</source>
-        <translation>Alles ruhig</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
-        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
-        <translation>
-            <numerusform>Qel hat heute %n Ding bemerkt. Klicke auf einen Punkt außen am Ring, um zu sehen, was passiert ist.</numerusform>
-            <numerusform>Qel hat heute %n Dinge bemerkt. Klicke auf einen Punkt außen am Ring, um zu sehen, was passiert ist.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
-        <source>Drag the ring on the left to look back at the load at any time today.</source>
-        <translation>Ziehe am Ring links, um die Last zu jeder Zeit des heutigen Tages anzusehen.</translation>
     </message>
     <message numerus="yes">
         <location filename="../../Store/Parts/UsualLoad.cpp" line="50"/>
@@ -1791,47 +1791,47 @@ Der innere Ring zeigt die letzten 60 Sekunden Aktivität: Lesen wächst nach au�
 <context>
     <name>qel::EnergyRing</name>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="34"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="36"/>
         <source>Energy over the last 60 seconds</source>
         <translation>Energie der letzten 60 Sekunden</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="43"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="45"/>
         <source>%.1f watts</source>
         <translation>%.1f Watt</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="123"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="128"/>
         <source>Now</source>
         <translation>Jetzt</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="123"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="128"/>
         <source>45 s ago</source>
         <translation>vor 45 s</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="123"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="128"/>
         <source>30 s ago</source>
         <translation>vor 30 s</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="123"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="128"/>
         <source>15 s ago</source>
         <translation>vor 15 s</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="139"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="159"/>
         <source>Battery %@%</source>
         <translation>Akku %@%</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="140"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="160"/>
         <source>On AC power</source>
         <translation>Am Netzteil</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="141"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="161"/>
         <source>Right now</source>
         <translation>Gerade jetzt</translation>
     </message>
@@ -2001,37 +2001,37 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         <translation>Thermischer Zustand</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
         <source>Likely GPU users</source>
         <translation>Wahrscheinliche GPU-Nutzer</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
         <source>Apps with the GPU open, by energy</source>
         <translation>Apps, die die GPU nutzen, nach Energie</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="156"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="155"/>
         <source>Last 60 seconds</source>
         <translation>Letzte 60 Sekunden</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="156"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="155"/>
         <source>Overall usage</source>
         <translation>Gesamtauslastung</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="187"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="181"/>
         <source>Unified memory</source>
         <translation>Gemeinsamer Speicher</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="187"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="181"/>
         <source>GPU and CPU share %@</source>
         <translation>GPU und CPU teilen sich %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="194"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="188"/>
         <source>The GPU is using %@, other apps %@, with %@ left.</source>
         <translation>Die GPU nutzt %@, andere Apps %@, %@ bleiben frei.</translation>
     </message>
@@ -2162,22 +2162,22 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         <translation>Drücke jederzeit Strg+Alt+E, um die letzten 60 Sekunden noch einmal anzusehen.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="74"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="73"/>
         <source>60 s ago</source>
         <translation>vor 60 s</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="78"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="77"/>
         <source>Pressed at %@</source>
         <translation>Gedrückt um %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="127"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="126"/>
         <source>View</source>
         <translation>Ansehen</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="129"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="128"/>
         <source>Ended</source>
         <translation>Beendet</translation>
     </message>
@@ -2392,22 +2392,22 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="273"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="304"/>
         <source>Show panel</source>
         <translation>Tafel zeigen</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="274"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="305"/>
         <source>Open Qel</source>
         <translation>Qel öffnen</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="275"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="306"/>
         <source>What just happened</source>
         <translation>Rückblick</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="353"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="384"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>Qel läuft weiter, wenn sein Fenster geschlossen ist, und wartet sonst im Infobereich. Dieser Desktop hat keinen Infobereich, deshalb wurde das Fenster stattdessen minimiert. Zum Beenden wähle „Beenden“ (Strg+Q).</translation>
     </message>
@@ -2415,7 +2415,7 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::MenuBarPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuBarPanel.cpp" line="39"/>
+        <location filename="../../MenuBar/MenuBarPanel.cpp" line="51"/>
         <source>Qel panel</source>
         <translation>Qel-Tafel</translation>
     </message>
@@ -2431,129 +2431,129 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="121"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="122"/>
         <source>Today</source>
         <translation>Heute</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="155"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="156"/>
         <source>Top processes</source>
         <translation>Top-Prozesse</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="156"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="157"/>
         <source>Hover to quit</source>
         <translation>Zum Beenden darauf zeigen</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="123"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="124"/>
         <source>Network</source>
         <translation>Netzwerk</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="124"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="125"/>
         <source>Bluetooth devices</source>
         <translation>Bluetooth-Geräte</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="274"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="315"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>Horizontal scrollen, um weitere Geräte zu sehen.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="279"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="320"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
         <source>Not connected</source>
         <translation>Nicht verbunden</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="293"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="334"/>
         <source>Quiet mode</source>
         <translation>Ruhemodus</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="294"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="335"/>
         <source>Keep awake</source>
         <translation>Wachhalten</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="295"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="336"/>
         <source>Pause alerts</source>
         <translation>Alarme pausieren</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="321"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="362"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="323"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="364"/>
         <source>What just happened</source>
         <translation>Rückblick</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="325"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="366"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="327"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="368"/>
         <source>Open Qel</source>
         <translation>Qel öffnen</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="210"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="401"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="251"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="442"/>
         <source>Load %.2f</source>
         <translation>Last %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="215"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="256"/>
         <source>Measured</source>
         <translation>Gemessen</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="215"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="256"/>
         <source>Process sum</source>
         <translation>Summe der Prozesse</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="410"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
         <source>Thermal</source>
         <translation>Wärme</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="410"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
         <source>System thermal state</source>
         <translation>Thermischer Zustand des Systems</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="411"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="452"/>
         <source>Battery</source>
         <translation>Akku</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="414"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="414"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
         <source>Memory %@</source>
         <translation>Speicher %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="416"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="457"/>
         <source>Disk free</source>
         <translation>Festplatte frei</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="417"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="458"/>
         <source>%@ total</source>
         <translation>%@ gesamt</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="440"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="481"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n App online</numerusform>
@@ -2561,17 +2561,17 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="442"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="483"/>
         <source>Per-app traffic unavailable</source>
         <translation>Verkehr je App nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="447"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="488"/>
         <source>Local %@</source>
         <translation>Lokal %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
         <source>No local address</source>
         <translation>Keine lokale Adresse</translation>
     </message>
@@ -2943,68 +2943,68 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         <translation>Profil</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="363"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="356"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="208"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
         <source>Memory</source>
         <translation>Speicher</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="211"/>
         <source>Disk I/O</source>
         <translation>Festplatten-I/O</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
         <source>Network</source>
         <translation>Netzwerk</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="217"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="216"/>
         <source>CPU, since this panel opened</source>
         <translation>CPU, seit diese Tafel offen ist</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="240"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="239"/>
         <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
         <translation>Das ist ein Systemprozess: ein Kernel-Thread oder ein Dienst eines anderen Benutzers, etwa root. Ihn zu beenden, könnte das System einfrieren oder neu starten, deshalb bietet Qel das nicht an. Hohe Auslastung geht meist innerhalb weniger Minuten zurück.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="248"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="246"/>
         <source>Quitting closes %@. Unsaved changes may be lost.</source>
         <translation>Beenden schließt %@. Ungesicherte Änderungen können verloren gehen.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="250"/>
         <source>End %@</source>
         <translation>%@ beenden</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
-        <location filename="../../Processes/ProcessDetail.cpp" line="265"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="262"/>
         <source>Force Quit</source>
         <translation>Beenden erzwingen</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="264"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="261"/>
         <source>Force quit %@?</source>
         <translation>%@ zwangsweise beenden?</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="265"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="262"/>
         <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
         <translation>Es wird sofort beendet, ohne speichern zu können. Nicht gesicherte Änderungen gehen verloren.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="354"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="347"/>
         <source>This process has ended</source>
         <translation>Dieser Prozess wurde beendet</translation>
     </message>
@@ -3012,12 +3012,12 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::ProcessNoteView</name>
     <message>
-        <location filename="../../Processes/ProcessNoteView.cpp" line="34"/>
+        <location filename="../../Processes/ProcessNoteView.cpp" line="37"/>
         <source>What is this</source>
         <translation>Was ist das</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessNoteView.cpp" line="44"/>
+        <location filename="../../Processes/ProcessNoteView.cpp" line="47"/>
         <source>Look up this process online</source>
         <translation>Diesen Prozess online nachschlagen</translation>
     </message>
@@ -3025,7 +3025,7 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::ProcessState</name>
     <message>
-        <location filename="../../Store/Parts/ProcessState.cpp" line="67"/>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="68"/>
         <source>Process %@</source>
         <translation>Prozess %@</translation>
     </message>
@@ -3452,12 +3452,12 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         <translation>Ruhezustandsbericht ansehen</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/SleepNote.cpp" line="62"/>
+        <location filename="../../Sheets/Reports/SleepNote.cpp" line="59"/>
         <source>%@  %@</source>
         <translation>%@  %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/SleepNote.cpp" line="68"/>
+        <location filename="../../Sheets/Reports/SleepNote.cpp" line="65"/>
         <source>Asleep from %@ to %@</source>
         <translation>Ruhezustand von %@ bis %@</translation>
     </message>
@@ -3606,7 +3606,7 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         <translation>Verlauf gelöscht, aber Spuren davon können in der Datei bleiben: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Tick.cpp" line="75"/>
+        <location filename="../../Store/Tick.cpp" line="82"/>
         <source>Process %@</source>
         <translation>Prozess %@</translation>
     </message>
@@ -3677,27 +3677,27 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         <translation>Diese Zeitspanne benennen</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="102"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="103"/>
         <source>CPU peak</source>
         <translation>CPU-Spitze</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="103"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="104"/>
         <source>CPU average</source>
         <translation>CPU-Schnitt</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="104"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="105"/>
         <source>Energy used</source>
         <translation>Energieverbrauch</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="112"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="113"/>
         <source>CPU usage during this stretch</source>
         <translation>CPU-Auslastung in dieser Zeitspanne</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="121"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="122"/>
         <source>Who used the most</source>
         <translation>Wer am meisten genutzt hat</translation>
     </message>
@@ -3707,18 +3707,18 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         <translation>Andere Markierungen an dem Tag</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="157"/>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="161"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="155"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="159"/>
         <source>Delete this mark</source>
         <translation>Diese Markierung löschen</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="160"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="158"/>
         <source>Delete this mark?</source>
         <translation>Diese Markierung löschen?</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="161"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="159"/>
         <source>This can&apos;t be undone.</source>
         <translation>Das lässt sich nicht rückgängig machen.</translation>
     </message>
@@ -3947,17 +3947,17 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::TopBar</name>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="38"/>
+        <location filename="../../Window/TopBar.cpp" line="37"/>
         <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
         <translation>Rückblick: die letzten 60 Sekunden noch einmal ansehen (Strg+Alt+E)</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="39"/>
+        <location filename="../../Window/TopBar.cpp" line="38"/>
         <source>What just happened</source>
         <translation>Rückblick</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="40"/>
+        <location filename="../../Window/TopBar.cpp" line="39"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -4017,62 +4017,62 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::WakeKind</name>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="43"/>
+        <location filename="../../History/WakeKind.cpp" line="38"/>
         <source>Scheduled background maintenance</source>
         <translation>Geplante Wartung im Hintergrund</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="44"/>
+        <location filename="../../History/WakeKind.cpp" line="39"/>
         <source>Woken by the network</source>
         <translation>Vom Netzwerk geweckt</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="45"/>
+        <location filename="../../History/WakeKind.cpp" line="40"/>
         <source>Woken by a USB or Bluetooth device</source>
         <translation>Von einem USB- oder Bluetooth-Gerät geweckt</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="46"/>
+        <location filename="../../History/WakeKind.cpp" line="41"/>
         <source>Power adapter plugged in or unplugged</source>
         <translation>Netzteil ein- oder ausgesteckt</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="47"/>
+        <location filename="../../History/WakeKind.cpp" line="42"/>
         <source>Lid opened or a key pressed</source>
         <translation>Deckel geöffnet oder Taste gedrückt</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="50"/>
+        <location filename="../../History/WakeKind.cpp" line="45"/>
         <source>Woken by the system</source>
         <translation>Vom System geweckt</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="56"/>
+        <location filename="../../History/WakeKind.cpp" line="51"/>
         <source>A timer set to wake the computer (an RTC alarm, such as a systemd timer with WakeSystem=true) woke it for a moment. “systemctl list-timers” lists the timers; turning off the one that wakes it stops this.</source>
         <translation>Ein Timer zum Wecken des Computers (ein RTC-Alarm, etwa ein systemd-Timer mit WakeSystem=true) hat ihn kurz geweckt. „systemctl list-timers“ listet die Timer auf; schalte den weckenden ab, dann hört das auf.</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="60"/>
+        <location filename="../../History/WakeKind.cpp" line="55"/>
         <source>Something on the network kept waking the computer (wake-on-LAN or wake-on-WLAN). Turning wake-on-LAN off for the network card, with “ethtool -s &lt;interface&gt; wol d” or in the firmware settings, stops this.</source>
         <translation>Etwas im Netzwerk hat den Computer immer wieder geweckt (Wake-on-LAN oder Wake-on-WLAN). Schalte Wake-on-LAN für die Netzwerkkarte ab, mit „ethtool -s &lt;interface&gt; wol d“ oder in den Firmware-Einstellungen, dann hört das auf.</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="64"/>
+        <location filename="../../History/WakeKind.cpp" line="59"/>
         <source>A connected USB or Bluetooth device woke the computer. Unplugging it, or turning the device off overnight, stops this.</source>
         <translation>Ein angeschlossenes USB- oder Bluetooth-Gerät hat den Computer geweckt. Trenne es oder schalte das Gerät über Nacht aus, dann hört das auf.</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="67"/>
+        <location filename="../../History/WakeKind.cpp" line="62"/>
         <source>Plugging in or unplugging the power adapter wakes the computer for a moment. That is normal.</source>
         <translation>Das Ein- oder Ausstecken des Netzteils weckt den Computer kurz. Das ist normal.</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="69"/>
+        <location filename="../../History/WakeKind.cpp" line="64"/>
         <source>Opening the lid or pressing a key wakes the computer. That is normal.</source>
         <translation>Das Öffnen des Deckels oder ein Tastendruck weckt den Computer. Das ist normal.</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="72"/>
+        <location filename="../../History/WakeKind.cpp" line="67"/>
         <source>These wakes came from the firmware or the kernel. The kernel log (“journalctl -k”) and /proc/acpi/wakeup tell which device may be waking the computer.</source>
         <translation>Diese Aufwachvorgänge kamen von der Firmware oder dem Kernel. Das Kernel-Protokoll („journalctl -k“) und /proc/acpi/wakeup zeigen, welches Gerät den Computer wecken könnte.</translation>
     </message>
@@ -4080,7 +4080,7 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::WakeRow</name>
     <message>
-        <location filename="../../Pages/Energy/WakeRow.cpp" line="57"/>
+        <location filename="../../Pages/Energy/WakeRow.cpp" line="56"/>
         <source>Details</source>
         <translation>Details</translation>
     </message>

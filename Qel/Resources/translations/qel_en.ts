@@ -59,6 +59,14 @@
             <numerusform>%n days collected. After 3 days the ring shows a reference line.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
+        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
+        <translation>
+            <numerusform>Qel noticed %n thing today. Click a dot outside the ring to see what happened.</numerusform>
+            <numerusform>Qel noticed %n things today. Click a dot outside the ring to see what happened.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qel::ActionBar</name>
@@ -101,14 +109,6 @@
 <context>
     <name>qel::DayState</name>
     <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
-        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
-        <translation>
-            <numerusform>Qel noticed %n thing today. Click a dot outside the ring to see what happened.</numerusform>
-            <numerusform>Qel noticed %n things today. Click a dot outside the ring to see what happened.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <location filename="../../Store/Parts/UsualLoad.cpp" line="50"/>
         <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
         <translation>
@@ -150,7 +150,7 @@
 <context>
     <name>qel::MenuPanel</name>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="440"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="481"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n app online</numerusform>

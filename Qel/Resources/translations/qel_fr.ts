@@ -20,17 +20,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="129"/>
+        <location filename="../../MenuBar/HotKey.cpp" line="124"/>
         <source>Ctrl+Alt+E</source>
         <translation>Ctrl+Alt+E</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="132"/>
+        <location filename="../../MenuBar/HotKey.cpp" line="127"/>
         <source>Ctrl+Alt+E is taken by another program. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
         <translation>Ctrl+Alt+E est déjà utilisé par un autre programme. Associez plutôt la commande qel --replay à une touche dans les paramètres du clavier de votre bureau.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="136"/>
+        <location filename="../../MenuBar/HotKey.cpp" line="131"/>
         <source>This desktop doesn&apos;t let Qel listen for Ctrl+Alt+E. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
         <translation>Ce bureau ne permet pas à Qel d&apos;écouter Ctrl+Alt+E. Associez plutôt la commande qel --replay à une touche dans les paramètres du clavier de votre bureau.</translation>
     </message>
@@ -1115,6 +1115,80 @@
         <source>View</source>
         <translation>Afficher</translation>
     </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="65"/>
+        <source>CPU is very busy</source>
+        <translation>Le CPU est très occupé</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="65"/>
+        <source>%@ is using %@%. The fans may spin up.</source>
+        <translation>%@ utilise %@ %. Les ventilateurs risquent d&apos;accélérer.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <source>Computer is running hot</source>
+        <translation>L&apos;ordinateur chauffe</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
+        <translation>Le système ralentit déjà pour refroidir. Arrêtez d&apos;abord l&apos;application la plus gourmande.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
+        <source>Memory is getting tight</source>
+        <translation>La mémoire commence à manquer</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
+        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
+        <translation>Le système compresse la mémoire. Quitter les applications inutilisées aidera.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <source>A bit busy</source>
+        <translation>Un peu occupé</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <source>Mostly %@, at %@% CPU</source>
+        <translation>Surtout %@, à %@&#xa0;% de CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <source>Busier than usual</source>
+        <translation>Plus occupé que d&apos;habitude</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
+        <translation>Sur ces 10 minutes, l&apos;utilisation du CPU est %@× l&apos;habituelle à cette heure, surtout à cause de %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="78"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
+        <source>All calm</source>
+        <translation>Tout est calme</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
+        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
+        <translation>
+            <numerusform>Qel a relevé %n élément aujourd&apos;hui. Cliquez sur un point autour de l&apos;anneau pour voir ce qui s&apos;est passé.</numerusform>
+            <numerusform>Qel a relevé %n éléments aujourd&apos;hui. Cliquez sur un point autour de l&apos;anneau pour voir ce qui s&apos;est passé.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
+        <source>Drag the ring on the left to look back at the load at any time today.</source>
+        <translation>Faites glisser l&apos;anneau à gauche pour revoir la charge à tout moment de la journée.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
+        <source>a process</source>
+        <translation>un processus</translation>
+    </message>
 </context>
 <context>
     <name>qel::ActionBar</name>
@@ -1420,103 +1494,29 @@
         <translation>il y a %@ s</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="22"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="23"/>
         <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
         <translation>Le CPU a été en moyenne à %@ sur ces 10 minutes, avec un pic à %@.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="25"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="26"/>
         <source> The top process at the time was %@ (%@%).</source>
         <translation> Le processus principal à ce moment-là était %@ (%@&#xa0;%).</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="26"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="27"/>
         <source>CPU busy</source>
         <translation>CPU occupé</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="30"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
         <source>Memory is tight</source>
         <translation>La mémoire manque</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="32"/>
         <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
         <translation>La pression mémoire a été en moyenne de %@&#xa0;% sur ces 10 minutes, avec %@ utilisés.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="58"/>
-        <source>a process</source>
-        <translation>un processus</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="61"/>
-        <source>CPU is very busy</source>
-        <translation>Le CPU est très occupé</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="61"/>
-        <source>%@ is using %@%. The fans may spin up.</source>
-        <translation>%@ utilise %@ %. Les ventilateurs risquent d&apos;accélérer.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="63"/>
-        <source>Computer is running hot</source>
-        <translation>L&apos;ordinateur chauffe</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="64"/>
-        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
-        <translation>Le système ralentit déjà pour refroidir. Arrêtez d&apos;abord l&apos;application la plus gourmande.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
-        <source>Memory is getting tight</source>
-        <translation>La mémoire commence à manquer</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
-        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
-        <translation>Le système compresse la mémoire. Quitter les applications inutilisées aidera.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
-        <source>A bit busy</source>
-        <translation>Un peu occupé</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
-        <source>Mostly %@, at %@% CPU</source>
-        <translation>Surtout %@, à %@&#xa0;% de CPU</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
-        <source>Busier than usual</source>
-        <translation>Plus occupé que d&apos;habitude</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
-        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
-        <translation>Sur ces 10 minutes, l&apos;utilisation du CPU est %@× l&apos;habituelle à cette heure, surtout à cause de %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
-        <source>All calm</source>
-        <translation>Tout est calme</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
-        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
-        <translation>
-            <numerusform>Qel a relevé %n élément aujourd&apos;hui. Cliquez sur un point autour de l&apos;anneau pour voir ce qui s&apos;est passé.</numerusform>
-            <numerusform>Qel a relevé %n éléments aujourd&apos;hui. Cliquez sur un point autour de l&apos;anneau pour voir ce qui s&apos;est passé.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
-        <source>Drag the ring on the left to look back at the load at any time today.</source>
-        <translation>Faites glisser l&apos;anneau à gauche pour revoir la charge à tout moment de la journée.</translation>
     </message>
     <message numerus="yes">
         <location filename="../../Store/Parts/UsualLoad.cpp" line="50"/>
@@ -1791,47 +1791,47 @@ L&apos;anneau intérieur montre les 60 dernières secondes d&apos;activité : le
 <context>
     <name>qel::EnergyRing</name>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="34"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="36"/>
         <source>Energy over the last 60 seconds</source>
         <translation>Énergie sur les 60 dernières secondes</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="43"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="45"/>
         <source>%.1f watts</source>
         <translation>%.1f watts</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="123"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="128"/>
         <source>Now</source>
         <translation>Maintenant</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="123"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="128"/>
         <source>45 s ago</source>
         <translation>il y a 45 s</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="123"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="128"/>
         <source>30 s ago</source>
         <translation>il y a 30 s</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="123"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="128"/>
         <source>15 s ago</source>
         <translation>il y a 15 s</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="139"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="159"/>
         <source>Battery %@%</source>
         <translation>Batterie %@&#xa0;%</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="140"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="160"/>
         <source>On AC power</source>
         <translation>Sur secteur</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="141"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="161"/>
         <source>Right now</source>
         <translation>En ce moment</translation>
     </message>
@@ -2001,37 +2001,37 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>État thermique</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
         <source>Likely GPU users</source>
         <translation>Utilisateurs probables du GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
         <source>Apps with the GPU open, by energy</source>
         <translation>Applications utilisant le GPU, par énergie</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="156"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="155"/>
         <source>Last 60 seconds</source>
         <translation>60 dernières secondes</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="156"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="155"/>
         <source>Overall usage</source>
         <translation>Utilisation globale</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="187"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="181"/>
         <source>Unified memory</source>
         <translation>Mémoire unifiée</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="187"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="181"/>
         <source>GPU and CPU share %@</source>
         <translation>GPU et CPU partagent %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="194"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="188"/>
         <source>The GPU is using %@, other apps %@, with %@ left.</source>
         <translation>Le GPU utilise %@, les autres applications %@, et il reste %@.</translation>
     </message>
@@ -2162,22 +2162,22 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Appuyez sur Ctrl+Alt+E à tout moment pour revoir les 60 dernières secondes.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="74"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="73"/>
         <source>60 s ago</source>
         <translation>il y a 60 s</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="78"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="77"/>
         <source>Pressed at %@</source>
         <translation>Appuyé à %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="127"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="126"/>
         <source>View</source>
         <translation>Afficher</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="129"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="128"/>
         <source>Ended</source>
         <translation>Terminé</translation>
     </message>
@@ -2392,22 +2392,22 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="273"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="304"/>
         <source>Show panel</source>
         <translation>Afficher le panneau</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="274"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="305"/>
         <source>Open Qel</source>
         <translation>Ouvrir Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="275"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="306"/>
         <source>What just happened</source>
         <translation>Rétrospective</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="353"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="384"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>Qel continue de tourner quand sa fenêtre est fermée et attend d&apos;habitude dans la zone de notification. Ce bureau n&apos;en a pas, la fenêtre a donc été réduite. Pour arrêter Qel, choisissez Quitter (Ctrl+Q).</translation>
     </message>
@@ -2415,7 +2415,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::MenuBarPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuBarPanel.cpp" line="39"/>
+        <location filename="../../MenuBar/MenuBarPanel.cpp" line="51"/>
         <source>Qel panel</source>
         <translation>Panneau Qel</translation>
     </message>
@@ -2431,129 +2431,129 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="121"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="122"/>
         <source>Today</source>
         <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="155"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="156"/>
         <source>Top processes</source>
         <translation>Processus principaux</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="156"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="157"/>
         <source>Hover to quit</source>
         <translation>Survoler pour quitter</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="123"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="124"/>
         <source>Network</source>
         <translation>Réseau</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="124"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="125"/>
         <source>Bluetooth devices</source>
         <translation>Appareils Bluetooth</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="274"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="315"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>Faites défiler horizontalement pour voir plus d&apos;appareils.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="279"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="320"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
         <source>Not connected</source>
         <translation>Non connecté</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="293"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="334"/>
         <source>Quiet mode</source>
         <translation>Mode discret</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="294"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="335"/>
         <source>Keep awake</source>
         <translation>Maintenir éveillé</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="295"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="336"/>
         <source>Pause alerts</source>
         <translation>Suspendre les alertes</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="321"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="362"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="323"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="364"/>
         <source>What just happened</source>
         <translation>Rétrospective</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="325"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="366"/>
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="327"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="368"/>
         <source>Open Qel</source>
         <translation>Ouvrir Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="210"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="401"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="251"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="442"/>
         <source>Load %.2f</source>
         <translation>Charge %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="215"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="256"/>
         <source>Measured</source>
         <translation>Mesurée</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="215"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="256"/>
         <source>Process sum</source>
         <translation>Somme des processus</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="410"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
         <source>Thermal</source>
         <translation>Thermique</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="410"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
         <source>System thermal state</source>
         <translation>État thermique du système</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="411"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="452"/>
         <source>Battery</source>
         <translation>Batterie</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="414"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="414"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
         <source>Memory %@</source>
         <translation>Mémoire %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="416"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="457"/>
         <source>Disk free</source>
         <translation>Disque libre</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="417"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="458"/>
         <source>%@ total</source>
         <translation>%@ au total</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="440"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="481"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n application en ligne</numerusform>
@@ -2561,17 +2561,17 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="442"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="483"/>
         <source>Per-app traffic unavailable</source>
         <translation>Trafic par application indisponible</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="447"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="488"/>
         <source>Local %@</source>
         <translation>Local %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
         <source>No local address</source>
         <translation>Pas d&apos;adresse locale</translation>
     </message>
@@ -2943,68 +2943,68 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Profil</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="363"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="356"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="208"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
         <source>Memory</source>
         <translation>Mémoire</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="211"/>
         <source>Disk I/O</source>
         <translation>E/S disque</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
         <source>Network</source>
         <translation>Réseau</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="217"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="216"/>
         <source>CPU, since this panel opened</source>
         <translation>CPU, depuis l&apos;ouverture de ce panneau</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="240"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="239"/>
         <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
         <translation>C&apos;est un processus système&#xa0;: un thread noyau ou un service exécuté par un autre utilisateur, comme root. Le terminer pourrait figer ou redémarrer le système, Qel ne propose donc pas de le faire. Une forte utilisation retombe en général en quelques minutes.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="248"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="246"/>
         <source>Quitting closes %@. Unsaved changes may be lost.</source>
         <translation>Quitter ferme %@. Les modifications non enregistrées peuvent être perdues.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="250"/>
         <source>End %@</source>
         <translation>Terminer %@</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
-        <location filename="../../Processes/ProcessDetail.cpp" line="265"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="262"/>
         <source>Force Quit</source>
         <translation>Forcer à quitter</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="264"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="261"/>
         <source>Force quit %@?</source>
         <translation>Forcer %@ à quitter&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="265"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="262"/>
         <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
         <translation>Il s&apos;arrête aussitôt, sans pouvoir enregistrer. Les modifications non enregistrées sont perdues.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="354"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="347"/>
         <source>This process has ended</source>
         <translation>Ce processus s&apos;est terminé</translation>
     </message>
@@ -3012,12 +3012,12 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::ProcessNoteView</name>
     <message>
-        <location filename="../../Processes/ProcessNoteView.cpp" line="34"/>
+        <location filename="../../Processes/ProcessNoteView.cpp" line="37"/>
         <source>What is this</source>
         <translation>Qu&apos;est-ce que c&apos;est</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessNoteView.cpp" line="44"/>
+        <location filename="../../Processes/ProcessNoteView.cpp" line="47"/>
         <source>Look up this process online</source>
         <translation>Rechercher ce processus en ligne</translation>
     </message>
@@ -3025,7 +3025,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::ProcessState</name>
     <message>
-        <location filename="../../Store/Parts/ProcessState.cpp" line="67"/>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="68"/>
         <source>Process %@</source>
         <translation>Processus %@</translation>
     </message>
@@ -3452,12 +3452,12 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Voir le rapport de veille</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/SleepNote.cpp" line="62"/>
+        <location filename="../../Sheets/Reports/SleepNote.cpp" line="59"/>
         <source>%@  %@</source>
         <translation>%@  %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/SleepNote.cpp" line="68"/>
+        <location filename="../../Sheets/Reports/SleepNote.cpp" line="65"/>
         <source>Asleep from %@ to %@</source>
         <translation>En veille de %@ à %@</translation>
     </message>
@@ -3606,7 +3606,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Historique effacé, mais des traces peuvent subsister dans le fichier&#xa0;: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Tick.cpp" line="75"/>
+        <location filename="../../Store/Tick.cpp" line="82"/>
         <source>Process %@</source>
         <translation>Processus %@</translation>
     </message>
@@ -3677,27 +3677,27 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Nommer cette période</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="102"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="103"/>
         <source>CPU peak</source>
         <translation>Pic CPU</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="103"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="104"/>
         <source>CPU average</source>
         <translation>CPU moyen</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="104"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="105"/>
         <source>Energy used</source>
         <translation>Énergie utilisée</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="112"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="113"/>
         <source>CPU usage during this stretch</source>
         <translation>Utilisation du CPU pendant cette période</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="121"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="122"/>
         <source>Who used the most</source>
         <translation>Qui a le plus consommé</translation>
     </message>
@@ -3707,18 +3707,18 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Autres repères ce jour-là</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="157"/>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="161"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="155"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="159"/>
         <source>Delete this mark</source>
         <translation>Supprimer ce repère</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="160"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="158"/>
         <source>Delete this mark?</source>
         <translation>Supprimer ce repère&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="161"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="159"/>
         <source>This can&apos;t be undone.</source>
         <translation>C&apos;est irréversible.</translation>
     </message>
@@ -3947,17 +3947,17 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::TopBar</name>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="38"/>
+        <location filename="../../Window/TopBar.cpp" line="37"/>
         <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
         <translation>Rétrospective : revoir les 60 dernières secondes (Ctrl+Alt+E)</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="39"/>
+        <location filename="../../Window/TopBar.cpp" line="38"/>
         <source>What just happened</source>
         <translation>Rétrospective</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="40"/>
+        <location filename="../../Window/TopBar.cpp" line="39"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -4017,62 +4017,62 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::WakeKind</name>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="43"/>
+        <location filename="../../History/WakeKind.cpp" line="38"/>
         <source>Scheduled background maintenance</source>
         <translation>Maintenance planifiée en arrière-plan</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="44"/>
+        <location filename="../../History/WakeKind.cpp" line="39"/>
         <source>Woken by the network</source>
         <translation>Réveillé par le réseau</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="45"/>
+        <location filename="../../History/WakeKind.cpp" line="40"/>
         <source>Woken by a USB or Bluetooth device</source>
         <translation>Réveillé par un appareil USB ou Bluetooth</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="46"/>
+        <location filename="../../History/WakeKind.cpp" line="41"/>
         <source>Power adapter plugged in or unplugged</source>
         <translation>Adaptateur secteur branché ou débranché</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="47"/>
+        <location filename="../../History/WakeKind.cpp" line="42"/>
         <source>Lid opened or a key pressed</source>
         <translation>Capot ouvert ou touche pressée</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="50"/>
+        <location filename="../../History/WakeKind.cpp" line="45"/>
         <source>Woken by the system</source>
         <translation>Réveillé par le système</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="56"/>
+        <location filename="../../History/WakeKind.cpp" line="51"/>
         <source>A timer set to wake the computer (an RTC alarm, such as a systemd timer with WakeSystem=true) woke it for a moment. “systemctl list-timers” lists the timers; turning off the one that wakes it stops this.</source>
         <translation>Un minuteur réglé pour réveiller l&apos;ordinateur (une alarme RTC, comme un minuteur systemd avec WakeSystem=true) l&apos;a réveillé un instant. «&#xa0;systemctl list-timers&#xa0;» liste les minuteurs&#xa0;; désactiver celui qui le réveille y met fin.</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="60"/>
+        <location filename="../../History/WakeKind.cpp" line="55"/>
         <source>Something on the network kept waking the computer (wake-on-LAN or wake-on-WLAN). Turning wake-on-LAN off for the network card, with “ethtool -s &lt;interface&gt; wol d” or in the firmware settings, stops this.</source>
         <translation>Quelque chose sur le réseau a réveillé l&apos;ordinateur à plusieurs reprises (wake-on-LAN ou wake-on-WLAN). Désactiver le wake-on-LAN de la carte réseau, avec «&#xa0;ethtool -s &lt;interface&gt; wol d&#xa0;» ou dans les paramètres du firmware, y met fin.</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="64"/>
+        <location filename="../../History/WakeKind.cpp" line="59"/>
         <source>A connected USB or Bluetooth device woke the computer. Unplugging it, or turning the device off overnight, stops this.</source>
         <translation>Un appareil USB ou Bluetooth connecté a réveillé l&apos;ordinateur. Le débrancher, ou l&apos;éteindre pour la nuit, y met fin.</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="67"/>
+        <location filename="../../History/WakeKind.cpp" line="62"/>
         <source>Plugging in or unplugging the power adapter wakes the computer for a moment. That is normal.</source>
         <translation>Brancher ou débrancher l&apos;adaptateur secteur réveille l&apos;ordinateur un instant. C&apos;est normal.</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="69"/>
+        <location filename="../../History/WakeKind.cpp" line="64"/>
         <source>Opening the lid or pressing a key wakes the computer. That is normal.</source>
         <translation>Ouvrir le capot ou appuyer sur une touche réveille l&apos;ordinateur. C&apos;est normal.</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="72"/>
+        <location filename="../../History/WakeKind.cpp" line="67"/>
         <source>These wakes came from the firmware or the kernel. The kernel log (“journalctl -k”) and /proc/acpi/wakeup tell which device may be waking the computer.</source>
         <translation>Ces réveils viennent du firmware ou du noyau. Le journal du noyau («&#xa0;journalctl -k&#xa0;») et /proc/acpi/wakeup indiquent quel appareil peut réveiller l&apos;ordinateur.</translation>
     </message>
@@ -4080,7 +4080,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::WakeRow</name>
     <message>
-        <location filename="../../Pages/Energy/WakeRow.cpp" line="57"/>
+        <location filename="../../Pages/Energy/WakeRow.cpp" line="56"/>
         <source>Details</source>
         <translation>Détails</translation>
     </message>

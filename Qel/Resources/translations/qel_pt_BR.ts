@@ -20,17 +20,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="129"/>
+        <location filename="../../MenuBar/HotKey.cpp" line="124"/>
         <source>Ctrl+Alt+E</source>
         <translation>Ctrl+Alt+E</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="132"/>
+        <location filename="../../MenuBar/HotKey.cpp" line="127"/>
         <source>Ctrl+Alt+E is taken by another program. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
         <translation>Ctrl+Alt+E já está em uso por outro programa. Em vez disso, associe o comando qel --replay a uma tecla nas configurações de teclado da sua área de trabalho.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="136"/>
+        <location filename="../../MenuBar/HotKey.cpp" line="131"/>
         <source>This desktop doesn&apos;t let Qel listen for Ctrl+Alt+E. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
         <translation>Esta área de trabalho não deixa o Qel escutar Ctrl+Alt+E. Em vez disso, associe o comando qel --replay a uma tecla nas configurações de teclado da sua área de trabalho.</translation>
     </message>
@@ -1115,6 +1115,80 @@
         <source>View</source>
         <translation>Ver</translation>
     </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="65"/>
+        <source>CPU is very busy</source>
+        <translation>CPU muito ocupada</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="65"/>
+        <source>%@ is using %@%. The fans may spin up.</source>
+        <translation>%@ está usando %@%. As ventoinhas podem acelerar.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <source>Computer is running hot</source>
+        <translation>O computador está esquentando</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
+        <translation>O sistema já está desacelerando para esfriar. Pare primeiro o app que mais consome energia.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
+        <source>Memory is getting tight</source>
+        <translation>A memória está ficando apertada</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
+        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
+        <translation>O sistema está comprimindo memória. Fechar apps que você não está usando vai ajudar.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <source>A bit busy</source>
+        <translation>Um pouco ocupado</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <source>Mostly %@, at %@% CPU</source>
+        <translation>Principalmente %@, com %@% de CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <source>Busier than usual</source>
+        <translation>Mais ocupado que o normal</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
+        <translation>O uso da CPU nestes 10 minutos é %@× o habitual para esta hora do dia, principalmente por causa de %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="78"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
+        <source>All calm</source>
+        <translation>Tudo calmo</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
+        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
+        <translation>
+            <numerusform>O Qel notou %n coisa hoje. Clique em um ponto fora do anel para ver o que aconteceu.</numerusform>
+            <numerusform>O Qel notou %n coisas hoje. Clique em um ponto fora do anel para ver o que aconteceu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
+        <source>Drag the ring on the left to look back at the load at any time today.</source>
+        <translation>Arraste o anel à esquerda para rever a carga em qualquer momento de hoje.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
+        <source>a process</source>
+        <translation>um processo</translation>
+    </message>
 </context>
 <context>
     <name>qel::ActionBar</name>
@@ -1420,103 +1494,29 @@
         <translation>há %@ s</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="22"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="23"/>
         <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
         <translation>A CPU teve média de %@ nestes 10 minutos e pico de %@.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="25"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="26"/>
         <source> The top process at the time was %@ (%@%).</source>
         <translation> O processo que mais usava na hora era %@ (%@%).</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="26"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="27"/>
         <source>CPU busy</source>
         <translation>CPU ocupada</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="30"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
         <source>Memory is tight</source>
         <translation>Memória apertada</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="32"/>
         <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
         <translation>A pressão de memória teve média de %@% nestes 10 minutos, com %@ em uso.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="58"/>
-        <source>a process</source>
-        <translation>um processo</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="61"/>
-        <source>CPU is very busy</source>
-        <translation>CPU muito ocupada</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="61"/>
-        <source>%@ is using %@%. The fans may spin up.</source>
-        <translation>%@ está usando %@%. As ventoinhas podem acelerar.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="63"/>
-        <source>Computer is running hot</source>
-        <translation>O computador está esquentando</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="64"/>
-        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
-        <translation>O sistema já está desacelerando para esfriar. Pare primeiro o app que mais consome energia.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
-        <source>Memory is getting tight</source>
-        <translation>A memória está ficando apertada</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
-        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
-        <translation>O sistema está comprimindo memória. Fechar apps que você não está usando vai ajudar.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
-        <source>A bit busy</source>
-        <translation>Um pouco ocupado</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
-        <source>Mostly %@, at %@% CPU</source>
-        <translation>Principalmente %@, com %@% de CPU</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
-        <source>Busier than usual</source>
-        <translation>Mais ocupado que o normal</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
-        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
-        <translation>O uso da CPU nestes 10 minutos é %@× o habitual para esta hora do dia, principalmente por causa de %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
-        <source>All calm</source>
-        <translation>Tudo calmo</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
-        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
-        <translation>
-            <numerusform>O Qel notou %n coisa hoje. Clique em um ponto fora do anel para ver o que aconteceu.</numerusform>
-            <numerusform>O Qel notou %n coisas hoje. Clique em um ponto fora do anel para ver o que aconteceu.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
-        <source>Drag the ring on the left to look back at the load at any time today.</source>
-        <translation>Arraste o anel à esquerda para rever a carga em qualquer momento de hoje.</translation>
     </message>
     <message numerus="yes">
         <location filename="../../Store/Parts/UsualLoad.cpp" line="50"/>
@@ -1791,47 +1791,47 @@ O anel interno são os últimos 60 segundos de atividade: leituras crescem para 
 <context>
     <name>qel::EnergyRing</name>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="34"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="36"/>
         <source>Energy over the last 60 seconds</source>
         <translation>Energia nos últimos 60 segundos</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="43"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="45"/>
         <source>%.1f watts</source>
         <translation>%.1f watts</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="123"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="128"/>
         <source>Now</source>
         <translation>Agora</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="123"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="128"/>
         <source>45 s ago</source>
         <translation>há 45 s</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="123"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="128"/>
         <source>30 s ago</source>
         <translation>há 30 s</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="123"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="128"/>
         <source>15 s ago</source>
         <translation>há 15 s</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="139"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="159"/>
         <source>Battery %@%</source>
         <translation>Bateria %@%</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="140"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="160"/>
         <source>On AC power</source>
         <translation>Na tomada</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="141"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="161"/>
         <source>Right now</source>
         <translation>Agora mesmo</translation>
     </message>
@@ -2001,37 +2001,37 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
         <translation>Estado térmico</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
         <source>Likely GPU users</source>
         <translation>Prováveis usuários da GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
         <source>Apps with the GPU open, by energy</source>
         <translation>Apps usando a GPU, por energia</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="156"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="155"/>
         <source>Last 60 seconds</source>
         <translation>Últimos 60 segundos</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="156"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="155"/>
         <source>Overall usage</source>
         <translation>Uso geral</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="187"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="181"/>
         <source>Unified memory</source>
         <translation>Memória unificada</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="187"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="181"/>
         <source>GPU and CPU share %@</source>
         <translation>GPU e CPU compartilham %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="194"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="188"/>
         <source>The GPU is using %@, other apps %@, with %@ left.</source>
         <translation>A GPU está usando %@, outros apps %@, com %@ livres.</translation>
     </message>
@@ -2162,22 +2162,22 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
         <translation>Pressione Ctrl+Alt+E a qualquer momento para rever os últimos 60 segundos.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="74"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="73"/>
         <source>60 s ago</source>
         <translation>há 60 s</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="78"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="77"/>
         <source>Pressed at %@</source>
         <translation>Pressionado às %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="127"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="126"/>
         <source>View</source>
         <translation>Ver</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="129"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="128"/>
         <source>Ended</source>
         <translation>Encerrado</translation>
     </message>
@@ -2392,22 +2392,22 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="273"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="304"/>
         <source>Show panel</source>
         <translation>Mostrar painel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="274"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="305"/>
         <source>Open Qel</source>
         <translation>Abrir o Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="275"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="306"/>
         <source>What just happened</source>
         <translation>O que houve</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="353"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="384"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>O Qel continua rodando enquanto a janela está fechada e normalmente espera na bandeja. Esta área de trabalho não tem bandeja, então a janela foi minimizada. Para encerrar o Qel, escolha Sair (Ctrl+Q).</translation>
     </message>
@@ -2415,7 +2415,7 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::MenuBarPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuBarPanel.cpp" line="39"/>
+        <location filename="../../MenuBar/MenuBarPanel.cpp" line="51"/>
         <source>Qel panel</source>
         <translation>Painel do Qel</translation>
     </message>
@@ -2431,129 +2431,129 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="121"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="122"/>
         <source>Today</source>
         <translation>Hoje</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="155"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="156"/>
         <source>Top processes</source>
         <translation>Processos principais</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="156"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="157"/>
         <source>Hover to quit</source>
         <translation>Passe o mouse para encerrar</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="123"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="124"/>
         <source>Network</source>
         <translation>Rede</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="124"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="125"/>
         <source>Bluetooth devices</source>
         <translation>Dispositivos Bluetooth</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="274"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="315"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>Role na horizontal para ver mais dispositivos.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="279"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="320"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
         <source>Not connected</source>
         <translation>Não conectado</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="293"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="334"/>
         <source>Quiet mode</source>
         <translation>Modo silencioso</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="294"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="335"/>
         <source>Keep awake</source>
         <translation>Manter acordado</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="295"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="336"/>
         <source>Pause alerts</source>
         <translation>Pausar alertas</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="321"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="362"/>
         <source>Settings</source>
         <translation>Configurações</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="323"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="364"/>
         <source>What just happened</source>
         <translation>O que houve</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="325"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="366"/>
         <source>Quit</source>
         <translation>Sair</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="327"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="368"/>
         <source>Open Qel</source>
         <translation>Abrir o Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="210"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="401"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="251"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="442"/>
         <source>Load %.2f</source>
         <translation>Carga %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="215"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="256"/>
         <source>Measured</source>
         <translation>Medido</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="215"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="256"/>
         <source>Process sum</source>
         <translation>Soma dos processos</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="410"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
         <source>Thermal</source>
         <translation>Térmico</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="410"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
         <source>System thermal state</source>
         <translation>Estado térmico do sistema</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="411"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="452"/>
         <source>Battery</source>
         <translation>Bateria</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="414"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="414"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
         <source>Memory %@</source>
         <translation>Memória %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="416"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="457"/>
         <source>Disk free</source>
         <translation>Livre no disco</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="417"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="458"/>
         <source>%@ total</source>
         <translation>Total: %@</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="440"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="481"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n app online</numerusform>
@@ -2561,17 +2561,17 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="442"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="483"/>
         <source>Per-app traffic unavailable</source>
         <translation>Tráfego por app indisponível</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="447"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="488"/>
         <source>Local %@</source>
         <translation>Local %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
         <source>No local address</source>
         <translation>Sem endereço local</translation>
     </message>
@@ -2943,68 +2943,68 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
         <translation>Perfil</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="363"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="356"/>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="208"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
         <source>Memory</source>
         <translation>Memória</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="211"/>
         <source>Disk I/O</source>
         <translation>E/S de disco</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
         <source>Network</source>
         <translation>Rede</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="217"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="216"/>
         <source>CPU, since this panel opened</source>
         <translation>CPU, desde que este painel abriu</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="240"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="239"/>
         <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
         <translation>Este é um processo do sistema: uma thread do kernel ou um serviço executado por outro usuário, como o root. Encerrá-lo poderia travar ou reiniciar o sistema, então o Qel não oferece essa opção. O uso alto costuma cair em poucos minutos.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="248"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="246"/>
         <source>Quitting closes %@. Unsaved changes may be lost.</source>
         <translation>Encerrar fecha %@. Alterações não salvas podem ser perdidas.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="250"/>
         <source>End %@</source>
         <translation>Encerrar %@</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
-        <location filename="../../Processes/ProcessDetail.cpp" line="265"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="262"/>
         <source>Force Quit</source>
         <translation>Forçar encerramento</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="264"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="261"/>
         <source>Force quit %@?</source>
         <translation>Forçar encerramento de %@?</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="265"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="262"/>
         <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
         <translation>Ele para na hora, sem chance de salvar. Alterações não salvas serão perdidas.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="354"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="347"/>
         <source>This process has ended</source>
         <translation>Este processo terminou</translation>
     </message>
@@ -3012,12 +3012,12 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::ProcessNoteView</name>
     <message>
-        <location filename="../../Processes/ProcessNoteView.cpp" line="34"/>
+        <location filename="../../Processes/ProcessNoteView.cpp" line="37"/>
         <source>What is this</source>
         <translation>O que é isto</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessNoteView.cpp" line="44"/>
+        <location filename="../../Processes/ProcessNoteView.cpp" line="47"/>
         <source>Look up this process online</source>
         <translation>Pesquisar este processo na web</translation>
     </message>
@@ -3025,7 +3025,7 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::ProcessState</name>
     <message>
-        <location filename="../../Store/Parts/ProcessState.cpp" line="67"/>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="68"/>
         <source>Process %@</source>
         <translation>Processo %@</translation>
     </message>
@@ -3452,12 +3452,12 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
         <translation>Ver relatório de suspensão</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/SleepNote.cpp" line="62"/>
+        <location filename="../../Sheets/Reports/SleepNote.cpp" line="59"/>
         <source>%@  %@</source>
         <translation>%@  %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/SleepNote.cpp" line="68"/>
+        <location filename="../../Sheets/Reports/SleepNote.cpp" line="65"/>
         <source>Asleep from %@ to %@</source>
         <translation>Suspenso de %@ a %@</translation>
     </message>
@@ -3606,7 +3606,7 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
         <translation>Histórico apagado, mas vestígios dele podem continuar no arquivo: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Tick.cpp" line="75"/>
+        <location filename="../../Store/Tick.cpp" line="82"/>
         <source>Process %@</source>
         <translation>Processo %@</translation>
     </message>
@@ -3677,27 +3677,27 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
         <translation>Dê um nome a este intervalo</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="102"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="103"/>
         <source>CPU peak</source>
         <translation>Pico da CPU</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="103"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="104"/>
         <source>CPU average</source>
         <translation>Média da CPU</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="104"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="105"/>
         <source>Energy used</source>
         <translation>Energia usada</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="112"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="113"/>
         <source>CPU usage during this stretch</source>
         <translation>Uso da CPU neste intervalo</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="121"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="122"/>
         <source>Who used the most</source>
         <translation>Quem mais usou</translation>
     </message>
@@ -3707,18 +3707,18 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
         <translation>Outras marcações naquele dia</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="157"/>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="161"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="155"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="159"/>
         <source>Delete this mark</source>
         <translation>Excluir esta marcação</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="160"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="158"/>
         <source>Delete this mark?</source>
         <translation>Excluir esta marcação?</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="161"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="159"/>
         <source>This can&apos;t be undone.</source>
         <translation>Não é possível desfazer.</translation>
     </message>
@@ -3947,17 +3947,17 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::TopBar</name>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="38"/>
+        <location filename="../../Window/TopBar.cpp" line="37"/>
         <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
         <translation>O que houve: rever os últimos 60 segundos (Ctrl+Alt+E)</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="39"/>
+        <location filename="../../Window/TopBar.cpp" line="38"/>
         <source>What just happened</source>
         <translation>O que houve</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="40"/>
+        <location filename="../../Window/TopBar.cpp" line="39"/>
         <source>Settings</source>
         <translation>Configurações</translation>
     </message>
@@ -4017,62 +4017,62 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::WakeKind</name>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="43"/>
+        <location filename="../../History/WakeKind.cpp" line="38"/>
         <source>Scheduled background maintenance</source>
         <translation>Manutenção agendada em segundo plano</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="44"/>
+        <location filename="../../History/WakeKind.cpp" line="39"/>
         <source>Woken by the network</source>
         <translation>Acordado pela rede</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="45"/>
+        <location filename="../../History/WakeKind.cpp" line="40"/>
         <source>Woken by a USB or Bluetooth device</source>
         <translation>Acordado por um dispositivo USB ou Bluetooth</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="46"/>
+        <location filename="../../History/WakeKind.cpp" line="41"/>
         <source>Power adapter plugged in or unplugged</source>
         <translation>Adaptador de energia conectado ou desconectado</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="47"/>
+        <location filename="../../History/WakeKind.cpp" line="42"/>
         <source>Lid opened or a key pressed</source>
         <translation>Tampa aberta ou tecla pressionada</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="50"/>
+        <location filename="../../History/WakeKind.cpp" line="45"/>
         <source>Woken by the system</source>
         <translation>Acordado pelo sistema</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="56"/>
+        <location filename="../../History/WakeKind.cpp" line="51"/>
         <source>A timer set to wake the computer (an RTC alarm, such as a systemd timer with WakeSystem=true) woke it for a moment. “systemctl list-timers” lists the timers; turning off the one that wakes it stops this.</source>
         <translation>Um temporizador programado para acordar o computador (um alarme RTC, como um timer do systemd com WakeSystem=true) o acordou por um momento. “systemctl list-timers” lista os timers; desativar o que acorda o computador resolve isso.</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="60"/>
+        <location filename="../../History/WakeKind.cpp" line="55"/>
         <source>Something on the network kept waking the computer (wake-on-LAN or wake-on-WLAN). Turning wake-on-LAN off for the network card, with “ethtool -s &lt;interface&gt; wol d” or in the firmware settings, stops this.</source>
         <translation>Algo na rede ficou acordando o computador (wake-on-LAN ou wake-on-WLAN). Desativar o wake-on-LAN da placa de rede, com “ethtool -s &lt;interface&gt; wol d” ou nas configurações do firmware, resolve isso.</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="64"/>
+        <location filename="../../History/WakeKind.cpp" line="59"/>
         <source>A connected USB or Bluetooth device woke the computer. Unplugging it, or turning the device off overnight, stops this.</source>
         <translation>Um dispositivo USB ou Bluetooth conectado acordou o computador. Desconectá-lo, ou desligar o dispositivo durante a noite, resolve isso.</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="67"/>
+        <location filename="../../History/WakeKind.cpp" line="62"/>
         <source>Plugging in or unplugging the power adapter wakes the computer for a moment. That is normal.</source>
         <translation>Conectar ou desconectar o adaptador de energia acorda o computador por um momento. Isso é normal.</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="69"/>
+        <location filename="../../History/WakeKind.cpp" line="64"/>
         <source>Opening the lid or pressing a key wakes the computer. That is normal.</source>
         <translation>Abrir a tampa ou pressionar uma tecla acorda o computador. Isso é normal.</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="72"/>
+        <location filename="../../History/WakeKind.cpp" line="67"/>
         <source>These wakes came from the firmware or the kernel. The kernel log (“journalctl -k”) and /proc/acpi/wakeup tell which device may be waking the computer.</source>
         <translation>Estes despertares vieram do firmware ou do kernel. O log do kernel (“journalctl -k”) e /proc/acpi/wakeup indicam qual dispositivo pode estar acordando o computador.</translation>
     </message>
@@ -4080,7 +4080,7 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::WakeRow</name>
     <message>
-        <location filename="../../Pages/Energy/WakeRow.cpp" line="57"/>
+        <location filename="../../Pages/Energy/WakeRow.cpp" line="56"/>
         <source>Details</source>
         <translation>Detalhes</translation>
     </message>

@@ -22,17 +22,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="129"/>
+        <location filename="../../MenuBar/HotKey.cpp" line="124"/>
         <source>Ctrl+Alt+E</source>
         <translation>Ctrl+Alt+E</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="132"/>
+        <location filename="../../MenuBar/HotKey.cpp" line="127"/>
         <source>Ctrl+Alt+E is taken by another program. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
         <translation>Сочетание Ctrl+Alt+E занято другой программой. Назначьте команду qel --replay на клавишу в настройках клавиатуры вашего рабочего стола.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="136"/>
+        <location filename="../../MenuBar/HotKey.cpp" line="131"/>
         <source>This desktop doesn&apos;t let Qel listen for Ctrl+Alt+E. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
         <translation>Этот рабочий стол не позволяет Qel отслеживать Ctrl+Alt+E. Назначьте команду qel --replay на клавишу в настройках клавиатуры вашего рабочего стола.</translation>
     </message>
@@ -1122,6 +1122,81 @@
         <source>View</source>
         <translation>Открыть</translation>
     </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="65"/>
+        <source>CPU is very busy</source>
+        <translation>CPU сильно загружен</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="65"/>
+        <source>%@ is using %@%. The fans may spin up.</source>
+        <translation>%@ использует %@%. Вентиляторы могут раскрутиться.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <source>Computer is running hot</source>
+        <translation>Компьютер сильно нагрелся</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
+        <translation>Система уже замедляется, чтобы остыть. Сначала остановите самое прожорливое приложение.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
+        <source>Memory is getting tight</source>
+        <translation>Памяти становится мало</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
+        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
+        <translation>Система сжимает память. Поможет закрытие неиспользуемых приложений.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <source>A bit busy</source>
+        <translation>Слегка загружен</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <source>Mostly %@, at %@% CPU</source>
+        <translation>В основном %@, %@% CPU</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <source>Busier than usual</source>
+        <translation>Загруженнее обычного</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
+        <translation>Загрузка CPU за эти 10 минут — %@× от обычной для этого времени суток, в основном из-за %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="78"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
+        <source>All calm</source>
+        <translation>Всё спокойно</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
+        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
+        <translation>
+            <numerusform>Сегодня Qel заметил %n событие. Нажмите на точку снаружи кольца, чтобы узнать, что произошло.</numerusform>
+            <numerusform>Сегодня Qel заметил %n события. Нажмите на точку снаружи кольца, чтобы узнать, что произошло.</numerusform>
+            <numerusform>Сегодня Qel заметил %n событий. Нажмите на точку снаружи кольца, чтобы узнать, что произошло.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
+        <source>Drag the ring on the left to look back at the load at any time today.</source>
+        <translation>Потяните кольцо слева, чтобы посмотреть нагрузку в любой момент сегодняшнего дня.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
+        <source>a process</source>
+        <translation>процесс</translation>
+    </message>
 </context>
 <context>
     <name>qel::ActionBar</name>
@@ -1431,104 +1506,29 @@
         <translation>%@ с назад</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="22"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="23"/>
         <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
         <translation>За эти 10 минут CPU в среднем %@, пик — %@.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="25"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="26"/>
         <source> The top process at the time was %@ (%@%).</source>
         <translation> Больше всех тогда нагружал процесс %@ (%@%).</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="26"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="27"/>
         <source>CPU busy</source>
         <translation>CPU занят</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="30"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
         <source>Memory is tight</source>
         <translation>Памяти мало</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="32"/>
         <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
         <translation>Нагрузка на память за эти 10 минут в среднем %@%, занято %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="58"/>
-        <source>a process</source>
-        <translation>процесс</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="61"/>
-        <source>CPU is very busy</source>
-        <translation>CPU сильно загружен</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="61"/>
-        <source>%@ is using %@%. The fans may spin up.</source>
-        <translation>%@ использует %@%. Вентиляторы могут раскрутиться.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="63"/>
-        <source>Computer is running hot</source>
-        <translation>Компьютер сильно нагрелся</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="64"/>
-        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
-        <translation>Система уже замедляется, чтобы остыть. Сначала остановите самое прожорливое приложение.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
-        <source>Memory is getting tight</source>
-        <translation>Памяти становится мало</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
-        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
-        <translation>Система сжимает память. Поможет закрытие неиспользуемых приложений.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
-        <source>A bit busy</source>
-        <translation>Слегка загружен</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
-        <source>Mostly %@, at %@% CPU</source>
-        <translation>В основном %@, %@% CPU</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
-        <source>Busier than usual</source>
-        <translation>Загруженнее обычного</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
-        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
-        <translation>Загрузка CPU за эти 10 минут — %@× от обычной для этого времени суток, в основном из-за %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
-        <source>All calm</source>
-        <translation>Всё спокойно</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
-        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
-        <translation>
-            <numerusform>Сегодня Qel заметил %n событие. Нажмите на точку снаружи кольца, чтобы узнать, что произошло.</numerusform>
-            <numerusform>Сегодня Qel заметил %n события. Нажмите на точку снаружи кольца, чтобы узнать, что произошло.</numerusform>
-            <numerusform>Сегодня Qel заметил %n событий. Нажмите на точку снаружи кольца, чтобы узнать, что произошло.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
-        <source>Drag the ring on the left to look back at the load at any time today.</source>
-        <translation>Потяните кольцо слева, чтобы посмотреть нагрузку в любой момент сегодняшнего дня.</translation>
     </message>
     <message numerus="yes">
         <location filename="../../Store/Parts/UsualLoad.cpp" line="50"/>
@@ -1807,47 +1807,47 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
 <context>
     <name>qel::EnergyRing</name>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="34"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="36"/>
         <source>Energy over the last 60 seconds</source>
         <translation>Энергия за последние 60 секунд</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="43"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="45"/>
         <source>%.1f watts</source>
         <translation>%.1f Вт</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="123"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="128"/>
         <source>Now</source>
         <translation>Сейчас</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="123"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="128"/>
         <source>45 s ago</source>
         <translation>45 с назад</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="123"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="128"/>
         <source>30 s ago</source>
         <translation>30 с назад</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="123"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="128"/>
         <source>15 s ago</source>
         <translation>15 с назад</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="139"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="159"/>
         <source>Battery %@%</source>
         <translation>Батарея %@%</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="140"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="160"/>
         <source>On AC power</source>
         <translation>От сети</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="141"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="161"/>
         <source>Right now</source>
         <translation>Прямо сейчас</translation>
     </message>
@@ -2017,37 +2017,37 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Тепловое состояние</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
         <source>Likely GPU users</source>
         <translation>Вероятные пользователи GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
         <source>Apps with the GPU open, by energy</source>
         <translation>Приложения, использующие GPU, по энергии</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="156"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="155"/>
         <source>Last 60 seconds</source>
         <translation>Последние 60 секунд</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="156"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="155"/>
         <source>Overall usage</source>
         <translation>Общая загрузка</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="187"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="181"/>
         <source>Unified memory</source>
         <translation>Общая память</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="187"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="181"/>
         <source>GPU and CPU share %@</source>
         <translation>GPU и CPU делят %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="194"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="188"/>
         <source>The GPU is using %@, other apps %@, with %@ left.</source>
         <translation>GPU использует %@, другие приложения — %@, свободно %@.</translation>
     </message>
@@ -2178,22 +2178,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Нажмите Ctrl+Alt+E в любой момент, чтобы воспроизвести последние 60 секунд.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="74"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="73"/>
         <source>60 s ago</source>
         <translation>60 с назад</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="78"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="77"/>
         <source>Pressed at %@</source>
         <translation>Нажато в %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="127"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="126"/>
         <source>View</source>
         <translation>Открыть</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="129"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="128"/>
         <source>Ended</source>
         <translation>Завершено</translation>
     </message>
@@ -2408,22 +2408,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="273"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="304"/>
         <source>Show panel</source>
         <translation>Показать панель</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="274"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="305"/>
         <source>Open Qel</source>
         <translation>Открыть Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="275"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="306"/>
         <source>What just happened</source>
         <translation>Что было</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="353"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="384"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>Qel продолжает работать, когда его окно закрыто, и обычно ждёт в трее. На этом рабочем столе нет трея, поэтому окно было свёрнуто. Чтобы завершить Qel, выберите «Выход» (Ctrl+Q).</translation>
     </message>
@@ -2431,7 +2431,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuBarPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuBarPanel.cpp" line="39"/>
+        <location filename="../../MenuBar/MenuBarPanel.cpp" line="51"/>
         <source>Qel panel</source>
         <translation>Панель Qel</translation>
     </message>
@@ -2447,129 +2447,129 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="121"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="122"/>
         <source>Today</source>
         <translation>Сегодня</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="155"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="156"/>
         <source>Top processes</source>
         <translation>Топ процессов</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="156"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="157"/>
         <source>Hover to quit</source>
         <translation>Наведите, чтобы завершить</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="123"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="124"/>
         <source>Network</source>
         <translation>Сеть</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="124"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="125"/>
         <source>Bluetooth devices</source>
         <translation>Устройства Bluetooth</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="274"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="315"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>Прокрутите по горизонтали, чтобы увидеть другие устройства.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="279"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="320"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
         <source>Not connected</source>
         <translation>Не подключено</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="293"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="334"/>
         <source>Quiet mode</source>
         <translation>Тихий режим</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="294"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="335"/>
         <source>Keep awake</source>
         <translation>Не спать</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="295"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="336"/>
         <source>Pause alerts</source>
         <translation>Приостановить оповещения</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="321"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="362"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="323"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="364"/>
         <source>What just happened</source>
         <translation>Что было</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="325"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="366"/>
         <source>Quit</source>
         <translation>Выход</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="327"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="368"/>
         <source>Open Qel</source>
         <translation>Открыть Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="210"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="401"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="251"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="442"/>
         <source>Load %.2f</source>
         <translation>Нагрузка %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="215"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="256"/>
         <source>Measured</source>
         <translation>Измерено</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="215"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="256"/>
         <source>Process sum</source>
         <translation>Сумма процессов</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="410"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
         <source>Thermal</source>
         <translation>Температура</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="410"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
         <source>System thermal state</source>
         <translation>Тепловое состояние системы</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="411"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="452"/>
         <source>Battery</source>
         <translation>Батарея</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="414"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="414"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
         <source>Memory %@</source>
         <translation>Память %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="416"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="457"/>
         <source>Disk free</source>
         <translation>Своб. на диске</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="417"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="458"/>
         <source>%@ total</source>
         <translation>Всего: %@</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="440"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="481"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n приложение в сети</numerusform>
@@ -2578,17 +2578,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="442"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="483"/>
         <source>Per-app traffic unavailable</source>
         <translation>Трафик по приложениям недоступен</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="447"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="488"/>
         <source>Local %@</source>
         <translation>Локальный %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
         <source>No local address</source>
         <translation>Нет локального адреса</translation>
     </message>
@@ -2961,68 +2961,68 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Профиль</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="363"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="356"/>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="208"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
         <source>Memory</source>
         <translation>Память</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="211"/>
         <source>Disk I/O</source>
         <translation>Ввод-вывод диска</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
         <source>Network</source>
         <translation>Сеть</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="217"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="216"/>
         <source>CPU, since this panel opened</source>
         <translation>CPU с момента открытия панели</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="240"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="239"/>
         <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
         <translation>Это системный процесс: поток ядра или служба другого пользователя, например root. Его завершение может привести к зависанию или перезапуску системы, поэтому Qel не предлагает его завершить. Высокая нагрузка обычно спадает за несколько минут.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="248"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="246"/>
         <source>Quitting closes %@. Unsaved changes may be lost.</source>
         <translation>Завершение закроет %@. Несохранённые изменения могут быть потеряны.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="250"/>
         <source>End %@</source>
         <translation>Завершить %@</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
-        <location filename="../../Processes/ProcessDetail.cpp" line="265"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="262"/>
         <source>Force Quit</source>
         <translation>Завершить принудительно</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="264"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="261"/>
         <source>Force quit %@?</source>
         <translation>Принудительно завершить %@?</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="265"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="262"/>
         <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
         <translation>Процесс остановится сразу, без возможности сохранить. Несохранённые изменения будут потеряны.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="354"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="347"/>
         <source>This process has ended</source>
         <translation>Этот процесс завершился</translation>
     </message>
@@ -3030,12 +3030,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ProcessNoteView</name>
     <message>
-        <location filename="../../Processes/ProcessNoteView.cpp" line="34"/>
+        <location filename="../../Processes/ProcessNoteView.cpp" line="37"/>
         <source>What is this</source>
         <translation>Что это</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessNoteView.cpp" line="44"/>
+        <location filename="../../Processes/ProcessNoteView.cpp" line="47"/>
         <source>Look up this process online</source>
         <translation>Найти этот процесс в интернете</translation>
     </message>
@@ -3043,7 +3043,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ProcessState</name>
     <message>
-        <location filename="../../Store/Parts/ProcessState.cpp" line="67"/>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="68"/>
         <source>Process %@</source>
         <translation>Процесс %@</translation>
     </message>
@@ -3472,12 +3472,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Открыть отчёт о сне</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/SleepNote.cpp" line="62"/>
+        <location filename="../../Sheets/Reports/SleepNote.cpp" line="59"/>
         <source>%@  %@</source>
         <translation>%@  %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/SleepNote.cpp" line="68"/>
+        <location filename="../../Sheets/Reports/SleepNote.cpp" line="65"/>
         <source>Asleep from %@ to %@</source>
         <translation>Сон с %@ до %@</translation>
     </message>
@@ -3627,7 +3627,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>История стёрта, но её следы могут остаться в файле: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Tick.cpp" line="75"/>
+        <location filename="../../Store/Tick.cpp" line="82"/>
         <source>Process %@</source>
         <translation>Процесс %@</translation>
     </message>
@@ -3698,27 +3698,27 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Назовите отрезок</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="102"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="103"/>
         <source>CPU peak</source>
         <translation>Пик CPU</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="103"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="104"/>
         <source>CPU average</source>
         <translation>CPU в среднем</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="104"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="105"/>
         <source>Energy used</source>
         <translation>Израсходовано энергии</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="112"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="113"/>
         <source>CPU usage during this stretch</source>
         <translation>Загрузка CPU за этот отрезок</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="121"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="122"/>
         <source>Who used the most</source>
         <translation>Кто потратил больше всех</translation>
     </message>
@@ -3728,18 +3728,18 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Другие отметки в тот день</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="157"/>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="161"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="155"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="159"/>
         <source>Delete this mark</source>
         <translation>Удалить отметку</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="160"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="158"/>
         <source>Delete this mark?</source>
         <translation>Удалить отметку?</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="161"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="159"/>
         <source>This can&apos;t be undone.</source>
         <translation>Это нельзя отменить.</translation>
     </message>
@@ -3972,17 +3972,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::TopBar</name>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="38"/>
+        <location filename="../../Window/TopBar.cpp" line="37"/>
         <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
         <translation>Что было: повтор последних 60 секунд (Ctrl+Alt+E)</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="39"/>
+        <location filename="../../Window/TopBar.cpp" line="38"/>
         <source>What just happened</source>
         <translation>Что было</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="40"/>
+        <location filename="../../Window/TopBar.cpp" line="39"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
@@ -4042,62 +4042,62 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::WakeKind</name>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="43"/>
+        <location filename="../../History/WakeKind.cpp" line="38"/>
         <source>Scheduled background maintenance</source>
         <translation>Плановое фоновое обслуживание</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="44"/>
+        <location filename="../../History/WakeKind.cpp" line="39"/>
         <source>Woken by the network</source>
         <translation>Разбужен по сети</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="45"/>
+        <location filename="../../History/WakeKind.cpp" line="40"/>
         <source>Woken by a USB or Bluetooth device</source>
         <translation>Разбужен USB- или Bluetooth-устройством</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="46"/>
+        <location filename="../../History/WakeKind.cpp" line="41"/>
         <source>Power adapter plugged in or unplugged</source>
         <translation>Блок питания подключён или отключён</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="47"/>
+        <location filename="../../History/WakeKind.cpp" line="42"/>
         <source>Lid opened or a key pressed</source>
         <translation>Открыта крышка или нажата клавиша</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="50"/>
+        <location filename="../../History/WakeKind.cpp" line="45"/>
         <source>Woken by the system</source>
         <translation>Разбужен системой</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="56"/>
+        <location filename="../../History/WakeKind.cpp" line="51"/>
         <source>A timer set to wake the computer (an RTC alarm, such as a systemd timer with WakeSystem=true) woke it for a moment. “systemctl list-timers” lists the timers; turning off the one that wakes it stops this.</source>
         <translation>Компьютер ненадолго разбудил таймер (будильник RTC, например таймер systemd с WakeSystem=true). Таймеры показывает «systemctl list-timers»; чтобы это прекратилось, отключите таймер, который будит компьютер.</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="60"/>
+        <location filename="../../History/WakeKind.cpp" line="55"/>
         <source>Something on the network kept waking the computer (wake-on-LAN or wake-on-WLAN). Turning wake-on-LAN off for the network card, with “ethtool -s &lt;interface&gt; wol d” or in the firmware settings, stops this.</source>
         <translation>Что-то в сети продолжало будить компьютер (wake-on-LAN или wake-on-WLAN). Чтобы это прекратилось, отключите wake-on-LAN для сетевой карты командой «ethtool -s &lt;interface&gt; wol d» или в настройках прошивки.</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="64"/>
+        <location filename="../../History/WakeKind.cpp" line="59"/>
         <source>A connected USB or Bluetooth device woke the computer. Unplugging it, or turning the device off overnight, stops this.</source>
         <translation>Компьютер разбудило подключённое USB- или Bluetooth-устройство. Чтобы это прекратилось, отключите его или выключайте на ночь.</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="67"/>
+        <location filename="../../History/WakeKind.cpp" line="62"/>
         <source>Plugging in or unplugging the power adapter wakes the computer for a moment. That is normal.</source>
         <translation>Подключение или отключение блока питания ненадолго будит компьютер. Это нормально.</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="69"/>
+        <location filename="../../History/WakeKind.cpp" line="64"/>
         <source>Opening the lid or pressing a key wakes the computer. That is normal.</source>
         <translation>Открытие крышки или нажатие клавиши будит компьютер. Это нормально.</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="72"/>
+        <location filename="../../History/WakeKind.cpp" line="67"/>
         <source>These wakes came from the firmware or the kernel. The kernel log (“journalctl -k”) and /proc/acpi/wakeup tell which device may be waking the computer.</source>
         <translation>Эти пробуждения вызваны прошивкой или ядром. Журнал ядра («journalctl -k») и /proc/acpi/wakeup подскажут, какое устройство может будить компьютер.</translation>
     </message>
@@ -4105,7 +4105,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::WakeRow</name>
     <message>
-        <location filename="../../Pages/Energy/WakeRow.cpp" line="57"/>
+        <location filename="../../Pages/Energy/WakeRow.cpp" line="56"/>
         <source>Details</source>
         <translation>Подробности</translation>
     </message>

@@ -18,17 +18,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="129"/>
+        <location filename="../../MenuBar/HotKey.cpp" line="124"/>
         <source>Ctrl+Alt+E</source>
         <translation>Ctrl+Alt+E</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="132"/>
+        <location filename="../../MenuBar/HotKey.cpp" line="127"/>
         <source>Ctrl+Alt+E is taken by another program. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
         <translation>Ctrl+Alt+E 已被其他程式占用。請改在桌面的鍵盤設定中，將指令 qel --replay 指定給一個按鍵。</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="136"/>
+        <location filename="../../MenuBar/HotKey.cpp" line="131"/>
         <source>This desktop doesn&apos;t let Qel listen for Ctrl+Alt+E. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
         <translation>此桌面不允許 Qel 監聽 Ctrl+Alt+E。請改在桌面的鍵盤設定中，將指令 qel --replay 指定給一個按鍵。</translation>
     </message>
@@ -1108,6 +1108,79 @@
         <source>View</source>
         <translation>檢視</translation>
     </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="65"/>
+        <source>CPU is very busy</source>
+        <translation>CPU 非常忙碌</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="65"/>
+        <source>%@ is using %@%. The fans may spin up.</source>
+        <translation>%@ 正在使用 %@%。風扇可能會加速。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <source>Computer is running hot</source>
+        <translation>電腦溫度偏高</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
+        <translation>系統已在降速散熱。請先停止最耗電的 App。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
+        <source>Memory is getting tight</source>
+        <translation>記憶體逐漸吃緊</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
+        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
+        <translation>系統正在壓縮記憶體。結束不用的 App 會有幫助。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <source>A bit busy</source>
+        <translation>有點忙</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <source>Mostly %@, at %@% CPU</source>
+        <translation>主要是 %@，CPU %@%</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <source>Busier than usual</source>
+        <translation>比平常更忙</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
+        <translation>這 10 分鐘的 CPU 使用率是此時段平常的 %@ 倍，主要來自 %@。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="78"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
+        <source>All calm</source>
+        <translation>一切平靜</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
+        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
+        <translation>
+            <numerusform>Qel 今天注意到 %n 件事。按一下圓環外側的圓點查看發生了什麼。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
+        <source>Drag the ring on the left to look back at the load at any time today.</source>
+        <translation>拖移左側圓環，即可回顧今天任何時刻的負載。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
+        <source>a process</source>
+        <translation>一個程序</translation>
+    </message>
 </context>
 <context>
     <name>qel::ActionBar</name>
@@ -1409,102 +1482,29 @@
         <translation>%@ 秒前</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="22"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="23"/>
         <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
         <translation>這 10 分鐘內 CPU 平均 %@，峰值 %@。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="25"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="26"/>
         <source> The top process at the time was %@ (%@%).</source>
         <translation> 當時用量最高的程序是 %@（%@%）。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="26"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="27"/>
         <source>CPU busy</source>
         <translation>CPU 忙碌</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="30"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
         <source>Memory is tight</source>
         <translation>記憶體吃緊</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="32"/>
         <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
         <translation>這 10 分鐘內記憶體壓力平均為 %@%，已使用 %@。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="58"/>
-        <source>a process</source>
-        <translation>一個程序</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="61"/>
-        <source>CPU is very busy</source>
-        <translation>CPU 非常忙碌</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="61"/>
-        <source>%@ is using %@%. The fans may spin up.</source>
-        <translation>%@ 正在使用 %@%。風扇可能會加速。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="63"/>
-        <source>Computer is running hot</source>
-        <translation>電腦溫度偏高</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="64"/>
-        <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
-        <translation>系統已在降速散熱。請先停止最耗電的 App。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
-        <source>Memory is getting tight</source>
-        <translation>記憶體逐漸吃緊</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
-        <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
-        <translation>系統正在壓縮記憶體。結束不用的 App 會有幫助。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
-        <source>A bit busy</source>
-        <translation>有點忙</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
-        <source>Mostly %@, at %@% CPU</source>
-        <translation>主要是 %@，CPU %@%</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
-        <source>Busier than usual</source>
-        <translation>比平常更忙</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
-        <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
-        <translation>這 10 分鐘的 CPU 使用率是此時段平常的 %@ 倍，主要來自 %@。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
-        <source>All calm</source>
-        <translation>一切平靜</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
-        <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
-        <translation>
-            <numerusform>Qel 今天注意到 %n 件事。按一下圓環外側的圓點查看發生了什麼。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
-        <source>Drag the ring on the left to look back at the load at any time today.</source>
-        <translation>拖移左側圓環，即可回顧今天任何時刻的負載。</translation>
     </message>
     <message numerus="yes">
         <location filename="../../Store/Parts/UsualLoad.cpp" line="50"/>
@@ -1775,47 +1775,47 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
 <context>
     <name>qel::EnergyRing</name>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="34"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="36"/>
         <source>Energy over the last 60 seconds</source>
         <translation>最近 60 秒的能耗</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="43"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="45"/>
         <source>%.1f watts</source>
         <translation>%.1f 瓦</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="123"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="128"/>
         <source>Now</source>
         <translation>現在</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="123"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="128"/>
         <source>45 s ago</source>
         <translation>45 秒前</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="123"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="128"/>
         <source>30 s ago</source>
         <translation>30 秒前</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="123"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="128"/>
         <source>15 s ago</source>
         <translation>15 秒前</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="139"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="159"/>
         <source>Battery %@%</source>
         <translation>電池 %@%</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="140"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="160"/>
         <source>On AC power</source>
         <translation>使用 AC 電源</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyRing.cpp" line="141"/>
+        <location filename="../../Pages/Energy/EnergyRing.cpp" line="161"/>
         <source>Right now</source>
         <translation>此刻</translation>
     </message>
@@ -1985,37 +1985,37 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>熱狀態</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
         <source>Likely GPU users</source>
         <translation>可能在使用 GPU 的 App</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
         <source>Apps with the GPU open, by energy</source>
         <translation>正在使用 GPU 的 App（依能耗）</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="156"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="155"/>
         <source>Last 60 seconds</source>
         <translation>最近 60 秒</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="156"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="155"/>
         <source>Overall usage</source>
         <translation>整體使用率</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="187"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="181"/>
         <source>Unified memory</source>
         <translation>統一記憶體</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="187"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="181"/>
         <source>GPU and CPU share %@</source>
         <translation>GPU 與 CPU 共用 %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="194"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="188"/>
         <source>The GPU is using %@, other apps %@, with %@ left.</source>
         <translation>GPU 正在使用 %@，其他 App %@，剩餘 %@。</translation>
     </message>
@@ -2146,22 +2146,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>隨時按 Ctrl+Alt+E 重播最近 60 秒。</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="74"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="73"/>
         <source>60 s ago</source>
         <translation>60 秒前</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="78"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="77"/>
         <source>Pressed at %@</source>
         <translation>按下於 %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="127"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="126"/>
         <source>View</source>
         <translation>檢視</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="129"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="128"/>
         <source>Ended</source>
         <translation>已結束</translation>
     </message>
@@ -2376,22 +2376,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="273"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="304"/>
         <source>Show panel</source>
         <translation>顯示面板</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="274"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="305"/>
         <source>Open Qel</source>
         <translation>開啟 Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="275"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="306"/>
         <source>What just happened</source>
         <translation>剛才發生了什麼</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="353"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="384"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>Qel 在視窗關閉後仍會繼續執行，通常在系統匣中待命。此桌面沒有系統匣，因此改為將視窗最小化。若要結束 Qel，請選擇「結束」（Ctrl+Q）。</translation>
     </message>
@@ -2399,7 +2399,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuBarPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuBarPanel.cpp" line="39"/>
+        <location filename="../../MenuBar/MenuBarPanel.cpp" line="51"/>
         <source>Qel panel</source>
         <translation>Qel 面板</translation>
     </message>
@@ -2415,146 +2415,146 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="121"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="122"/>
         <source>Today</source>
         <translation>今天</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="155"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="156"/>
         <source>Top processes</source>
         <translation>用量最高的程序</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="156"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="157"/>
         <source>Hover to quit</source>
         <translation>停留以結束</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="123"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="124"/>
         <source>Network</source>
         <translation>網路</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="124"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="125"/>
         <source>Bluetooth devices</source>
         <translation>藍牙裝置</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="274"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="315"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>橫向捲動可查看更多裝置。</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="279"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="320"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
         <source>Not connected</source>
         <translation>未連線</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="293"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="334"/>
         <source>Quiet mode</source>
         <translation>安靜模式</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="294"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="335"/>
         <source>Keep awake</source>
         <translation>保持喚醒</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="295"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="336"/>
         <source>Pause alerts</source>
         <translation>暫停警示</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="321"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="362"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="323"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="364"/>
         <source>What just happened</source>
         <translation>剛才發生了什麼</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="325"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="366"/>
         <source>Quit</source>
         <translation>結束</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="327"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="368"/>
         <source>Open Qel</source>
         <translation>開啟 Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="210"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="401"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="251"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="442"/>
         <source>Load %.2f</source>
         <translation>負載 %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="215"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="256"/>
         <source>Measured</source>
         <translation>實測</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="215"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="256"/>
         <source>Process sum</source>
         <translation>程序合計</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="410"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
         <source>Thermal</source>
         <translation>溫度</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="410"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
         <source>System thermal state</source>
         <translation>系統熱狀態</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="411"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="452"/>
         <source>Battery</source>
         <translation>電池</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="414"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="414"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
         <source>Memory %@</source>
         <translation>記憶體 %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="416"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="457"/>
         <source>Disk free</source>
         <translation>磁碟可用</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="417"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="458"/>
         <source>%@ total</source>
         <translation>共 %@</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="440"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="481"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n 個 App 在線上</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="442"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="483"/>
         <source>Per-app traffic unavailable</source>
         <translation>無法取得各 App 流量</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="447"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="488"/>
         <source>Local %@</source>
         <translation>本機 %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
         <source>No local address</source>
         <translation>沒有本機位址</translation>
     </message>
@@ -2925,68 +2925,68 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>概況</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="363"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="356"/>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="208"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
         <source>Memory</source>
         <translation>記憶體</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="211"/>
         <source>Disk I/O</source>
         <translation>磁碟 I/O</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
         <source>Network</source>
         <translation>網路</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="217"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="216"/>
         <source>CPU, since this panel opened</source>
         <translation>CPU，自開啟此面板以來</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="240"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="239"/>
         <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
         <translation>這是系統程序：核心執行緒，或由其他使用者（例如 root）執行的服務。終止它可能導致系統當機或重新開機，因此 Qel 不提供終止選項。高用量通常幾分鐘內就會回落。</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="248"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="246"/>
         <source>Quitting closes %@. Unsaved changes may be lost.</source>
         <translation>結束將關閉 %@。未儲存的變更可能會遺失。</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="250"/>
         <source>End %@</source>
         <translation>終止 %@</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
-        <location filename="../../Processes/ProcessDetail.cpp" line="265"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="262"/>
         <source>Force Quit</source>
         <translation>強制結束</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="264"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="261"/>
         <source>Force quit %@?</source>
         <translation>要強制結束 %@ 嗎？</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="265"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="262"/>
         <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
         <translation>它會立即停止，沒有機會儲存。未儲存的變更將會遺失。</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="354"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="347"/>
         <source>This process has ended</source>
         <translation>此程序已結束</translation>
     </message>
@@ -2994,12 +2994,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ProcessNoteView</name>
     <message>
-        <location filename="../../Processes/ProcessNoteView.cpp" line="34"/>
+        <location filename="../../Processes/ProcessNoteView.cpp" line="37"/>
         <source>What is this</source>
         <translation>這是什麼</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessNoteView.cpp" line="44"/>
+        <location filename="../../Processes/ProcessNoteView.cpp" line="47"/>
         <source>Look up this process online</source>
         <translation>在網路上查詢此程序</translation>
     </message>
@@ -3007,7 +3007,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ProcessState</name>
     <message>
-        <location filename="../../Store/Parts/ProcessState.cpp" line="67"/>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="68"/>
         <source>Process %@</source>
         <translation>程序 %@</translation>
     </message>
@@ -3432,12 +3432,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>檢視睡眠報告</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/SleepNote.cpp" line="62"/>
+        <location filename="../../Sheets/Reports/SleepNote.cpp" line="59"/>
         <source>%@  %@</source>
         <translation>%@  %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/SleepNote.cpp" line="68"/>
+        <location filename="../../Sheets/Reports/SleepNote.cpp" line="65"/>
         <source>Asleep from %@ to %@</source>
         <translation>從 %@ 到 %@ 處於睡眠</translation>
     </message>
@@ -3585,7 +3585,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>已清除歷史記錄，但檔案中可能仍留有痕跡：%@</translation>
     </message>
     <message>
-        <location filename="../../Store/Tick.cpp" line="75"/>
+        <location filename="../../Store/Tick.cpp" line="82"/>
         <source>Process %@</source>
         <translation>程序 %@</translation>
     </message>
@@ -3656,27 +3656,27 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>為此時段命名</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="102"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="103"/>
         <source>CPU peak</source>
         <translation>CPU 峰值</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="103"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="104"/>
         <source>CPU average</source>
         <translation>CPU 平均</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="104"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="105"/>
         <source>Energy used</source>
         <translation>已用電能</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="112"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="113"/>
         <source>CPU usage during this stretch</source>
         <translation>這段時間的 CPU 使用率</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="121"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="122"/>
         <source>Who used the most</source>
         <translation>誰用得最多</translation>
     </message>
@@ -3686,18 +3686,18 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>當天的其他標記</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="157"/>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="161"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="155"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="159"/>
         <source>Delete this mark</source>
         <translation>刪除此標記</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="160"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="158"/>
         <source>Delete this mark?</source>
         <translation>要刪除此標記嗎？</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="161"/>
+        <location filename="../../Sheets/Reports/StretchSheet.cpp" line="159"/>
         <source>This can&apos;t be undone.</source>
         <translation>此動作無法復原。</translation>
     </message>
@@ -3922,17 +3922,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::TopBar</name>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="38"/>
+        <location filename="../../Window/TopBar.cpp" line="37"/>
         <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
         <translation>剛才發生了什麼：重播最近 60 秒（Ctrl+Alt+E）</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="39"/>
+        <location filename="../../Window/TopBar.cpp" line="38"/>
         <source>What just happened</source>
         <translation>剛才發生了什麼</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="40"/>
+        <location filename="../../Window/TopBar.cpp" line="39"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -3992,62 +3992,62 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::WakeKind</name>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="43"/>
+        <location filename="../../History/WakeKind.cpp" line="38"/>
         <source>Scheduled background maintenance</source>
         <translation>定期背景維護</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="44"/>
+        <location filename="../../History/WakeKind.cpp" line="39"/>
         <source>Woken by the network</source>
         <translation>由網路喚醒</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="45"/>
+        <location filename="../../History/WakeKind.cpp" line="40"/>
         <source>Woken by a USB or Bluetooth device</source>
         <translation>由 USB 或藍牙裝置喚醒</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="46"/>
+        <location filename="../../History/WakeKind.cpp" line="41"/>
         <source>Power adapter plugged in or unplugged</source>
         <translation>插上或拔除了電源轉接器</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="47"/>
+        <location filename="../../History/WakeKind.cpp" line="42"/>
         <source>Lid opened or a key pressed</source>
         <translation>打開螢幕或按下按鍵</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="50"/>
+        <location filename="../../History/WakeKind.cpp" line="45"/>
         <source>Woken by the system</source>
         <translation>由系統喚醒</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="56"/>
+        <location filename="../../History/WakeKind.cpp" line="51"/>
         <source>A timer set to wake the computer (an RTC alarm, such as a systemd timer with WakeSystem=true) woke it for a moment. “systemctl list-timers” lists the timers; turning off the one that wakes it stops this.</source>
         <translation>一個設定為喚醒電腦的計時器（RTC 鬧鐘，例如設定了 WakeSystem=true 的 systemd 計時器）短暫喚醒了電腦。「systemctl list-timers」可列出計時器，關閉喚醒電腦的那一個即可避免。</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="60"/>
+        <location filename="../../History/WakeKind.cpp" line="55"/>
         <source>Something on the network kept waking the computer (wake-on-LAN or wake-on-WLAN). Turning wake-on-LAN off for the network card, with “ethtool -s &lt;interface&gt; wol d” or in the firmware settings, stops this.</source>
         <translation>網路上的某些東西不斷喚醒電腦（網路喚醒或無線網路喚醒）。使用「ethtool -s &lt;interface&gt; wol d」或在韌體設定中關閉網路卡的網路喚醒，即可避免。</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="64"/>
+        <location filename="../../History/WakeKind.cpp" line="59"/>
         <source>A connected USB or Bluetooth device woke the computer. Unplugging it, or turning the device off overnight, stops this.</source>
         <translation>一個已連接的 USB 或藍牙裝置喚醒了電腦。拔除它，或在夜間關閉該裝置，即可避免。</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="67"/>
+        <location filename="../../History/WakeKind.cpp" line="62"/>
         <source>Plugging in or unplugging the power adapter wakes the computer for a moment. That is normal.</source>
         <translation>插上或拔除電源轉接器會短暫喚醒電腦。這是正常的。</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="69"/>
+        <location filename="../../History/WakeKind.cpp" line="64"/>
         <source>Opening the lid or pressing a key wakes the computer. That is normal.</source>
         <translation>打開螢幕或按下按鍵會喚醒電腦。這是正常的。</translation>
     </message>
     <message>
-        <location filename="../../History/WakeKind.cpp" line="72"/>
+        <location filename="../../History/WakeKind.cpp" line="67"/>
         <source>These wakes came from the firmware or the kernel. The kernel log (“journalctl -k”) and /proc/acpi/wakeup tell which device may be waking the computer.</source>
         <translation>這些喚醒來自韌體或核心。核心記錄（「journalctl -k」）與 /proc/acpi/wakeup 可以看出可能是哪個裝置在喚醒電腦。</translation>
     </message>
@@ -4055,7 +4055,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::WakeRow</name>
     <message>
-        <location filename="../../Pages/Energy/WakeRow.cpp" line="57"/>
+        <location filename="../../Pages/Energy/WakeRow.cpp" line="56"/>
         <source>Details</source>
         <translation>詳細資訊</translation>
     </message>

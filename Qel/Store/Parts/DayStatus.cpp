@@ -7,6 +7,7 @@
 #include "Qel/Store/Parts/InsightState.hpp"
 #include "Qel/Store/Parts/LiveState.hpp"
 #include "Qel/Store/Parts/ProcessState.hpp"
+#include "Qel/Store/Parts/StatusChoices.hpp"
 #include "Qel/Text/Format.hpp"
 #include "Qel/Text/Loc.hpp"
 
@@ -52,28 +53,67 @@ std::optional<DayEvent> DayState::selectedEvent() const {
   return std::nullopt;
 }
 
+namespace {
+
+enum class Headline { cpuHigh, hot, memoryTight, busy, busierThanUsual, calmWithEvents, calm };
+
+// `name` and `pc` are the busiest process's name and share of a core.
+StatusLine headline(Headline which, const std::string& name, const std::string& pc, double ratio,
+                    std::size_t eventCount) {
+  switch (which) {
+    case Headline::cpuHigh:
+      return {Level::high, L("CPU is very busy"), L("%@ is using %@%. The fans may spin up.", {name, pc})};
+    case Headline::hot:
+      return {Level::high, L("Computer is running hot"),
+              L("The system is already slowing down to cool off. Stop the most power-hungry app first.")};
+    case Headline::memoryTight:
+      return {Level::notable, L("Memory is getting tight"),
+              L("The system is compressing memory. Quitting apps you aren't using will help.")};
+    case Headline::busy: return {Level::notable, L("A bit busy"), L("Mostly %@, at %@% CPU", {name, pc})};
+    case Headline::busierThanUsual:
+      return {Level::notable, L("Busier than usual"),
+              L("CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.",
+                {fixed(ratio, 1), name})};
+    case Headline::calmWithEvents:
+      return {Level::calm, L("All calm"),
+              Ln("Qel noticed %n things today. Click a dot outside the ring to see what happened.", eventCount)};
+    case Headline::calm: break;
+  }
+  return {Level::calm, L("All calm"), L("Drag the ring on the left to look back at the load at any time today.")};
+}
+
+std::pair<std::string, std::string> busiest(const ProcessState& processes) {
+  const auto top = processes.topProc();
+  return {top ? top->name : L("a process"), top ? wholeNumber(top->cpu) : "0"};
+}
+
+}  // namespace
+
 StatusLine DayState::status() const {
   const double c = live_.cpu().total;
-  const auto top = processes_.topProc();
-  const std::string name = top ? top->name : L("a process");
-  const std::string pc = top ? wholeNumber(top->cpu) : "0";
-  if (c >= 0.85)
-    return {Level::high, L("CPU is very busy"), L("%@ is using %@%. The fans may spin up.", {name, pc})};
+  const auto top = busiest(processes_);
+  auto line = [&](Headline which, double ratio = 0, std::size_t events = 0) {
+    return headline(which, top.first, top.second, ratio, events);
+  };
+  if (c >= 0.85) return line(Headline::cpuHigh);
   if (live_.thermal() == ThermalState::serious || live_.thermal() == ThermalState::critical)
-    return {Level::high, L("Computer is running hot"),
-            L("The system is already slowing down to cool off. Stop the most power-hungry app first.")};
-  if (live_.mem().pressure >= 60.0)
-    return {Level::notable, L("Memory is getting tight"),
-            L("The system is compressing memory. Quitting apps you aren't using will help.")};
-  if (c >= 0.6) return {Level::notable, L("A bit busy"), L("Mostly %@, at %@% CPU", {name, pc})};
-  if (const auto r = busierThanUsual())
-    return {Level::notable, L("Busier than usual"),
-            L("CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.",
-              {fixed(*r, 1), name})};
-  if (const auto n = events().size(); n > 0)
-    return {Level::calm, L("All calm"),
-            Ln("Qel noticed %n things today. Click a dot outside the ring to see what happened.", n)};
-  return {Level::calm, L("All calm"), L("Drag the ring on the left to look back at the load at any time today.")};
+    return line(Headline::hot);
+  if (live_.mem().pressure >= 60.0) return line(Headline::memoryTight);
+  if (c >= 0.6) return line(Headline::busy);
+  if (const auto r = busierThanUsual()) return line(Headline::busierThanUsual, *r);
+  if (const auto n = events().size(); n > 0) return line(Headline::calmWithEvents, 0, n);
+  return line(Headline::calm);
+}
+
+std::vector<StatusLine> statusChoices(const DayState& day, const ProcessState& processes) {
+  const auto [name, pc] = busiest(processes);
+  const std::size_t count = std::max<std::size_t>(day.events().size(), 99);
+  const double ratio = day.busierThanUsual().value_or(99.9);
+  std::vector<StatusLine> all;
+  for (const Headline h : {Headline::cpuHigh, Headline::hot, Headline::memoryTight, Headline::busy,
+                           Headline::busierThanUsual, Headline::calmWithEvents, Headline::calm})
+    all.push_back(headline(h, name, pc, ratio, count));
+  return all;
 }
 
 }  // namespace qel
