@@ -77,10 +77,49 @@ void createPrivate(const fs::path& file) {
   }
 }
 
+// The file as it is: identity, size and change times. Any write to it changes its change time,
+// which only root can set back, so an equal stamp means nobody wrote to it in between.
+std::string stampOf(const fs::path& file) {
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  std::string stamp;
+  for (const auto n : {std::int64_t(st.st_dev), std::int64_t(st.st_ino), std::int64_t(st.st_size),
+                       std::int64_t(st.st_mtim.tv_sec), std::int64_t(st.st_mtim.tv_nsec),
+                       std::int64_t(st.st_ctim.tv_sec), std::int64_t(st.st_ctim.tv_nsec)})
+    stamp += std::to_string(n) + ' ';
+  return stamp;
+}
+
+// A small regular file's content; empty for anything else, such as a pipe that would block.
+std::string readSmall(const fs::path& file) {
+  std::string out;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return out;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size < 256) {
+    out.resize(std::size_t(st.st_size));
+    const auto n = ::read(fd, out.data(), out.size());
+    out.resize(n > 0 ? std::size_t(n) : 0);
+  }
+  ::close(fd);
+  return out;
+}
+
+void writePrivate(const fs::path& file, const std::string& text) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  ::fchmod(fd, 0600);
+  [[maybe_unused]] const auto written = ::write(fd, text.data(), text.size());
+  ::close(fd);
+}
+
 }  // namespace
 
 HistoryDB::HistoryDB(fs::path folder, const InstanceLock& lock, ProblemHandler onProblem)
-    : folder_(std::move(folder)), file_(folder_ / "history.sqlite"), onProblem_(std::move(onProblem)) {
+    : folder_(std::move(folder)),
+      file_(folder_ / "history.sqlite"),
+      closedStamp_(folder_ / "history.closed"),
+      onProblem_(std::move(onProblem)) {
   makeExistingPrivate(file_);
   if (!lock.acquired()) {
     // The lock can't be had where the history lives (a folder that can't be made or written):
@@ -138,15 +177,18 @@ void HistoryDB::openDatabase(bool fresh) {
       report({Kind::openFailed, "open", file_.string() + " is read-only: nothing is saved this run", {}});
       return;
     }
-    const auto found = historyschema::check(*handle_);
-    if (found.fit == historyschema::Check::Fit::newer) {
+    // The connection has read nothing yet: a file found here is checked on its own before
+    // anything is written to it or beside it. A fresh one was just made.
+    using Fit = historyschema::Check::Fit;
+    const auto found = fresh ? historyschema::Check{} : historyschema::inspect(file_, closedAsFound());
+    if (found.fit == Fit::newer) {
       // Written by a newer version: left as it is for that version to go on with.
       handle_.reset();
       report({Kind::tooNew, "open", found.why, {}});
       return;
     }
-    if (found.fit == historyschema::Check::Fit::foreign) {
-      if (!fresh && replaceBrokenFile(found.why)) return;
+    if (found.fit == Fit::foreign || found.fit == Fit::broken) {
+      if (replaceBrokenFile(found.why)) return;
       handle_.reset();
       report({Kind::openFailed, "open", found.why, {}});
       return;
@@ -175,6 +217,14 @@ void HistoryDB::openDatabase(bool fresh) {
   perform(Kind::writeFailed, "import older files", [this](SQLite::Database& db) { importLegacyFiles(db); });
 }
 
+bool HistoryDB::closedAsFound() {
+  const std::string stamp = readSmall(closedStamp_);
+  // Whatever happens from now on, a stamp of this run's start says nothing about the file.
+  std::error_code ec;
+  fs::remove(closedStamp_, ec);
+  return !stamp.empty() && stamp == stampOf(file_);
+}
+
 bool HistoryDB::replaceBrokenFile(const std::string& why) {
   if (recovering_) return false;
   recovering_ = true;
@@ -184,10 +234,10 @@ bool HistoryDB::replaceBrokenFile(const std::string& why) {
   isOpen_ = false;
   bool opened = false;
   if (const auto aside = moveAside(file_)) {
-    // The log and its index belong to the broken file: replayed into a fresh one they would
-    // damage it, so they go along under the matching names.
+    // The log, its index and a rollback journal belong to the broken file: replayed into a
+    // fresh one they would damage it, so they go along under the matching names.
     std::error_code ec;
-    for (const char* companion : {"-wal", "-shm"}) {
+    for (const char* companion : {"-wal", "-shm", "-journal"}) {
       fs::path from = file_, to = *aside;
       from += companion;
       to += companion;
@@ -310,8 +360,13 @@ bool HistoryDB::close(std::chrono::milliseconds limit) {
   if (!drained) abandon_ = true;
   queue_.stop();
   // The worker is gone: the connection and the gathered failures are this thread's now.
+  const bool hadHandle = handle_ != nullptr;
   handle_.reset();
   isOpen_ = false;
+  std::error_code ec;
+  // Closed whole, its log written back into it: the next start need not read it all again.
+  if (hadHandle && drained && unsaved_.empty() && waiting_.empty() && !fs::exists(file_.string() + "-wal", ec))
+    writePrivate(closedStamp_, stampOf(file_));
   for (const auto& w : waiting_) unsaved_.push_back(w.operation);
   if (!waiting_.empty() && unsavedWhy_.empty()) unsavedWhy_ = waitingWhy_;
   waiting_.clear();

@@ -160,6 +160,8 @@ class HistoryDB {
   };
 
   void openDatabase(bool fresh);
+  // Whether the file is as the last run closed it, which then left a stamp of it.
+  bool closedAsFound();
   bool replaceBrokenFile(const std::string& why);
   void importLegacyFiles(SQLite::Database& db);
   // After an erase: compacts the file, empties its log, removes the imported older files.
@@ -181,6 +183,7 @@ class HistoryDB {
 
   std::filesystem::path folder_;
   std::filesystem::path file_;
+  std::filesystem::path closedStamp_;
   ProblemHandler onProblem_;
   std::unique_ptr<SQLite::Database> handle_;
   std::atomic<bool> isOpen_{false};

@@ -1,7 +1,10 @@
 #include "Qel/History/HistorySchema.hpp"
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include <SQLiteCpp/Statement.h>
@@ -11,6 +14,7 @@
 #include "Qel/Platform/Proc/ProcText.hpp"
 
 namespace qel::historyschema {
+namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSchema[] = {
@@ -82,6 +86,63 @@ std::vector<std::string> columnsAt(const std::string& table, std::int64_t versio
   return out;
 }
 
+// A log or rollback journal beside the file that holds something: SQLite would apply it.
+bool pendingBeside(const fs::path& file) {
+  for (const char* companion : {"-wal", "-journal"}) {
+    std::error_code ec;
+    const fs::path path = file.string() + companion;
+    if (fs::is_regular_file(fs::symlink_status(path, ec)) && fs::file_size(path, ec) > 0 && !ec) return true;
+  }
+  return false;
+}
+
+// The file with its log or journal, copied into a private folder removed with it.
+class ScratchCopy {
+ public:
+  explicit ScratchCopy(const fs::path& file) {
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "qel-history-XXXXXX").string();
+    if (ec || !mkdtemp(pattern.data())) return;
+    folder_ = pattern;
+    for (const char* companion : {"", "-wal", "-journal"}) {
+      const fs::path from = file.string() + companion;
+      if (!fs::is_regular_file(fs::symlink_status(from, ec))) continue;
+      if (!fs::copy_file(from, folder_ / (file.filename().string() + companion), ec)) return;
+    }
+    copy_ = folder_ / file.filename();
+  }
+  ~ScratchCopy() {
+    std::error_code ec;
+    if (!folder_.empty()) fs::remove_all(folder_, ec);
+  }
+  ScratchCopy(const ScratchCopy&) = delete;
+  ScratchCopy& operator=(const ScratchCopy&) = delete;
+
+  // Absent when the copy could not be made (no room, no temporary folder).
+  const std::optional<fs::path>& copy() const { return copy_; }
+
+ private:
+  fs::path folder_;
+  std::optional<fs::path> copy_;
+};
+
+// The file read as it lies on disk: no lock, no log, no index, nothing written.
+std::string untouchedUri(const fs::path& file) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const unsigned char c : file.string()) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (plain || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+      uri += char(c);
+    } else {
+      uri += '%';
+      uri += hex[c >> 4];
+      uri += hex[c & 15];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 }  // namespace
 
 Check check(SQLite::Database& db) {
@@ -100,6 +161,24 @@ Check check(SQLite::Database& db) {
         it != found.end() && it->second != columns && it->second != columnsAt(table, *version))
       return {Fit::foreign, "the table " + table + " has other columns"};
   return {Fit::ours, {}};
+}
+
+Check inspect(const fs::path& file, bool asClosed) {
+  const bool pending = pendingBeside(file);
+  std::optional<ScratchCopy> scratch;
+  if (pending) scratch.emplace(file);
+  // Without a copy the file alone is read: what its log would add is not seen.
+  SQLite::Database db = scratch && scratch->copy()
+                            ? SQLite::Database(*scratch->copy(), SQLite::OPEN_READONLY)
+                            : SQLite::Database(untouchedUri(file), SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+  Check found = check(db);
+  if (found.fit != Check::Fit::ours || (asClosed && !pending)) return found;
+  // Every page of every table, read once: damage anywhere shows before anything is written.
+  SQLite::Statement st(db, "PRAGMA quick_check(1)");
+  if (st.executeStep())
+    if (std::string verdict = st.getColumn(0).getString(); verdict != "ok")
+      return {Check::Fit::broken, "the file is damaged: " + verdict};
+  return found;
 }
 
 void createTables(SQLite::Database& db) {

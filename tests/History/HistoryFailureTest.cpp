@@ -8,6 +8,8 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <thread>
 
 #include "tests/History/HistoryFixture.hpp"
@@ -119,10 +121,10 @@ TEST(HistoryDB, aFileWithOtherTablesIsMovedAsideAndAFreshOneStarted) {
 
 TEST(HistoryDB, corruptionFoundWhileRunningMovesTheFileAside) {
   test::HistoryFixture f;
-  {
-    auto db = f.open();
-    for (int i = 0; i < 144; ++i) db->save("2024-05-01", i, bucket(0.5));
-  }
+  auto db = f.open();
+  for (int i = 0; i < 144; ++i) db->save("2024-05-01", i, bucket(0.5));
+  db->loadDay("2024-05-01");
+  f.value("PRAGMA wal_checkpoint(TRUNCATE)");  // the rows into the file, where the damage goes
   const int page = std::stoi(f.value("PRAGMA page_size"));
   const int root = std::stoi(f.value("SELECT rootpage FROM sqlite_master WHERE name = 'buckets'"));
   {
@@ -130,7 +132,6 @@ TEST(HistoryDB, corruptionFoundWhileRunningMovesTheFileAside) {
     out.seekp(std::streamoff(page) * (root - 1));
     out << std::string(std::size_t(page), '\x5a');
   }
-  auto db = f.open();
   EXPECT_EQ(db->loadDay("2024-05-01"), std::vector<std::optional<DayBucket>>(144));
   auto problems = f.takeProblems();
   ASSERT_EQ(problems.size(), 1u);
@@ -141,6 +142,65 @@ TEST(HistoryDB, corruptionFoundWhileRunningMovesTheFileAside) {
   db->save("2024-05-01", 1, bucket(0.25));
   EXPECT_EQ(db->loadDay("2024-05-01")[1], bucket(0.25));
   EXPECT_TRUE(f.takeProblems().empty());
+}
+
+namespace {
+// The files of the history folder, each with a hash of its content.
+std::map<std::string, std::size_t> filesIn(const std::filesystem::path& folder) {
+  std::map<std::string, std::size_t> out;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    out[entry.path().filename().string()] = std::hash<std::string>()(test::readFile(entry.path()));
+  return out;
+}
+}  // namespace
+
+TEST(HistoryDB, aHistoryDamagedInItsPagesIsSetAsideExactlyAsItWasFound) {
+  // Where the last run closed it, then switched to a rollback journal by another tool; and a
+  // writer's files copied in as it left them when it was killed (its log and the log's index).
+  for (const bool killedWriter : {false, true}) {
+    test::HistoryFixture made, copied;
+    {
+      auto db = made.open();
+      for (int d = 1; d <= 20; ++d)
+        for (int i = 0; i < 144; ++i) db->save("2024-05-" + std::to_string(10 + d), i, bucket(0.5));
+      db->add({app("/a.desktop"), app("/b.desktop")}, "2024-05-11", 9);
+    }
+    test::HistoryFixture& f = killedWriter ? copied : made;
+    {
+      SQLite::Database other(made.file, SQLite::OPEN_READWRITE);
+      if (!killedWriter) other.exec("PRAGMA journal_mode=DELETE");
+      other.exec("INSERT OR REPLACE INTO meta (key, value) VALUES ('note', 'written last')");
+      if (killedWriter) {
+        std::filesystem::create_directories(copied.folder);
+        for (const char* companion : {"", "-wal", "-shm"})
+          std::filesystem::copy_file(made.file.string() + companion, copied.file.string() + companion);
+      }
+    }
+    ASSERT_EQ(std::filesystem::exists(f.file.string() + "-wal"), killedWriter);
+    const int page = std::stoi(made.value("PRAGMA page_size"));
+    {
+      std::fstream out(f.file, std::ios::in | std::ios::out | std::ios::binary);
+      out.seekp(page);
+      out << std::string(std::size_t(page) * 6, '\x5a');  // pages 2 to 7
+    }
+    auto found = filesIn(f.folder);
+    found.erase("history.closed");  // the last run's note of how it left the file
+
+    auto db = f.open();
+    db->loadDay("2024-05-11");
+    const auto problems = f.takeProblems();
+    ASSERT_EQ(problems.size(), 1u) << killedWriter;
+    EXPECT_EQ(problems[0].kind, Kind::movedAside);
+    // Byte for byte, with its own log and index as they were and none made for it.
+    const std::string aside = problems[0].movedTo.filename().string();
+    std::map<std::string, std::size_t> kept;
+    for (const auto& [name, content] : filesIn(f.folder))
+      if (name.starts_with(aside)) kept["history.sqlite" + name.substr(aside.size())] = content;
+    EXPECT_EQ(kept, found) << killedWriter;
+    db->save("2024-05-01", 3, bucket(0.5));
+    EXPECT_TRUE(db->loadDay("2024-05-01")[3]) << killedWriter;
+    EXPECT_TRUE(f.takeProblems().empty()) << killedWriter;
+  }
 }
 
 TEST(HistoryDB, aWriteWaitsForAnotherConnectionInsteadOfFailing) {
@@ -197,6 +257,12 @@ std::string checkReadOnlyFolder(const std::filesystem::path& root) {
     }
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
     const std::string before = test::readFile(folder / "history.sqlite");
+    const auto names = [&] {
+      std::set<fs::path> out;
+      for (const auto& entry : fs::directory_iterator(folder)) out.insert(entry.path().filename());
+      return out;
+    };
+    const auto namesBefore = names();
     std::vector<HistoryProblem> problems;
     {
       HistoryDB db(folder, lock, [&](const HistoryProblem& p) { problems.push_back(p); });
@@ -205,8 +271,7 @@ std::string checkReadOnlyFolder(const std::filesystem::path& root) {
       expect(db.loadDay("2024-05-01") == std::vector<std::optional<DayBucket>>(144), "read something");
     }
     expect(problems.size() == 1 && problems[0].kind == Kind::openFailed, "one openFailed problem");
-    expect(std::distance(fs::directory_iterator(folder), fs::directory_iterator()) == (withDatabase ? 1 : 0),
-           "nothing added or moved");
+    expect(names() == namesBefore, "nothing added or moved");
     expect(test::readFile(folder / "history.sqlite") == before, "database unchanged");
     fs::permissions(folder, fs::perms::owner_all);
   }
