@@ -1,8 +1,9 @@
-// The JSON texts read back from history rows and the older files imported at the first start.
+// The texts read back from history rows and the older files imported at the first start.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "Qel/History/ClockNote.hpp"
 #include "Qel/History/HistoryCoding.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -13,5 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto facts = qel::decodeFindingFacts(text)) (void)qel::encodeFindingFacts(*facts);
   (void)qel::decodeLegacyDay(text);
   (void)qel::decodeLegacyBaseline(text);
+  if (const auto note = qel::parseClockNote(text)) (void)qel::clockNoteText(*note);
   return 0;
 }

@@ -18,6 +18,7 @@
 
 #include "Qel/History/AppUsage.hpp"
 #include "Qel/History/BaselineSlot.hpp"
+#include "Qel/History/ClockNote.hpp"
 #include "Qel/History/DayBucket.hpp"
 #include "Qel/History/DayEvent.hpp"
 #include "Qel/History/DayMark.hpp"
@@ -123,6 +124,10 @@ class HistoryDB {
   // Notes that `day` is written by a run whose clock jumped past the stored history: such a day
   // can't be the reference the retention is counted from.
   void markUnsure(std::string day);
+  // Notes that `day` is written by a run whose clock is not known to be wrong: it counts again.
+  void markSure(std::string day);
+  // Keeps what the clocks read at this write, for the next run to measure its own against.
+  void note(ClockNote clocks);
   // Drops whole days before `before` (a day key; anything else prunes nothing), and the sleeps
   // and stretches that ended before its local midnight. The baseline is kept.
   void prune(std::string before);
@@ -141,6 +146,7 @@ class HistoryDB {
   std::vector<BaselineSlot> loadBaseline();  // 144 slots, zeros where nothing is stored
   std::vector<std::string> recordedDays();   // newest first
   std::vector<std::string> unsureDays();     // marked by markUnsure(), oldest first
+  std::optional<ClockNote> lastNote();       // as note() left it; absent before the first
   // Days after the last one folded into the baseline and before `before`, oldest first.
   std::vector<std::string> daysNotFolded(const std::string& before);
   std::vector<AppHour> loadApp(const std::string& app, const std::string& since);

@@ -98,6 +98,13 @@ std::vector<std::string> HistoryDB::unsureDays() {
   return read("list days", std::vector<std::string>{}, [&](SQLite::Database& db) { return historysql::unsureDays(db); });
 }
 
+std::optional<ClockNote> HistoryDB::lastNote() {
+  return read("read clock note", std::optional<ClockNote>{}, [&](SQLite::Database& db) {
+    const auto text = historysql::metaValue(db, "clock");
+    return text ? parseClockNote(*text) : std::nullopt;
+  });
+}
+
 std::vector<std::string> HistoryDB::daysNotFolded(const std::string& before) {
   return read("list days", std::vector<std::string>{}, [&](SQLite::Database& db) {
     std::string through = historysql::metaValue(db, "baseline_through").value_or("");

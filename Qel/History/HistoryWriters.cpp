@@ -163,6 +163,22 @@ void HistoryDB::markUnsure(std::string day) {
   });
 }
 
+void HistoryDB::markSure(std::string day) {
+  write("mark day", [day = std::move(day)](SQLite::Database& db) {
+    auto days = historysql::unsureDays(db);
+    const auto it = std::lower_bound(days.begin(), days.end(), day);
+    if (it == days.end() || *it != day) return;
+    days.erase(it);
+    historysql::setUnsureDays(db, days);
+  });
+}
+
+void HistoryDB::note(ClockNote clocks) {
+  write(
+      "note clock",
+      [text = clockNoteText(clocks)](SQLite::Database& db) { historysql::setMeta(db, "clock", text); }, "clock");
+}
+
 void HistoryDB::prune(std::string before) {
   write("prune", [before = std::move(before)](SQLite::Database& db) {
     // Day keys compare as text, so anything that is not one could reach every day.
@@ -195,7 +211,7 @@ void HistoryDB::eraseAll(std::function<void(const HistoryErase&)> done) {
         for (const char* sql : {"DELETE FROM buckets", "DELETE FROM events", "DELETE FROM baseline",
                                 "DELETE FROM sleeps", "DELETE FROM stretches", "DELETE FROM marks",
                                 "DELETE FROM app_hours", "DELETE FROM meta WHERE key = 'baseline_through'",
-                                "DELETE FROM meta WHERE key = 'unsure_days'"})
+                                "DELETE FROM meta WHERE key = 'unsure_days'", "DELETE FROM meta WHERE key = 'clock'"})
           db.exec(sql);
         tx.commit();
       });

@@ -39,4 +39,22 @@ bool jumpsPastHistory(const std::string& day, const std::vector<std::string>& re
   return reach && day > *reach;
 }
 
+ClockRange startRange(Date wall, const std::string& boot, Seconds sinceBoot, const std::optional<ClockNote>& last,
+                      const std::vector<std::string>& recordedDays, const std::vector<std::string>& unsureDays) {
+  const auto later = [](Seconds s) { return std::chrono::duration_cast<Date::duration>(s); };
+  if (last && !boot.empty() && last->boot == boot && last->sinceBoot <= sinceBoot.count()) {
+    const auto moved = later(sinceBoot - Seconds(last->sinceBoot));
+    return {fromSeconds(last->earliest) + moved, fromSeconds(last->expected) + moved};
+  }
+  Date earliest = wall;
+  if (last) {
+    earliest = std::min(earliest, fromSeconds(last->expected) + later(sinceBoot));
+  } else if (const auto tomorrow = addDays(dayKey(wall), 1)) {
+    if (const auto newest = newestBefore(*tomorrow, recordedDays, unsureDays))
+      if (const auto next = addDays(*newest, 1))
+        if (const auto start = dayStart(*next)) earliest = std::min(earliest, *start);
+  }
+  return {earliest, wall};
+}
+
 }  // namespace qel

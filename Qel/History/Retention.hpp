@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Qel/History/ClockNote.hpp"
+#include "Qel/Platform/Runtime/Clock.hpp"
+
 namespace qel {
 
 // The day key before which stored days may be dropped to keep `keepDays` days, or nothing when
@@ -20,5 +23,22 @@ std::optional<std::string> pruneBefore(const std::string& today, const std::vect
 // clock jumped past everything stored by more than the retention (or the computer was away that
 // long). Days such a run writes can't tell how far back the history reaches.
 bool jumpsPastHistory(const std::string& day, const std::vector<std::string>& recordedDays, int keepDays);
+
+// What a run can tell of the real time, carried on by the boot's clock: the wall clock as it would
+// read had nobody set it, and the earliest the time can really be. Within the boot of the
+// history's last note both follow that note, whatever the wall clock was set to in between.
+// After a new boot the wall clock is all there is, but the time the computer was off may as
+// well be a clock set ahead: the earliest stays at the note's time moved on by the uptime.
+struct ClockRange {
+  Date earliest;
+  Date expected;
+  bool operator==(const ClockRange&) const = default;
+};
+
+// The range at a run's start, from the wall and boot clocks then and the history's last note.
+// Without a note, the earliest is no later than the day after the newest day recorded by a
+// sure clock (`recordedDays` in any order).
+ClockRange startRange(Date wall, const std::string& boot, Seconds sinceBoot, const std::optional<ClockNote>& last,
+                      const std::vector<std::string>& recordedDays, const std::vector<std::string>& unsureDays);
 
 }  // namespace qel

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Qel/History/Retention.hpp"
+#include "Qel/Platform/Runtime/Calendar.hpp"
 
 using namespace qel;
 
@@ -45,4 +46,42 @@ TEST(Retention, aJumpIsMeasuredFromTheNewestEarlierDay) {
   EXPECT_FALSE(jumpsPastHistory("2026-06-16", stored, 30));   // a later day ahead is no gap
   EXPECT_FALSE(jumpsPastHistory("2026-06-01", stored, 30));   // nothing stored before it
   EXPECT_FALSE(jumpsPastHistory("2031-03-01", stored, 0));    // kept forever: nothing to guard
+}
+
+TEST(Retention, aRunTellsTheRealTimeFromTheLastNoteOfItsBoot) {
+  using namespace std::chrono_literals;
+  const Date noon = *dayStart("2026-06-15") + 12h;
+  const ClockNote note{"boot-a", 3600, qel::toSeconds(noon), qel::toSeconds(noon - 2h)};
+  struct Case {
+    const char* what;
+    Date wall;
+    std::string boot;
+    Seconds sinceBoot;
+    std::optional<ClockNote> last;
+    ClockRange range;
+    std::vector<std::string> recorded{"2026-06-14", "2026-06-13"};
+  };
+  const Case cases[] = {
+      {"same boot, clock as it was", noon + 1h, "boot-a", 7200s, note, {noon - 1h, noon + 1h}},
+      {"same boot, clock set ten days ahead", noon + 241h, "boot-a", 7200s, note, {noon - 1h, noon + 1h}},
+      {"same boot, clock set back", noon - 48h, "boot-a", 7200s, note, {noon - 1h, noon + 1h}},
+      {"a new boot: the time off may be a clock set ahead", noon + 241h, "boot-b", 600s, note,
+       {noon + 10min, noon + 241h}},
+      {"a new boot behind the note", noon - 48h, "boot-b", 600s, note, {noon - 48h, noon - 48h}},
+      {"a note of a later uptime is another boot's", noon + 241h, "boot-a", 60s, note, {noon + 1min, noon + 241h}},
+      {"no boot id", noon + 241h, "", 7200s, note, {noon + 2h, noon + 241h}},
+      {"no note: no later than the day after the newest day", noon + 241h, "boot-a", 7200s, std::nullopt,
+       {*dayStart("2026-06-15"), noon + 241h}},
+      {"no note, today recorded", noon, "boot-a", 7200s, std::nullopt, {noon, noon}, {"2026-06-15", "2026-06-14"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(startRange(c.wall, c.boot, c.sinceBoot, c.last, c.recorded, {}), c.range) << c.what;
+}
+
+TEST(Retention, aClockNoteReadsBackAsWrittenAndNothingElseReadsAsOne) {
+  const ClockNote note{"5c0d2f4e-8b1a-4f7e-9d3c-2a6b1e0f7c45", 3712.25, 1781510400.125, 1781506800};
+  EXPECT_EQ(parseClockNote(clockNoteText(note)), note);
+  for (const char* text : {"", "boot 1 2", "boot 1 2 3 4", "boot -1 2 3", "boot 1 nan 3", "boot 1 2 inf",
+                           "boot 1,5 2 3", "boot 1 2 3x"})
+    EXPECT_EQ(parseClockNote(text), std::nullopt) << text;
 }

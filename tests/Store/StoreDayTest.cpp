@@ -161,11 +161,9 @@ TEST_F(ClockYearsAheadAtMidnight, crossingMidnightKeepsTheRealDaysAndARightClock
 }
 
 namespace {
-// A run that starts three minutes before midnight on a right clock, with ten days stored
-// before, seven kept; the clock is set by GetParam() days while it runs.
-class ClockStep : public StoreTest, public ::testing::WithParamInterface<int> {
+class ClockTest : public StoreTest {
  protected:
-  ClockStep() : StoreTest(*dayStart("2026-06-15") - 3min) {}
+  using StoreTest::StoreTest;
   void runFor(int seconds) {
     const int until = store->live().tick() + seconds;
     while (store->live().tick() < until) tick();
@@ -178,6 +176,20 @@ class ClockStep : public StoreTest, public ::testing::WithParamInterface<int> {
       if (std::find(days.begin(), days.end(), d) == days.end()) out.push_back(d);
     return out;
   }
+  // The last day folded into the usual load, read behind the store's back.
+  std::string foldedThrough() {
+    SQLite::Database db(dir.path() / "data" / "history.sqlite", SQLite::OPEN_READONLY);
+    SQLite::Statement st(db, "SELECT value FROM meta WHERE key = 'baseline_through'");
+    return st.executeStep() ? st.getColumn(0).getString() : std::string("<none>");
+  }
+};
+
+// A run that starts three minutes before midnight on a right clock, after an earlier run of
+// the same boot, with ten days stored before, seven kept; the clock is set by GetParam() days
+// while it runs.
+class ClockStep : public ClockTest, public ::testing::WithParamInterface<int> {
+ protected:
+  ClockStep() : ClockTest(*dayStart("2026-06-15") - 3min) {}
 };
 }  // namespace
 
@@ -185,6 +197,7 @@ TEST_P(ClockStep, noRecordedDayIsPrunedOrLeftOutOfTheUsualLoad) {
   const int step = GetParam();
   defaults->set("qel.keepDays", 7);
   makeStore();
+  store->start();
   for (int i = 1; i <= 10; ++i)
     store->history()->save(*addDays("2026-06-14", -i), 60, DayBucket{.cpu = 0.4, .count = 40});
   makeStore();
@@ -217,3 +230,55 @@ TEST_P(ClockStep, noRecordedDayIsPrunedOrLeftOutOfTheUsualLoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, ClockStep, ::testing::Values(1, 5, 6, 8, 30, -1, -5, -30));
+
+namespace {
+// Fourteen days kept, thirteen stored and today's morning recorded when a run starts on a
+// clock set ten days ahead, two minutes before its midnight: in the same boot, where the
+// history's note of the clocks tells, or after a reboot, where it can't. The clock is set
+// right after that midnight.
+class ClockAheadFromTheStart : public ClockTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  ClockAheadFromTheStart() : ClockTest(*dayStart("2026-06-15") + 10h) {}
+};
+}  // namespace
+
+TEST_P(ClockAheadFromTheStart, noRealDayIsPrunedNorFoldedEarlyNorSkipped) {
+  defaults->set("qel.keepDays", 14);
+  makeStore();
+  store->start();
+  for (int i = 1; i <= 13; ++i)
+    store->history()->save(*addDays("2026-06-15", -i), 60, DayBucket{.cpu = 0.4, .count = 40});
+  runFor(120);
+  store->shutdown();
+  Date real = clock.now();
+  if (GetParam()) {
+    clock.reboot();
+    real += 1h;
+  }
+
+  clock.setNow(*dayStart("2026-06-25") + 23h + 58min);
+  makeStore();
+  store->start();
+  runFor(240);
+  real += 240s;
+  ASSERT_EQ(store->day().todayKey(), "2026-06-26");
+  EXPECT_EQ(lost("2026-06-02", "2026-06-15"), std::vector<std::string>{});
+  // Neither today, half recorded, nor the day the clock shows is finished.
+  EXPECT_EQ(foldedThrough(), "2026-06-14");
+
+  clock.setNow(real);
+  runFor(60);
+  ASSERT_EQ(store->day().todayKey(), "2026-06-15");
+  clock.advance(*dayStart("2026-06-16") - clock.now() - 30s);
+  runFor(120);
+  ASSERT_EQ(store->day().todayKey(), "2026-06-16");
+  // A right clock keeps fourteen days.
+  EXPECT_EQ(lost("2026-06-02", "2026-06-16"), std::vector<std::string>{});
+  // Today is folded once it has ended, and the days after it will be: the mark stays there.
+  EXPECT_EQ(foldedThrough(), "2026-06-15");
+  const auto usual = store->history()->loadBaseline();
+  EXPECT_EQ(usual[60].days, 14);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boots, ClockAheadFromTheStart, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "afterAReboot" : "sameBoot"; });

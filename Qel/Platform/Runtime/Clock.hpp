@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
 
 namespace qel {
 
@@ -19,6 +20,9 @@ class Clock {
   // Time since boot, the sleeps included: what the wall clock should have moved by since an
   // earlier reading, whatever it was set to meanwhile.
   virtual Seconds sinceBoot() const = 0;
+  // Which boot sinceBoot() counts from: two of its readings compare only within one boot.
+  // Empty when it can't be told.
+  virtual std::string bootId() const = 0;
 };
 
 class SystemClock final : public Clock {
@@ -26,6 +30,7 @@ class SystemClock final : public Clock {
   Date now() const override { return std::chrono::system_clock::now(); }
   MonoTime monotonic() const override { return std::chrono::steady_clock::now(); }
   Seconds sinceBoot() const override;
+  std::string bootId() const override;
   static const SystemClock& shared();
 };
 

@@ -75,15 +75,29 @@ void DayState::saveDay() {
     saved = true;
   }
   if (saved && !ended_) savedToday();
+  noteClock();
+  // The sure day lags behind the clock after a new boot, by as long as the computer was off:
+  // the days it passes since the last fold are finished now.
+  if (!ended_ && sureDayKey() != foldedBefore_) {
+    foldPastDays();
+    if (pruneHistory()) refreshHistoryInfo();
+  }
 }
 
 void DayState::checkClockJump(const std::string& key) {
   if (!context_.history) return;
+  // Past the day the clock would show had nobody set it, give or take the hour a clock's own
+  // correction may take.
+  const bool setAhead = key > dayKey(clockRange().expected + std::chrono::hours(1));
   // A run that jumped stays unsure while its clock goes on forward from there; a step back to
   // the stored days ends it.
   const bool onward = clockJumped_ && !dayKey_.empty() && key > dayKey_;
-  clockJumped_ = onward || jumpsPastHistory(key, context_.history->recordedDays(), settings_.get(Setting::keepDays));
-  if (clockJumped_) context_.history->markUnsure(key);
+  clockJumped_ =
+      setAhead || onward || jumpsPastHistory(key, context_.history->recordedDays(), settings_.get(Setting::keepDays));
+  if (clockJumped_)
+    context_.history->markUnsure(key);
+  else
+    context_.history->markSure(key);
 }
 
 void DayState::historyOpened() {
@@ -91,6 +105,7 @@ void DayState::historyOpened() {
   // Start-up read an empty history. The day's events and marks were all written since, but the
   // slot being recorded is only in memory: the day's earlier slots join it.
   auto recorded = std::move(state_.day);
+  settleClock();
   checkClockJump(dayKey_);
   loadStoredDay(dayKey_);
   for (std::size_t i = 0; i < recorded.size() && i < state_.day.size(); ++i)
@@ -99,16 +114,19 @@ void DayState::historyOpened() {
   foldPastDays();
   pruneHistory();
   refreshHistoryInfo();
+  noteClock();
 }
 
 void DayState::loadDay() {
   const std::string today = dayKey(context_.clock.now());
+  settleClock();
   checkClockJump(today);
   loadStoredDay(today);
   restoreBaseline();
   foldPastDays();
   pruneHistory();
   refreshHistoryInfo();
+  noteClock();
 }
 
 void DayState::saveLastTime() {
@@ -127,10 +145,12 @@ bool DayState::pruneHistory() {
 }
 
 void DayState::savedToday() {
-  // The first save of a day is the earliest the day counts as recorded: then old days may go.
+  // The first save of a day is the earliest the day counts as recorded: then old days may go,
+  // and the day is among those that can be browsed.
   if (prunedDay_ == dayKey_) return;
   prunedDay_ = dayKey_;
-  if (pruneHistory()) refreshHistoryInfo();
+  pruneHistory();
+  refreshHistoryInfo();
 }
 
 void DayState::refreshHistoryInfo() {
@@ -151,12 +171,29 @@ void DayState::refreshHistoryInfo() {
 
 std::string DayState::todayKey() const { return dayKey_.empty() ? dayKey(context_.clock.now()) : dayKey_; }
 
-std::string DayState::sureDayKey() const {
-  const Date sure =
-      context_.launchDate + std::chrono::duration_cast<Date::duration>(context_.clock.sinceBoot() - context_.launchBoot);
-  // Within an hour it is the clock's own correction, not a step.
-  const auto off = context_.clock.now() - sure;
-  return off < std::chrono::hours(1) && off > -std::chrono::hours(1) ? todayKey() : dayKey(sure);
+std::string DayState::sureDayKey() const { return dayKey(clockRange().earliest); }
+
+void DayState::settleClock() {
+  if (!context_.history) return;
+  startRange_ = startRange(context_.launchDate, context_.clock.bootId(), context_.launchBoot,
+                           context_.history->lastNote(), context_.history->recordedDays(),
+                           context_.history->unsureDays());
+}
+
+ClockRange DayState::clockRange() const { return rangeAt(context_.clock.sinceBoot()); }
+
+ClockRange DayState::rangeAt(Seconds sinceBoot) const {
+  if (!startRange_) return {context_.clock.now(), context_.clock.now()};
+  const auto moved = std::chrono::duration_cast<Date::duration>(sinceBoot - context_.launchBoot);
+  return {startRange_->earliest + moved, startRange_->expected + moved};
+}
+
+void DayState::noteClock() {
+  if (!context_.history || !startRange_) return;
+  const Seconds sinceBoot = context_.clock.sinceBoot();
+  const ClockRange range = rangeAt(sinceBoot);
+  context_.history->note(
+      {context_.clock.bootId(), sinceBoot.count(), toSeconds(range.expected), toSeconds(range.earliest)});
 }
 
 Date DayState::shownDayStart() const {

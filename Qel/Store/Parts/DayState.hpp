@@ -11,6 +11,7 @@
 #include "Qel/History/DayEvent.hpp"
 #include "Qel/History/DayMark.hpp"
 #include "Qel/History/Finding.hpp"
+#include "Qel/History/Retention.hpp"
 #include "Qel/Platform/Runtime/Calendar.hpp"
 #include "Qel/Store/Concern.hpp"
 #include "Qel/Store/Enums.hpp"
@@ -117,15 +118,22 @@ class DayState : public StorePart<Concern::day> {
   void addMark(std::string kind, std::string arg);
 
  private:
-  // The day the clock would show had nobody set it since the start: the days a step while
-  // running jumps over are neither pruned nor left out of the usual load.
+  // The day of the earliest time it can really be (ClockRange): the days a clock set ahead
+  // jumps over, before the start or while running, are neither pruned nor folded early.
   std::string sureDayKey() const;
+  // What the run can tell of the real time now; only the wall clock without a history.
+  ClockRange clockRange() const;
+  ClockRange rangeAt(Seconds sinceBoot) const;
+  // The range at the start, from the history's last note; written down again with each save.
+  void settleClock();
+  void noteClock();
   void rollOver(const std::string& key);
   // Called after a slot of the current day was saved.
   void savedToday();
   void loadStoredDay(const std::string& key);
-  // Before `key` becomes the current day: whether this run's clock jumped past the stored
-  // history, in which case the days it writes are marked as no reference for the retention.
+  // Before `key` becomes the current day: whether this run's clock is set ahead past any day
+  // it can be, or jumped past the stored history, in which case the days it writes are marked
+  // as no reference for the retention nor the usual load; a day it may really be counts again.
   void checkClockJump(const std::string& key);
   void restoreBaseline();  // the usual load as stored
   void foldPastDays();     // adds the finished days not yet in the usual load
@@ -139,6 +147,8 @@ class DayState : public StorePart<Concern::day> {
   int lastSavedSlot_ = -1;
   std::string prunedDay_;  // the day whose first save has run the prune
   bool clockJumped_ = false;  // the current day lies far past the history stored before it
+  std::optional<ClockRange> startRange_;  // at the run's launch; none without a history
+  std::string foldedBefore_;  // the sure day of the last fold
   bool ended_ = false;  // the run's last save is made
   std::vector<DayEvent> pastFlagged_;
   std::vector<DayMark> pastMarks_;

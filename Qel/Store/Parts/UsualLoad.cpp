@@ -17,9 +17,10 @@ void DayState::restoreBaseline() {
 
 void DayState::foldPastDays() {
   if (!context_.history || dayKey_.empty()) return;
-  // Up to the sure day: a day the clock jumped back into was folded when it ended, and the day
-  // the clock jumped ahead from is still going on.
-  auto days = context_.history->daysNotFolded(sureDayKey());
+  // Up to the sure day, whatever the clock reads: a day the clock jumped back into was folded
+  // when it ended, and the day the clock jumped ahead from is still going on.
+  foldedBefore_ = sureDayKey();
+  auto days = context_.history->daysNotFolded(foldedBefore_);
   // A day filed under a clock that had jumped ahead is not learnt from, and doesn't move the
   // folded mark past the days a right clock will file later.
   const auto unsure = context_.history->unsureDays();
