@@ -5,6 +5,7 @@
 #include "Qel/App/QelApp.hpp"
 #include "Qel/Platform/Runtime/Heap.hpp"
 #include "Qel/Platform/Runtime/OpenFileLimit.hpp"
+#include "Qel/Platform/Runtime/ThreadRoom.hpp"
 #include "Qel/App/SampleReport.hpp"
 
 namespace {
@@ -33,5 +34,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "qel: unknown option %s\n%s", arg, kUsage);
     return 2;
   }
+  qel::waitForRoomToStartThreads();
   return qel::runDesktop(argc, argv, is("--replay") ? qel::InstanceRequest::replay : qel::InstanceRequest::show);
 }

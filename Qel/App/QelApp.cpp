@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "Qel/App/MainViews.hpp"
 #include "Qel/App/MainWindow.hpp"
 #include "Qel/App/PanelParts.hpp"
+#include "Qel/App/PoolThreads.hpp"
 #include "Qel/App/StoreBridge.hpp"
 #include "Qel/History/HistoryDB.hpp"
 #include "Qel/Kit/IconCache.hpp"
@@ -24,6 +26,7 @@
 #include "Qel/Platform/Bus/NotificationWatch.hpp"
 #include "Qel/Platform/Bus/PortalSettingsWatch.hpp"
 #include "Qel/Platform/Files/InstanceLock.hpp"
+#include "Qel/Platform/Runtime/ThreadStart.hpp"
 #include "Qel/Platform/Utf8.hpp"
 #include "Qel/Store/MachineSources.hpp"
 #include "Qel/Store/Store.hpp"
@@ -180,7 +183,27 @@ void QelApp::start(InstanceRequest request) {
   watchColorScheme();
   watchNotifications();
   menuBar_->connectTray();
+  retryRefusedThreads();
   handle(request);
+}
+
+// Threads the system refused (no room for another task, as under a fork storm) are tried again
+// ten times a second, as a slot freed in a storm is taken again at once; meanwhile their work
+// waits for them.
+void QelApp::retryRefusedThreads() {
+  const auto waiting = waitingStarts();
+  if (waiting.empty()) return;
+  std::string names;
+  for (const auto& name : waiting) names += (names.empty() ? "" : ", ") + name;
+  std::fprintf(stderr, "qel: the system has no room for another thread now; %s wait and are tried again\n",
+               names.c_str());
+  threadRetry_.setInterval(std::chrono::milliseconds(100));
+  connect(&threadRetry_, &QTimer::timeout, this, [this] {
+    if (!retryWaitingStarts()) return;
+    threadRetry_.stop();
+    std::fputs("qel: the threads that waited run now\n", stderr);
+  });
+  threadRetry_.start();
 }
 
 void QelApp::watchColorScheme() {
@@ -284,6 +307,7 @@ int runDesktop(int& argc, char** argv, InstanceRequest request) {
   QApplication::setApplicationDisplayName(QStringLiteral("Qel"));
   QApplication::setDesktopFileName(QStringLiteral(QEL_APP_ID));
   QApplication::setQuitOnLastWindowClosed(false);
+  keepPoolThreads(*QThreadPool::globalInstance(), std::chrono::seconds(2));
   QelApp qel(historyLock, instanceLock);
   qel.start(request);
   return QApplication::exec();

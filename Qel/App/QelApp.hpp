@@ -4,6 +4,7 @@
 // Ctrl+Q, SIGTERM, SIGINT, SIGHUP, the session ending).
 #include <QObject>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <memory>
 
@@ -68,6 +69,7 @@ class QelApp : public QObject {
   void updateCommands();
   void watchColorScheme();
   void watchNotifications();
+  void retryRefusedThreads();
 
   QtExecutor executor_;  // first: the store's queued work may still arrive until it goes
   Defaults defaults_;
@@ -90,6 +92,7 @@ class QelApp : public QObject {
   std::unique_ptr<QSocketNotifier> schemeNotifier_;
   std::unique_ptr<NotificationWatch> notificationWatch_;
   std::unique_ptr<QSocketNotifier> notificationNotifier_;
+  QTimer threadRetry_;  // runs only while a thread the system refused waits to start
 };
 
 // Runs the desktop program: takes the one-instance lock (before the history opens), or hands

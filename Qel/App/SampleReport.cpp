@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <future>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -11,6 +10,7 @@
 #include "Qel/App/SampleDevices.hpp"
 #include "Qel/App/SampleProcesses.hpp"
 #include "Qel/Kit/PageText.hpp"
+#include "Qel/Platform/Runtime/ThreadStart.hpp"
 #include "Qel/Platform/Utf8.hpp"
 #include "Qel/Samplers/PortSampler.hpp"
 #include "Qel/Samplers/SystemSampler.hpp"
@@ -158,8 +158,9 @@ void printWakeHolders(std::ostream& out, SystemSampler& s) {
 }  // namespace
 
 void printSample(std::ostream& out) {
-  // Device batteries and ports need no waiting but take their time (lsof is slow): meanwhile.
-  auto devices = std::async(std::launch::async, [] {
+  // Device batteries and ports need no waiting but take their time (lsof is slow): meanwhile,
+  // or after the rest when the system has no thread to spare.
+  Meanwhile<std::string> devices("qel.devices", [] {
     std::ostringstream text;
     printBluetoothSection(text);
     const bool root = ::geteuid() == 0;

@@ -30,6 +30,33 @@ const auto output = qel::test::commandOutput;
 
 bool exitedCleanly(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 
+// Root may do anything: the program runs as an ordinary user then, its error output joined to
+// its output, where the test reads.
+const bool root = ::geteuid() == 0;
+const uid_t nobody = 65534;
+std::vector<std::string> asUser(std::vector<std::string> argv) {
+  argv.insert(argv.begin(), {"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1"});
+  if (root) argv.insert(argv.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  return argv;
+}
+
+// A folder of the user the program runs as.
+void own(const std::filesystem::path& path, mode_t mode) {
+  std::filesystem::create_directories(path);
+  if (root) { EXPECT_EQ(::chown(path.c_str(), nobody, nobody), 0); }
+  ::chmod(path.c_str(), mode);
+}
+
+Env offscreenEnv(const qel::test::TempDir& home, const std::string& dataHome) {
+  return {{"QT_QPA_PLATFORM", "offscreen"},
+          {"HOME", home.path().string()},
+          {"XDG_DATA_HOME", (home / dataHome).string()},
+          {"XDG_RUNTIME_DIR", (home / "run").string()},
+          {"XDG_CONFIG_HOME", (home / "config").string()},
+          {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent"},
+          {"DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent"}};
+}
+
 }  // namespace
 
 TEST(DesktopRun, windowOpensAndASecondStartReachesTheFirst) {
@@ -107,21 +134,6 @@ TEST(DesktopRun, startsWithoutADisplayOnlyWhereNoneIsNeeded) {
 }
 
 TEST(DesktopRun, withoutAUsableDataFolderItStillRunsAloneAndSaysWhy) {
-  namespace fs = std::filesystem;
-  // Root may write anywhere: the program runs as an ordinary user then.
-  const bool root = ::geteuid() == 0;
-  const uid_t nobody = 65534;
-  auto asUser = [root](std::vector<std::string> argv) {
-    // Its error output joins its output, where the test reads.
-    argv.insert(argv.begin(), {"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1"});
-    if (root) argv.insert(argv.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
-    return argv;
-  };
-  auto own = [&](const fs::path& path, mode_t mode) {
-    fs::create_directories(path);
-    if (root) { EXPECT_EQ(::chown(path.c_str(), nobody, nobody), 0); }
-    ::chmod(path.c_str(), mode);
-  };
   struct Case {
     const char* what;
     std::string dataHome;    // under the home folder
@@ -148,13 +160,7 @@ TEST(DesktopRun, withoutAUsableDataFolderItStillRunsAloneAndSaysWhy) {
       if (root) { EXPECT_EQ(::chown(lock.c_str(), nobody, nobody), 0); }
     }
     if (!c.readOnly.empty()) ::chmod((home / c.readOnly).c_str(), 0555);
-    const Env env{{"QT_QPA_PLATFORM", "offscreen"},
-                  {"HOME", home.path().string()},
-                  {"XDG_DATA_HOME", (home / c.dataHome).string()},
-                  {"XDG_RUNTIME_DIR", (home / "run").string()},
-                  {"XDG_CONFIG_HOME", (home / "config").string()},
-                  {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent"},
-                  {"DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent"}};
+    const Env env = offscreenEnv(home, c.dataHome);
     ChildProcess first(asUser({QEL_EXECUTABLE}), env);
     // The second start comes once the first has said where it listens.
     for (int i = 0; i < 300 && qel::InstanceLock::note(home / c.lock).empty(); ++i) std::this_thread::sleep_for(100ms);
@@ -174,4 +180,25 @@ TEST(DesktopRun, withoutAUsableDataFolderItStillRunsAloneAndSaysWhy) {
     first.stop(SIGTERM);
     if (!c.readOnly.empty()) ::chmod((home / c.readOnly).c_str(), 0700);
   }
+}
+
+// On a machine out of processes the program can start no thread, neither its own nor Qt's: it
+// waits for room, and then runs and answers a second start.
+TEST(DesktopRun, withNoRoomForAThreadItWaitsAndThenRuns) {
+  qel::test::TempDir home;
+  own(home.path(), 0700);
+  for (const char* folder : {"run", "config", "data"}) own(home / folder, 0700);
+  const Env env = offscreenEnv(home, "data");
+  ChildProcess first({QEL_NO_ROOM, "run-for", "4", QEL_EXECUTABLE}, env);
+  int status = 0;
+  std::this_thread::sleep_for(3s);
+  ASSERT_EQ(::waitpid(first.pid(), &status, WNOHANG), 0) << "it ended: " << status;
+  const auto lock = home / "data/Qel/qel.lock";
+  if (::waitpid(first.pid(), &status, WNOHANG) == 0 && !qel::InstanceLock::note(lock).empty())
+    GTEST_SKIP() << "no limit on processes here";
+  // Room comes at four seconds.
+  for (int i = 0; i < 300 && qel::InstanceLock::note(lock).empty(); ++i) std::this_thread::sleep_for(100ms);
+  EXPECT_TRUE(output(asUser({QEL_EXECUTABLE}), env)) << "the second start did not reach the first";
+  EXPECT_EQ(first.readLine(10s), "qel: show, asked by another start");
+  EXPECT_TRUE(exitedCleanly(first.stop(SIGTERM)));
 }

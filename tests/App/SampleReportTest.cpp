@@ -66,3 +66,17 @@ TEST(SampleReport, agreesWithTheSystemsOwnFigures) {
     EXPECT_NE(at, std::string::npos) << head;
   }
 }
+
+// On a machine out of processes no thread nor command can start: the report still comes whole,
+// the ports in words of what could not be read.
+TEST(SampleReport, comesWholeWhenNoThreadNorCommandCanStart) {
+  const auto run = runCommand(QEL_NO_ROOM, {"run", QEL_EXECUTABLE, "--sample"}, {.timeout = std::chrono::seconds(60)});
+  if (run.status == CommandResult::Status::exited && run.exitCode == 77) GTEST_SKIP() << "no limit on processes here";
+  ASSERT_TRUE(run.succeeded()) << run.output;
+  std::size_t at = 0;
+  for (const char* head : {"\nProcessor\n", "\nProcesses: ", "\nDevice batteries:\n", "\nListening ports:\n",
+                           "Listening ports can't be read because the system lsof command can't be run."}) {
+    at = run.output.find(head, at);
+    EXPECT_NE(at, std::string::npos) << head;
+  }
+}

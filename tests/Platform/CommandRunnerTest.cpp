@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
 
 #include "Qel/Platform/Runtime/CommandRunner.hpp"
+#include "Qel/Platform/Runtime/ThreadStart.hpp"
+#include "tests/support/Descriptors.hpp"
 #include "tests/support/TempDir.hpp"
 
 using namespace qel;
@@ -117,4 +122,43 @@ TEST(CommandRunner, anEndThatCanNotBeLearnedIsNoSuccess) {
   sigaction(SIGCHLD, &old, nullptr);
   EXPECT_EQ(r.status, Status::lost);
   EXPECT_FALSE(r.succeeded());
+}
+
+// A machine out of processes refuses the start for a while: the runner tries again until the
+// command's time is up, and then it is a failure like any other, not a hang.
+TEST(CommandRunner, aStartTheSystemRefusesIsTriedAgainUntilTheTimeout) {
+  {
+    RefusedStarts refused(3);
+    const auto r = runCommand("/bin/echo", {"ran"});
+    EXPECT_TRUE(r.succeeded());
+    EXPECT_EQ(r.output, "ran\n");
+  }
+  RefusedStarts refused;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(runCommand("/bin/echo", {"ran"}, {.timeout = 300ms}).status, Status::notRunnable);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+}
+
+TEST(CommandRunner, aStartWithoutDescriptorsForItsPipeWaitsForOneToBeFreed) {
+  rlimit was{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &was), 0);
+  std::vector<int> held;
+  std::atomic<bool> full{false};
+  // Started first: with every descriptor taken even a sanitizer's checks of a start fail.
+  std::thread freeing([&] {
+    while (!full) std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(100ms);
+    for (std::size_t i = 0; i < 4 && i < held.size(); ++i) close(held[i]);
+  });
+  rlimit few = was;
+  few.rlim_cur = rlim_t(test::highestOpenDescriptor() + 1 + 16);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+  held = test::takeEveryDescriptor();
+  full = true;
+  const auto r = runCommand("/bin/echo", {"ran"});
+  freeing.join();
+  for (std::size_t i = 4; i < held.size(); ++i) close(held[i]);
+  setrlimit(RLIMIT_NOFILE, &was);
+  EXPECT_TRUE(r.succeeded());
+  EXPECT_EQ(r.output, "ran\n");
 }

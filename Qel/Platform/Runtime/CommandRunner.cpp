@@ -10,7 +10,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <thread>
+
+#include "Qel/Platform/Runtime/ThreadStart.hpp"
 
 extern char** environ;
 
@@ -70,8 +73,9 @@ Ending reap(pid_t pid, SteadyClock::time_point deadline, bool killNow) {
 }
 
 // Starts `path` with its stdout (and stderr when merged) on `out`, stdin from /dev/null, in a
-// group of its own; -1 when it can't be started.
-pid_t spawnChild(const std::string& path, const std::vector<std::string>& args, int out, bool mergeStderr) {
+// group of its own; the error when it can't be started.
+int spawnChild(const std::string& path, const std::vector<std::string>& args, int out, bool mergeStderr, pid_t& pid) {
+  if (startRefusedForTest()) return EAGAIN;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -104,11 +108,25 @@ pid_t spawnChild(const std::string& path, const std::vector<std::string>& args, 
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
 
-  pid_t pid = -1;
   const int spawnError = posix_spawn(&pid, path.c_str(), &actions, &attr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
-  return spawnError == 0 ? pid : -1;
+  return spawnError;
+}
+
+// What the system refuses only for want of room now: processes, or descriptors for the pipe.
+bool noRoomNow(int error) { return error == EAGAIN || error == EMFILE || error == ENFILE || error == ENOMEM; }
+
+// Tries `start` (an errno, 0 when it worked) again while the system has no room for it, each
+// time a little later, until the deadline.
+int whileNoRoom(SteadyClock::time_point deadline, const std::function<int()>& start) {
+  auto pause = std::chrono::milliseconds(2);
+  for (;;) {
+    const int error = start();
+    if (!noRoomNow(error) || SteadyClock::now() + pause >= deadline) return error;
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::milliseconds(100));
+  }
 }
 
 struct Drained {
@@ -161,16 +179,19 @@ CommandResult runCommand(const std::string& path, const std::vector<std::string>
   CommandResult result;
   if (path.empty() || path[0] != '/') return result;
 
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return result;
-  const pid_t pid = spawnChild(path, args, fds[1], options.mergeStderr);
-  close(fds[1]);
-  if (pid < 0) {
-    close(fds[0]);
-    return result;  // missing or not executable: a failure, never a crash
-  }
-
   const auto deadline = SteadyClock::now() + options.timeout;
+  int fds[2] = {-1, -1};
+  pid_t pid = -1;
+  const int error = whileNoRoom(deadline, [&] {
+    if (pipe2(fds, O_CLOEXEC) != 0) return errno;
+    const int spawnError = spawnChild(path, args, fds[1], options.mergeStderr, pid);
+    close(fds[1]);
+    if (spawnError != 0) close(fds[0]);
+    return spawnError;
+  });
+  // Missing, not executable, or no room until the timeout: a failure, never a crash.
+  if (error != 0) return result;
+
   const Drained drained = drain(fds[0], deadline, options.maxOutput, result.output);
   close(fds[0]);
   noteEnding(result, drained, reap(pid, deadline, drained.timedOut || drained.tooMuch));

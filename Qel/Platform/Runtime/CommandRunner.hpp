@@ -2,7 +2,8 @@
 // The one way Qel runs another program: an absolute path and an argument vector (never a
 // shell), stdin from /dev/null, LC_ALL=C.UTF-8, no inherited descriptors, its own process group,
 // a timeout after which that group is killed and the child reaped, and a cap on what it may print.
-// What the command leaves running in its group when it ends is ended with it.
+// What the command leaves running in its group when it ends is ended with it. A start the
+// system refuses for want of room (processes or descriptors) is tried again until the timeout.
 #include <chrono>
 #include <cstddef>
 #include <string>

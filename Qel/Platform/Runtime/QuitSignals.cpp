@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+
+#include "Qel/Platform/Runtime/ThreadStart.hpp"
 
 namespace qel {
 namespace {
@@ -19,10 +22,21 @@ std::atomic<int> gWriteEnd{-1};
 std::atomic<int> gWatchRead{-1};
 std::atomic<int> gWatchWrite{-1};
 std::atomic<bool> gTakenUp{false};
+std::atomic<long long> gPatienceMs{-1};  // none until onStuck
+// The first quit signal not taken up, and when it came (monotonic nanoseconds).
+std::atomic<int> gFirst{0};
+std::atomic<long long> gFirstAt{0};
 struct sigaction gPrevious[3];
+
+long long monotonicNs() {
+  timespec t{};
+  ::clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1'000'000'000LL + t.tv_nsec;
+}
 
 void onSignal(int sig) {
   const int saved = errno;
+  if (long long none = 0; gFirstAt.compare_exchange_strong(none, monotonicNs())) gFirst = sig;
   const unsigned char byte = static_cast<unsigned char>(sig);
   // A full pipe already says "quit"; dropping the byte is fine.
   [[maybe_unused]] ssize_t n = ::write(gWriteEnd.load(), &byte, 1);
@@ -49,6 +63,8 @@ QuitSignals::QuitSignals() {
   gReadEnd = fds[0];
   gWriteEnd = fds[1];
   gTakenUp = false;
+  gFirst = 0;
+  gFirstAt = 0;
   struct sigaction action {};
   action.sa_handler = onSignal;
   sigemptyset(&action.sa_mask);
@@ -57,13 +73,17 @@ QuitSignals::QuitSignals() {
 }
 
 QuitSignals::~QuitSignals() {
+  stopWaitingToStart(this);
   if (watcher_.joinable()) {
     const unsigned char stop = 0;
     [[maybe_unused]] const ssize_t n = ::write(gWatchWrite.load(), &stop, 1);
     watcher_.join();
+  }
+  if (gWatchRead >= 0) {
     ::close(gWatchWrite.exchange(-1));
     ::close(gWatchRead.exchange(-1));
   }
+  gPatienceMs = -1;
   if (gReadEnd < 0) return;
   for (int i = 0; i < 3; ++i) ::sigaction(kSignals[i], &gPrevious[i], nullptr);
   ::close(gReadEnd.exchange(-1));
@@ -82,23 +102,46 @@ std::optional<int> QuitSignals::wait(std::chrono::milliseconds timeout) {
 }
 
 void QuitSignals::onStuck(std::chrono::milliseconds patience, std::function<void(int)> lastWords) {
-  if (gReadEnd < 0 || watcher_.joinable()) return;
+  if (gReadEnd < 0 || gWatchRead >= 0) return;
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  patience_ = patience;
+  gPatienceMs = patience.count();
+  lastWords_ = std::move(lastWords);
   gWatchRead = fds[0];
   gWatchWrite = fds[1];
-  watcher_ = std::thread([this, patience, lastWords = std::move(lastWords)] { watch(patience, lastWords); });
+  if (!startWatch()) waitToStart(this, "qel.quitwatch", [this] { return startWatch(); });
 }
 
-void QuitSignals::watch(std::chrono::milliseconds patience, const std::function<void(int)>& lastWords) {
+bool QuitSignals::watching() const {
+  std::lock_guard lock(lock_);
+  return watcher_.joinable();
+}
+
+bool QuitSignals::startWatch() {
+  std::lock_guard lock(lock_);
+  if (!watcher_.joinable()) watcher_ = startThread("qel.quitwatch", [this] { watch(); });
+  return watcher_.joinable();
+}
+
+void QuitSignals::endIfStuck() {
+  const int sig = gFirst;
+  const long long patience = gPatienceMs;
+  if (sig == 0 || patience < 0 || gTakenUp || monotonicNs() - gFirstAt < patience * 1'000'000) return;
+  ::signal(sig, SIG_DFL);
+  ::raise(sig);
+  ::_exit(128 + sig);
+}
+
+void QuitSignals::watch() {
   const auto sig = readByte(gWatchRead, -1);
   if (!sig || *sig == 0) return;
   // Another signal meanwhile doesn't cut the patience short; taking one up ends the watch.
-  const auto deadline = std::chrono::steady_clock::now() + patience;
+  const auto deadline = std::chrono::steady_clock::now() + patience_;
   while (!gTakenUp) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
-      if (lastWords) lastWords(*sig);
+      if (lastWords_) lastWords_(*sig);
       ::signal(*sig, SIG_DFL);
       ::raise(*sig);
       ::_exit(128 + *sig);  // a signal that is blocked here still ends the program

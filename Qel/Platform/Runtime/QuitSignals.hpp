@@ -6,6 +6,7 @@
 // it: onStuck() makes sure the signal still ends the program.
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -25,12 +26,23 @@ class QuitSignals {
 
   // When wait() has not taken a quit signal up `patience` after it came, `lastWords` runs on a
   // thread of its own (the stuck thread's data must be left alone) and the signal then ends the
-  // program as it would without a handler. Call once, before signals may come.
+  // program as it would without a handler. Call once, before signals may come. A watch the
+  // system has no thread for yet is started by retryWaitingStarts; a signal that came meanwhile
+  // is watched from then on.
   void onStuck(std::chrono::milliseconds patience, std::function<void(int signal)> lastWords);
+  // Whether the watch of onStuck runs.
+  bool watching() const;
+  // For a thread that waits where the watch may have no thread to run on (the system out of
+  // processes): ends the program as the watch would, without its last words.
+  static void endIfStuck();
 
  private:
-  void watch(std::chrono::milliseconds patience, const std::function<void(int)>& lastWords);
+  bool startWatch();
+  void watch();
 
+  std::chrono::milliseconds patience_{};
+  std::function<void(int)> lastWords_;
+  mutable std::mutex lock_;  // guards watcher_ against a start tried again on another thread
   std::thread watcher_;
 };
 
