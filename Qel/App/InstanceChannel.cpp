@@ -2,23 +2,15 @@
 
 #include <QElapsedTimer>
 #include <QLocalSocket>
-#include <QPointer>
-#include <QStringList>
 #include <QThread>
-#include <QTimer>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "Qel/Platform/Files/InstanceLock.hpp"
 
 namespace qel {
 
 namespace {
-
-constexpr qint64 kMaxLine = 64;        // a request is one short word; more is not a request
-constexpr int kClientTimeoutMs = 2000;  // a client that says nothing is let go
 
 QString besideLock(const std::filesystem::path& lockFile) {
   return QString::fromStdString((lockFile.parent_path() / "qel.socket").string());
@@ -55,60 +47,6 @@ std::vector<QString> instanceSocketPaths(const std::filesystem::path& lockFile) 
   return paths;
 }
 
-InstanceServer::InstanceServer(QObject* parent) : QObject(parent) {
-  server_.setSocketOptions(QLocalServer::UserAccessOption);
-  connect(&server_, &QLocalServer::newConnection, this, &InstanceServer::accept);
-}
-
-bool InstanceServer::listen(const QString& path) {
-  error_.clear();
-  // Only the lock holder gets here, so a socket file at `path` is a dead instance's.
-  QLocalServer::removeServer(path);
-  return server_.listen(path);
-}
-
-bool InstanceServer::listen(InstanceLock& lock) {
-  QStringList failures;
-  for (const QString& path : instanceSocketPaths(lock.path())) {
-    if (!listen(path)) {
-      failures << path + ": " + server_.errorString();
-      continue;
-    }
-    if (lock.setNote(path.toStdString() + '\n')) return true;
-    const int why = errno;
-    // Without a note a second start looks beside the lock, so there an empty one will do.
-    if (path == besideLock(lock.path()) && InstanceLock::note(lock.path()).empty()) return true;
-    server_.close();
-    failures << QString::fromStdString("can't note " + path.toStdString() + " in " + lock.path().string() + ": " +
-                                       std::strerror(why));
-  }
-  error_ = failures.join("; ");
-  return false;
-}
-
-void InstanceServer::accept() {
-  while (QLocalSocket* socket = server_.nextPendingConnection()) {
-    QPointer<QLocalSocket> guard(socket);
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    QTimer::singleShot(kClientTimeoutMs, socket, [guard] {
-      if (guard) guard->abort();
-    });
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-      if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() > kMaxLine) socket->abort();
-        return;
-      }
-      disconnect(socket, &QLocalSocket::readyRead, this, nullptr);  // one request per connection
-      const QByteArray line = socket->readLine(kMaxLine + 1).trimmed();
-      const auto request = parseInstanceRequest(std::string_view(line.constData(), std::size_t(line.size())));
-      socket->write(request ? "ok\n" : "unknown\n");
-      socket->flush();
-      socket->disconnectFromServer();
-      if (request) emit requested(*request);
-    });
-  }
-}
-
 bool sendToRunningInstance(InstanceRequest request, const std::filesystem::path& lockFile,
                            std::chrono::milliseconds patience) {
   QElapsedTimer waited;
@@ -121,9 +59,13 @@ bool sendToRunningInstance(InstanceRequest request, const std::filesystem::path&
     if (socket.waitForConnected(1000)) {
       const QByteArray line = QByteArray(requestWord(request).data(), qsizetype(requestWord(request).size())) + '\n';
       socket.write(line);
-      if (!socket.waitForBytesWritten(kClientTimeoutMs)) return false;
-      while (!socket.canReadLine() && socket.waitForReadyRead(kClientTimeoutMs)) {}
-      return socket.readLine(kMaxLine).trimmed() == "ok";
+      const int timeout = int(kInstanceTimeout.count());
+      if (socket.waitForBytesWritten(timeout)) {
+        while (!socket.canReadLine() && socket.waitForReadyRead(timeout)) {}
+        const QByteArray answer = socket.readLine(kMaxRequestLine).trimmed();
+        if (!answer.isEmpty()) return answer == "ok";
+      }
+      // Let go unanswered (a crowded instance lets the connections that wait longest go): again.
     }
     if (waited.elapsed() >= patience.count()) return false;
     QThread::msleep(100);

@@ -11,6 +11,7 @@
 #include "Qel/App/AppCommands.hpp"
 #include "Qel/App/AppLanguage.hpp"
 #include "Qel/App/InstanceChannel.hpp"
+#include "Qel/App/InstanceServer.hpp"
 #include "Qel/App/QtDesktop.hpp"
 #include "Qel/App/QtExecutor.hpp"
 #include "Qel/Platform/Desktop/AppRegistry.hpp"
