@@ -35,9 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!scope.empty() && (scope.front() != '/' || scope.find("/../") != std::string::npos || scope.ends_with("/..")))
     __builtin_trap();
   std::vector<std::int32_t> pids;
-  qel::PidPositions positions;
-  qel::appendPids(text.data(), text.size(), pids, &positions);
-  qel::parseLastPid(text);
+  qel::appendPids(text.data(), text.size(), pids);
   for (const auto pid : pids)
     if (pid <= 0) __builtin_trap();
   return 0;

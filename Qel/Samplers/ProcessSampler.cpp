@@ -26,7 +26,8 @@ constexpr double kMinInterval = 0.2;       // seconds; rates over shorter interv
 constexpr double kWattsPerBusyCore = 2.0;  // the estimate when nothing bills energy
 constexpr std::size_t kReservedDescriptors = 512;  // left for everything else the program opens
 constexpr std::uint64_t kMemEvery = 30;             // ticks between two reads of a still process's statm
-constexpr std::uint64_t kFullListEvery = 10;        // ticks between two full listings of /proc
+constexpr std::uint64_t kLineEvery = 10;            // ticks between two reads of a still process's stat line
+constexpr std::uint64_t kSweepEvery = 10;           // ticks between two sweeps of the look-ups
 constexpr std::size_t kStatusSize = 4096;           // the owner's and the memory's lines are near the top
 constexpr std::uint64_t kLookupKeep = 600;          // ticks a shared look-up nobody used is kept
 
@@ -143,13 +144,9 @@ std::uint64_t ProcessSampler::residentPages(std::int32_t pid, Tracked& t, const 
 }
 
 void ProcessSampler::listPids() {
-  // Between full listings the processes still here are the ones of the last sample, and only
-  // the ones started since need finding.
-  const bool full = pidList_.empty() || round_ % kFullListEvery == 0;
   listed_.assign(pidList_.begin(), pidList_.end());
-  if ((full || !pids_.listNew(pidList_)) && !pids_.list(pidList_)) pidList_.clear();
-  // Newcomers land anywhere in the list (below the others once the pid counter wraps): what each
-  // process keeps goes back beside the pid it was opened for.
+  if (!pids_.list(pidList_)) pidList_.clear();
+  // What each process keeps goes back beside the pid it was opened for.
   pairByPid<Held>(listed_, held_, pidList_, Held{}, pairedHeld_);
   held_.swap(pairedHeld_);
 }
@@ -173,7 +170,7 @@ void ProcessSampler::readStats() {
     statOffsets_[i] = at;
     // What moves without the process running (memory reclaimed, swapped out, merged) is read at
     // least this often.
-    const bool due = (round_ + std::uint64_t(std::uint32_t(pidList_[i]))) % kFullListEvery == 0;
+    const bool due = (round_ + std::uint64_t(std::uint32_t(pidList_[i]))) % kLineEvery == 0;
     const RunTime run = readRunTime(held, due, runTimes_[i]);
     if (run != RunTime::moved) {
       statLengths_[i] = run == RunTime::still ? kStill : -1;
@@ -277,9 +274,9 @@ std::optional<PidStat> ProcessSampler::currentStat(std::size_t i, std::int32_t p
   }
   auto stat = statOf(statText, statLength, pid);
   if (!stat && held_[i].stat >= 0) release(t);  // the process behind the kept file is gone
-  // A file not kept yet is opened, and so is one whose process is gone when its pid may have
-  // been handed out again since.
-  if (!stat && (held_[i].stat < 0 || pids_.mayBeNew(pid))) {
+  // A file not kept yet is opened, and so is one whose process is gone: one listed at its pid
+  // now is another.
+  if (!stat) {
     statText = statScratch_;
     statLength = readKept(t.stat, pid, "stat", statText, kStatSize);
     stat = statOf(statText, statLength, pid);
@@ -375,7 +372,7 @@ const ProcessSampler::Meta& ProcessSampler::currentMeta(std::int32_t pid, Tracke
 }
 
 void ProcessSampler::forgetUnseen(const std::vector<ProcInfo>& procs) {
-  if (round_ % kFullListEvery == 0) {
+  if (round_ % kSweepEvery == 0) {
     std::erase_if(launches_, [this](const auto& entry) { return stale(entry.second.origin); });
     std::erase_if(placed_, [this](const auto& entry) { return stale(entry.second); });
     std::erase_if(programs_, [this](const auto& entry) { return stale(entry.second.origin); });

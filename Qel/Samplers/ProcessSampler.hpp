@@ -2,7 +2,9 @@
 // Every process's CPU, memory, energy estimate and disk traffic, once a tick. Per-process files
 // stay open between ticks from a process's second tick on and are re-read with one pread each;
 // names, paths, owners and applications are resolved once per process identity (pid and start
-// time), so a reused pid starts afresh and never inherits its predecessor's rates.
+// time), so a reused pid starts afresh and never inherits its predecessor's rates. Each tick
+// lists the whole of /proc, so every process alive when it lists is in its list, whatever order
+// pids are handed out in.
 //
 // What a new process costs is mostly the kernel making each file it is asked for, so only what a
 // view or a rule needs is read, and what is known already is not read again: no file of a kernel
@@ -11,9 +13,8 @@
 // of a program started by the same program under the same name as one before; the arguments
 // only where the executable names nothing; the environment (who launched the process) once per
 // program and control group, as processes of one program in one group (a browser's helpers, one
-// terminal tab's compilers) come from one launch and inherit one environment; no io of a
-// newcomer that has not run for a clock tick yet; and no second look at the pid of a process
-// that ended, unless the pid may have been handed out again.
+// terminal tab's compilers) come from one launch and inherit one environment; and no io of a
+// newcomer that has not run for a clock tick yet.
 //
 // Most processes sleep, and their io is not read either. The kernel charges every io counter to
 // the task doing the work while it runs (a thread's exit leaves the process's sum as it was; a

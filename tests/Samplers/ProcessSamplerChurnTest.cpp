@@ -1,5 +1,6 @@
 // The sampler against ground truth while processes come and go at pids of the test's choosing:
-// below, between and above the ones already listed, reused, and past a wrap of the pid counter.
+// below, between and above the ones already listed, reused, past a wrap of the pid counter, and
+// where the counter never was, as a restored process takes back its pid.
 // It runs as pid 1 of a pid namespace of its own, with a /proc of that namespace, so the pids
 // are the test's to hand out (this needs root; elsewhere the test is skipped).
 #include <gtest/gtest.h>
@@ -79,7 +80,11 @@ class Population {
 
   // Starts a process named `name` at `pid` (the next pid after `pid` - 1, when it is free), or
   // at the next pid the kernel hands out, with `pages` more memory of its own; busy ones spin.
-  pid_t start(const std::string& name, bool busy, std::optional<pid_t> pid = {}, std::size_t pages = 0) {
+  // With `restored`, the kernel goes on handing out pids from where it was, as after a process
+  // restored at the pid it had.
+  pid_t start(const std::string& name, bool busy, std::optional<pid_t> pid = {}, std::size_t pages = 0,
+              bool restored = false) {
+    const pid_t cursor = lastPid();
     if (pid) std::ofstream(proc_ / "sys/kernel/ns_last_pid") << *pid - 1;
     int named[2];
     if (pipe(named) != 0) return -1;
@@ -104,6 +109,7 @@ class Population {
     if (child > 0 && read(named[0], &c, 1) == 1) alive_[child] = name;
     close(named[0]);
     close(named[1]);
+    if (restored) std::ofstream(proc_ / "sys/kernel/ns_last_pid") << cursor;
     return child;
   }
 
@@ -172,6 +178,12 @@ class Population {
   const std::map<pid_t, std::string>& alive() const { return alive_; }
 
  private:
+  pid_t lastPid() const {
+    pid_t last = 0;
+    std::ifstream(proc_ / "sys/kernel/ns_last_pid") >> last;
+    return last;
+  }
+
   fs::path proc_;
   std::map<pid_t, std::string> alive_;
 };
@@ -285,6 +297,14 @@ TEST(ProcessSamplerChurn, everyRowIsTheProcessAtItsPidWhateverOrderPidsArriveIn)
     population.start("between", false, 4000);
     for (int i = 0; i < 3; ++i) sampleAndCheck();
 
+    // Pids below the last one handed out while it stands or rises past where it was: one
+    // restored at its old pid, one after the counter wrapped and passed the last one again.
+    population.start("restored", false, 1001, 30, true);
+    sampleAndCheck();
+    population.start("under", false, 2001, 30);
+    population.start("past", false, 7100);
+    for (int i = 0; i < 3; ++i) sampleAndCheck();
+
     // Newcomers seen once, whose files are not held: one whose pid another process of another
     // size takes before the next tick, one that ends leaving its pid free.
     population.start("once", false, 5501);
@@ -323,9 +343,9 @@ TEST(ProcessSamplerChurn, everyRowIsTheProcessAtItsPidWhateverOrderPidsArriveIn)
     population.start("wrapped", false);
     for (int i = 0; i < 3; ++i) sampleAndCheck();
 
-    // Then churn for more than one full listing's worth of ticks. The kernel hands out pids
-    // rising from the last one, skipping those in use, until the counter wraps; between two ticks
-    // the newcomers come either on from the last pid or, after a wrap, from below it.
+    // Then churn for thirty ticks. The kernel hands out pids rising from the last one, skipping
+    // those in use, until the counter wraps; between two ticks the newcomers come either on from
+    // the last pid or, after a wrap, from below it, and now and then one is restored anywhere.
     std::mt19937 random(35);
     pid_t last = population.alive().rbegin()->first;
     for (int round = 0; round < 30; ++round) {
@@ -337,9 +357,11 @@ TEST(ProcessSamplerChurn, everyRowIsTheProcessAtItsPidWhateverOrderPidsArriveIn)
       const bool wraps = random() % 4 == 0;
       pid_t from = wraps ? 2 : std::min(last + 1, 30000);
       for (int i = int(random() % 3); i > 0; --i) {
-        const pid_t pid = from + pid_t(random() % 2000);
+        const bool restored = random() % 4 == 0;
+        const pid_t pid = restored ? 2 + pid_t(random() % 30000) : from + pid_t(random() % 2000);
         const bool busy = random() % 4 == 0;
-        last = population.start(busy ? "busy" : "churn", busy, pid, random() % 50);
+        const pid_t started = population.start(busy ? "busy" : "churn", busy, pid, random() % 50, restored);
+        if (!restored) last = started;
         from = last + 1;
       }
       sampleAndCheck();
@@ -409,7 +431,7 @@ TEST(ProcessSamplerChurn, programsThatRunOnceUnderNamesOfTheirOwnLeaveNothingBeh
       for (int i = int(random() % 3); i > 0; --i) runOnce(std::nullopt);
       sampleAndCheck();
     }
-    // Once they have ended, what they alone used goes within a full listing's ticks.
+    // Once they have ended, what they alone used goes within ten ticks.
     for (const auto& [pid, name] : std::map(population.alive()))
       if (name.starts_with("step-")) population.end(pid);
     for (int i = 0; i < 11; ++i) sampleAndCheck();
