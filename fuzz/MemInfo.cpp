@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "Qel/Platform/Proc/MemInfo.hpp"
+#include "Qel/Platform/Proc/VmStat.hpp"
 #include "Qel/Samplers/SystemSampler.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -10,5 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto zram = qel::parseZramMemUsed(text);
   const auto m = qel::memSampleFrom(qel::parseMemInfo(text), zram.value_or(0));
   if (!(m.pressure >= 0 && m.pressure <= 100)) __builtin_trap();
+  qel::parseReclaimedPages(text);
   return 0;
 }

@@ -26,7 +26,6 @@ constexpr double kMinInterval = 0.2;       // seconds; rates over shorter interv
 constexpr double kWattsPerBusyCore = 2.0;  // the estimate when nothing bills energy
 constexpr std::size_t kReservedDescriptors = 512;  // left for everything else the program opens
 constexpr std::uint64_t kMemEvery = 30;             // ticks between two reads of a still process's statm
-constexpr std::uint64_t kLineEvery = 10;            // ticks between two reads of a still process's stat line
 constexpr std::uint64_t kSweepEvery = 10;           // ticks between two sweeps of the look-ups
 constexpr std::size_t kStatusSize = 4096;           // the owner's and the memory's lines are near the top
 constexpr std::uint64_t kLookupKeep = 600;          // ticks a shared look-up nobody used is kept
@@ -50,6 +49,7 @@ ProcessSampler::ProcessSampler(Options options)
       uid_(options_.uid.value_or(::getuid())),
       pids_(options_.root),
       files_(options_.root),
+      reclaim_(options_.root),
       keptBudget_(descriptorBudget()) {
   if (options_.ticksPerSecond <= 0) options_.ticksPerSecond = std::max(1L, sysconf(_SC_CLK_TCK));
   if (options_.pageSize <= 0) options_.pageSize = std::max(1L, sysconf(_SC_PAGESIZE));
@@ -124,7 +124,8 @@ std::uint64_t ProcessSampler::residentPages(std::int32_t pid, Tracked& t, const 
   // short by most on the small processes that newcomers are.
   if (stat.isKernelThread()) return stat.rss;
   const bool due = (round_ + std::uint64_t(std::uint32_t(pid))) % kMemEvery == 0;
-  if (t.hasMem && !ran && !due && stat.faults == t.memFaults && stat.rss == t.statRss) return t.resident;
+  if (t.hasMem && !ran && !due && !squeezed_ && stat.faults == t.memFaults && stat.rss == t.statRss)
+    return t.resident;
   // The status file read for the owner just now has the same count.
   const auto page = std::uint64_t(options_.pageSize);
   std::optional<std::uint64_t> resident;
@@ -168,10 +169,7 @@ void ProcessSampler::readStats() {
   for (std::size_t i = 0; i < pidList_.size(); ++i) {
     const Held& held = held_[i];
     statOffsets_[i] = at;
-    // What moves without the process running (memory reclaimed, swapped out, merged) is read at
-    // least this often.
-    const bool due = (round_ + std::uint64_t(std::uint32_t(pidList_[i]))) % kLineEvery == 0;
-    const RunTime run = readRunTime(held, due, runTimes_[i]);
+    const RunTime run = readRunTime(held, runTimes_[i]);
     if (run != RunTime::moved) {
       statLengths_[i] = run == RunTime::still ? kStill : -1;
       continue;
@@ -182,7 +180,7 @@ void ProcessSampler::readStats() {
   }
 }
 
-ProcessSampler::RunTime ProcessSampler::readRunTime(const Held& held, bool due, std::uint64_t& runTime) {
+ProcessSampler::RunTime ProcessSampler::readRunTime(const Held& held, std::uint64_t& runTime) {
   if (held.sched < 0) return RunTime::moved;
   char text[96];
   const long n = KeptFile::readOnce(held.sched, text, sizeof text);
@@ -190,13 +188,15 @@ ProcessSampler::RunTime ProcessSampler::readRunTime(const Held& held, bool due, 
   const auto run = parseSchedstatRunTime(std::string_view(text, std::size_t(n)));
   if (!run) return RunTime::moved;
   runTime = *run;
-  return *run == held.runTime && !due ? RunTime::still : RunTime::moved;
+  return *run == held.runTime ? RunTime::still : RunTime::moved;
 }
 
 ProcessSample ProcessSampler::sample() {
   ++round_;
   listPids();
   if (pidList_.empty()) return {};
+  // Asked before any process is read: what reclaim takes after this shows in the next tick.
+  squeezed_ = reclaim_.moved();
   readStats();
   const MonoTime now = options_.clock->monotonic();
   const auto apps = options_.apps ? options_.apps->table() : nullptr;

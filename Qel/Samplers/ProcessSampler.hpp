@@ -26,21 +26,22 @@
 // Nor is the stat line of a sleeper with one thread, while that thread's run time stands: the
 // kernel makes schedstat for a fraction of what stat costs, and what moves in the line without
 // the process running is read otherwise: its parent, by reading the line again once the parent
-// is no longer listed (its end hands the process to another), and its memory (reclaimed,
-// swapped, merged) by reading every line at least every ten ticks. A process that ran in the
-// last tick has its line read straight away, as it will likely run again.
+// is no longer listed (its end hands the process to another), and its memory as below. A
+// process that ran in the last tick has its line read straight away, as it will likely run
+// again.
 //
 // Memory is the resident size ps shows: the statm file's. The stat file's rss leaves out what
 // each CPU has counted but not yet handed on (hundreds of kilobytes, a sixth of a small
 // process), and statm costs nearly as much as stat where its process's counters are not in the
 // cache, so it is read where the memory may have moved: for a process whose CPU time or page
 // faults moved (a fault is how a process takes memory, and it is counted however briefly the
-// process ran), and one whose stat rss moved (memory taken from a sleeping process by reclaim
-// or swapping, or given to it by another process writing into it or by the kernel merging its
-// pages into huge ones, shows there once it exceeds what the CPUs hold back). What stays below
-// that is caught by a read of every process every half minute, spread over the ticks. A
-// newcomer's statm is read on its first tick, so no row shows the estimate even for a second;
-// where the status file is read for the owner anyway, its VmRSS (the same count) stands in.
+// process ran), one whose stat rss moved, and every process in a tick the kernel's counters of
+// reclaim and swapping moved (/proc/vmstat): what they take from a sleeping process shows in the
+// tick they take it, exactly when memory is short. What else moves a sleeper's memory (another
+// process writing into it, the kernel merging its pages into huge ones) is caught by a read of
+// every process every half minute, spread over the ticks. A newcomer's statm is read on its
+// first tick, so no row shows the estimate even for a second; where the status file is read for
+// the owner anyway, its VmRSS (the same count) stands in.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -54,6 +55,7 @@
 #include "Qel/Platform/Proc/ProcPidStat.hpp"
 #include "Qel/Platform/Proc/ProcPids.hpp"
 #include "Qel/Platform/Proc/SysRoot.hpp"
+#include "Qel/Platform/Proc/VmStat.hpp"
 #include "Qel/Platform/Runtime/Clock.hpp"
 #include "Qel/Samplers/ProcInfo.hpp"
 
@@ -181,8 +183,7 @@ class ProcessSampler {
   void readStats();
   enum class RunTime : std::uint8_t { moved, still, gone };
   // What schedstat says of a process holding it: the run time into `runTime` where it was read.
-  // A `due` line is read whatever it says.
-  static RunTime readRunTime(const Held& held, bool due, std::uint64_t& runTime);
+  static RunTime readRunTime(const Held& held, std::uint64_t& runTime);
   // One file of the process at `pid`, kept open from its first read while descriptors last; -1
   // once the process it was opened for is gone.
   long readKept(KeptFile& kept, std::int32_t pid, const char* file, char* buffer, std::size_t size);
@@ -244,6 +245,8 @@ class ProcessSampler {
   static constexpr long kStill = -2;   // a length: the stat line as last read stands
   std::vector<std::uint64_t> runTimes_;  // what schedstat said this tick, kNoRunTime where unread
   char statScratch_[kStatSize];        // a stat file read again or for the first time
+  ReclaimWatch reclaim_;
+  bool squeezed_ = false;              // memory was reclaimed or swapped out since the last tick
   std::unordered_map<std::int32_t, Tracked> tracked_;
   std::unordered_map<std::string, Launch> launches_;  // by executable and control group
   // What programs started as, by the starter's executable and the name they started under.

@@ -1,6 +1,8 @@
 // The parsers of kernel text, over recorded variants of each format.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Qel/Platform/Devices/CpuTopology.hpp"
 #include "Qel/Platform/Devices/PowerSupply.hpp"
 #include "Qel/Platform/Proc/DiskStats.hpp"
@@ -8,6 +10,7 @@
 #include "Qel/Platform/Proc/MemInfo.hpp"
 #include "Qel/Platform/Proc/MountInfo.hpp"
 #include "Qel/Platform/Proc/ProcStat.hpp"
+#include "Qel/Platform/Proc/VmStat.hpp"
 
 using namespace qel;
 
@@ -48,6 +51,25 @@ TEST(MemInfo, readsTheFiguresInBytes) {
   EXPECT_EQ(parseMemInfo("MemTotal: 18014398509481984 kB\n").memTotal, 0u);  // overflows as bytes
   EXPECT_EQ(parseZramMemUsed("  4096  1024  8192  0 8192 0 0 0 0\n"), 8192u);
   EXPECT_EQ(parseZramMemUsed("4096 1024"), std::nullopt);
+}
+
+TEST(VmStat, sumsWhatReclaimAndSwapTookFromMemory) {
+  struct Case {
+    const char* name;
+    const char* text;
+    std::optional<std::uint64_t> expected;
+  };
+  const Case cases[] = {
+      {"every reclaimer and the split by kind; swap and zswap writes",
+       "pgfault 99\npswpin 5\npswpout 7\npgsteal_kswapd 100\npgsteal_direct 20\npgsteal_khugepaged 1\n"
+       "pgsteal_proactive 2\npgscan_kswapd 999\npgsteal_anon 23\npgsteal_file 100\nzswpout 3",
+       256},
+      {"an old kernel's per-zone counters", "pgsteal_kswapd_normal 4\npgsteal_direct_dma32 6\n", 10},
+      {"a line that is no number adds nothing", "pgsteal_kswapd x\npswpout 99999999999999999999\npgsteal_direct 1\n", 1},
+      {"nothing it counts", "pgfault 5\npgscan_kswapd 9\n", std::nullopt},
+      {"empty", "", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parseReclaimedPages(c.text), c.expected) << c.name;
 }
 
 TEST(DiskStats, takesSectorsReadAndWritten) {

@@ -259,33 +259,45 @@ TEST_F(ProcessSamplerRates, aSingleThreadedSleeperIsReadFromItsRunTimeWithoutMis
     return byPid(sampler.sample()).at(500);
   };
   const auto runTime = [&](std::uint64_t ns) { dir.write("proc/500/schedstat", std::to_string(ns) + " 0 1\n"); };
+  const auto line = [&](int ppid, int ticks, int threads) {
+    dir.write("proc/500/stat", "500 (editor) S " + std::to_string(ppid) + " 500 500 0 -1 4194304 0 0 0 0 " +
+                                   std::to_string(ticks) + " 0 0 0 20 0 " + std::to_string(threads) +
+                                   " 0 6000 0 1790\n");
+  };
+  // Quiet long enough to be asked its run time first, whatever it did before.
+  const auto sleep = [&] {
+    for (int i = 0; i < 70; ++i) tick();
+  };
   runTime(4'000'000'000);
   setCounters(dir, 500, "editor", 400, 6000);
-  for (int i = 0; i < 3; ++i) tick();  // kept, still, its run time read: from now on asked first
+  sleep();
   // It ran: schedstat and stat move together, and the tick shows it.
   runTime(4'500'000'000);
   setCounters(dir, 500, "editor", 450, 6000);
   EXPECT_DOUBLE_EQ(tick().cpu, 50.0);
-  tick();
   EXPECT_EQ(tick().cpu, 0);
-  // Reclaim takes pages from it while it sleeps: the memory shows within ten seconds.
-  dir.write("proc/500/statm", "21973 1800 1200 300 0 5000 0\n");
-  dir.write("proc/500/stat", "500 (editor) S 1 500 500 0 -1 4194304 0 0 0 0 450 0 0 0 20 0 1 0 6000 0 1790\n");
-  int seconds = 1;
-  while (tick().mem / 4096 != 1800 && seconds < 60) ++seconds;
-  EXPECT_LE(seconds, 10);
+  sleep();
+  // Reclaim takes pages from it while it sleeps: they show in the tick the kernel counts them.
+  std::uint64_t reclaimed = 0;
+  for (const std::uint64_t pages : {1800u, 1500u, 1200u}) {
+    dir.write("proc/500/statm", "21973 " + std::to_string(pages) + " 1200 300 0 5000 0\n");
+    reclaimed += 2560 - pages;
+    dir.write("proc/vmstat", "pgfault 90\npswpout 0\npgsteal_kswapd " + std::to_string(reclaimed) + "\n");
+    EXPECT_EQ(tick().mem / 4096, pages);
+  }
   // Its parent ends, and it is handed to pid 1 without running.
-  dir.write("proc/500/stat", "500 (editor) S 412 500 500 0 -1 4194304 0 0 0 0 450 0 0 0 20 0 1 0 6000 0 1790\n");
-  for (int i = 0; i < 10; ++i) tick();
+  runTime(4'600'000'000);
+  line(412, 451, 1);
+  sleep();
   ASSERT_EQ(tick().ppid, 412);
   fs::remove_all(root / "proc/412");
-  dir.write("proc/500/stat", "500 (editor) S 1 500 500 0 -1 4194304 0 0 0 0 450 0 0 0 20 0 1 0 6000 0 1790\n");
+  line(1, 451, 1);
   EXPECT_EQ(tick().ppid, 1);
   // With a second thread the first one's run time tells nothing: another may run while it sleeps.
   runTime(5'000'000'000);
-  setCounters(dir, 500, "editor", 460, 6000, {}, 2);
-  for (int i = 0; i < 3; ++i) tick();
-  setCounters(dir, 500, "editor", 560, 6000, {}, 2);
+  line(1, 460, 2);
+  sleep();
+  line(1, 560, 2);
   EXPECT_DOUBLE_EQ(tick().cpu, 100.0);
 }
 
