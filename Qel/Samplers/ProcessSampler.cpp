@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -27,8 +28,10 @@ constexpr double kWattsPerBusyCore = 2.0;  // the estimate when nothing bills en
 constexpr std::size_t kReservedDescriptors = 512;  // left for everything else the program opens
 constexpr std::uint64_t kMemEvery = 30;             // ticks between two reads of a still process's statm
 constexpr std::uint64_t kSweepEvery = 10;           // ticks between two sweeps of the look-ups
+constexpr std::uint8_t kLongestWait = 6;            // a process that keeps waking is tried every 64 quiet ticks
 constexpr std::size_t kStatusSize = 4096;           // the owner's and the memory's lines are near the top
 constexpr std::uint64_t kLookupKeep = 600;          // ticks a shared look-up nobody used is kept
+constexpr std::size_t kSmallFile = 512;             // room for statm or io
 
 std::size_t descriptorBudget() {
   rlimit limit{};
@@ -58,50 +61,18 @@ ProcessSampler::ProcessSampler(Options options)
 
 ProcessSampler::~ProcessSampler() = default;
 
-long ProcessSampler::readKept(KeptFile& kept, std::int32_t pid, const char* file, char* buffer, std::size_t size) {
-  if (kept.isOpen()) {
-    const long n = kept.readOnce(buffer, size);
-    if (n >= 0) return n;
-    // The process behind it is gone, and the file at its path may now be another's.
-    kept = KeptFile();
-    --kept_;
-    return -1;
-  }
-  KeptFile fresh(files_.path(pid, file));
-  if (!fresh.isOpen()) return -1;
-  const long n = fresh.readOnce(buffer, size);
-  if (n >= 0 && kept_ < keptBudget_) {
-    kept = std::move(fresh);
-    ++kept_;
-  }
-  return n;
-}
-
 void ProcessSampler::release(Tracked& t) {
-  kept_ -= std::size_t(t.stat.isOpen()) + std::size_t(t.io.isOpen()) + std::size_t(t.statm.isOpen()) +
-           std::size_t(t.sched.isOpen());
-  t.stat = KeptFile();
-  t.io = KeptFile();
-  t.statm = KeptFile();
-  t.sched = KeptFile();
+  kept_ -= std::size_t(t.kept.isOpen());
+  t.kept = KeptFile();
+  t.keptKind = Kept::none;
 }
 
-std::optional<PidIo> ProcessSampler::readIo(std::int32_t pid, Tracked& t, char* buffer, std::size_t size) {
-  if (t.ioState == IoState::unreadable) return std::nullopt;
-  const long n = readKept(t.io, pid, "io", buffer, size);
-  auto io = n > 0 ? parsePidIo(std::string_view(buffer, std::size_t(n))) : std::nullopt;
-  // Another user's process: its I/O counters stay closed for the life of the process.
-  t.ioState = io ? IoState::open : IoState::unreadable;
-  if (!io && t.io.isOpen()) {
-    t.io = KeptFile();
-    --kept_;
-  }
-  return io;
-}
-
-double ProcessSampler::updateIo(std::int32_t pid, Tracked& t, MonoTime now, char* buffer, std::size_t size) {
-  const auto io = readIo(pid, t, buffer, size);
+double ProcessSampler::updateIo(std::int32_t pid, Tracked& t, MonoTime now) {
+  const auto text = t.ioUnreadable ? std::nullopt : files_.read(pid, "io", kSmallFile);
+  const auto io = text ? parsePidIo(*text) : std::nullopt;
   if (!io) {
+    // Another user's process: its I/O counters stay closed for the life of the process.
+    t.ioUnreadable = true;
     t.hasIo = false;
     t.counters.disk = t.written = 0;
     return 0;
@@ -131,10 +102,8 @@ std::uint64_t ProcessSampler::residentPages(std::int32_t pid, Tracked& t, const 
   std::optional<std::uint64_t> resident;
   if (statusResident_ && page % 1024 == 0) {
     resident = *statusResident_ / (page / 1024);
-  } else {
-    char text[128];
-    const long n = readKept(t.statm, pid, "statm", text, sizeof text);
-    resident = n > 0 ? parseStatmResident(std::string_view(text, std::size_t(n))) : std::nullopt;
+  } else if (const auto text = files_.read(pid, "statm", kSmallFile)) {
+    resident = parseStatmResident(*text);
   }
   t.hasMem = resident.has_value();
   if (!resident) return stat.rss;  // the estimate, where nothing better can be read
@@ -153,11 +122,10 @@ void ProcessSampler::listPids() {
 }
 
 void ProcessSampler::readStats() {
-  // Every kept stat file first, one read after another, then the work on what they said: where
-  // the kernel isolates its page tables each system call empties the TLB, and work between the
-  // calls would pay for that again and again. The texts lie one after another, on as few pages
-  // as they fill.
-  // What the texts said last tick is not kept, so more room is new room: nothing to copy or clear.
+  // Every kept file first, one read after another, then the work on what they said: where the
+  // kernel isolates its page tables each system call empties the TLB, and work between the calls
+  // would pay for that again and again. The texts lie one after another, on as few pages as they
+  // fill. What the texts said last tick is not kept, so more room is new room: nothing to copy.
   if (statRoom_ < pidList_.size() * kStatSize) {
     statRoom_ = (pidList_.size() + pidList_.size() / 4) * kStatSize;
     statTexts_ = std::make_unique_for_overwrite<char[]>(statRoom_);
@@ -169,26 +137,20 @@ void ProcessSampler::readStats() {
   for (std::size_t i = 0; i < pidList_.size(); ++i) {
     const Held& held = held_[i];
     statOffsets_[i] = at;
-    const RunTime run = readRunTime(held, runTimes_[i]);
-    if (run != RunTime::moved) {
-      statLengths_[i] = run == RunTime::still ? kStill : -1;
-      continue;
+    if (held.fd < 0) {
+      statLengths_[i] = kUnkept;
+    } else if (held.sched) {
+      char text[96];
+      const long n = KeptFile::readOnce(held.fd, text, sizeof text);
+      const auto run = n >= 0 ? parseSchedstatRunTime(std::string_view(text, std::size_t(n))) : std::nullopt;
+      runTimes_[i] = run.value_or(kNoRunTime);
+      statLengths_[i] = n < 0 ? kGone : run && *run == held.runTime ? kStill : kWoke;
+    } else {
+      const long n = KeptFile::readOnce(held.fd, &statTexts_[at], kStatSize);
+      statLengths_[i] = n > 0 ? n : kGone;
+      at += n > 0 ? std::size_t(n) : 0;
     }
-    const long n = held.stat < 0 ? -1 : KeptFile::readOnce(held.stat, &statTexts_[at], kStatSize);
-    statLengths_[i] = n;
-    at += n > 0 ? std::size_t(n) : 0;
   }
-}
-
-ProcessSampler::RunTime ProcessSampler::readRunTime(const Held& held, std::uint64_t& runTime) {
-  if (held.sched < 0) return RunTime::moved;
-  char text[96];
-  const long n = KeptFile::readOnce(held.sched, text, sizeof text);
-  if (n < 0) return RunTime::gone;
-  const auto run = parseSchedstatRunTime(std::string_view(text, std::size_t(n)));
-  if (!run) return RunTime::moved;
-  runTime = *run;
-  return *run == held.runTime ? RunTime::still : RunTime::moved;
 }
 
 ProcessSample ProcessSampler::sample() {
@@ -221,17 +183,23 @@ ProcessSample ProcessSampler::sample() {
       // Gone between listing and reading, or not a process at all.
       release(t);
       tracked_.erase(pid);
+      fresh_ = KeptFile();
       continue;
     }
     const bool newcomer = t.seen == 0 || t.startTime != stat->startTime;
-    const bool ran =
-        measure(pid, t, *stat, statText, r, rows < result.procs.size() ? result.procs[rows] : result.procs.emplace_back());
+    const long look = statLengths_[i];
+    const bool ran = measure(pid, t, *stat, statText, look == kWoke, r,
+                             rows < result.procs.size() ? result.procs[rows] : result.procs.emplace_back());
     ++rows;
-    // A newcomer's files are kept from its second tick on: most newcomers end within a second,
-    // and a file nobody holds is freed as its process exits, where a held one costs a read that
-    // fails and a close.
-    if (newcomer) release(t);
-    pairedHeld_.push_back(hold(pid, t, ran, runTimes_[i]));
+    // A newcomer keeps its file from its second tick on: most newcomers end within a second, and
+    // a file nobody holds is freed as its process exits, where a held one costs a read that fails
+    // and a close.
+    if (newcomer) {
+      release(t);
+      fresh_ = KeptFile();
+    }
+    pairedHeld_.push_back(hold(pid, t, look, ran, runTimes_[i], statText));
+    fresh_ = KeptFile();
   }
   result.procs.resize(rows);
   forgetUnseen(result.procs);
@@ -240,59 +208,86 @@ ProcessSample ProcessSampler::sample() {
   return result;
 }
 
-ProcessSampler::Held ProcessSampler::hold(std::int32_t pid, Tracked& t, bool ran, std::uint64_t runTime) {
-  Held held{.stat = t.stat.descriptor()};
-  if (t.sched.isOpen() && t.threads != 1) {  // another thread may run while the first sleeps
-    t.sched = KeptFile();
-    --kept_;
+ProcessSampler::Held ProcessSampler::hold(std::int32_t pid, Tracked& t, long look, bool ran, std::uint64_t runTime,
+                                          std::string_view statText) {
+  const auto quieter = [&t] { t.quiet = std::uint8_t(std::min(t.quiet + 1, 255)); };
+  if (t.keptKind == Kept::sched) {
+    if (look != kWoke) {
+      quieter();
+      return {.fd = t.kept.descriptor(), .sched = true, .runTime = runTime};
+    }
+    // One that woke again within a tick or two keeps its stat file, and waits longer each time
+    // before it is asked its run time again; so does one that ran or started another thread.
+    const bool soon = t.quiet < 2;
+    t.wait = soon ? std::uint8_t(std::min<int>(t.wait + 1, kLongestWait)) : 1;
+    t.quiet = 0;
+    if (!soon && !ran && t.threads == 1) return {.fd = t.kept.descriptor(), .sched = true, .runTime = runTime};
+    release(t);
   }
-  // One that ran is likely to run again, and its line is read straight away; one that slept
-  // through the tick, with no other thread to run for it, has its run time asked first.
-  if (held.stat < 0 || t.threads != 1 || ran) return held;
-  if (!t.sched.isOpen() && kept_ < keptBudget_) {
-    t.sched = KeptFile(files_.path(pid, "schedstat"));
-    kept_ += std::size_t(t.sched.isOpen());
+  if (ran || look == kWoke) {
+    t.quiet = 0;
+  } else {
+    quieter();
   }
-  held.sched = t.sched.descriptor();
-  held.runTime = runTime;
+  if (t.keptKind == Kept::none && fresh_.isOpen() && kept_ < keptBudget_) {
+    t.kept = std::move(fresh_);
+    t.keptKind = Kept::stat;
+    ++kept_;
+  }
+  Held held{.fd = t.kept.descriptor()};
+  if (t.keptKind == Kept::stat && !ran && t.quiet >= 1u << t.wait) keepRunTime(pid, t, statText, held);
   return held;
+}
+
+void ProcessSampler::keepRunTime(std::int32_t pid, Tracked& t, std::string_view statText, Held& held) {
+  if (parsePidStatThreads(statText) != 1) return;  // another thread may run while the first sleeps
+  KeptFile sched(files_.path(pid, "schedstat"));
+  char text[96];
+  const long n = sched.readOnce(text, sizeof text);
+  const auto run = n >= 0 ? parseSchedstatRunTime(std::string_view(text, std::size_t(n))) : std::nullopt;
+  char again[kStatSize];
+  if (!run || t.kept.readOnce(again, sizeof again) != long(statText.size()) ||
+      std::memcmp(again, statText.data(), statText.size()) != 0)
+    return;  // it ran meanwhile: tried again next tick
+  t.kept = std::move(sched);
+  t.keptKind = Kept::sched;
+  t.quiet = 0;
+  held = {.fd = t.kept.descriptor(), .sched = true, .runTime = *run};
 }
 
 std::optional<PidStat> ProcessSampler::currentStat(std::size_t i, std::int32_t pid, Tracked& t,
                                                    std::string_view& text) {
-  char* statText = &statTexts_[statOffsets_[i]];
-  long statLength = statLengths_[i];
-  if (statLength == kStill) {
-    if (t.meta && (t.last.ppid == 0 || std::binary_search(pidList_.begin(), pidList_.end(), t.last.ppid))) {
-      PidStat stat = t.last;
-      stat.comm = t.meta->comm;
+  const long look = statLengths_[i];
+  // A still one's line stands, unless its parent ended: that hands a process to another
+  // without it running.
+  if (look == kStill && t.meta &&
+      (t.last.ppid == 0 || std::binary_search(pidList_.begin(), pidList_.end(), t.last.ppid))) {
+    PidStat stat = t.last;
+    stat.comm = t.meta->comm;
+    return stat;
+  }
+  if (look >= 0) {
+    const char* read = &statTexts_[statOffsets_[i]];
+    if (auto stat = statOf(read, look, pid)) {
+      text = std::string_view(read, std::size_t(look));
       return stat;
     }
-    // Its parent ended, and that hands a process to another without it running.
-    statText = statScratch_;
-    statLength = t.stat.isOpen() ? t.stat.readOnce(statText, kStatSize) : -1;
   }
-  auto stat = statOf(statText, statLength, pid);
-  if (!stat && held_[i].stat >= 0) release(t);  // the process behind the kept file is gone
-  // A file not kept yet is opened, and so is one whose process is gone: one listed at its pid
-  // now is another.
-  if (!stat) {
-    statText = statScratch_;
-    statLength = readKept(t.stat, pid, "stat", statText, kStatSize);
-    stat = statOf(statText, statLength, pid);
-  }
-  if (stat) text = std::string_view(statText, std::size_t(statLength));
+  // The process the kept file was opened for is gone: one listed at its pid now is another.
+  if (look >= 0 || look == kGone) release(t);
+  fresh_ = KeptFile(files_.path(pid, "stat"));
+  const long n = fresh_.readOnce(statScratch_, kStatSize);
+  auto stat = statOf(statScratch_, n, pid);
+  if (stat) text = std::string_view(statScratch_, std::size_t(n));
   return stat;
 }
 
 bool ProcessSampler::measure(std::int32_t pid, Tracked& t, const PidStat& stat, std::string_view statText,
-                             const Round& r, ProcInfo& p) {
+                             bool woke, const Round& r, ProcInfo& p) {
   if (t.seen == 0 || stat.startTime != t.startTime) {
     // A process not seen before, or a new one under a known pid: nothing carries over.
-    KeptFile statFile = std::move(t.stat);
-    kept_ -= std::size_t(t.io.isOpen()) + std::size_t(t.statm.isOpen()) + std::size_t(t.sched.isOpen());
+    release(t);
     t = Tracked{};
-    t.stat = std::move(statFile);
     t.startTime = stat.startTime;
   }
   const std::uint64_t cpuTime =
@@ -301,8 +296,9 @@ bool ProcessSampler::measure(std::int32_t pid, Tracked& t, const PidStat& stat, 
   const bool ran = !t.hasCounters || cpuTime != t.counters.cpuTime;
   // No process runs on more cores than the machine has, nor on more than it has threads (at
   // either end of the interval, as threads may end within it): a higher figure is the clock
-  // ticks' rounding or a measuring fault. Threads are counted only when the process ran.
-  const std::int64_t threadsNow = ran ? parsePidStatThreads(statText) : t.threads;
+  // ticks' rounding or a measuring fault. Threads are counted only when the process ran, if
+  // only for less than a clock tick.
+  const std::int64_t threadsNow = ran || woke ? parsePidStatThreads(statText) : t.threads;
   const std::int64_t threads = std::max(threadsNow, t.threads);
   const double cap = threads > 0 ? std::min(r.maxCpu, 100.0 * double(threads)) : r.maxCpu;
   double cpu = 0, diskRate = 0;
@@ -314,8 +310,7 @@ bool ProcessSampler::measure(std::int32_t pid, Tracked& t, const PidStat& stat, 
     t.hasIo = true;
     t.ioTime = r.now;
   } else if (!stat.isKernelThread() && ran) {
-    char ioText[512];
-    diskRate = updateIo(pid, t, r.now, ioText, sizeof ioText);
+    diskRate = updateIo(pid, t, r.now);
   }
   t.counters.cpuTime = cpuTime;
   t.threads = threadsNow;
@@ -356,14 +351,16 @@ const ProcessSampler::Meta& ProcessSampler::currentMeta(std::int32_t pid, Tracke
   resolvingPid_ = pid;
   resolvingStart_ = t.startTime;
   statusResident_.reset();
+  // Any of the process's files tells its owner.
+  const int fd = fresh_.isOpen() ? fresh_.descriptor() : t.kept.descriptor();
   // exec keeps the pid and start time but brings another program (and name) along.
   if (!t.meta || (!stat.isKernelThread() && stat.comm != t.meta->comm)) {
-    t.meta = resolveMeta(pid, stat, t.stat.descriptor());
+    t.meta = resolveMeta(pid, stat, fd);
     matchApp(*t.meta, apps);
   } else if (t.meta->pathGuessed || t.meta->uidGuessed || t.meta->cgroupGuessed) {
     // Another file than the one guessed: nothing taken from its namesake stands, and nothing is
     // guessed past the second tick.
-    if (!confirmMeta(pid, *t.meta)) t.meta = resolveMeta(pid, stat, t.stat.descriptor(), false);
+    if (!confirmMeta(pid, *t.meta)) t.meta = resolveMeta(pid, stat, fd, false);
     matchApp(*t.meta, apps);
   } else if (apps && t.meta->appsGeneration != apps->generation()) {
     matchApp(*t.meta, apps);

@@ -1,10 +1,21 @@
 #pragma once
-// Every process's CPU, memory, energy estimate and disk traffic, once a tick. Per-process files
-// stay open between ticks from a process's second tick on and are re-read with one pread each;
-// names, paths, owners and applications are resolved once per process identity (pid and start
-// time), so a reused pid starts afresh and never inherits its predecessor's rates. Each tick
-// lists the whole of /proc, so every process alive when it lists is in its list, whatever order
-// pids are handed out in.
+// Every process's CPU, memory, energy estimate and disk traffic, once a tick. Names, paths, owners
+// and applications are resolved once per process identity (pid and start time), so a reused pid
+// starts afresh and never inherits its predecessor's rates. Each tick lists the whole of /proc,
+// so every process alive when it lists is in its list, whatever order pids are handed out in.
+//
+// A process keeps one of its files open between ticks, from its second tick on, read again with
+// one pread a tick: each open file holds kernel memory nothing can reclaim until it is closed,
+// and statm and io, which most ticks don't read, cost less opened when they are read than kept.
+// The file kept is the stat file while the process runs or has more than one thread, and
+// schedstat once it has slept through a couple of ticks with one: the kernel makes schedstat for
+// a fraction of what stat costs, and while its run time stands nothing in the stat line that
+// moves only by running has moved, so the line as last read stands. What moves in the line
+// without the process running is read otherwise: its parent, by reading the line again once the
+// parent is no longer listed (its end hands the process to another), and its memory as below.
+// A sleeper whose run time moved has its line read afresh; one that wakes again within a tick
+// or two keeps its stat file, and is tried as a sleeper again only after twice as many quiet
+// ticks as the last time, so a process that wakes every second pays no open each time.
 //
 // What a new process costs is mostly the kernel making each file it is asked for, so only what a
 // view or a rule needs is read, and what is known already is not read again: no file of a kernel
@@ -22,13 +33,6 @@
 // time did not move since its io was last read did no I/O of its own: its figures stand and its
 // rate is 0. CPU time moves in clock ticks, so I/O done in less than one shows with the tick
 // that moves it, as the average since the read before. Kernel threads' io is never read.
-//
-// Nor is the stat line of a sleeper with one thread, while that thread's run time stands: the
-// kernel makes schedstat for a fraction of what stat costs, and what moves in the line without
-// the process running is read otherwise: its parent, by reading the line again once the parent
-// is no longer listed (its end hands the process to another), and its memory as below. A
-// process that ran in the last tick has its line read straight away, as it will likely run
-// again.
 //
 // Memory is the resident size ps shows: the statm file's. The stat file's rss leaves out what
 // each CPU has counted but not yet handed on (hundreds of kilobytes, a sixth of a small
@@ -134,26 +138,28 @@ class ProcessSampler {
     std::int32_t pid = 0;  // the process it was launched as, 0 when unknown
     Origin origin;
   };
-  enum class IoState : std::uint8_t { unopened, open, unreadable };
+  // Which of its files a process keeps open between ticks.
+  enum class Kept : std::uint8_t { none, stat, sched };
   struct Tracked {
     std::uint64_t startTime = 0;
-    KeptFile stat;
-    KeptFile io;
-    IoState ioState = IoState::unopened;
+    KeptFile kept;
+    Kept keptKind = Kept::none;
+    bool ioUnreadable = false;    // another user's: its io stays closed for the life of the process
     bool hasCounters = false;
     Counters counters;            // disk as of the last read of io
     std::int64_t threads = 0;     // as of the last tick
     bool hasIo = false;           // `counters.disk` and `written` are from io (or the zeros a newcomer starts at)
     std::uint64_t written = 0;    // bytes written, as of the last read of io
     MonoTime ioTime{};
-    KeptFile statm;
     bool hasMem = false;          // `resident` is from statm
     std::uint64_t resident = 0;   // pages, as of the last read of statm
     std::uint64_t statRss = 0;    // the stat file's rss then
     std::uint64_t memFaults = 0;  // and its page faults
-    // A still single-threaded process's stat line is not read again while its schedstat's run
-    // time stands: the line as last read stands in for it.
-    KeptFile sched;
+    // Ticks in a row it did not run: by its CPU time while it keeps its stat file, by its run
+    // time while it keeps schedstat.
+    std::uint8_t quiet = 0;
+    // It keeps schedstat once quiet for 1 << `wait` ticks; raised each time it woke right after.
+    std::uint8_t wait = 1;
     PidStat last;  // its name left out: the one in `meta` stands
     std::optional<Meta> meta;
     std::uint64_t seen = 0;
@@ -169,34 +175,37 @@ class ProcessSampler {
   };
 
   static constexpr std::uint64_t kNoRunTime = ~std::uint64_t(0);
-  // What each listed process has kept open, for the reads of the next tick.
+  // What each listed process keeps open, for the reads of the next tick.
   struct Held {
-    int stat = -1;                       // the stat file's descriptor
-    int sched = -1;                      // schedstat's, where the process was still and single-threaded
-    std::uint64_t runTime = kNoRunTime;  // last tick's, so a stat line can stand
+    int fd = -1;
+    bool sched = false;                  // it is schedstat: the stat line as last read stands while
+    std::uint64_t runTime = kNoRunTime;  // the run time does
   };
 
   // The pids of this tick into `pidList_`, with what they hold in `held_`.
   void listPids();
-  // Each kept stat file's text into `statTexts_` at `statOffsets_`, its length (or -1, or
-  // `kStill` where the last line stands) into `statLengths_`; each schedstat read into `runTimes_`.
+  // Each kept file read, one after another: a stat file's text into `statTexts_` at
+  // `statOffsets_`, its length into `statLengths_` (or one of the marks below), and what
+  // schedstat said into `runTimes_`.
   void readStats();
-  enum class RunTime : std::uint8_t { moved, still, gone };
-  // What schedstat says of a process holding it: the run time into `runTime` where it was read.
-  static RunTime readRunTime(const Held& held, std::uint64_t& runTime);
-  // One file of the process at `pid`, kept open from its first read while descriptors last; -1
-  // once the process it was opened for is gone.
-  long readKept(KeptFile& kept, std::int32_t pid, const char* file, char* buffer, std::size_t size);
+  static constexpr long kUnkept = -1;  // no file kept: the line is read afresh
+  static constexpr long kGone = -2;    // the process the kept file was opened for is gone
+  static constexpr long kStill = -3;   // the run time stood: the line as last read stands
+  static constexpr long kWoke = -4;    // the run time moved: the line is read afresh
   void release(Tracked& t);
-  // The stat of the `i`th listed pid, its text in `text`: the one read with the others, else the
-  // file opened afresh; none when the process is gone.
+  // The stat of the `i`th listed pid, its text in `text`: the one read with the others, the one
+  // last read, or the file opened afresh into `fresh_`; none when the process is gone.
   std::optional<PidStat> currentStat(std::size_t i, std::int32_t pid, Tracked& t, std::string_view& text);
   // The process's figures this round into `p`, its counters kept for the next; whether it ran
-  // since the last.
-  bool measure(std::int32_t pid, Tracked& t, const PidStat& stat, std::string_view statText, const Round& r,
-               ProcInfo& p);
-  // What the process holds for the next tick's reads, given whether it ran and its run time now.
-  Held hold(std::int32_t pid, Tracked& t, bool ran, std::uint64_t runTime);
+  // since the last; `woke` where its run time moved.
+  bool measure(std::int32_t pid, Tracked& t, const PidStat& stat, std::string_view statText, bool woke,
+               const Round& r, ProcInfo& p);
+  // Which file the process keeps for the next tick's reads, given how its line was come by this
+  // tick (`look`, a length or a mark), whether it ran, and its run time where schedstat was read.
+  Held hold(std::int32_t pid, Tracked& t, long look, bool ran, std::uint64_t runTime, std::string_view statText);
+  // A quiet process with one thread keeps schedstat from now on, unless something moved since its
+  // line was read: its run time, read first, and then the line again stand for each other.
+  void keepRunTime(std::int32_t pid, Tracked& t, std::string_view statText, Held& held);
   // What the process is, resolved again when it ran another program or something was guessed.
   const Meta& currentMeta(std::int32_t pid, Tracked& t, const PidStat& stat, const AppTable* apps);
   // Forgets the processes not in `procs` and the look-ups nothing can use any more.
@@ -207,9 +216,8 @@ class ProcessSampler {
   // Whether an entry is of no use any more: its own process ended before another used it, or
   // nothing used it for a long while.
   bool stale(const Origin& origin) const;
-  std::optional<PidIo> readIo(std::int32_t pid, Tracked& t, char* buffer, std::size_t size);
   // Reads io and keeps its counters: the disk rate since the previous read, 0 without one.
-  double updateIo(std::int32_t pid, Tracked& t, MonoTime now, char* buffer, std::size_t size);
+  double updateIo(std::int32_t pid, Tracked& t, MonoTime now);
   // The resident pages as ps shows them, read again only where they may have moved.
   std::uint64_t residentPages(std::int32_t pid, Tracked& t, const PidStat& stat, bool ran);
   // With `guess`, what may differ from the parent's or a namesake's may be taken from them until
@@ -242,9 +250,9 @@ class ProcessSampler {
   std::size_t statRoom_ = 0;
   std::vector<std::size_t> statOffsets_;
   std::vector<long> statLengths_;
-  static constexpr long kStill = -2;   // a length: the stat line as last read stands
   std::vector<std::uint64_t> runTimes_;  // what schedstat said this tick, kNoRunTime where unread
-  char statScratch_[kStatSize];        // a stat file read again or for the first time
+  char statScratch_[kStatSize];        // a stat file read afresh
+  KeptFile fresh_;                     // and the file, until it is kept or closed
   ReclaimWatch reclaim_;
   bool squeezed_ = false;              // memory was reclaimed or swapped out since the last tick
   std::unordered_map<std::int32_t, Tracked> tracked_;

@@ -22,6 +22,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 #include "Qel/Platform/Proc/ProcPidStat.hpp"
@@ -76,6 +77,7 @@ class Population {
   explicit Population(fs::path proc) : proc_(std::move(proc)) {}
   ~Population() {
     for (const auto& [pid, name] : alive_) stop(pid);
+    for (const auto& [pid, fd] : wakers_) close(fd);
   }
 
   // Starts a process named `name` at `pid` (the next pid after `pid` - 1, when it is free), or
@@ -111,6 +113,39 @@ class Population {
     close(named[1]);
     if (restored) std::ofstream(proc_ / "sys/kernel/ns_last_pid") << cursor;
     return child;
+  }
+
+  // Starts a sleeping process named `name` at `pid` that, woken once, starts a second thread that
+  // sleeps too and, woken again, spins while the first one sleeps on.
+  pid_t startSpinningLater(const std::string& name, pid_t pid) {
+    std::ofstream(proc_ / "sys/kernel/ns_last_pid") << pid - 1;
+    int named[2], go[2];
+    if (pipe(named) != 0 || pipe(go) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+      prctl(PR_SET_NAME, name.c_str());
+      char c = 'n';
+      if (write(named[1], &c, 1) != 1 || read(go[0], &c, 1) != 1) _exit(1);
+      std::thread([fd = go[0]] {
+        char d;
+        volatile unsigned long spin = 0;
+        if (read(fd, &d, 1) == 1)
+          for (;;) spin = spin + 1;
+      }).detach();
+      for (;;) pause();
+    }
+    char c;
+    if (child > 0 && read(named[0], &c, 1) == 1) {
+      alive_[child] = name;
+      wakers_[child] = go[1];
+    } else {
+      close(go[1]);
+    }
+    for (const int fd : {named[0], named[1], go[0]}) close(fd);
+    return child;
+  }
+  void wake(pid_t pid) {
+    if (write(wakers_.at(pid), "w", 1) != 1) std::abort();
   }
 
   // Starts a sleeping process named `name` at `pid` that starts a sleeping child named `child`
@@ -174,6 +209,10 @@ class Population {
   void end(pid_t pid) {
     stop(pid);
     alive_.erase(pid);
+    if (const auto waker = wakers_.find(pid); waker != wakers_.end()) {
+      close(waker->second);
+      wakers_.erase(waker);
+    }
   }
   const std::map<pid_t, std::string>& alive() const { return alive_; }
 
@@ -186,6 +225,7 @@ class Population {
 
   fs::path proc_;
   std::map<pid_t, std::string> alive_;
+  std::map<pid_t, int> wakers_;
 };
 
 // Hands lists back to the sampler as the program does: each sample's list once the next one
@@ -199,6 +239,32 @@ class HandBack {
  private:
   std::vector<ProcInfo> shown_;
 };
+
+// What is wrong with the files the sampler keeps open: no process may hold more than one.
+std::string keptFiles(const fs::path& proc, int tick) {
+  std::ostringstream wrong;
+  std::map<std::int32_t, std::vector<std::string>> held;
+  const std::string prefix = proc.string() + "/";
+  for (const auto& entry : fs::directory_iterator(proc / "self/fd")) {
+    std::error_code error;
+    const std::string file = fs::read_symlink(entry.path(), error).string();
+    if (error || !file.starts_with(prefix)) continue;
+    const std::string within = file.substr(prefix.size());
+    const auto slash = within.find('/');
+    // The folder being walked here is the test's own, not the sampler's.
+    if (slash == std::string::npos || within.find_first_not_of("0123456789") != slash ||
+        within.substr(slash + 1) == "fd")
+      continue;
+    held[std::stoi(within.substr(0, slash))].push_back(within.substr(slash + 1));
+  }
+  for (const auto& [pid, files] : held)
+    if (files.size() > 1) {
+      wrong << "tick " << tick << ": pid " << pid << " keeps";
+      for (const auto& file : files) wrong << " " << file;
+      wrong << " open\n";
+    }
+  return wrong.str();
+}
 
 // What is wrong with a sample, judged against each listed process's own stat file, the resident
 // size ps shows of the test's processes (whose memory stays as it was started), what is read
@@ -267,7 +333,8 @@ TEST(ProcessSamplerChurn, everyRowIsTheProcessAtItsPidWhateverOrderPidsArriveIn)
     const auto sampleAndCheck = [&] {
       usleep(100'000);
       auto sample = sampler.sample();
-      wrong << check(sample, listed, proc, population, ++tick);
+      ++tick;
+      wrong << check(sample, listed, proc, population, tick) << keptFiles(proc, tick);
       listed.clear();
       for (const auto& p : sample.procs) listed.insert({p.pid, p.startTime});
       for (const auto& p : sample.procs)
@@ -336,6 +403,16 @@ TEST(ProcessSamplerChurn, everyRowIsTheProcessAtItsPidWhateverOrderPidsArriveIn)
     population.start("sleeper-too", false, 8001, 20);
     population.end(parent);
     for (int i = 0; i < 3; ++i) sampleAndCheck();
+
+    // A sleeper that wakes for a moment to start a thread, which sleeps too and then spins while
+    // the first one sleeps on.
+    const pid_t later = population.startSpinningLater("busy-later", 8201);
+    for (int i = 0; i < 6; ++i) sampleAndCheck();
+    population.wake(later);
+    for (int i = 0; i < 2; ++i) sampleAndCheck();
+    population.wake(later);
+    for (int i = 0; i < 4; ++i) sampleAndCheck();
+    population.end(later);
 
     // The counter runs out and wraps by itself.
     population.start("top", false, 32767);

@@ -293,11 +293,12 @@ TEST_F(ProcessSamplerRates, aSingleThreadedSleeperIsReadFromItsRunTimeWithoutMis
   fs::remove_all(root / "proc/412");
   line(1, 451, 1);
   EXPECT_EQ(tick().ppid, 1);
-  // With a second thread the first one's run time tells nothing: another may run while it sleeps.
+  // It wakes for less than a clock tick to start a second thread: the first one's run time
+  // tells nothing from then on, as the other may run while it sleeps.
   runTime(5'000'000'000);
-  line(1, 460, 2);
+  line(1, 451, 2);
   sleep();
-  line(1, 560, 2);
+  line(1, 551, 2);
   EXPECT_DOUBLE_EQ(tick().cpu, 100.0);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The process sampler keeps a few files open per process; the usual soft limit of 1024
+// The process sampler keeps a file open per process; the usual soft limit of 1024
 // descriptors is too low for a busy machine, the hard limit is not.
 namespace qel {
 
