@@ -1,34 +1,33 @@
-// The cost of sampling every process, against the floor: a reader that keeps each process's stat
-// file open and reads it with one pread a sample, nothing else. Beside the sampler alone, the
-// program's core is measured as it runs with its window closed: the store with every reader of
-// this machine (and no history file), sampling on its queue and applying each sample on its main
-// thread, in a process of its own whose CPU time is that of all its threads. Its figures per
-// added and per new process are held to the sampler's targets.
+// The cost of sampling every process, against the floor: the least a reader must pay to follow
+// every process once a sample, which is to list /proc and read one small file of each process,
+// kept open: schedstat, the cheapest the kernel makes that moves as its process runs. Beside the
+// sampler alone, the program's core is measured as it runs with its window closed: the store
+// with every reader of this machine (and no history file), sampling on its queue and applying
+// each sample on its main thread, in a process of its own whose CPU time is that of all its
+// threads. Its figures per added and per new process are held to the sampler's targets.
 //
 // Paced at one sample a second, as the program samples, each reader's CPU time per sample is
 // taken three ways: with the bench alone, with 1,000 extra sleeping processes, and with those
-// while 200 short-lived processes start every second (each runs /bin/sleep for a second, so a
-// 1 Hz reader meets each about once). The differences give the marginal cost per added process
-// and per new process, so fixed costs drop out. The floor's reads are timed apart from its
-// listing of /proc: the figure per added process compares the reads alone, the one per new
-// process the listing and the opening of each newcomer's file too, as a reader must to see them.
+// while short-lived processes start (each runs /bin/sleep for a second, so a 1 Hz reader meets
+// each about once), 50 a second and then 200. The differences give the marginal cost per added
+// process and per new process, so fixed costs drop out. The floor's listing and reads are timed
+// together, as a reader can't follow processes without either.
 //
 // A new process costs some twenty microseconds against several milliseconds a sample, and a
-// shared machine's load drifts by more than fifty of them over a minute; so the newcomers come
-// four times as often as the target's 50 a second, and the samples with and without them are
-// taken in turns, a block of each per round over several rounds, with the same two readers
-// throughout. The first sample of each block is left
-// out (it meets the previous block's processes starting or ending), and so are the processes
-// the previous block left behind: a block without newcomers starts once the last of them ended.
+// shared machine's load drifts by more than fifty of them over a minute; so the samples with and
+// without newcomers are taken in turns, a block of each per round over several rounds, with the
+// same readers throughout. The first sample of each block is left out (it meets the previous
+// block's processes starting or ending), and so are the processes the previous block left
+// behind: a block without newcomers starts once the last of them ended.
 //
 // Other programs starting processes would be counted as new processes here, so where it can the
 // bench runs in a pid namespace of its own, with a /proc of that namespace (this needs root);
 // elsewhere it measures the whole machine and says so. Each figure is shown as the least and the
-// median over the samples; the verdicts go by the least, which on a shared machine is the
-// closest to the readers' own cost and the same run after run. Where least and median lie
-// further apart than the budget the target allows (above a cost of nothing, or above the floor),
-// or a cost comes out below zero, the noise is larger than what is asked, and the bench says it
-// can't tell.
+// median over the samples; the verdicts against a target go by the least, which on a shared
+// machine is the closest to the readers' own cost and the same run after run. Where least and
+// median lie further apart than the budget the target allows (above a cost of nothing, or above
+// the floor), or a cost comes out below zero, the noise is larger than what is asked, and the
+// bench says it can't tell.
 //
 // Two other monitors run beside them all the while, each refreshing once a second: top in batch
 // mode and btop on a terminal of its own (where they are installed). Their whole process's CPU
@@ -37,10 +36,19 @@
 // own CPU over each block, read the same way, round by round: it is cheaper, or not, only where
 // every round says so.
 //
-// Back to back, the sampler also runs against the naive way (open, read and close each stat
-// file every time) as a Google Benchmark.
+// CPU is not all a reader costs: each file it keeps open pins kernel memory (the file, its text
+// buffer) that nothing can reclaim until it is closed, and that shows in no figure of the
+// reader's own. So the bench also counts the descriptors each reader keeps open with the sleeping
+// processes, and the kernel memory it lets go: for the floor and the sampler, what closing them
+// frees; for the program's core and the other monitors, all the kernel memory their process
+// frees at its exit. It is read from the kernel memory the bench's control group is charged with
+// where the kernel counts it there, else from the machine's slab, and is as noisy as whatever
+// else that counts.
 //
-//   bench_ProcessSampler [--samples=N] [--rounds=N] [--sleepers=N] [--new-per-second=N]
+// Back to back, the sampler also runs against the floor and the naive way (open, read and close
+// each stat file every time) as a Google Benchmark.
+//
+//   bench_ProcessSampler [--samples=N] [--rounds=N] [--sleepers=N] [--new-per-second=N[,N...]]
 //                        [benchmark options]
 // --samples is the samples of each reader per block (and in the phase alone, twice that).
 #include <benchmark/benchmark.h>
@@ -63,8 +71,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <new>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -81,6 +91,7 @@
 #include "Qel/Platform/Files/Defaults.hpp"
 #include "Qel/Platform/Proc/ProcPidIo.hpp"
 #include "Qel/Platform/Proc/ProcPidStat.hpp"
+#include "Qel/Platform/Proc/ProcPids.hpp"
 #include "Qel/Platform/Runtime/Executor.hpp"
 #include "Qel/Platform/Runtime/OpenFileLimit.hpp"
 #include "Qel/Samplers/ProcessSampler.hpp"
@@ -95,14 +106,160 @@ namespace {
 
 constexpr double kTargetOverFloor = 1.2;  // per added process, ours against the floor
 // Per new process: what btop 1.2.13 paid at 1 Hz with 50 new processes a second (27 to 33 us,
-// whole-process CPU on an 8-core machine); ours must not cost more.
+// whole-process CPU on an 8-core machine); ours must not cost more at that rate.
 constexpr double kTargetNewMicros = 27.0;
+constexpr int kTargetNewRate = 50;
 
 struct Settings {
   int samples = 10;  // per reader and block
   int rounds = 6;
   int sleepers = 1000;
-  int newPerSecond = 200;
+  std::vector<int> newPerSecond{50, 200};
+};
+
+// Keeps each benchmark's CPU time per process for the closing lines.
+class Reporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> microsPerProcess;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const auto& run : runs) {
+      const auto processes = run.counters.find("processes");
+      if (run.run_type != Run::RT_Iteration || processes == run.counters.end() || processes->second.value <= 0)
+        continue;
+      // CPU time of the sampling thread, user and kernel, per sample, in microseconds.
+      const double perSample = run.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond) /
+                               benchmark::GetTimeUnitMultiplier(run.time_unit);
+      microsPerProcess[run.run_name.function_name] = perSample / processes->second.value;
+    }
+  }
+};
+
+std::vector<pid_t> startSleepers(int count) {
+  std::vector<pid_t> pids;
+  for (int i = 0; i < count; ++i) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      close_range(3, ~0U, 0);  // holding no pipe open, they keep no reader from seeing it end
+      for (;;) pause();
+    }
+    if (pid < 0) break;
+    pids.push_back(pid);
+  }
+  return pids;
+}
+
+void stop(const std::vector<pid_t>& pids) {
+  for (const pid_t pid : pids) kill(pid, SIGKILL);
+  for (const pid_t pid : pids) waitpid(pid, nullptr, 0);
+}
+
+// A process of its own that, while told to, starts so many processes a second, each running
+// /bin/sleep for a second, and reaps them all the while. Started before the readers open
+// anything, so no spawn copies their descriptors.
+class Churn {
+ public:
+  Churn() {
+    void* shared = mmap(nullptr, sizeof(State), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    state_ = shared == MAP_FAILED ? nullptr : new (shared) State;
+    pid_ = state_ ? fork() : -1;
+    if (pid_ == 0) run();
+  }
+  ~Churn() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (state_) munmap(state_, sizeof(State));
+  }
+  Churn(const Churn&) = delete;
+  Churn& operator=(const Churn&) = delete;
+
+  bool started() const { return pid_ > 0; }
+  void spawn(bool on) { state_->spawning.store(on); }
+  void perSecond(int rate) { state_->perSecond.store(std::max(rate, 1)); }
+  // Until the newcomers started so far have ended and been reaped.
+  void waitForNone() const {
+    while (state_->alive.load() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+
+ private:
+  struct State {
+    std::atomic<bool> spawning{false};
+    std::atomic<int> perSecond{1};
+    std::atomic<int> alive{0};
+  };
+  [[noreturn]] void run() {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    auto next = std::chrono::steady_clock::now();
+    char program[] = "sleep", second[] = "1";
+    char* argv[] = {program, second, nullptr};
+    for (;;) {
+      pid_t child = 0;
+      if (state_->spawning.load() && posix_spawn(&child, "/bin/sleep", nullptr, nullptr, argv, environ) == 0)
+        ++state_->alive;
+      while (waitpid(-1, nullptr, WNOHANG) > 0) --state_->alive;
+      next += std::chrono::microseconds(1'000'000 / state_->perSecond.load());
+      std::this_thread::sleep_until(next);
+    }
+  }
+
+  State* state_ = nullptr;
+  pid_t pid_ = -1;
+};
+
+// The floor: /proc listed whole, as the program lists it (one folder kept open, one large
+// getdents64 buffer), a newcomer's schedstat opened, and each kept file read with one pread; a
+// file whose process ended is closed.
+class KeptRunTimes {
+ public:
+  KeptRunTimes() : pids_(qel::SysRoot{}) {}
+  ~KeptRunTimes() {
+    for (const Kept& k : kept_) close(k.fd);
+  }
+  KeptRunTimes(const KeptRunTimes&) = delete;
+  KeptRunTimes& operator=(const KeptRunTimes&) = delete;
+
+  // Lists the processes and reads each one's file: how many were read.
+  std::size_t sample() {
+    if (!pids_.list(listed_)) listed_.clear();
+    next_.clear();
+    std::size_t at = 0;
+    for (const std::int32_t pid : listed_) {
+      while (at < kept_.size() && kept_[at].pid < pid) close(kept_[at++].fd);
+      if (at < kept_.size() && kept_[at].pid == pid) {
+        next_.push_back(kept_[at++]);
+        continue;
+      }
+      char path[64];
+      std::snprintf(path, sizeof path, "/proc/%d/schedstat", pid);
+      if (const int fd = open(path, O_RDONLY | O_CLOEXEC); fd >= 0) next_.push_back({pid, fd});
+    }
+    while (at < kept_.size()) close(kept_[at++].fd);
+    kept_.clear();
+    std::size_t read = 0;
+    char text[96];
+    for (const Kept& k : next_) {
+      if (pread(k.fd, text, sizeof text, 0) > 0) {
+        ++read;
+        kept_.push_back(k);
+      } else {
+        close(k.fd);  // its process ended: a newcomer at its pid is opened anew
+      }
+    }
+    return read;
+  }
+  std::size_t descriptors() const { return kept_.size(); }
+
+ private:
+  struct Kept {
+    std::int32_t pid;
+    int fd;
+  };
+  qel::ProcPids pids_;
+  std::vector<std::int32_t> listed_;
+  std::vector<Kept> kept_, next_;
 };
 
 void sampler(benchmark::State& state) {
@@ -150,144 +307,74 @@ void naive(benchmark::State& state) {
   state.counters["processes"] = double(processes);
 }
 
+void keptRunTimes(benchmark::State& state) {
+  KeptRunTimes reader;
+  std::size_t processes = reader.sample();
+  for (auto _ : state) processes = reader.sample();
+  state.counters["processes"] = double(processes);
+}
+
 BENCHMARK(sampler)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(keptRunTimes)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(naive<false>)->Name("naive")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(naive<true>)->Name("naiveStatAndIo")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-// Keeps each benchmark's CPU time per process for the closing lines.
-class Reporter : public benchmark::ConsoleReporter {
+// The kernel memory the bench's own control group is charged with, where the kernel counts it
+// there (the slab of cgroup v2; all kernel memory in v1), else the machine's slab.
+class KernelMemory {
  public:
-  std::map<std::string, double> microsPerProcess;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& run : runs) {
-      const auto processes = run.counters.find("processes");
-      if (run.run_type != Run::RT_Iteration || processes == run.counters.end() || processes->second.value <= 0)
-        continue;
-      // CPU time of the sampling thread, user and kernel, per sample, in microseconds.
-      const double perSample = run.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond) /
-                               benchmark::GetTimeUnitMultiplier(run.time_unit);
-      microsPerProcess[run.run_name.function_name] = perSample / processes->second.value;
-    }
-  }
-};
-
-std::vector<pid_t> startSleepers(int count) {
-  std::vector<pid_t> pids;
-  for (int i = 0; i < count; ++i) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      for (;;) pause();
-    }
-    if (pid < 0) break;
-    pids.push_back(pid);
-  }
-  return pids;
-}
-
-void stop(const std::vector<pid_t>& pids) {
-  for (const pid_t pid : pids) kill(pid, SIGKILL);
-  for (const pid_t pid : pids) waitpid(pid, nullptr, 0);
-}
-
-// A process of its own that, while told to, starts `perSecond` processes a second, each running
-// /bin/sleep for a second, and reaps them all the while. Started before the readers open
-// anything, so no spawn copies their descriptors.
-class Churn {
- public:
-  explicit Churn(int perSecond) {
-    void* shared = mmap(nullptr, sizeof(State), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    state_ = shared == MAP_FAILED ? nullptr : new (shared) State;
-    pid_ = state_ ? fork() : -1;
-    if (pid_ == 0) run(perSecond);
-  }
-  ~Churn() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (state_) munmap(state_, sizeof(State));
-  }
-  Churn(const Churn&) = delete;
-  Churn& operator=(const Churn&) = delete;
-
-  bool started() const { return pid_ > 0; }
-  void spawn(bool on) { state_->spawning.store(on); }
-  // Until the newcomers started so far have ended and been reaped.
-  void waitForNone() const {
-    while (state_->alive.load() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-
- private:
-  struct State {
-    std::atomic<bool> spawning{false};
-    std::atomic<int> alive{0};
-  };
-  [[noreturn]] void run(int perSecond) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    const auto gap = std::chrono::microseconds(1'000'000 / std::max(perSecond, 1));
-    auto next = std::chrono::steady_clock::now();
-    char program[] = "sleep", second[] = "1";
-    char* argv[] = {program, second, nullptr};
-    for (;;) {
-      pid_t child = 0;
-      if (state_->spawning.load() && posix_spawn(&child, "/bin/sleep", nullptr, nullptr, argv, environ) == 0)
-        ++state_->alive;
-      while (waitpid(-1, nullptr, WNOHANG) > 0) --state_->alive;
-      next += gap;
-      std::this_thread::sleep_until(next);
-    }
-  }
-
-  State* state_ = nullptr;
-  pid_t pid_ = -1;
-};
-
-// The floor: each process's stat file opened once, then one pread a sample. Listing /proc to find
-// newcomers is asked for separately.
-class KeptStats {
- public:
-  KeptStats() { findNew(); }
-  ~KeptStats() {
-    for (const auto& [pid, fd] : fds_) close(fd);
-  }
-  KeptStats(const KeptStats&) = delete;
-  KeptStats& operator=(const KeptStats&) = delete;
-
-  // Opens the stat file of every process not kept yet.
-  void findNew() {
-    DIR* dir = opendir("/proc");
-    while (const dirent* e = dir ? readdir(dir) : nullptr) {
-      if (e->d_name[0] < '1' || e->d_name[0] > '9') continue;
-      const int pid = std::atoi(e->d_name);
-      if (fds_.contains(pid)) continue;
-      char path[64];
-      std::snprintf(path, sizeof path, "/proc/%d/stat", pid);
-      if (const int fd = open(path, O_RDONLY | O_CLOEXEC); fd >= 0) fds_.emplace(pid, fd);
-    }
-    if (dir) closedir(dir);
-  }
-
-  // Reads every kept file; a file whose process ended is closed.
-  std::size_t sample() {
-    std::size_t read = 0;
-    char text[1024];
-    for (auto it = fds_.begin(); it != fds_.end();) {
-      if (pread(it->second, text, sizeof text, 0) > 0) {
-        ++read;
-        ++it;
-      } else {
-        close(it->second);
-        it = fds_.erase(it);
+  KernelMemory() {
+    std::ifstream groups("/proc/self/cgroup");
+    for (std::string line; std::getline(groups, line);) {
+      const auto colon = line.find(':'), second = line.find(':', colon + 1);
+      if (colon == std::string::npos || second == std::string::npos) continue;
+      const std::string controllers = line.substr(colon + 1, second - colon - 1), path = line.substr(second + 1);
+      if (controllers.empty() && path != "/" && read("/sys/fs/cgroup" + path + "/memory.stat", "slab")) {
+        file_ = "/sys/fs/cgroup" + path + "/memory.stat";
+        key_ = "slab";
+        source_ = "the slab of the bench's control group";
+        return;
+      }
+      if (controllers.find("memory") != std::string::npos && read("/sys/fs/cgroup/memory" + path + "/memory.kmem.usage_in_bytes", "").value_or(0) > 0) {
+        file_ = "/sys/fs/cgroup/memory" + path + "/memory.kmem.usage_in_bytes";
+        key_.clear();
+        source_ = "the kernel memory of the bench's control group";
       }
     }
-    return read;
+  }
+  const char* source() const { return source_; }
+  // Bytes, once what was just let go has been freed.
+  std::optional<double> settled() const {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto bytes = read(file_, key_);
+    return bytes ? std::optional<double>(*bytes * (file_ == "/proc/meminfo" ? 1024.0 : 1.0)) : std::nullopt;
   }
 
  private:
-  std::unordered_map<int, int> fds_;
+  // The number after `key` (or the file's first number, without one).
+  static std::optional<double> read(const std::string& file, const std::string& key) {
+    std::ifstream in(file);
+    for (std::string name; in >> name;) {
+      if (key.empty()) return std::strtod(name.c_str(), nullptr);
+      double value = 0;
+      if (name == key && in >> value) return value;
+    }
+    return std::nullopt;
+  }
+
+  std::string file_ = "/proc/meminfo", key_ = "Slab:";
+  const char* source_ = "the machine's slab (others' changes count too)";
 };
+
+// Open descriptors of a process.
+std::size_t descriptors(pid_t pid) {
+  std::error_code error;
+  std::size_t n = 0;
+  for (std::filesystem::directory_iterator it("/proc/" + std::to_string(pid) + "/fd", error), end; !error && it != end;
+       it.increment(error))
+    ++n;
+  return n;
+}
 
 // The main thread of the program's core: work posted from the queues waits here until run.
 class WaitingExecutor final : public qel::Executor {
@@ -329,22 +416,28 @@ class WaitingExecutor final : public qel::Executor {
 class Program {
  public:
   Program() {
-    if (pipe(ask_) != 0 || pipe(told_) != 0) return;
+    // Closed on exec, so the other monitors started later hold no end of them.
+    if (pipe2(ask_, O_CLOEXEC) != 0 || pipe2(told_, O_CLOEXEC) != 0) return;
     pid_ = fork();
     if (pid_ == 0) run();
     close(ask_[0]);
     close(told_[1]);
     if (pid_ > 0 && clock_getcpuclockid(pid_, &clock_) != 0) clock_ = -1;
   }
-  ~Program() {
-    close(ask_[1]);  // it ends once nothing more is asked
-    close(told_[0]);
-    if (pid_ > 0) waitpid(pid_, nullptr, 0);
-  }
+  ~Program() { stop(); }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
+  // Ends it, once nothing more is asked.
+  void stop() {
+    if (ask_[1] < 0) return;
+    close(ask_[1]);
+    close(told_[0]);
+    ask_[1] = told_[0] = -1;
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+  }
   bool started() const { return pid_ > 0 && clock_ != -1; }
+  pid_t pid() const { return pid_; }
   // CPU time of the whole process, every thread, in microseconds.
   double cpuMicros() const {
     timespec t{};
@@ -444,18 +537,24 @@ class Peer {
     return watched(std::move(peer));
   }
   ~Peer() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (drain_.joinable()) drain_.join();  // its terminal's far end has closed
-    if (terminal_ >= 0) close(terminal_);
+    stop();
     if (!folder_.empty()) std::filesystem::remove_all(folder_);
   }
   Peer(const Peer&) = delete;
   Peer& operator=(const Peer&) = delete;
 
+  void stop() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+      pid_ = -1;
+    }
+    if (drain_.joinable()) drain_.join();  // its terminal's far end has closed
+    if (terminal_ >= 0) close(terminal_);
+    terminal_ = -1;
+  }
   const char* name() const { return name_; }
+  pid_t pid() const { return pid_; }
   double cpuMicros() const {
     timespec t{};
     clock_gettime(clock_, &t);
@@ -500,23 +599,41 @@ struct Phase {
   Figures program;  // the program's core, the whole process
   Figures programBlocks;  // the same, per second over each block, as the peers are read
   std::vector<Figures> peers;  // per second, over each block
-  Figures floor;    // its reads alone
-  Figures listing;  // the floor's listing of /proc and opening of newcomers' files, and its reads
+  Figures floor;
 };
 
 // Each reader's CPU time of each sample kept, in microseconds.
 struct Samples {
-  std::vector<double> ours, program, kept, listed;
+  std::vector<double> ours, program, floor;
   std::vector<double> programBlocks;       // the program's CPU per second, one figure a block
   std::vector<std::vector<double>> peers;  // each peer's CPU per second, one figure a block
-  double oursProcesses = 0, programProcesses = 0, keptProcesses = 0;  // as of the last sample
+  double oursProcesses = 0, programProcesses = 0, floorProcesses = 0;  // as of the last sample
   Phase phase() const {
-    Phase p{figures(ours, oursProcesses),          figures(program, programProcesses),
-            figures(programBlocks, programProcesses), {},
-            figures(kept, keptProcesses),          figures(listed, keptProcesses)};
+    Phase p{figures(ours, oursProcesses), figures(program, programProcesses),
+            figures(programBlocks, programProcesses), {}, figures(floor, floorProcesses)};
     for (const auto& peer : peers) p.peers.push_back(figures(peer, programProcesses));
     return p;
   }
+  void add(const Samples& more) {
+    const auto append = [](std::vector<double>& to, const std::vector<double>& from) {
+      to.insert(to.end(), from.begin(), from.end());
+    };
+    append(ours, more.ours);
+    append(program, more.program);
+    append(floor, more.floor);
+    append(programBlocks, more.programBlocks);
+    peers.resize(std::max(peers.size(), more.peers.size()));
+    for (std::size_t n = 0; n < more.peers.size(); ++n) append(peers[n], more.peers[n]);
+    oursProcesses = more.oursProcesses;
+    programProcesses = more.programProcesses;
+    floorProcesses = more.floorProcesses;
+  }
+};
+
+// The samples without and with newcomers at one rate, a block of each per round.
+struct Churning {
+  int perSecond = 0;
+  Samples quiet, busy;
 };
 
 // Both readers, with what they have read so far: names, paths and applications are resolved
@@ -550,8 +667,6 @@ class Readers {
       next += gap;
       std::this_thread::sleep_until(next);
       const double start = threadCpuMicros();
-      floor_.findNew();
-      const double found = threadCpuMicros();
       const std::size_t kept = floor_.sample();
       const double read = threadCpuMicros();
       next += gap;
@@ -569,11 +684,10 @@ class Readers {
       if (i < skip) continue;
       out.ours.push_back(ours);
       out.program.push_back(program);
-      out.kept.push_back(read - found);
-      out.listed.push_back(read - start);
+      out.floor.push_back(read - start);
       out.oursProcesses = double(processes);
       out.programProcesses = double(programProcesses);
-      out.keptProcesses = double(kept);
+      out.floorProcesses = double(kept);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
     if (seconds > 0) out.programBlocks.push_back((program_.cpuMicros() - programFrom) / seconds);
@@ -585,7 +699,7 @@ class Readers {
  private:
   qel::AppRegistry apps_{qel::AppRegistry::environmentOptions(qel::Loc::code())};
   qel::ProcessSampler sampler_{{.apps = &apps_}};
-  KeptStats floor_;
+  KeptRunTimes floor_;
   Program& program_;
   const std::vector<std::unique_ptr<Peer>>& peers_;
 };
@@ -647,11 +761,109 @@ std::string verdict(std::pair<double, double> v, double target, double budget) {
   return v.first <= target ? "met" : "NOT MET";
 }
 
+// What a reader keeps: its descriptors and the kernel memory they pin.
+struct Kept {
+  double kib = 0;
+  std::size_t descriptors = 0;
+};
+
+// What a reader made in this process keeps once it has sampled as it does at rest, by what
+// letting it go frees: the median of three.
+template <class Reader>
+std::optional<Kept> keptIn(const KernelMemory& kernel) {
+  std::vector<Kept> tries;
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t before = descriptors(getpid());
+    std::optional<double> with;
+    Kept kept;
+    {
+      Reader reader;
+      // Three samples: a newcomer keeps its file from its second, a sleeper its run time from its third.
+      for (int n = 0; n < 3; ++n) reader.sample();
+      kept.descriptors = descriptors(getpid()) - before;
+      with = kernel.settled();
+    }
+    const auto without = kernel.settled();
+    if (!with || !without) return std::nullopt;
+    kept.kib = (*with - *without) / 1024;
+    tries.push_back(kept);
+  }
+  std::sort(tries.begin(), tries.end(), [](const Kept& a, const Kept& b) { return a.kib < b.kib; });
+  return tries[1];
+}
+
+// What a process keeps, by what its exit frees: all its kernel memory, its files' among it.
+template <class Process>
+std::optional<Kept> keptBy(Process& process, const KernelMemory& kernel) {
+  Kept kept{.descriptors = descriptors(process.pid())};
+  const auto with = kernel.settled();
+  process.stop();
+  const auto without = kernel.settled();
+  if (!with || !without) return std::nullopt;
+  kept.kib = (*with - *without) / 1024;
+  return kept;
+}
+
+// The sampler as a reader of its own, as the floor is.
+class SamplerAlone {
+ public:
+  std::size_t sample() {
+    auto sample = sampler_.sample();
+    const std::size_t n = sample.procs.size();
+    sampler_.reuse(std::move(sample.procs));
+    return n;
+  }
+
+ private:
+  qel::AppRegistry apps_{qel::AppRegistry::environmentOptions(qel::Loc::code())};
+  qel::ProcessSampler sampler_{{.apps = &apps_}};
+};
+
+void keptRow(const char* what, const std::optional<Kept>& kept, std::size_t processes) {
+  if (!kept) {
+    std::printf("  %-34s could not be read\n", what);
+    return;
+  }
+  std::printf("  %-34s %8.0f KiB %6zu descriptors, %.2f a process\n", what, kept->kib, kept->descriptors,
+              processes ? double(kept->descriptors) / double(processes) : 0.0);
+}
+
+// The readers per new process at one rate, against the floor, the target and each peer.
+void newcomerRows(const Churning& run, const std::vector<std::unique_ptr<Peer>>& peers) {
+  const Phase steady = run.quiet.phase(), churning = run.busy.phase();
+  std::printf("\n  with %d new processes a second:\n", run.perSecond);
+  const auto oursNew = perNew(steady.ours, churning.ours, run.perSecond);
+  const auto wholeNew = perNew(steady.program, churning.program, run.perSecond);
+  const auto floorNew = perNew(steady.floor, churning.floor, run.perSecond);
+  row("per new process, ours", oursNew, "us");
+  row("per new process, whole program", wholeNew, "us");
+  row("per new process, floor", floorNew, "us");
+  if (run.perSecond == kTargetNewRate) {
+    std::printf("  per new process: target at most %.0f us (btop at 1 Hz): %s\n", kTargetNewMicros,
+                verdict(oursNew, kTargetNewMicros, kTargetNewMicros).c_str());
+    std::printf("  per new process, whole program: target at most %.0f us (btop at 1 Hz): %s\n", kTargetNewMicros,
+                verdict(wholeNew, kTargetNewMicros, kTargetNewMicros).c_str());
+  }
+  // The same seconds as read by the other monitors, each figure a block's CPU per second: the
+  // least of the program's single samples would be luckier than a least over blocks can be.
+  if (!peers.empty())
+    row("per new process, whole program, blocks", perNew(steady.programBlocks, churning.programBlocks, run.perSecond),
+        "us");
+  for (std::size_t n = 0; n < peers.size() && n < steady.peers.size() && n < churning.peers.size(); ++n) {
+    const std::string name = peers[n]->name();
+    row(("per new process, " + name).c_str(), perNew(steady.peers[n], churning.peers[n], run.perSecond), "us");
+    std::printf("  per new process, whole program against %s: %s\n", name.c_str(),
+                againstPeer(run.quiet, run.busy, n).c_str());
+  }
+  if (floorNew.first < 0 || floorNew.second < 0)
+    std::printf("  the floor's figure came out below zero: the figures per new process are noise\n");
+}
+
 void measure(const Settings& settings, int& argc, char** argv, bool isolated) {
   std::printf("%s\n", isolated ? "In a pid namespace of its own: only the bench's own processes are listed."
                                : "No pid namespace could be made (it needs root): the whole machine is listed, and "
                                  "other programs' new processes add to every figure.");
-  Churn churn(settings.newPerSecond);
+  Churn churn;
   Program program;
   if (!churn.started() || !program.started()) {
     std::printf("no process to start newcomers or to run the program's core could be made\n");
@@ -677,37 +889,55 @@ void measure(const Settings& settings, int& argc, char** argv, bool isolated) {
   benchmark::Initialize(&argc, argv);
   Reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("paced at 1 Hz, %d rounds of %d samples of each reader with the sleeping processes, without and with "
-              "%d new processes a second\n",
-              settings.rounds, settings.samples, settings.newPerSecond);
-  std::fflush(stdout);
-  Samples quiet, busy;
+  std::vector<Churning> runs;
+  Samples quiet;
   {
     Readers readers(program, peers);
-    for (int round = 0; round < settings.rounds; ++round) {
+    for (const int perSecond : settings.newPerSecond) {
+      std::printf("paced at 1 Hz, %d rounds of %d samples of each reader with the sleeping processes, without and "
+                  "with %d new processes a second\n",
+                  settings.rounds, settings.samples, perSecond);
+      std::fflush(stdout);
+      Churning run{.perSecond = perSecond};
+      churn.perSecond(perSecond);
+      for (int round = 0; round < settings.rounds; ++round) {
+        churn.spawn(false);
+        churn.waitForNone();
+        readers.paced(1, settings.samples, run.quiet);
+        churn.spawn(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the newcomers reach their steady number
+        readers.paced(1, settings.samples, run.busy);
+      }
       churn.spawn(false);
-      churn.waitForNone();
-      readers.paced(1, settings.samples, quiet);
-      churn.spawn(true);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the newcomers reach their steady number
-      readers.paced(1, settings.samples, busy);
+      quiet.add(run.quiet);
+      runs.push_back(std::move(run));
     }
-    churn.spawn(false);
   }
+  churn.waitForNone();
+  const Phase steady = quiet.phase();
+
+  // What each reader keeps with the sleeping processes, read before they end.
+  const KernelMemory kernel;
+  const auto floorKept = keptIn<KeptRunTimes>(kernel);
+  const auto samplerKept = keptIn<SamplerAlone>(kernel);
+  const auto programKept = keptBy(program, kernel);
+  std::vector<std::optional<Kept>> peersKept;
+  for (const auto& peer : peers) peersKept.push_back(keptBy(*peer, kernel));
   stop(sleepers);
-  const Phase steady = quiet.phase(), churning = busy.phase();
 
   std::printf("\nCPU per sample, least / median (processes read):\n");
   const auto phaseRow = [](const char* what, const Phase& p) {
     std::printf("  %-16s ours %7.0f / %7.0f us (%5.0f)   whole program %7.0f / %7.0f us (%5.0f)   floor %7.0f / "
-                "%7.0f us, listing too %7.0f / %7.0f us (%5.0f)\n",
+                "%7.0f us (%5.0f)\n",
                 what, p.ours.least, p.ours.median, p.ours.processes, p.program.least, p.program.median,
-                p.program.processes, p.floor.least, p.floor.median, p.listing.least, p.listing.median,
-                p.floor.processes);
+                p.program.processes, p.floor.least, p.floor.median, p.floor.processes);
   };
   phaseRow("the bench alone", alone);
   phaseRow("with sleepers", steady);
-  phaseRow("with newcomers", churning);
+  for (const auto& run : runs) {
+    const std::string what = "with " + std::to_string(run.perSecond) + " new/s";
+    phaseRow(what.c_str(), run.busy.phase());
+  }
 
   std::printf("\n  %-34s %12s %12s\n", "", "least", "median");
   const auto ours = perAdded(alone.ours, steady.ours), floor = perAdded(alone.floor, steady.floor);
@@ -729,42 +959,38 @@ void measure(const Settings& settings, int& argc, char** argv, bool isolated) {
     std::printf("  per added process, whole program: target at most %.1fx the floor: %s\n", kTargetOverFloor,
                 verdict(ratio, kTargetOverFloor, kTargetOverFloor - 1).c_str());
   }
-  const auto oursNew = perNew(steady.ours, churning.ours, settings.newPerSecond);
-  const auto wholeNew = perNew(steady.program, churning.program, settings.newPerSecond);
-  const auto floorNew = perNew(steady.listing, churning.listing, settings.newPerSecond);
-  row("per new process, ours", oursNew, "us");
-  row("per new process, whole program", wholeNew, "us");
-  row("per new process, floor", floorNew, "us");
-  std::printf("  per new process: target at most %.0f us (btop at 1 Hz): %s\n", kTargetNewMicros,
-              verdict(oursNew, kTargetNewMicros, kTargetNewMicros).c_str());
-  std::printf("  per new process, whole program: target at most %.0f us (btop at 1 Hz): %s\n", kTargetNewMicros,
-              verdict(wholeNew, kTargetNewMicros, kTargetNewMicros).c_str());
-  // The same seconds as read by the other monitors, each figure a block's CPU per second: the
-  // least of the program's single samples would be luckier than a least over blocks can be.
-  const auto blocksNew = perNew(steady.programBlocks, churning.programBlocks, settings.newPerSecond);
-  if (!peers.empty()) row("per new process, whole program, blocks", blocksNew, "us");
-  for (std::size_t n = 0; n < peers.size(); ++n) {
-    const std::string name = peers[n]->name();
-    row(("per added process, " + name).c_str(), perAdded(alone.peers[n], steady.peers[n]), "us");
-    const auto peerNew = perNew(steady.peers[n], churning.peers[n], settings.newPerSecond);
-    row(("per new process, " + name).c_str(), peerNew, "us");
-    std::printf("  per new process, whole program against %s: %s\n", name.c_str(),
-                againstPeer(quiet, busy, n).c_str());
-  }
-  if (floorNew.first < 0 || floorNew.second < 0)
-    std::printf("  the floor's figure came out below zero: the figures per new process are noise\n");
+  for (std::size_t n = 0; n < peers.size() && n < alone.peers.size() && n < steady.peers.size(); ++n)
+    row(("per added process, " + std::string(peers[n]->name())).c_str(), perAdded(alone.peers[n], steady.peers[n]),
+        "us");
+  for (const auto& run : runs) newcomerRows(run, peers);
 
-  const auto sampled = reporter.microsPerProcess.find("sampler");
-  const auto plain = reporter.microsPerProcess.find("naive");
-  const auto same = reporter.microsPerProcess.find("naiveStatAndIo");
-  if (sampled == reporter.microsPerProcess.end() || plain == reporter.microsPerProcess.end() ||
-      same == reporter.microsPerProcess.end())
-    return;
-  std::printf("\nBack to back, CPU per process per sample: ours %.2f us\n", sampled->second);
-  std::printf("  naive, open/read/close of every stat file:        %.2f us, naive / ours %.2fx\n", plain->second,
-              plain->second / sampled->second);
-  std::printf("  naive, open/read/close of every stat and io file: %.2f us, naive / ours %.2fx\n", same->second,
-              same->second / sampled->second);
+  const std::size_t processes = std::size_t(steady.floor.processes);
+  std::printf("\nKept open with %zu processes, and the kernel memory that pins (from %s):\n", processes,
+              kernel.source());
+  keptRow("floor, what closing its files frees", floorKept, processes);
+  keptRow("ours, what closing its files frees", samplerKept, processes);
+  keptRow("whole program, freed at its exit", programKept, processes);
+  for (std::size_t n = 0; n < peers.size(); ++n)
+    keptRow((std::string(peers[n]->name()) + ", freed at its exit").c_str(), peersKept[n], processes);
+
+  // Each as far as it was run (a filter may leave some out).
+  const auto perProcess = [&](const char* name) {
+    const auto it = reporter.microsPerProcess.find(name);
+    return it == reporter.microsPerProcess.end() ? 0.0 : it->second;
+  };
+  const double sampled = perProcess("sampler");
+  if (sampled > 0) {
+    std::printf("\nBack to back, CPU per process per sample: ours %.2f us\n", sampled);
+    const struct {
+      const char* name;
+      const char* what;
+    } others[] = {{"keptRunTimes", "floor, a kept schedstat each:                     "},
+                  {"naive", "naive, open/read/close of every stat file:        "},
+                  {"naiveStatAndIo", "naive, open/read/close of every stat and io file: "}};
+    for (const auto& other : others)
+      if (const double theirs = perProcess(other.name); theirs > 0)
+        std::printf("  %s%.2f us, theirs / ours %.2fx\n", other.what, theirs, theirs / sampled);
+  }
   benchmark::Shutdown();
 }
 
@@ -792,16 +1018,27 @@ bool measureIsolated(const Settings& settings, int& argc, char** argv) {
   return !(WIFEXITED(status) && WEXITSTATUS(status) == 77);
 }
 
-// Takes "--name=N" out of the arguments into `value`.
-void takeOption(int& argc, char** argv, const char* name, int& value) {
+// Takes "--name=N[,N...]" out of the arguments into `values`.
+void takeOption(int& argc, char** argv, const char* name, std::vector<int>& values) {
   const std::size_t length = std::strlen(name);
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], name, length) != 0 || argv[i][length] != '=') continue;
-    value = std::max(1, std::atoi(argv[i] + length + 1));
+    values.clear();
+    for (const char* at = argv[i] + length + 1; *at; ++at) {
+      values.push_back(std::max(1, std::atoi(at)));
+      at = std::strchr(at, ',');
+      if (!at) break;
+    }
     for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
     --argc;
     return;
   }
+}
+
+void takeOption(int& argc, char** argv, const char* name, int& value) {
+  std::vector<int> values{value};
+  takeOption(argc, argv, name, values);
+  value = values.empty() ? value : values.front();
 }
 
 }  // namespace
