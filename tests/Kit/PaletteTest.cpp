@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
@@ -12,6 +15,9 @@
 #include "Qel/Kit/Style/Glyphs.hpp"
 #include "Qel/Kit/Style/Legible.hpp"
 #include "Qel/Kit/Style/Palette.hpp"
+#include "Qel/Kit/Style/TypeScale.hpp"
+#include "Qel/Kit/Widgets/AskFirst.hpp"
+#include "Qel/Kit/Widgets/ChoiceBox.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Pages/Panel.hpp"
 #include "tests/Window/Probe.hpp"
@@ -104,6 +110,37 @@ TEST(Palette, appearanceSwitchRecoloursLabelsAndCards) {
   useAppearance("dark");
   EXPECT_EQ(label.palette().color(QPalette::WindowText), Palette::rgb(0xA7AEAC));
   EXPECT_TRUE(test::near(host.at(60, 30), test::over(Palette::rgb(0x808080), Qt::white, 0.045), 2));
+}
+
+// A question or a pop-up list opened in the very turn the look changes, before Qt's own notice
+// of the new palette has gone round, shows the new look; so does every widget already made, a
+// list made earlier in the other look included.
+TEST(Palette, aQuestionAndAPopUpListTakeTheNewLookAtOnce) {
+  useAppearance("light");
+  QWidget window;
+  window.resize(320, 200);
+  QLabel words("History", &window);
+  ChoiceBox choices(Type::body, &window);
+  choices.addItems({"7 days", "30 days"});
+  window.show();
+  choices.showPopup();  // its list is made in the light look
+  choices.hidePopup();
+  for (const char* appearance : {"dark", "light", "dark"}) {
+    useAppearance(appearance);
+    const QPalette want = Palette::qtPalette(Palette::light());
+    EXPECT_EQ(words.palette().color(QPalette::WindowText), want.color(QPalette::WindowText)) << appearance;
+    choices.showPopup();
+    EXPECT_EQ(choices.view()->palette().color(QPalette::Base), want.color(QPalette::Base)) << appearance;
+    EXPECT_EQ(choices.view()->palette().color(QPalette::Text), want.color(QPalette::Text)) << appearance;
+    choices.hidePopup();
+    QMessageBox* question = askFirst(&window, "question", "Erase all history?", "This can't be undone.",
+                                     "Erase all history", [] {});
+    EXPECT_EQ(question->palette().color(QPalette::Window), want.color(QPalette::Window)) << appearance;
+    for (const QLabel* label : question->findChildren<QLabel*>())
+      EXPECT_EQ(label->palette().color(QPalette::WindowText), want.color(QPalette::WindowText)) << appearance;
+    question->reject();
+  }
+  useAppearance("light");
 }
 
 TEST(Legible, paleWordsAreDeepenedUntilTheyReadOnTheirGround) {

@@ -43,7 +43,19 @@ QColor desktopWindow() {
 
 void readDesktop() {
   auto& s = state();
-  s.desktopLight = desktopPrefersLight(s.reader ? s.reader() : std::nullopt, desktopWindow());
+  const auto scheme = s.reader ? s.reader() : std::nullopt;
+  // The palette is read only when the desktop states no preference: reading it swaps ours out.
+  const bool stated = scheme == 1u || scheme == 2u;
+  s.desktopLight = desktopPrefersLight(scheme, stated ? QColor() : desktopWindow());
+}
+
+// Qt hands a new application palette to the widgets on later turns of the event loop, and one
+// that took a palette of the desktop's theme for its class (lists, message texts) may keep it
+// until its window changes: a question or a pop-up list opened before then would show the old
+// look. Every widget, hidden windows included, takes the palette in force now.
+void reachEveryWidget() {
+  QEvent change(QEvent::ApplicationPaletteChange);
+  for (QWidget* widget : QApplication::allWidgets()) QCoreApplication::sendEvent(widget, &change);
 }
 
 // The desktop's own palette while following it, unless it disagrees with the desktop's stated
@@ -51,9 +63,11 @@ void readDesktop() {
 void apply() {
   if (!widgetsApp()) return;
   const bool wantLight = light();
-  if (state().appearance == "system" && isLight(desktopWindow()) == wantLight) return;
-  QApplication::setPalette(qtPalette(wantLight));
-  state().oursApplied = true;
+  if (state().appearance != "system" || isLight(desktopWindow()) != wantLight) {
+    QApplication::setPalette(qtPalette(wantLight));
+    state().oursApplied = true;
+  }
+  reachEveryWidget();
 }
 
 }  // namespace
