@@ -14,6 +14,22 @@
 
 namespace qel {
 
+namespace {
+
+// Where a window of `size` (its frame `frame` larger on each side) goes over `owner`'s frame:
+// centred on it, and moved just enough to lie within `screen` where it fits.
+QPoint centredOver(const QRect& owner, const QSize& size, const QMargins& frame, const QRect& screen) {
+  const QSize outer = size.grownBy(frame);
+  QPoint at(owner.center().x() + 1 - outer.width() / 2, owner.center().y() + 1 - outer.height() / 2);
+  if (screen.isEmpty()) return at;
+  // Kept on the screen, its title bar above all, where the owner hangs over an edge.
+  at.setX(std::max(std::min(at.x(), screen.right() + 1 - outer.width()), screen.left()));
+  at.setY(std::max(std::min(at.y(), screen.bottom() + 1 - outer.height()), screen.top()));
+  return at;
+}
+
+}  // namespace
+
 SheetWindow::SheetWindow(QWidget* owner, std::function<void()> refill)
     : QDialog(owner), refill_(std::move(refill)), scroll_(new QScrollArea(this)) {
   setWindowModality(Qt::WindowModal);
@@ -51,7 +67,28 @@ void SheetWindow::fit() {
   const int wanted = std::max(natural, content->minimumHeight());
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   const int room = screen ? screen->availableGeometry().height() - kFrameAllowance : wanted;
-  resize(width, std::clamp(wanted, 1, std::max(room, 120)));
+  place(QSize(width, std::clamp(wanted, 1, std::max(room, 120))));
+}
+
+void SheetWindow::place(const QSize& size) {
+  const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+  // Moved by the user: it stays where they put it.
+  if (!owner || (placedAt_ && isVisible() && geometry().topLeft() != *placedAt_)) {
+    resize(size);
+    return;
+  }
+  // Until the window manager has framed it, the sheet takes the frame its owner has.
+  const bool framed = isVisible() && frameGeometry() != geometry();
+  const QRect frameRect = framed ? frameGeometry() : owner->frameGeometry();
+  const QRect inner = framed ? geometry() : owner->geometry();
+  const QMargins frame(inner.left() - frameRect.left(), inner.top() - frameRect.top(),
+                       frameRect.right() - inner.right(), frameRect.bottom() - inner.bottom());
+  const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+  const QPoint at = centredOver(owner->frameGeometry(), size, frame, screen ? screen->availableGeometry() : QRect());
+  // The window's own place, not its frame's: a window manager that has yet to frame it keeps
+  // that where it was asked, and frames it around it.
+  placedAt_ = at + QPoint(frame.left(), frame.top());
+  setGeometry(QRect(*placedAt_, size));
 }
 
 bool SheetWindow::eventFilter(QObject* watched, QEvent* event) {

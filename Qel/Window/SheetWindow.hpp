@@ -1,10 +1,12 @@
 #pragma once
 // A sheet's window; its content is made again when the language changes. It is as tall as its
 // content, up to the screen's available height; beyond that the content scrolls, so every part of
-// a sheet can be reached on any screen.
+// a sheet can be reached on any screen. It sits centred on its owner's window, and stays so as
+// its content settles or changes, until the user moves it.
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QScrollArea;
 
@@ -32,11 +34,15 @@ class SheetWindow : public QDialog {
   // What a window manager's title bar and edges take from the screen's height.
   static constexpr int kFrameAllowance = 48;
 
+  // Takes `size`, centred over the owner's window unless the user has moved it.
+  void place(const QSize& size);
+
   std::function<void()> refill_;
   QScrollArea* scroll_;
   bool refillPending_ = false;
   bool fitPending_ = false;
   bool forwarding_ = false;
+  std::optional<QPoint> placedAt_;  // where the window last put itself, without its frame
 };
 
 }  // namespace qel

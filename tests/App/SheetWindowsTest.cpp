@@ -3,18 +3,22 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <cstdlib>
 #include <functional>
+#include <string_view>
 
 #include "Qel/Kit/PageMeta.hpp"
 #include "Qel/Store/Parts/DayPoster.hpp"
 #include "Qel/Store/Store.hpp"
+#include "Qel/Window/SheetWindow.hpp"
 #include "tests/support/HostedSheets.hpp"
 #include "tests/support/OpenSheet.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
@@ -116,4 +120,40 @@ TEST(SheetWindows, aLongLineNeverWidensTheWindowPastItsSheet) {
   ASSERT_NE(sheets.host.dialog(), nullptr);
   EXPECT_GT(sheets.host.dialog()->findChild<QScrollArea*>()->widget()->sizeHint().width(), 420);
   EXPECT_EQ(sheets.host.dialog()->width(), 420);
+}
+
+// What's new and the notices open centred on the main window and stay so once their lists are
+// measured and the sheet has grown to them; over a window hanging off the screen they keep to
+// the screen; and one the user has moved stays where they put it when its content changes.
+TEST(SheetWindows, sheetsSitCentredOnTheMainWindowUntilMoved) {
+  BusyAfternoon day;
+  test::HostedSheets sheets(day);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const auto openOver = [&](const Request& request, const QRect& owner) {
+    sheets.owner.setGeometry(owner);
+    request.open(day, sheets.updater);
+    BusyAfternoon::settle();
+    return static_cast<SheetWindow*>(sheets.host.dialog());
+  };
+  for (const Request& request : everySheet()) {
+    if (std::string_view(request.name) != "whatsNew" && std::string_view(request.name) != "licenses") continue;
+    SheetWindow* window = openOver(request, QRect(screen.topLeft() + QPoint(20, 50), QSize(760, 720)));
+    ASSERT_NE(window, nullptr) << request.name;
+    EXPECT_GT(window->height(), 300) << request.name;  // grown past the height it opened at
+    const QPoint off = window->frameGeometry().center() - sheets.owner.frameGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 1) << request.name << " is off by " << off.x() << ", " << off.y();
+
+    // Moved by the user, it stays there as its content changes.
+    window->move(window->pos() + QPoint(-15, 40));
+    const QPoint moved = window->pos();
+    window->fit();
+    EXPECT_EQ(window->pos(), moved) << request.name;
+    sheets.closeAll(*day.store);
+
+    // Over a window mostly below the screen: the whole sheet on the screen.
+    window = openOver(request, QRect(screen.left() + 20, screen.bottom() - 200, 760, 720));
+    ASSERT_NE(window, nullptr) << request.name;
+    EXPECT_TRUE(screen.contains(window->frameGeometry())) << request.name;
+    sheets.closeAll(*day.store);
+  }
 }
