@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Window/ViewRegistry.hpp"
 
 namespace qel {
@@ -17,7 +18,7 @@ class MainWindow : public QWidget {
 
  public:
   static constexpr QSize kDefaultSize{1180, 780};
-  static constexpr QSize kMinimumSize{1040, 700};
+  static constexpr QSize kMinimumSize{Window::leastWidth, Window::leastHeight};
   // Room the window manager's title bar and borders take, before it has said how much.
   static constexpr int kFrameAllowance = 40;
 

@@ -14,12 +14,12 @@
 #include "Qel/Kit/Follow.hpp"
 #include "Qel/Kit/IconCache.hpp"
 #include "Qel/Kit/Widgets/DetailCell.hpp"
+#include "Qel/Kit/Widgets/GivingScroll.hpp"
 #include "Qel/Kit/Widgets/PillButton.hpp"
 #include "Qel/Kit/Widgets/WashBox.hpp"
 #include "Qel/Processes/ProcessEndButton.hpp"
 #include "Qel/Processes/ProcessNoteView.hpp"
 #include "Qel/Processes/ProfileView.hpp"
-#include "Qel/Processes/TabScroll.hpp"
 #include "Qel/Processes/TameControl.hpp"
 #include "Qel/Store/Parts/Navigator.hpp"
 #include "Qel/Store/Parts/ProcessActions.hpp"
@@ -123,7 +123,7 @@ ProcessDetail::ProcessDetail(const LiveState& live, const ProcessState& processe
     tabColumn_->setSpacing(0);
     now_ = nowTab(*proc);
     tabColumn_->addWidget(now_);
-    tabScroll_ = new TabScroll(body, kWidth - 2 * Space::sheet + kScrollerRoom, content_);
+    tabScroll_ = new GivingScroll(body, kWidth - 2 * Space::sheet + kScrollerRoom, content_);
     upper->addWidget(tabScroll_);
     parts->addLayout(upper);
     parts->addWidget(new Divider(content_));

@@ -3,16 +3,22 @@
 // German, Japanese and Russian go to the screenshot gallery.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include <chrono>
+#include <string_view>
 
 #include "Qel/App/MainViews.hpp"
+#include "Qel/Kit/QtString.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Kit/Style/Motion.hpp"
+#include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Processes/ProcessDetail.hpp"
+#include "Qel/Sheets/Reports/SleepSheet.hpp"
+#include "Qel/Sheets/SheetFrame.hpp"
 #include "Qel/Sheets/Settings/SettingsSheet.hpp"
 #include "Qel/Store/AlertRule.hpp"
 #include "Qel/Text/Loc.hpp"
@@ -20,6 +26,7 @@
 #include "Qel/Window/SheetHost.hpp"
 #include "tests/support/Gallery.hpp"
 #include "tests/support/InEveryLanguage.hpp"
+#include "tests/support/ShownText.hpp"
 #include "tests/support/HostedSheets.hpp"
 #include "tests/support/SettingsSheetEnv.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
@@ -152,6 +159,56 @@ TEST_P(SheetsInEveryLanguage, theProcessSheetKeepsItsFooterOnAShortScreen) {
     EXPECT_EQ(window->verticalScrollBar()->maximum(), 0) << code().toStdString() << " in " << appearance;
     if (inGallery()) test::writeShot(*dialog, QString("process-short-screen-%1-%2").arg(code(), appearance));
     day.store->setDetailPID(std::nullopt);
+    test::BusyAfternoon::settle();
+  }
+}
+
+// The tallest night a report shows: a usual line, a dozen and more wakes with long reasons under
+// each kind's advice, and what held the machine awake. In every language the sheet fits over the
+// main window at its smallest with its Done button in sight; its blocks scroll to the last wake.
+TEST_P(SheetsInEveryLanguage, theSleepSheetFitsTheSmallestWindow) {
+  using namespace std::chrono_literals;
+  test::BusyAfternoon day;
+  test::HostedSheets sheets(day);
+  sheets.owner.resize(Window::leastWidth, Window::leastHeight);
+  SleepSession night = *day.store->sleep().lastSleep();
+  std::vector<SleepSession> earlier;
+  for (int n = 1; n <= 3; ++n) {
+    SleepSession before = night;
+    before.start -= n * 24h;
+    before.end -= n * 24h;
+    before.wakes.clear();
+    earlier.push_back(before);
+  }
+  day.store->history()->save(earlier);
+  day.store->sleep().reloadSleeps();
+  test::BusyAfternoon::settle();
+  ASSERT_TRUE(day.store->sleep().usualDropPerHour(night));
+  night.holders = {"gnome-software --gapplication-service", "org.freedesktop.PackageKit", "firefox", "systemd-logind"};
+  for (const char* reason : {"Wi-Fi magic packet from a device on the local network (wake-on-WLAN)",
+                             "RTC alarm set by a systemd timer with WakeSystem=true", "USB xhci controller port 3",
+                             "AC adapter attached", "Lid opened", "ACPI GPE 0x6d"}) {
+    night.wakes.clear();
+    for (int i = 0; i < 14; ++i)
+      night.wakes.push_back({.date = night.start + 20min * (i + 1), .seconds = 40 + i, .charge = 80, .reason = reason});
+    day.store->setSleepReport(night);
+    test::BusyAfternoon::settle();
+    QDialog* dialog = sheets.host.dialog();
+    ASSERT_TRUE(dialog && sheets.shown<SleepSheet>()) << reason;
+    EXPECT_LE(dialog->height(), Window::leastHeight) << code().toStdString() << ", " << reason;
+    const auto* window = dialog->findChild<QScrollArea*>();
+    EXPECT_EQ(window->verticalScrollBar()->maximum(), 0) << code().toStdString() << ", " << reason;
+    const QAbstractButton* done = test::buttonReading(*dialog, qs(L("Done")));
+    ASSERT_NE(done, nullptr);
+    EXPECT_TRUE(dialog->rect().contains(QRect(done->mapTo(dialog, QPoint()), done->size())))
+        << code().toStdString() << ", " << reason;
+    // The last wake's row can be brought into view.
+    const auto* list = sheets.shown<SleepSheet>()->findChild<FittedScrollArea*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_GT(list->verticalScrollBar()->maximum(), 0) << code().toStdString() << ", " << reason;
+    if (inGallery() && std::string_view(reason).starts_with("Wi-Fi"))
+      test::writeShot(*dialog, QString("sleep-longest-night-%1").arg(code()));
+    day.store->setSleepReport(std::nullopt);
     test::BusyAfternoon::settle();
   }
 }

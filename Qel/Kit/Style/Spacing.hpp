@@ -40,6 +40,15 @@ inline constexpr int windowBottom = 30;    // below the window's pages
 
 }  // namespace qel::Space
 
+// The main window at its smallest. A sheet is never taller than it, so one opened over it fits
+// inside it, its footer's buttons with it.
+namespace qel::Window {
+
+inline constexpr int leastWidth = 1040;
+inline constexpr int leastHeight = 700;
+
+}  // namespace qel::Window
+
 // Corner radii of cards and chips; a chart's radii stay in its geometry.
 namespace qel::Radius {
 

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "Qel/Kit/Follow.hpp"
 #include "Qel/Kit/InitialFocusClearer.hpp"
 #include "Qel/Kit/PageMeta.hpp"
@@ -14,6 +16,7 @@
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Kit/Style/TypeScale.hpp"
 #include "Qel/Kit/Widgets/CloseButton.hpp"
+#include "Qel/Kit/Widgets/GivingScroll.hpp"
 #include "Qel/Kit/Widgets/PillButton.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Sheets/SheetFrame.hpp"
@@ -29,10 +32,8 @@ ReportSheet::ReportSheet(const NavigationState& navigation, const QString& kicke
   setFixedWidth(kWidth);
   auto* column = Layouts::column(this);
 
-  blocks_ = new QVBoxLayout;
-  blocks_->setContentsMargins(Space::sheet, Space::sheet, Space::sheet, Space::sheet);
-  blocks_->setSpacing(Space::xxl);
   auto* header = new QHBoxLayout;
+  header->setContentsMargins(Space::sheet, Space::sheet, Space::sheet, 0);
   header->setSpacing(Space::xl);
   titles_ = new QVBoxLayout;
   titles_->setSpacing(Space::xs);
@@ -49,8 +50,14 @@ ReportSheet::ReportSheet(const NavigationState& navigation, const QString& kicke
   header->addLayout(titles_, 1);
   close_ = new CloseButton(CloseButton::Look::washed, this);
   header->addWidget(close_, 0, Qt::AlignTop);
-  blocks_->addLayout(header);
-  column->addLayout(blocks_);
+  column->addLayout(header);
+  column->addSpacing(Space::xxl);
+
+  auto* body = new QWidget;
+  blocks_ = new QVBoxLayout(body);
+  blocks_->setContentsMargins(Space::sheet, 0, Space::sheet, Space::sheet);
+  blocks_->setSpacing(Space::xxl);
+  column->addWidget(new GivingScroll(body, kWidth, this));
 
   divider_ = new QWidget(this);
   divider_->setFixedHeight(1);
@@ -76,6 +83,11 @@ ReportSheet::ReportSheet(const NavigationState& navigation, const QString& kicke
   });
   new InitialFocusClearer(this);
   Palette::followAppearance(this);
+}
+
+int ReportSheet::heightForWidth(int width) const {
+  const int natural = layout()->totalHeightForWidth(width);
+  return std::max(std::min(natural, Window::leastHeight), layout()->totalMinimumSize().height());
 }
 
 bool ReportSheet::eventFilter(QObject* watched, QEvent* event) {

@@ -1,7 +1,9 @@
 #pragma once
 // What the report sheets share (the replay, the sleep report, the stretch summary): a fixed
 // width on the page's background, a header of a coloured kicker over a large headline with a
-// round close button, the sheet's own blocks, and a footer of a hint and a Done button.
+// round close button, the sheet's own blocks, and a footer of a hint and a Done button. A sheet
+// is never taller than the main window at its smallest: past that its blocks scroll between the
+// header and the footer.
 // Return closes the sheet wherever the focus is in its window, unless the sheet takes Return
 // for itself; Escape is the window's own.
 #include <QWidget>
@@ -24,6 +26,9 @@ class ReportSheet : public QWidget {
 
  public:
   static constexpr int kWidth = 560;
+
+ public:
+  int heightForWidth(int width) const override;
 
  protected:
   // `close` withdraws the sheet's request. The kicker takes `kickerColor`, or the page's accent

@@ -1,4 +1,4 @@
-#include "Qel/Processes/TabScroll.hpp"
+#include "Qel/Kit/Widgets/GivingScroll.hpp"
 
 #include <QEvent>
 #include <QLayout>
@@ -7,7 +7,7 @@
 
 namespace qel {
 
-TabScroll::TabScroll(QWidget* content, int width, QWidget* parent) : QScrollArea(parent), width_(width) {
+GivingScroll::GivingScroll(QWidget* content, int width, QWidget* parent) : QScrollArea(parent), width_(width) {
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -18,7 +18,7 @@ TabScroll::TabScroll(QWidget* content, int width, QWidget* parent) : QScrollArea
   content->installEventFilter(this);
 }
 
-QSize TabScroll::sizeHint() const {
+QSize GivingScroll::sizeHint() const {
   const QLayout* column = widget()->layout();
   const int wanted =
       column->hasHeightForWidth() ? column->totalHeightForWidth(width_) : column->totalSizeHint().height();
@@ -27,9 +27,9 @@ QSize TabScroll::sizeHint() const {
   return {width_, std::max(wanted, widget()->minimumSizeHint().height())};
 }
 
-QSize TabScroll::minimumSizeHint() const { return {0, std::min(sizeHint().height(), 120)}; }
+QSize GivingScroll::minimumSizeHint() const { return {0, std::min(sizeHint().height(), 120)}; }
 
-bool TabScroll::eventFilter(QObject* watched, QEvent* event) {
+bool GivingScroll::eventFilter(QObject* watched, QEvent* event) {
   if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
   return QScrollArea::eventFilter(watched, event);
 }
