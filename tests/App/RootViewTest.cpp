@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTextDocument>
+#include <QToolTip>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -139,6 +141,34 @@ TEST(PlainToolTip, showsAnyTextAsWritten) {
     EXPECT_EQ(shown.toPlainText().replace(QChar::LineSeparator, '\n'), text) << text.toStdString();
   }
   EXPECT_TRUE(plainToolTip({}).isEmpty());
+}
+
+// A process named by a path of 3,885 characters, its tip its name and pid over its path: with
+// slashes or none, the tip wraps within the screen, no taller than it, and shows the pid.
+TEST(PlainToolTip, aVeryLongPathWrapsWithinTheScreenAndKeepsThePid) {
+  QString path;
+  while (path.size() < 3885) path += QStringLiteral("/cache-%1").arg(path.size());
+  path.truncate(3885);
+  QWidget anchor;
+  anchor.show();
+  for (const QString& name : {path, QString(3885, u'x')}) {
+    QToolTip::showText(QPoint(400, 300), plainToolTip(name + " (PID 4242)\n" + path), &anchor);
+    QLabel* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "qtooltip_label" && w->isVisible()) tip = qobject_cast<QLabel*>(w);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->screen()->geometry().contains(tip->geometry()));
+    // The words as the tip lays them out at its width: nothing runs past its edge or its foot.
+    QTextDocument shown;
+    shown.setDefaultFont(tip->font());
+    shown.setDocumentMargin(0);
+    shown.setHtml(QToolTip::text());
+    shown.setTextWidth(tip->contentsRect().width());
+    EXPECT_LE(shown.idealWidth(), tip->contentsRect().width());
+    EXPECT_LE(shown.size().height(), tip->contentsRect().height());
+    EXPECT_TRUE(shown.toPlainText().contains("(PID 4242)"));
+    QToolTip::hideText();
+  }
 }
 
 TEST(PlainLabel, anElidedLabelEndsInAnEllipsisAndTellsTheWholeTextOnHover) {
