@@ -119,6 +119,14 @@ void SheetWindow::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+void SheetWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  // A sheet with a part that gives way is held to the window, so that part scrolls and not the
+  // whole sheet, footer and all; one that can't give way scrolls as a whole.
+  if (QWidget* content = scroll_->widget())
+    content->setMaximumHeight(std::max(height(), content->minimumSizeHint().height()));
+}
+
 void SheetWindow::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   // Later: the event still goes on to the children this would replace.

@@ -29,6 +29,7 @@ class SheetWindow : public QDialog {
   // Enter go to the sheet, whose default action they are; Escape closes as ever.
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // What a window manager's title bar and edges take from the screen's height.

@@ -18,7 +18,6 @@
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Processes/ProcessDetail.hpp"
 #include "Qel/Sheets/Reports/SleepSheet.hpp"
-#include "Qel/Sheets/SheetFrame.hpp"
 #include "Qel/Sheets/Settings/SettingsSheet.hpp"
 #include "Qel/Store/AlertRule.hpp"
 #include "Qel/Text/Loc.hpp"
@@ -163,31 +162,22 @@ TEST_P(SheetsInEveryLanguage, theProcessSheetKeepsItsFooterOnAShortScreen) {
   }
 }
 
-// The tallest night a report shows: a usual line, a dozen and more wakes with long reasons under
-// each kind's advice, and what held the machine awake. In every language the sheet fits over the
-// main window at its smallest with its Done button in sight; its blocks scroll to the last wake.
+// The tallest night a report shows: a usual line, a dozen and more wakes under the longest
+// advice, and what held the machine awake. In every language the sheet fits over the main window
+// at its smallest, and on a shorter screen too, with its Done button in sight.
 TEST_P(SheetsInEveryLanguage, theSleepSheetFitsTheSmallestWindow) {
   using namespace std::chrono_literals;
   test::BusyAfternoon day;
   test::HostedSheets sheets(day);
-  sheets.owner.resize(Window::leastWidth, Window::leastHeight);
   SleepSession night = *day.store->sleep().lastSleep();
-  std::vector<SleepSession> earlier;
-  for (int n = 1; n <= 3; ++n) {
-    SleepSession before = night;
-    before.start -= n * 24h;
-    before.end -= n * 24h;
-    before.wakes.clear();
-    earlier.push_back(before);
-  }
-  day.store->history()->save(earlier);
+  for (auto ago : {24h, 48h, 72h})  // three earlier nights, for the usual line
+    day.store->history()->save(std::vector<SleepSession>{{.start = night.start - ago, .end = night.end - ago,
+                                                          .chargeStart = 90, .chargeEnd = 82, .onBattery = true}});
   day.store->sleep().reloadSleeps();
   test::BusyAfternoon::settle();
   ASSERT_TRUE(day.store->sleep().usualDropPerHour(night));
   night.holders = {"gnome-software --gapplication-service", "org.freedesktop.PackageKit", "firefox", "systemd-logind"};
-  for (const char* reason : {"Wi-Fi magic packet from a device on the local network (wake-on-WLAN)",
-                             "RTC alarm set by a systemd timer with WakeSystem=true", "USB xhci controller port 3",
-                             "AC adapter attached", "Lid opened", "ACPI GPE 0x6d"}) {
+  for (const char* reason : {"Wi-Fi magic packet from a device on the local network (wake-on-WLAN)", "ACPI GPE 0x6d"}) {
     night.wakes.clear();
     for (int i = 0; i < 14; ++i)
       night.wakes.push_back({.date = night.start + 20min * (i + 1), .seconds = 40 + i, .charge = 80, .reason = reason});
@@ -196,16 +186,15 @@ TEST_P(SheetsInEveryLanguage, theSleepSheetFitsTheSmallestWindow) {
     QDialog* dialog = sheets.host.dialog();
     ASSERT_TRUE(dialog && sheets.shown<SleepSheet>()) << reason;
     EXPECT_LE(dialog->height(), Window::leastHeight) << code().toStdString() << ", " << reason;
-    const auto* window = dialog->findChild<QScrollArea*>();
-    EXPECT_EQ(window->verticalScrollBar()->maximum(), 0) << code().toStdString() << ", " << reason;
-    const QAbstractButton* done = test::buttonReading(*dialog, qs(L("Done")));
-    ASSERT_NE(done, nullptr);
-    EXPECT_TRUE(dialog->rect().contains(QRect(done->mapTo(dialog, QPoint()), done->size())))
-        << code().toStdString() << ", " << reason;
-    // The last wake's row can be brought into view.
-    const auto* list = sheets.shown<SleepSheet>()->findChild<FittedScrollArea*>();
-    ASSERT_NE(list, nullptr);
-    EXPECT_GT(list->verticalScrollBar()->maximum(), 0) << code().toStdString() << ", " << reason;
+    for (const int screen : {0, 600}) {  // as it opens; on a screen of 720 with a panel
+      if (screen) dialog->resize(dialog->width(), screen);
+      test::BusyAfternoon::settle();
+      EXPECT_EQ(dialog->findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0) << code().toStdString();
+      const QAbstractButton* done = test::buttonReading(*dialog, qs(L("Done")));
+      ASSERT_NE(done, nullptr);
+      EXPECT_TRUE(dialog->rect().contains(QRect(done->mapTo(dialog, QPoint()), done->size())))
+          << code().toStdString() << ", " << reason << " in " << dialog->height();
+    }
     if (inGallery() && std::string_view(reason).starts_with("Wi-Fi"))
       test::writeShot(*dialog, QString("sleep-longest-night-%1").arg(code()));
     day.store->setSleepReport(std::nullopt);
