@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Qel/Platform/Desktop/SessionServices.hpp"
 #include "Qel/Platform/Proc/ProcPidCgroup.hpp"
 #include "Qel/Platform/Proc/ProcPidCmdline.hpp"
 #include "Qel/Platform/Proc/ProcPidEnviron.hpp"
@@ -27,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   qel::chromiumChildType(text);
   qel::parseSocketLink(text);
   qel::isGpuDeviceLink(text);
+  qel::isServiceCgroup(text);
   const auto unit = qel::appUnitOfCgroup(text);
   qel::appIdCandidates(unit);
   qel::appIdCandidates(text);

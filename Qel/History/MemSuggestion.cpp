@@ -36,9 +36,13 @@ std::string idleText(std::optional<Date> lastFront, Date launch, Date now) {
 std::vector<MemSuggestion> memorySuggestions(const AdviceInput& in) {
   // Per app key, the memory of its processes; an app's key is also what the front app has.
   std::map<std::string, std::uint64_t> totals;
+  std::map<std::string, bool> shown;
   for (const auto& p : in.procs) {
     if (p.isSystem || p.pid == in.ownPID || !isAppKey(p.appKey)) continue;
     if (in.frontKey && p.appKey == *in.frontKey) continue;
+    auto [seen, fresh] = shown.try_emplace(p.appKey, false);
+    if (fresh) seen->second = !in.shownApp || in.shownApp(p.appKey);
+    if (!seen->second || (in.startedAsService && in.startedAsService(p))) continue;
     auto& t = totals[p.appKey];
     t = p.mem > ~t ? ~std::uint64_t{0} : t + p.mem;
   }

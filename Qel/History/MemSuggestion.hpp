@@ -1,6 +1,8 @@
 #pragma once
 // Memory advice: when memory runs short, up to three ordinary apps the user isn't using that
-// hold much memory, most worth quitting first.
+// hold much memory, most worth quitting first. Only apps the user sees and opened count: a
+// hidden entry's program or one the session started as a service (a portal every app's file
+// dialogs go through) is never offered, however much it holds.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -38,6 +40,10 @@ struct AdviceInput {
   Date now;
   std::int32_t ownPID;
   std::function<std::string(const std::string& key)> appName;
+  // Whether an app key's desktop entry is one menus show (neither NoDisplay nor Hidden).
+  std::function<bool(const std::string& key)> shownApp;
+  // Whether a process was started as a service by the service manager or the message bus.
+  std::function<bool(const ProcInfo&)> startedAsService;
 };
 
 std::vector<MemSuggestion> memorySuggestions(const AdviceInput& in);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "Qel/History/SleepLogReader.hpp"
+#include "Qel/Platform/Desktop/SessionServices.hpp"
 #include "Qel/Platform/Proc/ProcPidFd.hpp"
 #include "Qel/Samplers/BluetoothSampler.hpp"
 #include "Qel/Samplers/NetTopSampler.hpp"
@@ -56,6 +57,7 @@ void useMachineSources(StoreServices& services, AppRegistry* apps) {
   services.ports = std::make_unique<MachinePorts>();
   services.bluetooth = std::make_unique<MachineBluetooth>();
   services.holdsGpu = [](std::int32_t pid) { return holdsGpuDevice(SysRoot{}, pid); };
+  services.serviceCgroup = [](std::int32_t pid) { return readServiceCgroup(SysRoot{}, pid); };
   services.sleepLog = [] { return SleepLogReader::read(); };
   services.watchSleep = true;
 }

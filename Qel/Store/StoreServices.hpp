@@ -45,6 +45,10 @@ struct StoreServices {
   // Whether a process holds the graphics device open (absent: can't be read); asked on a queue
   // of its own while the GPU page shows. None: nobody is asked.
   std::function<std::optional<bool>(std::int32_t pid)> holdsGpu;
+  // Whether the service manager runs a process in a service unit of its own (absent: can't be
+  // read); asked on the main thread, once per process, for the apps the memory advice weighs.
+  // None: no process is.
+  std::function<std::optional<bool>(std::int32_t pid)> serviceCgroup;
   // Reads the sleeps the system logged (off the main thread; absent: no log). None: no log.
   std::function<std::optional<std::vector<SleepSession>>()> sleepLog;
   // Watch the system's sleep and wake on the system bus.

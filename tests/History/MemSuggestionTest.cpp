@@ -22,12 +22,22 @@ struct Advice {
   std::optional<std::string> front;
   std::map<std::string, Date> lastFront;
   Date now = launch + 3h;
+  std::function<bool(const std::string&)> shown;
+  std::function<bool(const ProcInfo&)> service;
+  std::vector<MemSuggestion> suggested() const {
+    return memorySuggestions({.procs = procs, .findings = findings, .frontKey = front, .lastFront = lastFront,
+                              .launch = launch, .now = now, .ownPID = 1,
+                              .appName = [](const std::string& k) { return k.substr(24, k.size() - 32); },
+                              .shownApp = shown, .startedAsService = service});
+  }
   std::vector<std::string> names() const {
     std::vector<std::string> out;
-    for (const auto& s : memorySuggestions({.procs = procs, .findings = findings, .frontKey = front,
-                                            .lastFront = lastFront, .launch = launch, .now = now, .ownPID = 1,
-                                            .appName = [](const std::string& k) { return k.substr(24, k.size() - 32); }}))
-      out.push_back(s.name);
+    for (const auto& s : suggested()) out.push_back(s.name);
+    return out;
+  }
+  std::vector<std::uint64_t> bytes() const {
+    std::vector<std::uint64_t> out;
+    for (const auto& s : suggested()) out.push_back(s.bytes);
     return out;
   }
 };
@@ -76,4 +86,20 @@ TEST(MemoryAdvice, idleTexts) {
       {launch, launch + 7200s, "unused for 2 h"},
   };
   for (const auto& [last, now, text] : cases) EXPECT_EQ(idleText(last, launch, now), text);
+}
+
+TEST(MemoryAdvice, neverOffersWhatTheSessionRunsForEveryApp) {
+  // A portal holds 340 MB over nine processes; quitting it would break every app's file dialogs.
+  Advice a;
+  for (int i = 0; i < 9; ++i) a.procs.push_back(proc(20 + i, "portal", 38 * MiB));
+  a.procs.push_back(proc(30, "files", 600 * MiB));   // opened by the bus to answer another program
+  a.procs.push_back(proc(31, "editor", 400 * MiB));  // opened by the user
+  a.procs.push_back(proc(32, "editor", 100 * MiB));
+  EXPECT_EQ(a.names(), (std::vector<std::string>{"files", "editor", "portal"}));
+  a.shown = [](const std::string& k) { return k != key("portal"); };
+  a.service = [](const ProcInfo& p) { return p.pid == 30; };
+  EXPECT_EQ(a.names(), std::vector<std::string>{"editor"});
+  a.service = [](const ProcInfo& p) { return p.pid == 32; };  // only that process of the app
+  EXPECT_EQ(a.names(), (std::vector<std::string>{"files", "editor"}));
+  EXPECT_EQ(a.bytes(), (std::vector<std::uint64_t>{600 * MiB, 400 * MiB}));
 }

@@ -1,6 +1,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "Qel/Platform/Desktop/AppRegistry.hpp"
 #include "Qel/Platform/Proc/ProcPidStat.hpp"
 #include "Qel/Text/Loc.hpp"
 #include "tests/Store/StoreHarness.hpp"
@@ -160,6 +161,36 @@ TEST_F(StoreInsights, memoryAdviceFollowsThePressureAndLeavesTheFrontAppAlone) {
   EXPECT_EQ(suggested[0].key, kRender);
   EXPECT_EQ(suggested[0].name, "org.example.Render");
   EXPECT_EQ(suggested[0].idleText, "not used since Qel started");
+}
+
+TEST_F(StoreInsights, memoryAdviceLeavesOutHiddenEntriesAndWhatTheSessionStarted) {
+  dir.write("apps/applications/files.desktop", "[Desktop Entry]\nType=Application\nName=Files\nExec=files\n");
+  dir.write("apps/applications/editor.desktop", "[Desktop Entry]\nType=Application\nName=Editor\nExec=editor\n");
+  dir.write("apps/applications/portal.desktop",
+            "[Desktop Entry]\nType=Application\nName=Portal\nExec=portal\nNoDisplay=true\n");
+  AppRegistry apps(AppRegistry::Options{.dataDirs = {dir / "apps"}, .locale = "", .searchPath = {}});
+  const auto key = [&](const char* app) { return (dir / "apps/applications" / app).string(); };
+  std::vector<std::int32_t> asked;
+  configure = [&](StoreServices& s) {
+    s.apps = &apps;
+    s.serviceCgroup = [&asked](std::int32_t pid) -> std::optional<bool> {
+      asked.push_back(pid);
+      return pid == 31;
+    };
+  };
+  setProcs({{.pid = 9, .name = "dbus-daemon", .path = "/usr/bin/dbus-daemon"},
+            {.pid = 20, .name = "Portal", .mem = 400 * MiB, .appKey = key("portal.desktop")},
+            {.pid = 30, .name = "Files", .mem = 500 * MiB, .appKey = key("files.desktop"), .ppid = 9},
+            {.pid = 31, .name = "Editor", .mem = 700 * MiB, .appKey = key("editor.desktop")},
+            {.pid = 32, .name = "Editor", .mem = 300 * MiB, .appKey = key("editor.desktop")}});
+  begin();
+  for (int round = 0; round < 2; ++round) {
+    const auto suggested = store->insights().memorySuggestions();
+    ASSERT_EQ(suggested.size(), 1u);
+    EXPECT_EQ(suggested[0].name, "Editor");
+    EXPECT_EQ(suggested[0].bytes, 300 * MiB);
+  }
+  EXPECT_EQ(asked, (std::vector<std::int32_t>{31, 32}));  // each process once; the bus's child needs no look
 }
 
 TEST_F(StoreInsights, quittingAppsAsksEachRunningInstanceButNotItsHelpers) {

@@ -6,6 +6,7 @@
 #include "Qel/History/HistoryDB.hpp"
 #include "Qel/Platform/Desktop/AppRegistry.hpp"
 #include "Qel/Platform/Desktop/DpkgQuery.hpp"
+#include "Qel/Platform/Desktop/SessionServices.hpp"
 #include "Qel/Platform/Runtime/Calendar.hpp"
 #include "Qel/Store/Desktop.hpp"
 #include "Qel/Store/Parts/LiveState.hpp"
@@ -17,7 +18,7 @@ namespace qel {
 
 InsightState::InsightState(StoreContext& context, const LiveState& live, const ProcessState& processes,
                            const TamingState& taming, NavigationState& navigation,
-                           AskPackageVersions packageVersions)
+                           AskPackageVersions packageVersions, ServiceCgroup serviceCgroup)
     : StorePart(context),
       live_(live),
       processes_(processes),
@@ -27,7 +28,8 @@ InsightState::InsightState(StoreContext& context, const LiveState& live, const P
                                        : [versions = std::make_shared<PackageVersions>()](
                                              const std::vector<std::string>& executables) {
                                            return versions->versionsOf(executables);
-                                         }) {}
+                                         }),
+      serviceCgroup_(std::move(serviceCgroup)) {}
 
 InsightState::~InsightState() { stopAppVersions(); }
 
@@ -93,6 +95,8 @@ std::optional<std::string> InsightState::frontAppKey() const {
 }
 
 std::vector<MemSuggestion> InsightState::memorySuggestions() const {
+  // Only the processes asked about now are kept for the next time.
+  auto earlier = std::exchange(services_, {});
   return qel::memorySuggestions({.procs = processes_.procs(),
                                  .findings = state_.findings,
                                  .frontKey = frontAppKey(),
@@ -100,7 +104,29 @@ std::vector<MemSuggestion> InsightState::memorySuggestions() const {
                                  .launch = context_.launchDate,
                                  .now = context_.clock.now(),
                                  .ownPID = std::int32_t(getpid()),
-                                 .appName = [this](const std::string& key) { return processes_.appName(key); }});
+                                 .appName = [this](const std::string& key) { return processes_.appName(key); },
+                                 .shownApp =
+                                     [this](const std::string& key) {
+                                       // Without the installed entries, every app counts as one.
+                                       if (!processes_.apps()) return true;
+                                       const auto app = processes_.appEntry(key);
+                                       return app && !app->noDisplay;  // a Hidden entry is no entry at all
+                                     },
+                                 .startedAsService = [&](const ProcInfo& p) { return startedAsService(p, earlier); }});
+}
+
+bool InsightState::startedAsService(const ProcInfo& p, const Services& earlier) const {
+  const Services::key_type id{p.pid, p.startTime};
+  bool service = false;
+  if (const auto known = earlier.find(id); known != earlier.end()) {
+    service = known->second;
+  } else {
+    const auto parent = processes_.proc(p.ppid);
+    service = (parent && isMessageBus(parent->path, parent->name)) ||
+              (serviceCgroup_ && serviceCgroup_(p.pid).value_or(false));
+  }
+  services_[id] = service;
+  return service;
 }
 
 void InsightState::forgetHistory() {

@@ -37,9 +37,11 @@ struct InsightFindings {
 class InsightState : public StorePart<Concern::insights>, public InsightActions {
  public:
   // `packageVersions`: the versions of the packages that installed executables, by executable
-  // ("" when unknown); runs on a queue of its own.
+  // ("" when unknown); runs on a queue of its own. `serviceCgroup`: whether a process runs in a
+  // service unit of its own (none: none does).
+  using ServiceCgroup = std::function<std::optional<bool>(std::int32_t pid)>;
   InsightState(StoreContext& context, const LiveState& live, const ProcessState& processes, const TamingState& taming,
-               NavigationState& navigation, AskPackageVersions packageVersions);
+               NavigationState& navigation, AskPackageVersions packageVersions, ServiceCgroup serviceCgroup = {});
   ~InsightState() override;
 
   const InsightEngine& insight() const { return state_.insight; }
@@ -75,6 +77,11 @@ class InsightState : public StorePart<Concern::insights>, public InsightActions 
   // The pid of the app in front, when the desktop tells.
   std::optional<std::int32_t> frontPid() const;
   std::optional<std::string> frontAppKey() const;
+  // By process identity (pid, start time): whether the session started it as a service.
+  using Services = std::map<std::pair<std::int32_t, std::uint64_t>, bool>;
+  // Whether the session started the process as a service (its bus or its service manager); a
+  // process known from `earlier` is not asked again.
+  bool startedAsService(const ProcInfo& p, const Services& earlier) const;
 
   const LiveState& live_;
   const ProcessState& processes_;
@@ -86,6 +93,8 @@ class InsightState : public StorePart<Concern::insights>, public InsightActions 
   std::map<std::string, std::string> appExecutables_;  // app key → the executable its version is asked for
   std::map<std::string, Date> lastFront_;
   AskPackageVersions packageVersions_;
+  ServiceCgroup serviceCgroup_;
+  mutable Services services_;  // those the last memory advice asked about
   std::map<std::string, std::string> appVersions_;  // only on `appVersionQueue_`
   std::atomic<bool> askPackages_{true};
   // Last: it stops (and joins) before the fields above go away.
