@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Qel/Platform/Runtime/Clock.hpp"
+#include "Qel/Samplers/Samples.hpp"
 
 namespace qel {
 
@@ -22,6 +23,7 @@ struct Frame {
   double pressure{};  // memory pressure in percent
   double disk{};      // bytes per second read plus written
   std::vector<FrameProc> top;  // at most six, busiest first
+  MemoryRelief relief{};       // how the system was making room in memory
   bool operator==(const Frame&) const = default;
 };
 

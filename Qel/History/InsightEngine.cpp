@@ -37,7 +37,7 @@ int InsightEngine::baselineDays() const {
   return most;
 }
 
-std::vector<Finding> InsightEngine::ingest(Date now, double cpu, double pressure, double disk,
+std::vector<Finding> InsightEngine::ingest(Date now, double cpu, const MemSample& mem, double disk,
                                            const std::vector<ProcInfo>& procs, std::optional<std::int32_t> frontPID) {
   ++tick_;
 
@@ -48,7 +48,7 @@ std::vector<Finding> InsightEngine::ingest(Date now, double cpu, double pressure
   const auto topCount = std::min<std::size_t>(6, order.size());
   std::partial_sort(order.begin(), order.begin() + std::ptrdiff_t(topCount), order.end(),
                     [](const ProcInfo* a, const ProcInfo* b) { return a->cpu > b->cpu || (a->cpu == b->cpu && a < b); });
-  Frame frame{.date = now, .cpu = cpu, .pressure = pressure, .disk = disk, .top = {}};
+  Frame frame{.date = now, .cpu = cpu, .pressure = mem.pressure, .disk = disk, .top = {}, .relief = mem.relief()};
   for (std::size_t i = 0; i < topCount; ++i)
     frame.top.push_back({.pid = order[i]->pid, .name = order[i]->name, .cpu = order[i]->cpu, .mem = order[i]->mem});
   frames_.push_back(std::move(frame));

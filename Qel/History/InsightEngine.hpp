@@ -32,9 +32,9 @@ class InsightEngine {
   explicit InsightEngine(std::int32_t ownPID);
   InsightEngine();
 
-  // One tick: the machine's load, its processes and the pid of the front application. Returns
-  // the findings raised now (each finding at most once per run).
-  std::vector<Finding> ingest(Date now, double cpu, double pressure, double disk, const std::vector<ProcInfo>& procs,
+  // One tick: the machine's load and memory, its processes and the pid of the front application.
+  // Returns the findings raised now (each finding at most once per run).
+  std::vector<Finding> ingest(Date now, double cpu, const MemSample& mem, double disk, const std::vector<ProcInfo>& procs,
                               std::optional<std::int32_t> frontPID);
 
   // The replay of the kept frames.

@@ -42,25 +42,29 @@ struct Extremes {
   std::size_t peakFrame = 0;
   double peak = 0, average = 0, maxPressure = 0, maxDisk = 0;
   long peakAgo = 0;  // seconds
+  MemoryRelief relief = MemoryRelief::none;  // the most the system did to make room in memory
 };
 
 Extremes extremesOf(const std::vector<Frame>& frames) {
   const std::size_t n = frames.size();
   std::size_t p = 0;
   double sumCPU = 0, maxPressure = frames[0].pressure, maxDisk = frames[0].disk;
+  MemoryRelief relief = MemoryRelief::none;
   for (std::size_t i = 0; i < n; ++i) {
     const Frame& f = frames[i];
     if (f.cpu > frames[p].cpu) p = i;
     sumCPU += f.cpu;
     maxPressure = std::max(maxPressure, f.pressure);
     maxDisk = std::max(maxDisk, f.disk);
+    relief = std::max(relief, f.relief);
   }
   return {.peakFrame = p,
           .peak = frames[p].cpu,
           .average = sumCPU / double(n),
           .maxPressure = maxPressure,
           .maxDisk = maxDisk,
-          .peakAgo = long(n - 1 - p)};
+          .peakAgo = long(n - 1 - p),
+          .relief = relief};
 }
 
 // The processes that reached 5 % of a core, at most four, highest peak first.
@@ -125,7 +129,9 @@ Incident InsightEngine::analyze(Date now) const {
   if (busy && !peakTop.empty())
     incident.headline = L("%@ pushed the CPU to %@ %@", {peakTop.front().name, fmtPercent(x.peak), ago(x.peakAgo)});
   else if (tight)
-    incident.headline = L("Memory is tight and the system is compressing it");
+    incident.headline = x.relief == MemoryRelief::compression ? L("Memory is tight and the system is compressing it")
+                        : x.relief == MemoryRelief::swap      ? L("Memory is tight and the system is using swap")
+                                                              : L("Memory is tight");
   else if (heavyDisk)
     incident.headline = L("The disk is reading and writing heavily");
   else if (first && first->peak >= 80.0)

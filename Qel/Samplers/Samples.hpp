@@ -25,6 +25,10 @@ struct ChipInfo {
   bool operator==(const ChipInfo&) const = default;
 };
 
+// How the system makes room in memory as it fills: by keeping pages compressed (zswap, zram), by
+// moving them to swap, or by neither (then only the files kept in memory give way).
+enum class MemoryRelief : std::uint8_t { none, swap, compression };
+
 struct MemSample {
   std::uint64_t total{};       // bytes of physical memory
   std::uint64_t app{};         // anonymous memory of processes
@@ -43,6 +47,10 @@ struct MemSample {
   }
   // used() as a share of the total; 0 without a total.
   double usedFraction() const { return total == 0 ? 0.0 : double(used()) / double(total); }
+  // What holds memory the system made room from now: compressed pages first, else swap.
+  MemoryRelief relief() const {
+    return compressed > 0 ? MemoryRelief::compression : swapUsed > 0 ? MemoryRelief::swap : MemoryRelief::none;
+  }
 };
 
 // Bytes per second.

@@ -18,7 +18,7 @@ const std::vector<Row>& table() {
        {Lkey("Whole computer"), Lkey("CPU busy for a long time"), Lkey("Overall usage stays above the threshold for a while"), "%", 50,
         100, 5, true, true, false}},
       {{"memp", true, 60, 60},
-       {Lkey("Whole computer"), Lkey("High memory pressure"), Lkey("The system is compressing memory heavily or using swap"), "%", 40,
+       {Lkey("Whole computer"), Lkey("High memory pressure"), Lkey("Memory pressure stays above the threshold for a while"), "%", 40,
         95, 5, true, true, false}},
       {{"disk", false, 50, 0},
        {Lkey("Whole computer"), Lkey("Low disk space"), Lkey("Free space on the system disk falls below the threshold"), " GB", 5, 200,

@@ -302,7 +302,7 @@ Incident peakAMinuteAgo(Date now, const std::string& name) {
   InsightEngine engine;
   for (int t = 0; t < int(InsightEngine::kFrames); ++t) {
     ProcInfo p{.pid = 4242, .name = name, .cpu = t == 0 ? 780.0 : 40.0, .mem = 900ull << 20};
-    engine.ingest(now - std::chrono::seconds(59 - t), t == 0 ? 1.0 : 0.3, 40, 0, {p}, std::nullopt);
+    engine.ingest(now - std::chrono::seconds(59 - t), t == 0 ? 1.0 : 0.3, {.pressure = 40}, 0, {p}, std::nullopt);
   }
   return engine.analyze(now);
 }

@@ -22,7 +22,7 @@ struct Feed {
   std::vector<int> feed(int ticks, const std::vector<ProcInfo>& procs, std::optional<std::int32_t> front = {}) {
     std::vector<int> at;
     for (int i = 0; i < ticks; ++i) {
-      auto found = engine.ingest(t0 + std::chrono::seconds(engine.tick()), 0.5, 30, 0, procs, front);
+      auto found = engine.ingest(t0 + std::chrono::seconds(engine.tick()), 0.5, {.pressure = 30}, 0, procs, front);
       if (!found.empty()) at.push_back(engine.tick());
       raised.insert(raised.end(), found.begin(), found.end());
     }

@@ -14,11 +14,14 @@ struct Second {
   std::vector<ProcInfo> procs;
   double pressure = 20;
   double disk = 0;
+  std::uint64_t compressed = 0, swapped = 0;
 };
 
 Incident replay(const std::vector<Second>& seconds) {
   InsightEngine engine(1);
-  for (const auto& s : seconds) engine.ingest(t0, s.cpu, s.pressure, s.disk, s.procs, std::nullopt);
+  for (const auto& s : seconds)
+    engine.ingest(t0, s.cpu, {.compressed = s.compressed, .pressure = s.pressure, .swapUsed = s.swapped}, s.disk,
+                  s.procs, std::nullopt);
   return engine.analyze(t0 + 60s);
 }
 
@@ -74,7 +77,7 @@ TEST(InsightReplay, headlineAndLinesFollowTheFirstRuleThatHolds) {
   };
   const std::vector<Case> cases{
       {"busy", 0.7, 60, 104857600, true, "big pushed the CPU to 70% just now", 4},
-      {"busy without processes", 0.7, 60, 104857600, false, "Memory is tight and the system is compressing it", 3},
+      {"busy without processes", 0.7, 60, 104857600, false, "Memory is tight", 3},
       {"disk", 0.2, 59.9, 104857600, true, "The disk is reading and writing heavily", 3},
       {"quiet", 0.2, 59.9, 104857599, false, "Nothing unusual in the last 5 s", 2},
   };
@@ -86,6 +89,14 @@ TEST(InsightReplay, headlineAndLinesFollowTheFirstRuleThatHolds) {
     EXPECT_EQ(incident.headline, c.headline) << c.what;
     EXPECT_EQ(incident.lines.size(), c.lines) << c.what;
   }
+  // What the system did to make room: the most of the minute, true of this machine.
+  auto tight = quiet(5);
+  tight[4] = {0.2, {}, 70};
+  tight[1].swapped = 1 << 20;
+  EXPECT_EQ(replay(tight).headline, "Memory is tight and the system is using swap");
+  tight[3].compressed = 1 << 20;
+  EXPECT_EQ(replay(tight).headline, "Memory is tight and the system is compressing it");
+
   auto s = quiet(5);
   s[2] = {0.3, {}, 60, 104857600};
   const auto both = replay(s);

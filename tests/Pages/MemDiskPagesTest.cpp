@@ -65,11 +65,17 @@ std::vector<std::int32_t> pids(const std::vector<DiskProcFigure>& rows) {
 TEST(MemRules, verdictAndFiguresFollowTheLimits) {
   const std::string enough = "There's enough memory. Nothing to do.";
   const std::string short_ = "Memory has run short. Quit the apps using the most first.";
-  EXPECT_EQ(memPressureText(59.9), enough);
-  EXPECT_NE(memPressureText(60), enough);
-  EXPECT_EQ(memPressureText(60), memPressureText(84.9));
-  EXPECT_EQ(memPressureText(85), short_);
-  EXPECT_EQ(memPressureText(std::nan("")), enough);
+  const auto at = [](double pressure, std::uint64_t compressed = 0, std::uint64_t swapped = 0) {
+    return memPressureText({.compressed = compressed, .pressure = pressure, .swapUsed = swapped});
+  };
+  EXPECT_EQ(at(59.9, 1), enough);
+  EXPECT_EQ(at(85, 1), short_);
+  EXPECT_EQ(at(std::nan(""), 1), enough);
+  // Between, the words say what the system does to make room: nothing is compressed or swapped
+  // on a machine without zswap, zram or swap.
+  EXPECT_EQ(at(60, 1 << 20, 1 << 20), "The system is compressing memory. Quitting apps you aren't using makes switching smoother.");
+  EXPECT_EQ(at(84.9, 0, 1 << 20), "The system is using swap. Quitting apps you aren't using makes switching smoother.");
+  EXPECT_EQ(at(60), "Most of the memory is in use. Quitting apps you aren't using makes switching smoother.");
 
   EXPECT_EQ(memFigures({.pressure = 42.4}).pressurePercent, 42);
   EXPECT_EQ(memFigures({.pressure = 42.5}).pressurePercent, 43);

@@ -149,6 +149,7 @@ TEST_F(DayBrowsing, statusTakesTheFirstRowThatHolds) {
     ThermalState thermal;
     bool procs;
     StatusLine line;
+    std::uint64_t compressed = 100, swapped = 0;  // what the system made room with
   };
   const std::vector<Case> cases{
       {"very busy", 0.85, 80, ThermalState::critical, false,
@@ -159,6 +160,13 @@ TEST_F(DayBrowsing, statusTakesTheFirstRowThatHolds) {
       {"tight", 0.84, 60, ThermalState::fair, true,
        {Level::notable, "Memory is getting tight",
         "The system is compressing memory. Quitting apps you aren't using will help."}},
+      {"tight, swapping", 0.84, 60, ThermalState::fair, true,
+       {Level::notable, "Memory is getting tight", "The system is using swap. Quitting apps you aren't using will help."},
+       0, 4096},
+      {"tight, neither", 0.84, 60, ThermalState::fair, true,
+       {Level::notable, "Memory is getting tight",
+        "Most of the memory is in use. Quitting apps you aren't using will help."},
+       0, 0},
       {"a bit busy", 0.6, 59, ThermalState::nominal, true, {Level::notable, "A bit busy", "Mostly alpha, at 50% CPU"}},
       {"calm", 0.59, 59, ThermalState::nominal, true,
        {Level::calm, "All calm", "Drag the ring on the left to look back at the load at any time today."}},
@@ -168,6 +176,8 @@ TEST_F(DayBrowsing, statusTakesTheFirstRowThatHolds) {
       std::lock_guard l(script.m);
       script.defaultCpu.total = c.cpu;
       script.mem.pressure = c.pressure;
+      script.mem.compressed = c.compressed;
+      script.mem.swapUsed = c.swapped;
       script.thermal = c.thermal;
       if (!c.procs) script.procs.clear();
     }

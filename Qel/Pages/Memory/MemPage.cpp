@@ -32,11 +32,17 @@
 
 namespace qel {
 
-std::string memPressureText(double pressure) {
-  if (pressure >= 85) return L("Memory has run short. Quit the apps using the most first.");
-  if (pressure >= 60)
-    return L("The system is compressing memory. Quitting apps you aren't using makes switching smoother.");
-  return L("There's enough memory. Nothing to do.");
+std::string memPressureText(const MemSample& mem) {
+  if (mem.pressure >= 85) return L("Memory has run short. Quit the apps using the most first.");
+  if (!(mem.pressure >= 60)) return L("There's enough memory. Nothing to do.");
+  switch (mem.relief()) {
+    case MemoryRelief::compression:
+      return L("The system is compressing memory. Quitting apps you aren't using makes switching smoother.");
+    case MemoryRelief::swap:
+      return L("The system is using swap. Quitting apps you aren't using makes switching smoother.");
+    case MemoryRelief::none: break;
+  }
+  return L("Most of the memory is in use. Quitting apps you aren't using makes switching smoother.");
 }
 
 MemFigures memFigures(const MemSample& mem) {
@@ -174,7 +180,7 @@ void MemPage::refresh() {
   field_->takeItems();
   const MemSample& mem = live_.mem();
   const MemFigures f = memFigures(mem);
-  const std::string verdict = memPressureText(mem.pressure);
+  const std::string verdict = memPressureText(mem);
   const QString value = QString::number(f.usedPercent);
   if (head_->figure()->runs().empty() || head_->figure()->runs()[0].text != value)
     head_->setValue(value, QStringLiteral("%"));

@@ -27,8 +27,9 @@ class SectionTitle;
 class SegmentBar;
 class StatItem;
 
-// The verdict on memory at `pressure` percent: enough below 60, compressing below 85, short above.
-std::string memPressureText(double pressure);
+// The verdict on memory by its pressure: enough below 60 %, short from 85 %, and between them
+// tight, as the system makes room (compressing, swapping or neither).
+std::string memPressureText(const MemSample& mem);
 
 struct MemFigures {
   std::uint64_t used = 0;       // app + wired + compressed

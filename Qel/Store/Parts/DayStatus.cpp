@@ -57,9 +57,10 @@ namespace {
 
 enum class Headline { cpuHigh, hot, memoryTight, busy, busierThanUsual, calmWithEvents, calm };
 
-// `name` and `pc` are the busiest process's name and share of a core.
+// `name` and `pc` are the busiest process's name and share of a core; `relief`, how the system
+// makes room in memory.
 StatusLine headline(Headline which, const std::string& name, const std::string& pc, double ratio,
-                    std::size_t eventCount) {
+                    std::size_t eventCount, MemoryRelief relief) {
   switch (which) {
     case Headline::cpuHigh:
       return {Level::high, L("CPU is very busy"), L("%@ is using %@%. The fans may spin up.", {name, pc})};
@@ -68,7 +69,10 @@ StatusLine headline(Headline which, const std::string& name, const std::string& 
               L("The system is already slowing down to cool off. Stop the most power-hungry app first.")};
     case Headline::memoryTight:
       return {Level::notable, L("Memory is getting tight"),
-              L("The system is compressing memory. Quitting apps you aren't using will help.")};
+              relief == MemoryRelief::compression
+                  ? L("The system is compressing memory. Quitting apps you aren't using will help.")
+              : relief == MemoryRelief::swap ? L("The system is using swap. Quitting apps you aren't using will help.")
+                                             : L("Most of the memory is in use. Quitting apps you aren't using will help.")};
     case Headline::busy: return {Level::notable, L("A bit busy"), L("Mostly %@, at %@% CPU", {name, pc})};
     case Headline::busierThanUsual:
       return {Level::notable, L("Busier than usual"),
@@ -93,7 +97,7 @@ StatusLine DayState::status() const {
   const double c = live_.cpu().total;
   const auto top = busiest(processes_);
   auto line = [&](Headline which, double ratio = 0, std::size_t events = 0) {
-    return headline(which, top.first, top.second, ratio, events);
+    return headline(which, top.first, top.second, ratio, events, live_.mem().relief());
   };
   if (c >= 0.85) return line(Headline::cpuHigh);
   if (live_.thermal() == ThermalState::serious || live_.thermal() == ThermalState::critical)
@@ -112,7 +116,10 @@ std::vector<StatusLine> statusChoices(const DayState& day, const ProcessState& p
   std::vector<StatusLine> all;
   for (const Headline h : {Headline::cpuHigh, Headline::hot, Headline::memoryTight, Headline::busy,
                            Headline::busierThanUsual, Headline::calmWithEvents, Headline::calm})
-    all.push_back(headline(h, name, pc, ratio, count));
+    all.push_back(headline(h, name, pc, ratio, count, MemoryRelief::compression));
+  // Tight memory reads as the system makes room: every way it may.
+  for (const MemoryRelief relief : {MemoryRelief::swap, MemoryRelief::none})
+    all.push_back(headline(Headline::memoryTight, name, pc, ratio, count, relief));
   return all;
 }
 

@@ -40,7 +40,7 @@ void InsightState::stopAppVersions() {
 
 std::vector<Finding> InsightState::ingest(double disk, Date now) {
   const LiveReadings& live = live_.readings();
-  auto found = state_.insight.ingest(now, live.cpu.total, live.mem.pressure, disk, processes_.procs(), frontPid());
+  auto found = state_.insight.ingest(now, live.cpu.total, live.mem, disk, processes_.procs(), frontPid());
   if (found.empty()) return found;
   std::vector<Finding> newest = found;
   newest.insert(newest.end(), state_.findings.begin(), state_.findings.end());
