@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "Qel/Platform/Runtime/Calendar.hpp"
+#include "Qel/Samplers/OwnCommands.hpp"
 
 namespace qel {
 namespace {
@@ -40,11 +41,13 @@ int InsightEngine::baselineDays() const {
 std::vector<Finding> InsightEngine::ingest(Date now, double cpu, const MemSample& mem, double disk,
                                            const std::vector<ProcInfo>& procs, std::optional<std::int32_t> frontPID) {
   ++tick_;
+  const std::set<std::int32_t> mine = ownCommands(procs, ownPID_);
 
   // The busiest six, without sorting the whole list: equal CPU keeps the sampled order.
   std::vector<const ProcInfo*> order;
   order.reserve(procs.size());
-  for (const auto& p : procs) order.push_back(&p);
+  for (const auto& p : procs)
+    if (!mine.contains(p.pid)) order.push_back(&p);
   const auto topCount = std::min<std::size_t>(6, order.size());
   std::partial_sort(order.begin(), order.begin() + std::ptrdiff_t(topCount), order.end(),
                     [](const ProcInfo* a, const ProcInfo* b) { return a->cpu > b->cpu || (a->cpu == b->cpu && a < b); });
@@ -58,7 +61,7 @@ std::vector<Finding> InsightEngine::ingest(Date now, double cpu, const MemSample
 
   std::map<std::int32_t, int> stillBusy;
   for (const auto& p : procs) {
-    if (!(p.cpu >= kBusyCPU) || (frontPID && p.pid == *frontPID) || p.pid == ownPID_) continue;
+    if (!(p.cpu >= kBusyCPU) || (frontPID && p.pid == *frontPID) || p.pid == ownPID_ || mine.contains(p.pid)) continue;
     const auto before = busySeconds_.find(p.pid);
     const int n = (before == busySeconds_.end() ? 0 : before->second) + 1;
     stillBusy[p.pid] = n;

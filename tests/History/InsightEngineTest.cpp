@@ -70,7 +70,11 @@ TEST(InsightEngine, anyBreakStartsTheBusyCountAgain) {
 
 TEST(InsightEngine, frontAppAndThisProgramAreNeverBusyInTheBackground) {
   Feed r;
-  EXPECT_TRUE(r.feed(400, {proc(7, 100), proc(kOwn, 100)}, 7).empty());
+  auto command = proc(8, 100), itsChild = proc(9, 100);
+  command.ppid = kOwn;
+  itsChild.ppid = 8;
+  EXPECT_TRUE(r.feed(400, {proc(7, 100), proc(kOwn, 100), itsChild, command}, 7).empty());
+  for (const auto& f : r.engine.frames()) EXPECT_EQ(f.top.size(), 2u);  // the program's commands are its own cost
   Feed noFront;
   EXPECT_EQ(noFront.feed(180, {proc(7, 100)}).size(), 1u);
 }

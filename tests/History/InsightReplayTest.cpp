@@ -116,3 +116,22 @@ TEST(InsightReplay, theHeadlinesProcessIsAlwaysInTheList) {
   EXPECT_EQ(incident.culprits.back().name, "clang");
   EXPECT_EQ(incident.culprits.front().peak, 100);  // still highest peak first
 }
+
+TEST(InsightReplay, theProgramsOwnCommandsAreNoCulprits) {
+  // Eight processes hold the CPU at about 70 % each; the program's lsof (and the child it forks)
+  // spikes once.
+  InsightEngine engine(999);
+  for (int i = 0; i < 60; ++i) {
+    std::vector<ProcInfo> procs;
+    for (int k = 0; k < 8; ++k) procs.push_back({.pid = 100 + k, .name = "worker", .cpu = 68.0 + k % 3});
+    if (i == 30) {
+      procs.push_back({.pid = 500, .name = "lsof", .cpu = 95, .ppid = 999});
+      procs.push_back({.pid = 501, .name = "lsof", .cpu = 90, .ppid = 500});
+    }
+    engine.ingest(t0, i == 30 ? 0.75 : 0.7, {.pressure = 20}, 0, procs, std::nullopt);
+  }
+  const auto incident = engine.analyze(t0 + 60s);
+  EXPECT_EQ(incident.headline, "worker pushed the CPU to 75% 29 s ago");
+  ASSERT_EQ(incident.culprits.size(), 4u);
+  for (const auto& c : incident.culprits) EXPECT_EQ(c.name, "worker");
+}

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <fstream>
 
 #include "Qel/Text/Format.hpp"
@@ -214,6 +216,13 @@ TEST_F(RulesTest, eachRuleHitsOnItsOwnConditionAndNotifiesWithItsText) {
        "Battery at 15%. Remember to plug in."},
       {"pcpu", only("pcpu", 150, 0), [&](Script& s) { s.procs = hog; }, "A process hogs the CPU for a long time",
        "alpha is using 160% CPU."},
+      {"pcpu, Qel's own commands aside", only("pcpu", 150, 0),
+       [&](Script& s) {
+         s.procs = hog;
+         s.procs.push_back({.pid = 12, .name = "lsof", .cpu = 300, .ppid = std::int32_t(::getpid())});
+         s.procs.push_back({.pid = 13, .name = "lsof", .cpu = 300, .ppid = 12});
+       },
+       "A process hogs the CPU for a long time", "alpha is using 160% CPU."},
       // Misses.
       {"bat on mains", only("bat", 20, 0), [](Script& s) { s.battery = {.present = true, .percent = 5, .onAC = true}; }},
       {"no battery", only("bat", 20, 0), [](Script& s) { s.battery = {}; }},

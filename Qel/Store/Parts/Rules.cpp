@@ -1,9 +1,12 @@
 // The alert rules: loading and saving them, and checking them once a tick.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "Qel/Platform/Runtime/Calendar.hpp"
 #include "Qel/Platform/Files/Defaults.hpp"
+#include "Qel/Samplers/OwnCommands.hpp"
 #include "Qel/Store/Parts/LiveState.hpp"
 #include "Qel/Store/Parts/NavigationState.hpp"
 #include "Qel/Store/Parts/ProcessState.hpp"
@@ -18,11 +21,12 @@ namespace {
 constexpr const char* kRulesKey = "qel.rules";
 constexpr auto kRepeatGuard = std::chrono::seconds(600);
 
-// The process with the highest CPU; none when the list is empty.
+// The process with the highest CPU, the program's own commands left out; none when there is none.
 const ProcInfo* topOf(const std::vector<ProcInfo>& procs) {
+  const auto mine = ownCommands(procs, std::int32_t(::getpid()));
   const ProcInfo* top = nullptr;
   for (const auto& p : procs)
-    if (!top || p.cpu > top->cpu) top = &p;
+    if ((!top || p.cpu > top->cpu) && !mine.contains(p.pid)) top = &p;
   return top;
 }
 
