@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Qel/Kit/PageText.hpp"
+#include "Qel/Pages/Network/PortList.hpp"
 #include "Qel/Platform/Utf8.hpp"
 #include "Qel/Samplers/BluetoothSampler.hpp"
 #include "Qel/Samplers/PortHints.hpp"
@@ -21,17 +22,18 @@ void printBluetoothSection(std::ostream& out) {
         << displayName(d.id) << "\n";
 }
 
-void printPortsSection(std::ostream& out, const PortSampler& sampler, bool everyUser) {
+void printPortsSection(std::ostream& out, const PortSampler& sampler) {
   out << "Listening ports:\n";
-  const auto ports = sampler.sample();
-  if (!ports) {
-    out << "  " << L("Listening ports can't be read because the system lsof command can't be run.") << "\n";
+  const PortReading reading = sampler.sample();
+  if (reading.failure != PortReading::Failure::none) {
+    out << "  " << portFailureText(reading.failure) << "\n";
     return;
   }
-  if (ports->empty())
+  const bool everyUser = reading.everyUser;
+  if (reading.ports.empty())
     out << "  " << (everyUser ? std::string("none") : L("No process under your account is listening on a port right now."))
         << "\n";
-  for (const auto& p : *ports) {
+  for (const auto& p : reading.ports) {
     out << "  " << p.proto << " " << p.port << "  " << (p.open ? "open" : "local") << "  ";
     if (p.pid > 0)
       out << displayName(p.command) << " (pid " << p.pid << ")";
@@ -40,11 +42,7 @@ void printPortsSection(std::ostream& out, const PortSampler& sampler, bool every
     if (const char* hint = PortHints::describe(p.port)) out << "  " << L(hint);
     out << "\n";
   }
-  if (!everyUser)
-    out << "  "
-        << L("Only ports of processes under your account. Ports used by system services need administrator rights "
-             "to see.")
-        << "\n";
+  if (!everyUser) out << "  " << portFootnote(false) << "\n";
 }
 
 }  // namespace qel

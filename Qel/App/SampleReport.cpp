@@ -163,8 +163,7 @@ void printSample(std::ostream& out) {
   Meanwhile<std::string> devices("qel.devices", [] {
     std::ostringstream text;
     printBluetoothSection(text);
-    const bool root = ::geteuid() == 0;
-    printPortsSection(text, root ? PortSampler::everySocket() : PortSampler(), root);
+    printPortsSection(text, ::geteuid() == 0 ? PortSampler::everySocket() : PortSampler());
     return text.str();
   });
   // Readers of counters need two readings a second apart: every first reading is taken now and

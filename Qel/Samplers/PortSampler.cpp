@@ -60,12 +60,10 @@ std::string PortSampler::defaultLsofPath() { return findExecutable({"/usr/bin/ls
 PortSampler::PortSampler(std::string lsofPath, std::chrono::milliseconds timeout, std::optional<SysRoot> kernel)
     : lsof_(std::move(lsofPath)), timeout_(timeout), kernel_(std::move(kernel)) {}
 
-std::optional<std::string> PortSampler::run(const std::vector<std::string>& args) const {
-  const CommandResult result = runCommand(lsof_, args, {.timeout = timeout_});
-  // The exit status says nothing useful: lsof exits 1 when nothing matches. A run that was
-  // killed (hung, flooding, crashed) gives no list rather than a partial one.
-  if (result.status != CommandResult::Status::exited) return std::nullopt;
-  return repairUtf8(result.output);
+CommandResult PortSampler::run(const std::vector<std::string>& args) const {
+  CommandResult result = runCommand(lsof_, args, {.timeout = timeout_});
+  result.output = repairUtf8(result.output);
+  return result;
 }
 
 std::vector<PortEntry> PortSampler::parse(std::string_view text, bool listenOnly) {
@@ -139,13 +137,22 @@ void PortSampler::addUnlisted(std::vector<PortEntry>& entries) const {
   }
 }
 
-std::optional<std::vector<PortEntry>> PortSampler::sample() const {
-  const auto tcp = run(kTcpArgs);
-  if (!tcp) return std::nullopt;
-  const auto udp = run(kUdpArgs);
+PortReading PortSampler::sample() const {
+  using Status = CommandResult::Status;
+  PortReading reading{.everyUser = kernel_.has_value()};
+  // The exit status says nothing useful: lsof exits 1 when nothing matches. A run that was
+  // killed (hung, flooding, crashed) gives no list rather than a partial one.
+  const CommandResult tcp = run(kTcpArgs);
+  if (tcp.status != Status::exited) {
+    reading.failure = tcp.status == Status::notRunnable ? PortReading::Failure::notRunnable
+                      : tcp.status == Status::timedOut  ? PortReading::Failure::timedOut
+                                                        : PortReading::Failure::brokeOff;
+    return reading;
+  }
+  const CommandResult udp = run(kUdpArgs);
 
-  auto all = parse(*tcp, false);
-  auto udpEntries = parse(udp.value_or(""), true);
+  auto all = parse(tcp.output, false);
+  auto udpEntries = parse(udp.status == Status::exited ? udp.output : "", true);
   all.insert(all.end(), std::make_move_iterator(udpEntries.begin()), std::make_move_iterator(udpEntries.end()));
   if (kernel_) addUnlisted(all);
 
@@ -155,13 +162,13 @@ std::optional<std::vector<PortEntry>> PortSampler::sample() const {
     auto [it, inserted] = merged.try_emplace(entry.id(), entry);
     if (!inserted && entry.open && !it->second.open) it->second = std::move(entry);
   }
-  std::vector<PortEntry> result;
+  std::vector<PortEntry>& result = reading.ports;
   result.reserve(merged.size());
   for (auto& [id, entry] : merged) result.push_back(std::move(entry));
   std::sort(result.begin(), result.end(), [](const PortEntry& a, const PortEntry& b) {
     return std::tie(a.port, a.proto, a.pid) < std::tie(b.port, b.proto, b.pid);
   });
-  return result;
+  return reading;
 }
 
 }  // namespace qel

@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "Qel/Platform/Proc/SysRoot.hpp"
-#include "Qel/Samplers/PortEntry.hpp"
+#include "Qel/Platform/Runtime/CommandRunner.hpp"
+#include "Qel/Samplers/PortReading.hpp"
 
 namespace qel {
 
@@ -29,16 +30,17 @@ class PortSampler {
   // What root runs: lsof, completed from the kernel's tables under `kernel`.
   static PortSampler everySocket(SysRoot kernel = {}) { return PortSampler(defaultLsofPath(), kTimeout, std::move(kernel)); }
 
-  // The listening sockets sorted by port, protocol and pid; absent when lsof can't be run.
-  std::optional<std::vector<PortEntry>> sample() const;
+  // The listening sockets sorted by port, protocol and pid, or why lsof gave none. Given the
+  // kernel's tables it reads as root does, every account's sockets.
+  PortReading sample() const;
 
   // One run's `-F pcPn` output to entries, in the order of the output. With `listenOnly`
   // sockets on port 0 are left out. Total: lines that don't fit are skipped one by one.
   static std::vector<PortEntry> parse(std::string_view text, bool listenOnly);
 
  private:
-  // lsof's output, or nothing when it could not be run to its end.
-  std::optional<std::string> run(const std::vector<std::string>& args) const;
+  // lsof's run, its output made valid UTF-8.
+  CommandResult run(const std::vector<std::string>& args) const;
 
   // Appends the kernel's listening sockets on a protocol and port lsof listed nothing on.
   void addUnlisted(std::vector<PortEntry>& entries) const;

@@ -8,7 +8,7 @@
 
 #include "Qel/Samplers/BTDevice.hpp"
 #include "Qel/Samplers/NetTopSampler.hpp"
-#include "Qel/Samplers/PortEntry.hpp"
+#include "Qel/Samplers/PortReading.hpp"
 #include "Qel/Samplers/ProcInfo.hpp"
 #include "Qel/Samplers/Samples.hpp"
 
@@ -55,7 +55,7 @@ class TrafficSource {
 class PortSource {
  public:
   virtual ~PortSource() = default;
-  virtual std::optional<std::vector<PortEntry>> sample() = 0;  // "qel.readers"; absent when unreadable
+  virtual PortReading sample() = 0;  // "qel.readers"
 };
 
 class BluetoothSource {

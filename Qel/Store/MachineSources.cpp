@@ -35,7 +35,7 @@ class MachineTraffic final : public TrafficSource {
 
 class MachinePorts final : public PortSource {
  public:
-  std::optional<std::vector<PortEntry>> sample() override { return s_.sample(); }
+  PortReading sample() override { return s_.sample(); }
 
  private:
   // Root sees every process's sockets, and may see sockets whose owner it can't.

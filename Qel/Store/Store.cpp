@@ -38,7 +38,7 @@ void Store::registerReaders(StoreServices& services) {
                                          .read = [source] { return source->sample(); },
                                          .take = [this](auto devices) { live_.setBluetooth(std::move(devices)); }});
   if (std::shared_ptr<PortSource> source = std::move(services.ports))
-    portsReader_ = &readers_.add<std::optional<std::vector<PortEntry>>>(
+    portsReader_ = &readers_.add<PortReading>(
         {.every = 5,
          .whileOut = WhileReadOut::skip,
          .wanted = [this] { return navigation_.page() == Page::net; },

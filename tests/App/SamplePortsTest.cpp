@@ -23,12 +23,16 @@ std::string fakeLsof(const test::TempDir& dir, const std::string& output) {
   return path.string();
 }
 
-std::string section(const PortSampler& sampler, bool everyUser) {
+std::string section(const PortSampler& sampler) {
   std::ostringstream out;
-  printPortsSection(out, sampler, everyUser);
+  printPortsSection(out, sampler);
   return out.str();
 }
-std::string section(const std::string& lsof, bool everyUser) { return section(PortSampler(lsof), everyUser); }
+// Run by root, the kernel's tables (here with no socket lsof didn't list) are read too.
+std::string section(const std::string& lsof, bool everyUser) {
+  static const test::TempDir kernel;
+  return section(everyUser ? PortSampler(lsof, PortSampler::kTimeout, SysRoot{kernel.path()}) : PortSampler(lsof));
+}
 
 const std::string kMine = "  No process under your account is listening on a port right now.\n";
 const std::string kOthers =
@@ -53,7 +57,7 @@ TEST(SamplePorts, saysWhoseSocketsItCouldSeeAndNeverNoneWhenItSawOnlyTheUsersOwn
             "  sl  local_address rem_address   st tx_queue rx_queue tr tm->when retrnsmt   uid  timeout inode\n"
             "   0: 00000000:07E8 00000000:0000 0A 00000000:00000000 00:00000000 00000000     0        0 1122 1 "
             "00000000e954b888 100 0 0 10 0\n");
-  EXPECT_EQ(section(PortSampler(nothing, PortSampler::kTimeout, SysRoot{dir.path()}), true),
+  EXPECT_EQ(section(PortSampler(nothing, PortSampler::kTimeout, SysRoot{dir.path()})),
             "Listening ports:\n  TCP 2024  open  Unknown\n");
   // No lsof at all: nothing was read, and nothing is called none.
   for (const bool everyUser : {false, true})

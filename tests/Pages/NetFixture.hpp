@@ -21,21 +21,27 @@ class FixedTraffic final : public TrafficSource {
 
 class FixedPorts final : public PortSource {
  public:
-  explicit FixedPorts(std::optional<std::vector<PortEntry>> ports) : ports_(std::move(ports)) {}
-  std::optional<std::vector<PortEntry>> sample() override {
+  explicit FixedPorts(PortReading ports) : ports_(std::move(ports)) {}
+  PortReading sample() override {
     std::lock_guard lock(mutex_);
     return ports_;
   }
   // What the next read finds.
-  void set(std::optional<std::vector<PortEntry>> ports) {
+  void set(PortReading ports) {
     std::lock_guard lock(mutex_);
     ports_ = std::move(ports);
   }
 
  private:
   std::mutex mutex_;
-  std::optional<std::vector<PortEntry>> ports_;
+  PortReading ports_;
 };
+
+// A reading of `ports`, or of no lsof at all.
+inline PortReading portsRead(std::optional<std::vector<PortEntry>> ports) {
+  if (!ports) return {.failure = PortReading::Failure::notRunnable};
+  return {.ports = std::move(*ports)};
+}
 
 // The store itself, for a test of its own or beside another fixture.
 class NetStore {
@@ -45,6 +51,9 @@ class NetStore {
 
   // A new store whose readers report `procs`' traffic (none without `perApp`) and `ports`.
   void build(const std::vector<ProcInfo>& procs, std::optional<std::vector<PortEntry>> ports, bool perApp = true) {
+    build(procs, portsRead(std::move(ports)), perApp);
+  }
+  void build(const std::vector<ProcInfo>& procs, PortReading ports, bool perApp = true) {
     bridge.reset();
     store.reset();
     std::map<std::int32_t, NetUse> use;
@@ -85,7 +94,7 @@ class NetStore {
   }
   // The listing changes to `ports` and is read again.
   void relist(std::vector<PortEntry> ports) {
-    ports_->set(ports);
+    ports_->set({.ports = ports});
     store->refreshPorts(std::chrono::milliseconds(0));
     waitFor([&] { return store->processes().ports() == ports; }, 2000);
   }

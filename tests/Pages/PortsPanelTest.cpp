@@ -63,16 +63,30 @@ TEST(PortList, countsAllPortsAndSaysWhyTheListIsEmpty) {
   EXPECT_EQ(portCountText({}, true), "0 ports");
   EXPECT_EQ(portCountText(mixed, false), "");
 
-  EXPECT_EQ(portEmptyText(true, false, "80"), "Listening ports can't be read because the system lsof command can't be run.");
-  EXPECT_EQ(portEmptyText(true, true, " \t"), "No process under your account is listening on a port right now.");
-  EXPECT_EQ(portEmptyText(true, true, " 5432 "),
+  using Failure = PortReading::Failure;
+  const PortReading mine, everyones{.everyUser = true};
+  EXPECT_EQ(portEmptyText(true, {.failure = Failure::notRunnable}, "80"),
+            "Listening ports can't be read because the system lsof command can't be run.");
+  // An lsof that ran but didn't finish is not one that can't be run.
+  EXPECT_EQ(portEmptyText(true, {.failure = Failure::timedOut}, ""),
+            "Listening ports can't be read right now: the lsof command didn't answer in time.");
+  EXPECT_EQ(portEmptyText(true, {.failure = Failure::brokeOff}, ""),
+            "Listening ports can't be read: the lsof command stopped before it finished.");
+  EXPECT_EQ(portEmptyText(true, mine, " \t"), "No process under your account is listening on a port right now.");
+  EXPECT_EQ(portEmptyText(true, mine, " 5432 "),
             "No process under your account is listening on port 5432. A system service may still be using it.");
-  EXPECT_EQ(portEmptyText(true, true, "-1"),
+  EXPECT_EQ(portEmptyText(true, mine, "-1"),
             "No process under your account is listening on port -1. A system service may still be using it.");
-  EXPECT_EQ(portEmptyText(true, true, " NODE "), "No listening process has “NODE” in its name.");
-  EXPECT_EQ(portEmptyText(true, true, "-"), "No listening process has “-” in its name.");
+  EXPECT_EQ(portEmptyText(true, mine, " NODE "), "No listening process has “NODE” in its name.");
+  EXPECT_EQ(portEmptyText(true, mine, "-"), "No listening process has “-” in its name.");
+  // Read as root, every account's sockets were seen.
+  EXPECT_EQ(portEmptyText(true, everyones, ""), "No process is listening on a port right now.");
+  EXPECT_EQ(portEmptyText(true, everyones, "5432"), "No process is listening on port 5432.");
+  EXPECT_EQ(portFootnote(true),
+            "Qel runs as root, so these are the ports of every account's processes, system services included.");
   // Until the first read ends, whatever the search.
-  for (bool available : {true, false}) EXPECT_EQ(portEmptyText(false, available, "80"), "Reading listening ports…");
+  for (auto failure : {Failure::none, Failure::timedOut})
+    EXPECT_EQ(portEmptyText(false, {.failure = failure}, "80"), "Reading listening ports…");
 }
 
 TEST(PortList, namesTheOwnerAndExplainsWellKnownPorts) {
@@ -204,11 +218,23 @@ TEST_F(PortsPanelView, showsTheSearchCountAndRows) {
   EXPECT_EQ(store->processes().portQuery(), "5432");
   EXPECT_TRUE(rowsIn<PortRow>(panel).empty());
   EXPECT_TRUE(test::labelStartingWith(panel, QStringLiteral("No process under your account is listening on port 5432.")));
+  EXPECT_TRUE(test::labelStartingWith(panel, QStringLiteral("Only ports of processes under your account.")));
   store->setPortQuery("80");
   settle();
   EXPECT_EQ(panel.findChild<QLineEdit*>()->text(), QStringLiteral("80"));
   ASSERT_EQ(rowsIn<PortRow>(panel).size(), 1u);
   EXPECT_EQ(rowsIn<PortRow>(panel)[0]->entry().port, 8080);
+}
+
+TEST_F(PortsPanelView, runAsRootItSpeaksOfEveryAccountsPorts) {
+  build({}, PortReading{.ports = {port(22, "sshd", 0, true)}, .everyUser = true}, false);
+  PortsPanel panel{store->processes(), *store, *store};
+  panel.resize(430, 400);
+  panel.show();
+  loadPorts();
+  settle();
+  EXPECT_TRUE(test::labelStartingWith(panel, QStringLiteral("Qel runs as root, so these are the ports of every account")));
+  EXPECT_FALSE(test::labelStartingWith(panel, QStringLiteral("Only ports of processes under your account.")));
 }
 
 TEST_F(PortsPanelView, aNameCutShortReadsWholeAndAsWrittenInTheRowsToolTip) {

@@ -83,9 +83,8 @@ TEST(PortSampler, mergesAndSortsBothRuns) {
       "printf 'p412\\ncnode\\nPTCP\\nn127.0.0.1:8080\\nn*:8080\\np30\\ncnamed\\nn*:53\\n"
       "p9\\ncweb\\nn*:443\\np20\\ncb\\nn127.0.0.1:9000\\np10\\nca\\nn*:9000\\n'; exit 0";
   const std::string udp = "printf 'p30\\ncnamed\\nPUDP\\nn*:53\\nn*:*\\np9\\ncweb\\nn*:80\\nn*:8080\\n'";
-  const auto ports = PortSampler(fakeLsof(dir, tcp, udp)).sample();
-  ASSERT_TRUE(ports);
-  EXPECT_EQ(*ports, (std::vector<PortEntry>{
+  const auto ports = PortSampler(fakeLsof(dir, tcp, udp)).sample().ports;
+  EXPECT_EQ(ports, (std::vector<PortEntry>{
                         entry(53, "TCP", 30, "named", true), entry(53, "UDP", 30, "named", true),
                         entry(80, "UDP", 9, "web", true), entry(443, "TCP", 9, "web", true),
                         entry(8080, "TCP", 412, "node", true), entry(8080, "UDP", 9, "web", true),
@@ -94,8 +93,7 @@ TEST(PortSampler, mergesAndSortsBothRuns) {
   // The open socket wins in either order of the lines.
   const auto reversed = PortSampler(fakeLsof(dir, "printf 'p4\\ncn\\nPTCP\\nn*:8080\\nn127.0.0.1:8080\\n'", "true"))
                             .sample();
-  ASSERT_TRUE(reversed);
-  EXPECT_EQ(*reversed, std::vector<PortEntry>{entry(8080, "TCP", 4, "n", true)});
+  EXPECT_EQ(reversed.ports, std::vector<PortEntry>{entry(8080, "TCP", 4, "n", true)});
 }
 
 TEST(PortSampler, commandFailuresGiveTheDocumentedResult) {
@@ -104,20 +102,21 @@ TEST(PortSampler, commandFailuresGiveTheDocumentedResult) {
   const struct {
     const char* what;
     std::string lsof;
-    std::optional<std::vector<PortEntry>> expected;
+    PortReading expected;
   } cases[] = {
-      {"nothing listening: lsof exits 1 with no output", fakeLsof(dir, "exit 1", "exit 1"), std::vector<PortEntry>{}},
-      {"no lsof at all", (dir / "missing-lsof").string(), std::nullopt},
-      {"not executable", dir.write("plain", "p1\n").string(), std::nullopt},
-      {"lsof killed by a signal", fakeLsof(dir, "kill -9 $$", "true"), std::nullopt},
-      {"lsof hangs after some output", fakeLsof(dir, ssh + "; exec sleep 30", "true"), std::nullopt},
+      {"nothing listening: lsof exits 1 with no output", fakeLsof(dir, "exit 1", "exit 1"), {}},
+      {"no lsof at all", (dir / "missing-lsof").string(), {.failure = PortReading::Failure::notRunnable}},
+      {"not executable", dir.write("plain", "p1\n").string(), {.failure = PortReading::Failure::notRunnable}},
+      {"lsof killed by a signal", fakeLsof(dir, "kill -9 $$", "true"), {.failure = PortReading::Failure::brokeOff}},
+      {"lsof hangs after some output", fakeLsof(dir, ssh + "; exec sleep 30", "true"),
+       {.failure = PortReading::Failure::timedOut}},
       {"a failed UDP run keeps the TCP entries", fakeLsof(dir, ssh, "exit 1"),
-       std::vector<PortEntry>{entry(22, "TCP", 1, "a", true)}},
+       {.ports = {entry(22, "TCP", 1, "a", true)}}},
       {"a hung UDP run keeps the TCP entries", fakeLsof(dir, ssh, "exec sleep 30"),
-       std::vector<PortEntry>{entry(22, "TCP", 1, "a", true)}},
+       {.ports = {entry(22, "TCP", 1, "a", true)}}},
       {"a name that is not UTF-8 costs one character",
        fakeLsof(dir, "printf 'p1\\ncbad\\377name\\nPTCP\\nn*:22\\np2\\ncgood\\nn*:80\\n'", "true"),
-       std::vector<PortEntry>{entry(22, "TCP", 1, "bad\xEF\xBF\xBDname", true), entry(80, "TCP", 2, "good", true)}},
+       {.ports = {entry(22, "TCP", 1, "bad\xEF\xBF\xBDname", true), entry(80, "TCP", 2, "good", true)}}},
   };
   const auto start = std::chrono::steady_clock::now();
   for (const auto& c : cases) EXPECT_EQ(PortSampler(c.lsof, 300ms).sample(), c.expected) << c.what;
@@ -131,15 +130,15 @@ TEST(PortSampler, asRootListsEverySocketTheKernelHasListening) {
   test::TempDir dir;
   const std::string lsof = fakeLsof(dir, "printf 'p412\\ncnode\\nPTCP\\nn127.0.0.1:3000\\n'", "true");
   const SysRoot kernel{QEL_FIXTURES "/proc-ports"};
-  const auto ports = PortSampler(lsof, PortSampler::kTimeout, kernel).sample();
-  ASSERT_TRUE(ports);
-  EXPECT_EQ(*ports, (std::vector<PortEntry>{
+  const auto reading = PortSampler(lsof, PortSampler::kTimeout, kernel).sample();
+  EXPECT_TRUE(reading.everyUser);
+  EXPECT_EQ(reading.ports, (std::vector<PortEntry>{
                         entry(53, "UDP", 79, "systemd-resolve", false), entry(2024, "TCP", 0, "", true),
                         entry(3000, "TCP", 412, "node", false), entry(5353, "UDP", 0, "", true),
                         entry(5432, "TCP", 77, "postgres", true), entry(8080, "TCP", 78, "caddy", false),
                         entry(8081, "TCP", 0, "", false), entry(8443, "TCP", 78, "caddy", true)}));
   // Not given the tables (any user but root), lsof's list stands alone.
-  EXPECT_EQ(PortSampler(lsof).sample(), std::vector<PortEntry>{entry(3000, "TCP", 412, "node", false)});
+  EXPECT_EQ(PortSampler(lsof).sample(), (PortReading{.ports = {entry(3000, "TCP", 412, "node", false)}}));
 }
 
 TEST(PortHints, describesWellKnownPortsOnly) {

@@ -57,7 +57,7 @@ struct Script {
   MemSample mem{.total = 1000, .app = 300, .wired = 100, .compressed = 100, .pressure = 40, .swapUsed = 0};
   std::vector<ProcInfo> procs{{.pid = 10, .name = "alpha", .cpu = 50}, {.pid = 11, .name = "beta", .cpu = 20}};
   std::optional<std::map<std::int32_t, NetUse>> traffic = std::map<std::int32_t, NetUse>{};
-  std::optional<std::vector<PortEntry>> ports = std::vector<PortEntry>{};
+  PortReading ports;
   std::vector<BTDevice> devices;
   ThermalState thermal = ThermalState::nominal;
   std::optional<GPUSample> gpu;
@@ -175,7 +175,7 @@ class ScriptedTraffic final : public TrafficSource {
 class ScriptedPorts final : public PortSource {
  public:
   explicit ScriptedPorts(Script& s) : s_(s) {}
-  std::optional<std::vector<PortEntry>> sample() override {
+  PortReading sample() override {
     ++s_.portReads;
     std::lock_guard l(s_.m);
     return s_.ports;

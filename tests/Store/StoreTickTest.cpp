@@ -55,7 +55,7 @@ TEST_F(StoreTest, networkPageReadsPortsAtOnceThenEveryFiveTicks) {
   for (int i = 0; i < 6; ++i) tick();
   {
     std::lock_guard l(script.m);
-    script.ports = std::vector<PortEntry>{{.port = 631, .proto = "TCP", .pid = 10, .command = "alpha"}};
+    script.ports.ports = {{.port = 631, .proto = "TCP", .pid = 10, .command = "alpha"}};
   }
   store->navigation().setPage(Page::net);
   tick();
@@ -65,11 +65,12 @@ TEST_F(StoreTest, networkPageReadsPortsAtOnceThenEveryFiveTicks) {
   // A listing that can't be run publishes nothing and says so.
   {
     std::lock_guard l(script.m);
-    script.ports.reset();
+    script.ports = {.failure = PortReading::Failure::timedOut};
   }
   store->refreshPorts(1500ms);
   clock.advance(1500ms);
   ASSERT_TRUE(runUntil(main, [&] { return !store->processes().portsAvailable(); }));
+  EXPECT_EQ(store->processes().portReading().failure, PortReading::Failure::timedOut);
   EXPECT_TRUE(store->processes().ports().empty());
 }
 

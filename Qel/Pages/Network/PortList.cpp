@@ -50,16 +50,37 @@ std::string portCountText(const std::vector<PortEntry>& ports, bool available) {
   return Ln("%n ports", ports.size());
 }
 
-std::string portEmptyText(bool read, bool available, const std::string& query) {
+std::string portFailureText(PortReading::Failure failure) {
+  switch (failure) {
+    case PortReading::Failure::timedOut:
+      return L("Listening ports can't be read right now: the lsof command didn't answer in time.");
+    case PortReading::Failure::brokeOff:
+      return L("Listening ports can't be read: the lsof command stopped before it finished.");
+    case PortReading::Failure::notRunnable:
+    case PortReading::Failure::none: break;
+  }
+  return L("Listening ports can't be read because the system lsof command can't be run.");
+}
+
+std::string portEmptyText(bool read, const PortReading& reading, const std::string& query) {
   // The first read can take many seconds on a busy machine: nothing found yet is not "none".
   if (!read) return L("Reading listening ports…");
-  if (!available) return L("Listening ports can't be read because the system lsof command can't be run.");
+  if (reading.failure != PortReading::Failure::none) return portFailureText(reading.failure);
   const std::string t = trimmed(query);
-  if (t.empty()) return L("No process under your account is listening on a port right now.");
+  if (t.empty())
+    return reading.everyUser ? L("No process is listening on a port right now.")
+                             : L("No process under your account is listening on a port right now.");
   if (isInteger(t))
-    return L("No process under your account is listening on port %@. A system service may still be using it.",
-             {displayName(t)});
+    return reading.everyUser
+               ? L("No process is listening on port %@.", {displayName(t)})
+               : L("No process under your account is listening on port %@. A system service may still be using it.",
+                   {displayName(t)});
   return L("No listening process has “%@” in its name.", {displayName(t)});
+}
+
+std::string portFootnote(bool everyUser) {
+  if (everyUser) return L("Qel runs as root, so these are the ports of every account's processes, system services included.");
+  return L("Only ports of processes under your account. Ports used by system services need administrator rights to see.");
 }
 
 PortRowText portRowText(const PortEntry& entry, const std::optional<ProcInfo>& owner) {

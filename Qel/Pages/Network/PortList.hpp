@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Qel/Samplers/PortEntry.hpp"
+#include "Qel/Samplers/PortReading.hpp"
 #include "Qel/Samplers/ProcInfo.hpp"
 
 namespace qel {
@@ -21,8 +21,15 @@ std::vector<PortEntry> visiblePorts(const std::vector<PortEntry>& ports, const s
 // ports can't be read.
 std::string portCountText(const std::vector<PortEntry>& ports, bool available);
 
-// What the list says when it shows nothing; `read`: a read of the ports has ended.
-std::string portEmptyText(bool read, bool available, const std::string& query);
+// Why the ports could not be read.
+std::string portFailureText(PortReading::Failure failure);
+
+// What the list says when it shows nothing; `read`: a read of the ports has ended. Run as root,
+// the read saw every account's sockets, and no word speaks of the user's own only.
+std::string portEmptyText(bool read, const PortReading& reading, const std::string& query);
+
+// The note under the list: whose ports it holds.
+std::string portFootnote(bool everyUser);
 
 struct PortRowText {
   std::string name;                 // the owner's name, else the listed command; safe to show

@@ -35,11 +35,9 @@ PortsPanel::PortsPanel(const ProcessState& processes, Navigator& navigator, Proc
   column->addLayout(buildHeader());
   column->addWidget(new Panel(buildList(), Space::xs, this), 1);
 
-  auto* footnote = new PlainLabel(qtL("Only ports of processes under your account. Ports used by system services need "
-                                      "administrator rights to see."),
-                                  Type::footnote, QFont::Normal, Palette::tertiaryText(), this);
-  footnote->setWordWrap(true);
-  column->addWidget(footnote);
+  footnote_ = new PlainLabel({}, Type::footnote, QFont::Normal, Palette::tertiaryText(), this);
+  footnote_->setWordWrap(true);
+  column->addWidget(footnote_);
 
   follow(processes_.changed(), this, [this] {
     if (isVisible()) refresh();
@@ -106,7 +104,8 @@ void PortsPanel::refresh() {
   const auto visible = visiblePorts(processes_.ports(), processes_.portQuery(), processes_.procs());
   empty_->setVisible(visible.empty());
   if (visible.empty())
-    empty_->setText(qs(portEmptyText(processes_.portsRead(), processes_.portsAvailable(), processes_.portQuery())));
+    empty_->setText(qs(portEmptyText(processes_.portsRead(), processes_.portReading(), processes_.portQuery())));
+  footnote_->setText(qs(portFootnote(processes_.portReading().everyUser)));
 
   if (processes_.ports() != listed_ || listedAt_ == 0) {
     listed_ = processes_.ports();

@@ -48,6 +48,7 @@ class PortsPanel : public QWidget {
   PlainLabel* count_ = nullptr;
   QLineEdit* search_ = nullptr;
   PlainLabel* empty_ = nullptr;
+  PlainLabel* footnote_ = nullptr;
   // Each row is tied to its port, its process and that process's start time.
   std::unique_ptr<KeyedRows<PortRow, PortEntry, std::string>> rows_;
   std::vector<PortEntry> listed_;  // the listing as last seen, and when it arrived (boot ticks)

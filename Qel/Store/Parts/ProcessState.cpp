@@ -100,10 +100,9 @@ void ProcessState::takeTraffic(std::optional<std::map<std::int32_t, NetUse>> use
   assign(state_.netPerApp, true);
 }
 
-void ProcessState::takePorts(std::optional<std::vector<PortEntry>> ports) {
-  state_.portsAvailable = ports.has_value();
+void ProcessState::takePorts(PortReading reading) {
   state_.portsRead = true;
-  state_.ports = ports ? std::move(*ports) : std::vector<PortEntry>{};
+  state_.ports = std::move(reading);
   mark();
 }
 

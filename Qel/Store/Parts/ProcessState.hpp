@@ -11,7 +11,7 @@
 #include "Qel/Platform/Desktop/AppRegistry.hpp"
 #include "Qel/Samplers/GpuHolders.hpp"
 #include "Qel/Samplers/NetTopSampler.hpp"
-#include "Qel/Samplers/PortEntry.hpp"
+#include "Qel/Samplers/PortReading.hpp"
 #include "Qel/Samplers/ProcInfo.hpp"
 #include "Qel/Store/Concern.hpp"
 #include "Qel/Store/Enums.hpp"
@@ -24,8 +24,7 @@ struct ProcessList {
   std::string query;
   SortKey sort = SortKey::cpu;
   std::set<std::int32_t> selection;
-  std::vector<PortEntry> ports;
-  bool portsAvailable = true;
+  PortReading ports;
   // Whether a read of the ports has ended yet; until then the empty list means nothing.
   bool portsRead = false;
   // The last answers about who holds the graphics device, for the candidates of that scan.
@@ -47,8 +46,10 @@ class ProcessState : public StorePart<Concern::processes> {
   const std::string& query() const { return state_.query; }
   SortKey sort() const { return state_.sort; }
   const std::set<std::int32_t>& selection() const { return state_.selection; }
-  const std::vector<PortEntry>& ports() const { return state_.ports; }
-  bool portsAvailable() const { return state_.portsAvailable; }
+  const std::vector<PortEntry>& ports() const { return state_.ports.ports; }
+  bool portsAvailable() const { return state_.ports.failure == PortReading::Failure::none; }
+  // The last read: why it failed, and whose sockets it could see.
+  const PortReading& portReading() const { return state_.ports; }
   bool portsRead() const { return state_.portsRead; }
   const GpuHolders& gpuHolders() const { return state_.gpuHolders; }
   const std::string& portQuery() const { return state_.portQuery; }
@@ -72,7 +73,7 @@ class ProcessState : public StorePart<Concern::processes> {
   std::vector<ProcInfo> keep(std::vector<ProcInfo> procs);
   // The readers' results.
   void takeTraffic(std::optional<std::map<std::int32_t, NetUse>> use);
-  void takePorts(std::optional<std::vector<PortEntry>> ports);
+  void takePorts(PortReading reading);
   void takeGpuHolders(GpuHolders answers) { assign(state_.gpuHolders, std::move(answers)); }
 
  private:
