@@ -89,12 +89,19 @@ TEST(Logind, anInhibitLockLastsUntilItsDescriptorCloses) {
   EXPECT_TRUE(inhibitorsBecome(system.get(), 0));
 }
 
-TEST(Logind, noLogindMeansNoLock) {
+TEST(Logind, noLogindMeansNoLockAndNoOneAsked) {
   PrivateBus bus;
   ASSERT_TRUE(bus.ok());
   auto system = openBus(BusKind::system);
-  EXPECT_FALSE(inhibit(system.get(), "idle:sleep", "Qel", "why", "block").held());
-  EXPECT_FALSE(inhibit(nullptr, "idle:sleep", "Qel", "why", "block").held());
+  for (sd_bus* on : {system.get(), static_cast<sd_bus*>(nullptr)}) {
+    const InhibitLock lock = inhibit(on, "idle:sleep", "Qel", "why", "block");
+    EXPECT_FALSE(lock.held());
+    EXPECT_TRUE(lock.unanswered());
+  }
+  ASSERT_TRUE(bus.startTemplate(std::string(QEL_FIXTURES) + "/dbusmock/logind_refusing.py", "org.freedesktop.login1"));
+  const InhibitLock refused = inhibit(system.get(), "idle:sleep", "Qel", "why", "block");
+  EXPECT_FALSE(refused.held());
+  EXPECT_FALSE(refused.unanswered());
 }
 
 TEST(SleepWatch, itsDescriptorStaysOpenAndQuietWhenTheBusGoesAway) {

@@ -115,10 +115,14 @@ TEST_F(MenuTest, keepAwakeHoldsAnInhibitorForTwoHours) {
   EXPECT_TRUE(inhibitorsBecome(0));
 }
 
-TEST_F(MenuTest, keepAwakeWithoutLogindChangesNothing) {
+TEST_F(MenuTest, keepAwakeWithoutLogindChangesNothingAndSaysWhy) {
   PrivateBus bus;  // no logind on it
   ASSERT_TRUE(bus.ok());
   startStore();
+  store->taming().toggleAwake();
+  EXPECT_EQ(store->navigation().toast(), "Couldn't prevent sleep. This system has no login manager (logind) to ask.");
+  EXPECT_FALSE(store->taming().awakeUntil());
+  ASSERT_TRUE(bus.startTemplate(std::string(QEL_FIXTURES) + "/dbusmock/logind_refusing.py", "org.freedesktop.login1"));
   store->taming().toggleAwake();
   EXPECT_EQ(store->navigation().toast(), "Couldn't prevent sleep. The system refused the request.");
   EXPECT_FALSE(store->taming().awakeUntil());

@@ -29,6 +29,7 @@ InhibitLock& InhibitLock::operator=(InhibitLock&& other) noexcept {
   if (this != &other) {
     release();
     fd_ = other.fd_;
+    unanswered_ = other.unanswered_;
     other.fd_ = -1;
   }
   return *this;
@@ -41,10 +42,17 @@ void InhibitLock::release() {
 
 InhibitLock inhibit(sd_bus* bus, const std::string& what, const std::string& who, const std::string& why,
                     const std::string& mode) {
+  if (!bus) return InhibitLock::nobodyToAsk();
   BusError error;
   auto reply = callMethod(bus, "org.freedesktop.login1", "/org/freedesktop/login1", "org.freedesktop.login1.Manager",
                           "Inhibit", error, "ssss", what.c_str(), who.c_str(), why.c_str(), mode.c_str());
-  if (!reply) return {};
+  if (!reply) {
+    // The bus answers for a name nobody owns and nothing can start.
+    const std::string name = error.name();
+    if (name == "org.freedesktop.DBus.Error.ServiceUnknown" || name == "org.freedesktop.DBus.Error.NameHasNoOwner")
+      return InhibitLock::nobodyToAsk();
+    return {};
+  }
   int fd = -1;
   if (sd_bus_message_read(reply.get(), "h", &fd) < 0 || fd < 0) return {};
   // The message owns its descriptor and closes it when freed: keep a copy of our own.

@@ -26,21 +26,30 @@ class InhibitLock {
  public:
   InhibitLock() = default;
   explicit InhibitLock(int fd) : fd_(fd) {}
+  // No lock, for want of anyone to ask: no system bus, or no logind on it.
+  static InhibitLock nobodyToAsk() {
+    InhibitLock none;
+    none.unanswered_ = true;
+    return none;
+  }
   ~InhibitLock() { release(); }
-  InhibitLock(InhibitLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  InhibitLock(InhibitLock&& other) noexcept : fd_(other.fd_), unanswered_(other.unanswered_) { other.fd_ = -1; }
   InhibitLock& operator=(InhibitLock&& other) noexcept;
   InhibitLock(const InhibitLock&) = delete;
   InhibitLock& operator=(const InhibitLock&) = delete;
 
   bool held() const { return fd_ >= 0; }
+  // Not held because nothing was there to ask, rather than because logind said no.
+  bool unanswered() const { return unanswered_; }
   void release();
 
  private:
   int fd_ = -1;
+  bool unanswered_ = false;
 };
 
 // Takes a lock (`what` such as "idle:sleep", `mode` "block" or "delay"); not held when logind
-// can't be asked or refuses.
+// can't be asked (unanswered) or refuses.
 InhibitLock inhibit(sd_bus* bus, const std::string& what, const std::string& who, const std::string& why,
                     const std::string& mode);
 

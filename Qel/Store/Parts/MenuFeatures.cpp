@@ -67,9 +67,10 @@ void TamingState::toggleAwake() {
     return;
   }
   auto bus = openBus(BusKind::system);
-  InhibitLock lock = bus ? inhibit(bus.get(), "idle:sleep", "Qel", L("Qel Keep Awake"), "block") : InhibitLock();
+  InhibitLock lock = inhibit(bus.get(), "idle:sleep", "Qel", L("Qel Keep Awake"), "block");
   if (!lock.held()) {
-    navigation_.show(L("Couldn't prevent sleep. The system refused the request."));
+    navigation_.show(lock.unanswered() ? L("Couldn't prevent sleep. This system has no login manager (logind) to ask.")
+                                       : L("Couldn't prevent sleep. The system refused the request."));
     return;
   }
   awakeLock_ = std::move(lock);
