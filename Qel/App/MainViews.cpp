@@ -125,13 +125,15 @@ void registerSheets(ViewRegistry& registry, Updater& updater, const std::functio
                      }});
 }
 
-void registerReports(ViewRegistry& registry) {
+void registerReports(ViewRegistry& registry, const std::function<QString()>& hotKeyProblem) {
   registry.addSheet({"incident",
                      [](const NavigationState& s) { return s.incident() ? std::optional(s.incident()->id) : std::nullopt; },
                      [](Navigator& s) { s.setIncident(std::nullopt); },
-                     [](const ViewContext& c, QWidget* parent) -> QWidget* {
+                     [hotKeyProblem](const ViewContext& c, QWidget* parent) -> QWidget* {
                        const auto& incident = c.navigation.incident();
-                       return incident ? new IncidentSheet(c.live, c.processes, c.navigation, c.navigator, *incident, parent)
+                       const bool keyHeld = !hotKeyProblem || hotKeyProblem().isEmpty();
+                       return incident ? new IncidentSheet(c.live, c.processes, c.navigation, c.navigator, *incident,
+                                                           keyHeld, parent)
                                        : nullptr;
                      }});
   registry.addSheet({"sleepReport",
@@ -193,7 +195,7 @@ void registerMainViews(ViewRegistry& registry, Updater& updater, std::function<Q
   registerPages(registry);
   registerSlots(registry, updater);
   registerSheets(registry, updater, hotKeyProblem);
-  registerReports(registry);
+  registerReports(registry, hotKeyProblem);
 }
 
 }  // namespace qel

@@ -141,6 +141,20 @@ TEST_F(IncidentSheetTest, theTopBarsReplayOpensTheSheetAndDoneOrReturnCloseIt) {
   EXPECT_FALSE(store->navigation().incident());
 }
 
+TEST_F(IncidentSheetTest, theWayToReplayNamesTheKeyOnlyWhereItIsHeld) {
+  EXPECT_EQ(replayHowTo(true), "Press Ctrl+Alt+E any time to replay the last 60 seconds.");
+  // No key could be had: another program holds it, or there is no X server to ask (Wayland).
+  ViewRegistry withoutKey;
+  registerMainViews(withoutKey, updater, [] { return QStringLiteral("This desktop doesn't let Qel listen for Ctrl+Alt+E."); });
+  host = std::make_unique<SheetHost>(context(), withoutKey, &owner);
+  store->setIncident(incident("a"));
+  settle();
+  ASSERT_NE(shown(), nullptr);
+  EXPECT_TRUE(test::labelShowing(*shown(), QString::fromStdString(replayHowTo(false))));
+  EXPECT_FALSE(test::labelStartingWith(*shown(), QStringLiteral("Press Ctrl+Alt+E")));
+  host.reset();  // before the registry it was made with
+}
+
 TEST_F(IncidentSheetTest, viewClosesTheSheetAndThenOpensTheProcessAnEndedOneOffersNothing) {
   store->setIncident(incident("a", {culprit(7), culprit(99999)}));
   settle();

@@ -54,11 +54,17 @@ std::string culpritDetail(const Culprit& culprit) {
   return L("Peak %@% (%@), average %@%", {percent(culprit.peak), age, percent(culprit.average)});
 }
 
+std::string replayHowTo(bool keyHeld) {
+  if (keyHeld) return L("Press Ctrl+Alt+E any time to replay the last 60 seconds.");
+  return L("To replay the last 60 seconds from any app, bind the command qel --replay to a key in your desktop's "
+           "keyboard settings.");
+}
+
 IncidentSheet::IncidentSheet(const LiveState& live, const ProcessState& processes, const NavigationState& navigation,
-                             Navigator& navigator, const Incident& incident, QWidget* parent)
+                             Navigator& navigator, const Incident& incident, bool keyHeld, QWidget* parent)
     : ReportSheet(navigation, text(Lkey("What just happened")), accentText(Page::cpu),
                   QString::fromStdString(keepFiguresWithUnits(displayName(incident.headline))),
-                  text(Lkey("Press Ctrl+Alt+E any time to replay the last 60 seconds.")),
+                  QString::fromStdString(replayHowTo(keyHeld)),
                   [&navigator] { navigator.setIncident(std::nullopt); }, parent),
       live_(live),
       processes_(processes),

@@ -22,12 +22,17 @@ class IconCache;
 // "Peak 87% (12 s ago), average 40%".
 std::string culpritDetail(const Culprit& culprit);
 
+// How to ask for the replay from anywhere: the key where it was grabbed (X11), otherwise the
+// command to bind to a key of the user's choosing.
+std::string replayHowTo(bool keyHeld);
+
 class IncidentSheet : public ReportSheet {
   Q_OBJECT
 
  public:
+  // `keyHeld`: the replay key is grabbed for the whole desktop.
   IncidentSheet(const LiveState& live, const ProcessState& processes, const NavigationState& navigation, Navigator& navigator,
-                const Incident& incident, QWidget* parent = nullptr);
+                const Incident& incident, bool keyHeld, QWidget* parent = nullptr);
   ~IncidentSheet() override;
 
  private:
