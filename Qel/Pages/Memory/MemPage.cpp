@@ -129,8 +129,10 @@ QWidget* MemPage::buildSide(const ProcessState& processes, const InsightState& i
   right->addWidget(breakdownTitle_);
   right->addWidget(buildBreakdown());
   right->addStretch(1);
+  // Where the advice card makes it scroll, its slim bar stands beside the content, not over it.
   auto* scroll = clearScroller(column, this);
-  scroll->setFixedWidth(340);
+  scroll->setFixedWidth(340 + Space::l);
+  right->setContentsMargins(0, 0, Space::l, 0);
   return scroll;
 }
 
