@@ -241,6 +241,90 @@ TEST_P(EveryLanguage, networkPageFits) {
   net.store->setPage(Page::net);
   net.loadPorts();
   check({1040, 700}, "quiet");
+
+  // Run as root, and with an lsof that didn't answer in time: the panel's own words for each.
+  const std::pair<const char*, PortReading> readings[] = {
+      {"root", {.ports = test::netAfternoonPorts(), .everyUser = true}},
+      {"lsof-late", {.failure = PortReading::Failure::timedOut}},
+  };
+  for (const auto& [state, reading] : readings) {
+    net.build(test::netAfternoon(), reading);
+    net.apply(test::netAfternoon(), {{"enp3s0", "192.168.1.20"}}, 2.95e6, 0.93e6);
+    net.store->setPage(Page::net);
+    net.loadPorts();
+    for (const char* appearance : {"light", "dark"}) {
+      test::useAppearance(appearance);
+      RootView root(viewContext(*net.store), registry);
+      root.resize(1040, 700);
+      root.show();
+      test::BusyAfternoon::settle();
+      const auto cuts = test::cutTexts(root);
+      EXPECT_TRUE(cuts.empty()) << code().toStdString() << ", network page " << state << test::listed(cuts);
+      if (inGallery() || code() == "en")
+        test::writeShot(root, QString("net-%1-%2-%3").arg(state, code(), appearance));
+    }
+    test::useAppearance("light");
+  }
+}
+
+// Memory tight on a machine with neither zswap, zram nor swap: the memory page, the overview's
+// status and the replay say what such a machine does, and the replay sheet, where no key could be
+// grabbed, how to ask for it instead.
+TEST_P(EveryLanguage, tightMemoryWithoutSwapAndNoReplayKeyFit) {
+  test::BusyAfternoon day;
+  Store& store = *day.store;
+  Snapshot s;
+  s.cpu = CPUSample{.total = 0.3, .user = 0.2, .system = 0.1, .perCore = {0.4, 0.3, 0.3, 0.2, 0.4, 0.3, 0.2, 0.3}};
+  s.procs = store.processes().procs();
+  // Compressing, swapping, then neither: each state's words fit; the last is shown.
+  for (const auto& [compressed, swapped] : {std::pair{1ull << 30, 0ull}, {0ull, 1ull << 29}, {0ull, 0ull}}) {
+    s.tick = store.live().tick() + 1;
+    s.mem = MemSample{.total = 16ull << 30, .app = 11ull << 30, .wired = 2ull << 30, .compressed = compressed,
+                      .pressure = 72, .swapUsed = swapped};
+    store.apply(s);
+    test::AfternoonWindow shown(day, {1180, 780});
+    for (Page page : {Page::overview, Page::mem}) {
+      store.setPage(page);
+      test::BusyAfternoon::settle();
+      const auto cuts = test::cutTexts(shown.window);
+      EXPECT_TRUE(cuts.empty()) << code().toStdString() << ", " << title(page).toStdString() << ", compressed "
+                                << compressed << ", swapped " << swapped << test::listed(cuts);
+    }
+  }
+  for (const char* appearance : {"light", "dark"}) {
+    if (std::string_view(appearance) == "dark" && !inGallery() && code() != "en") break;
+    test::useAppearance(appearance);
+    if (inGallery() || code() == "en") {
+      test::AfternoonWindow shown(day, {1180, 780});
+      for (Page page : {Page::overview, Page::mem}) {
+        store.setPage(page);
+        test::BusyAfternoon::settle();
+        test::writeShot(shown.window,
+                        QString("tight-%1-%2-%3").arg(QString::fromLatin1(rawValue(page)), code(), appearance));
+      }
+    }
+
+    Updater updater(day.defaults, {});
+    ViewRegistry registry;
+    registerMainViews(registry, updater, [] { return QStringLiteral("This desktop doesn't let Qel listen for the key."); });
+    QWidget owner;
+    owner.resize(1180, 780);
+    owner.show();
+    SheetHost host(day.context(), registry, &owner);
+    InsightEngine engine;
+    for (int t = 0; t < int(InsightEngine::kFrames); ++t)
+      engine.ingest(day.clock.now() - std::chrono::seconds(59 - t), 0.3, s.mem, 0, s.procs, std::nullopt);
+    store.setIncident(engine.analyze(day.clock.now()));
+    test::BusyAfternoon::settle();
+    ASSERT_TRUE(host.dialog());
+    const auto cuts = test::cutTexts(*host.dialog());
+    EXPECT_TRUE(cuts.empty()) << code().toStdString() << ", the replay without a key" << test::listed(cuts);
+    if (inGallery() || code() == "en")
+      test::writeWindowShot(*host.dialog(), QString("incident-nokey-%1-%2").arg(code(), appearance));
+    store.setIncident(std::nullopt);
+    test::BusyAfternoon::settle();
+  }
+  test::useAppearance("light");
 }
 
 // An update on offer beside the tabs: its version reads whole, and no tab runs under it.

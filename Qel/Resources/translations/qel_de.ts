@@ -225,25 +225,15 @@
         <translation>Seit dem Update am %@ braucht es im Schnitt %@% mehr Speicher als vorher.</translation>
     </message>
     <message>
-        <location filename="../../App/SampleDevices.cpp" line="28"/>
-        <source>Listening ports can&apos;t be read because the system lsof command can&apos;t be run.</source>
-        <translation>Offene Ports können nicht gelesen werden, weil der Systembefehl lsof nicht ausgeführt werden kann.</translation>
-    </message>
-    <message>
-        <location filename="../../App/SampleDevices.cpp" line="32"/>
+        <location filename="../../App/SampleDevices.cpp" line="34"/>
         <source>No process under your account is listening on a port right now.</source>
         <translation>Gerade lauscht kein Prozess deines Kontos auf einem Port.</translation>
     </message>
     <message>
-        <location filename="../../App/SampleDevices.cpp" line="39"/>
-        <location filename="../../Pages/Network/PortList.cpp" line="68"/>
+        <location filename="../../App/SampleDevices.cpp" line="41"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="89"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
-    </message>
-    <message>
-        <location filename="../../App/SampleDevices.cpp" line="45"/>
-        <source>Only ports of processes under your account. Ports used by system services need administrator rights to see.</source>
-        <translation>Nur Ports von Prozessen deines Kontos. Für Ports von Systemdiensten braucht es Administratorrechte.</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="43"/>
@@ -1116,63 +1106,73 @@
         <translation>Ansehen</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="65"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
         <source>CPU is very busy</source>
         <translation>CPU stark ausgelastet</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="65"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
         <source>%@ is using %@%. The fans may spin up.</source>
         <translation>%@ nutzt %@%. Die Lüfter könnten anlaufen.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
         <source>Computer is running hot</source>
         <translation>Computer läuft heiß</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="69"/>
         <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
         <translation>Das System bremst schon, um abzukühlen. Stoppe zuerst die App, die am meisten Strom braucht.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
         <source>Memory is getting tight</source>
         <translation>Speicher wird knapp</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="73"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
         <translation>Das System komprimiert Speicher. Apps zu beenden, die du nicht nutzt, hilft.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <source>The system is using swap. Quitting apps you aren&apos;t using will help.</source>
+        <translation>Das System nutzt Swap. Apps zu beenden, die du nicht nutzt, hilft.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <source>Most of the memory is in use. Quitting apps you aren&apos;t using will help.</source>
+        <translation>Der meiste Speicher ist belegt. Apps zu beenden, die du nicht nutzt, hilft.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
         <source>A bit busy</source>
         <translation>Etwas beschäftigt</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
         <source>Mostly %@, at %@% CPU</source>
         <translation>Meist %@, bei %@% CPU</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="78"/>
         <source>Busier than usual</source>
         <translation>Mehr los als sonst</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
         <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
         <translation>Die CPU-Auslastung in diesen 10 Minuten ist %@× so hoch wie üblich zu dieser Tageszeit, vor allem durch %@.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="78"/>
         <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="86"/>
         <source>All calm</source>
         <translation>Alles ruhig</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
         <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
         <translation>
             <numerusform>Qel hat heute %n Ding bemerkt. Klicke auf einen Punkt außen am Ring, um zu sehen, was passiert ist.</numerusform>
@@ -1180,12 +1180,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="86"/>
         <source>Drag the ring on the left to look back at the load at any time today.</source>
         <translation>Ziehe am Ring links, um die Last zu jeder Zeit des heutigen Tages anzusehen.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="91"/>
         <source>a process</source>
         <translation>ein Prozess</translation>
     </message>
@@ -1321,7 +1321,7 @@
         <translation>Klicke auf einen Namen für Details</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="175"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="176"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n Prozess</numerusform>
@@ -1329,17 +1329,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="176"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="177"/>
         <source>Load %.2f</source>
         <translation>Last %.2f</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="187"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="188"/>
         <source>Each bar is a logical core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>Jeder Balken ist ein logischer Kern. Das abgesetzte Segment darauf zeigt seine jüngste Spitze. Die Mitte zeigt den thermischen Zustand.</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="189"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="190"/>
         <source>Each bar is a core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>Jeder Balken ist ein Kern. Das abgesetzte Segment darauf zeigt seine jüngste Spitze. Die Mitte zeigt den thermischen Zustand.</translation>
     </message>
@@ -1519,7 +1519,7 @@
         <translation>Der Speicherdruck lag in diesen 10 Minuten im Schnitt bei %@%, %@ belegt.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="50"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
         <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
         <translation>
             <numerusform>Die dünne Linie ist die übliche CPU-Last zu dieser Tageszeit (aus dem letzten %n Tag)</numerusform>
@@ -1527,7 +1527,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="52"/>
         <source>After %n more days of history, the ring will show a reference line for your usual load</source>
         <translation>
             <numerusform>Nach %n weiteren Tag Verlauf zeigt der Ring eine Vergleichslinie für deine übliche Last</numerusform>
@@ -1570,7 +1570,7 @@
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="106"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="220"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="221"/>
         <source>Read %@, write %@</source>
         <translation>Lesen %@, Schreiben %@</translation>
     </message>
@@ -1593,7 +1593,7 @@ Der innere Ring zeigt die letzten 60 Sekunden Aktivität: Lesen wächst nach au�
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="150"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="206"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="207"/>
         <source>Volumes</source>
         <translation>Volumes</translation>
     </message>
@@ -1623,7 +1623,7 @@ Der innere Ring zeigt die letzten 60 Sekunden Aktivität: Lesen wächst nach au�
         <translation>Seit dem Start jedes Prozesses</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="206"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="207"/>
         <source>%n mounted</source>
         <translation>
             <numerusform>%n eingehängt</numerusform>
@@ -2152,32 +2152,27 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::IncidentSheet</name>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="59"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="65"/>
         <source>What just happened</source>
         <translation>Rückblick</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="61"/>
-        <source>Press Ctrl+Alt+E any time to replay the last 60 seconds.</source>
-        <translation>Drücke jederzeit Strg+Alt+E, um die letzten 60 Sekunden noch einmal anzusehen.</translation>
-    </message>
-    <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="73"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="79"/>
         <source>60 s ago</source>
         <translation>vor 60 s</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="77"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="83"/>
         <source>Pressed at %@</source>
         <translation>Gedrückt um %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="126"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="132"/>
         <source>View</source>
         <translation>Ansehen</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="128"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="134"/>
         <source>Ended</source>
         <translation>Beendet</translation>
     </message>
@@ -2185,62 +2180,72 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::InsightEngine</name>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="115"/>
+        <location filename="../../History/InsightReplay.cpp" line="119"/>
         <source>Not enough history yet</source>
         <translation>Noch nicht genug Verlauf</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="116"/>
+        <location filename="../../History/InsightReplay.cpp" line="120"/>
         <source>Qel just started. In a few seconds it can replay what happened.</source>
         <translation>Qel wurde gerade gestartet. In ein paar Sekunden kann es zeigen, was passiert ist.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="126"/>
+        <location filename="../../History/InsightReplay.cpp" line="130"/>
         <source>%@ pushed the CPU to %@ %@</source>
         <translation>%@ trieb die CPU auf %@ %@</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="128"/>
+        <location filename="../../History/InsightReplay.cpp" line="132"/>
         <source>Memory is tight and the system is compressing it</source>
         <translation>Speicher ist knapp und das System komprimiert ihn</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="130"/>
+        <location filename="../../History/InsightReplay.cpp" line="133"/>
+        <source>Memory is tight and the system is using swap</source>
+        <translation>Speicher ist knapp und das System nutzt Swap</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="134"/>
+        <source>Memory is tight</source>
+        <translation>Speicher ist knapp</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="136"/>
         <source>The disk is reading and writing heavily</source>
         <translation>Die Festplatte liest und schreibt stark</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="132"/>
+        <location filename="../../History/InsightReplay.cpp" line="138"/>
         <source>%@ briefly maxed out one core</source>
         <translation>%@ hat kurz einen Kern voll ausgelastet</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="134"/>
+        <location filename="../../History/InsightReplay.cpp" line="140"/>
         <source>Nothing unusual in the last %@ s</source>
         <translation>Nichts Ungewöhnliches in den letzten %@ s</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="137"/>
+        <location filename="../../History/InsightReplay.cpp" line="143"/>
         <source>CPU peaked at %@ (%@) and averaged %@ over these %@ s.</source>
         <translation>Die CPU erreichte bis zu %@ (%@), im Schnitt %@ in diesen %@ s.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="140"/>
+        <location filename="../../History/InsightReplay.cpp" line="146"/>
         <source>%@ peaked at %@% (100% is one full core) and averaged %@%.</source>
         <translation>%@ erreichte bis zu %@% (100% ist ein ganzer Kern), im Schnitt %@%.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="143"/>
+        <location filename="../../History/InsightReplay.cpp" line="149"/>
         <source>Memory pressure peaked at %@%. When memory runs short, switching apps gets noticeably slower.</source>
         <translation>Der Speicherdruck erreichte bis zu %@%. Wenn der Speicher knapp wird, wechseln Apps spürbar langsamer.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="145"/>
+        <location filename="../../History/InsightReplay.cpp" line="151"/>
         <source>Disk activity peaked at %@.</source>
         <translation>Die Festplattenaktivität erreichte bis zu %@.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="147"/>
+        <location filename="../../History/InsightReplay.cpp" line="153"/>
         <source>If things felt slow just now, an app may have been waiting on the network or on another program. That doesn&apos;t show up as CPU usage.</source>
         <translation>Wenn sich gerade alles langsam anfühlte, hat eine App vielleicht auf das Netzwerk oder ein anderes Programm gewartet. Das zeigt sich nicht als CPU-Auslastung.</translation>
     </message>
@@ -2284,68 +2289,68 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::MemPage</name>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="86"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="92"/>
         <source>Memory</source>
         <translation>Speicher</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="91"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="97"/>
         <source>Used</source>
         <translation>Belegt</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="92"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="98"/>
         <source>Pressure</source>
         <translation>Druck</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="93"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="99"/>
         <source>Swap</source>
         <translation>Swap</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="105"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="111"/>
         <source>Each bubble is a process, sized by the memory it uses. Click a bubble for details or to quit it. The outer ring is memory pressure.</source>
         <translation>Jede Blase ist ein Prozess, so groß wie der Speicher, den er nutzt. Klicke auf eine Blase für Details oder um ihn zu beenden. Der äußere Ring ist der Speicherdruck.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="122"/>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="186"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="128"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
         <source>Memory breakdown</source>
         <translation>Speicheraufteilung</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="137"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="145"/>
         <source>App memory</source>
         <translation>App-Speicher</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="138"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="146"/>
         <source>Kernel &amp; locked</source>
         <translation>Kernel &amp; gesperrt</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="139"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="147"/>
         <source>Compressed</source>
         <translation>Komprimiert</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="140"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="148"/>
         <source>Available</source>
         <translation>Verfügbar</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="157"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="165"/>
         <source>Memory pressure</source>
         <translation>Speicherdruck</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="186"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
         <source>%@ total</source>
         <translation>%@ gesamt</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="202"/>
         <source>%@%. %@</source>
         <translation>%@%. %@</translation>
     </message>
@@ -2652,7 +2657,7 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
     </message>
     <message>
         <location filename="../../Pages/Network/NetPage.cpp" line="55"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="122"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="123"/>
         <source>Upload %@</source>
         <translation>Upload %@</translation>
     </message>
@@ -2663,7 +2668,7 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
     </message>
     <message numerus="yes">
         <location filename="../../Pages/Network/NetPage.cpp" line="63"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="127"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="128"/>
         <source>%n apps</source>
         <translation>
             <numerusform>%n App</numerusform>
@@ -2681,12 +2686,12 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         <translation>Nur Prozesse deines Kontos. Seitlich scrollen für mehr.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="131"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="132"/>
         <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
         <translation>Jeder Punkt ist eine App, die online ist. Größere Punkte haben gerade mehr Datenverkehr. Punkte näher an der Mitte haben insgesamt mehr Datenverkehr. Klicke auf einen für Details. Die Werte je App zählen nur TCP und lassen Verkehr innerhalb dieses Computers weg.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="134"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
         <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
         <translation>Datenverkehr je App ist nicht verfügbar (die Socket-Statistik des Systems kann nicht gelesen werden), daher werden nur Upload und Download des ganzen Computers gezeigt.</translation>
     </message>
@@ -2907,19 +2912,14 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::PortsPanel</name>
     <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="57"/>
+        <location filename="../../Pages/Network/PortsPanel.cpp" line="55"/>
         <source>Listening ports</source>
         <translation>Offene Ports</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="63"/>
+        <location filename="../../Pages/Network/PortsPanel.cpp" line="61"/>
         <source>Port or process</source>
         <translation>Port oder Prozess</translation>
-    </message>
-    <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="38"/>
-        <source>Only ports of processes under your account. Ports used by system services need administrator rights to see.</source>
-        <translation>Nur Ports von Prozessen deines Kontos. Für Ports von Systemdiensten braucht es Administratorrechte.</translation>
     </message>
 </context>
 <context>
@@ -3263,8 +3263,8 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
     </message>
     <message>
         <location filename="../../Store/AlertRule.cpp" line="21"/>
-        <source>The system is compressing memory heavily or using swap</source>
-        <translation>Das System komprimiert stark Speicher oder nutzt Swap</translation>
+        <source>Memory pressure stays above the threshold for a while</source>
+        <translation>Der Speicherdruck bleibt eine Weile über der Schwelle</translation>
     </message>
     <message>
         <location filename="../../Store/AlertRule.cpp" line="24"/>
@@ -3344,47 +3344,47 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::SettingsState</name>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="64"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="68"/>
         <source>Alerted once today at %@</source>
         <translation>Heute einmal gemeldet um %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="80"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="84"/>
         <source>an unknown process</source>
         <translation>ein unbekannter Prozess</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="81"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="85"/>
         <source>CPU usage is %@. The top process is %@.</source>
         <translation>Die CPU-Auslastung liegt bei %@. Der aktivste Prozess ist %@.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="84"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
         <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>Der Speicherdruck liegt bei %@%. Wenn du Apps beendest, die du nicht nutzt, geht das Wechseln flüssiger.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="92"/>
         <source>Only %@ left on the system disk.</source>
         <translation>Nur noch %@ frei auf dem Systemlaufwerk.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="91"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="95"/>
         <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
         <translation>Das System bremst, um abzukühlen. Stoppe die App, die am meisten Strom braucht, oder sorge für mehr Luftzufuhr.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="96"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="100"/>
         <source>Battery at %@%. Remember to plug in.</source>
         <translation>Akku bei %@%. Denk daran, das Netzteil anzuschließen.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="99"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="103"/>
         <source>%@ is using %@% CPU.</source>
         <translation>%@ nutzt %@% CPU.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="115"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="119"/>
         <source>Qel alert</source>
         <translation>Qel-Alarm</translation>
     </message>
@@ -3590,18 +3590,18 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::Store</name>
     <message>
-        <location filename="../../Store/Store.cpp" line="114"/>
-        <location filename="../../Store/Store.cpp" line="124"/>
+        <location filename="../../Store/Store.cpp" line="115"/>
+        <location filename="../../Store/Store.cpp" line="125"/>
         <source>History could not be erased</source>
         <translation>Der Verlauf konnte nicht gelöscht werden</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="136"/>
+        <location filename="../../Store/Store.cpp" line="137"/>
         <source>History erased</source>
         <translation>Verlauf gelöscht</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="137"/>
+        <location filename="../../Store/Store.cpp" line="138"/>
         <source>History erased, but traces of it may remain in the file: %@</source>
         <translation>Verlauf gelöscht, aber Spuren davon können in der Datei bleiben: %@</translation>
     </message>
@@ -3611,32 +3611,32 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         <translation>Prozess %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="154"/>
+        <location filename="../../Store/Store.cpp" line="155"/>
         <source>The history file could not be used. It was kept as %@ and a new one started.</source>
         <translation>Die Verlaufsdatei konnte nicht verwendet werden. Sie wurde als %@ aufbewahrt und eine neue begonnen.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="158"/>
+        <location filename="../../Store/Store.cpp" line="159"/>
         <source>History is not saved this run: the history file is from a newer version of Qel and is left as it is.</source>
         <translation>Der Verlauf wird in dieser Sitzung nicht gespeichert: Die Verlaufsdatei stammt von einer neueren Version von Qel und bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="161"/>
+        <location filename="../../Store/Store.cpp" line="162"/>
         <source>History can&apos;t be saved: %@</source>
         <translation>Der Verlauf kann nicht gespeichert werden: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="164"/>
+        <location filename="../../Store/Store.cpp" line="165"/>
         <source>History can&apos;t be saved for now: %@. Qel keeps it and saves it once the disk has room again.</source>
         <translation>Der Verlauf kann gerade nicht gespeichert werden: %@. Qel behält ihn und speichert ihn, sobald auf dem Datenträger wieder Platz ist.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="169"/>
+        <location filename="../../Store/Store.cpp" line="170"/>
         <source>History could not be saved: %@</source>
         <translation>Der Verlauf konnte nicht gespeichert werden: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="172"/>
+        <location filename="../../Store/Store.cpp" line="173"/>
         <source>History could not be read: %@</source>
         <translation>Der Verlauf konnte nicht gelesen werden: %@</translation>
     </message>
@@ -3810,41 +3810,46 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
     </message>
     <message>
         <location filename="../../Store/Parts/MenuFeatures.cpp" line="72"/>
+        <source>Couldn&apos;t prevent sleep. This system has no login manager (logind) to ask.</source>
+        <translation>Der Ruhezustand konnte nicht verhindert werden. Auf diesem System gibt es keinen Anmeldedienst (logind), den Qel fragen könnte.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="73"/>
         <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
         <translation>Der Ruhezustand konnte nicht verhindert werden. Das System hat die Anfrage abgelehnt.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="77"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="78"/>
         <source>Won&apos;t sleep when idle for the next 2 hours</source>
         <translation>Kein Ruhezustand bei Leerlauf in den nächsten 2 Stunden</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="83"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="84"/>
         <source>Alerts resumed</source>
         <translation>Alarme wieder aktiv</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="85"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="86"/>
         <source>Alerts paused for 1 hour</source>
         <translation>Alarme für 1 Stunde pausiert</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="93"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>
         <source>Until %@</source>
         <translation>Bis %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="95"/>
         <source>No idle sleep for 2 h</source>
         <translation>2 h kein Ruhezustand bei Leerlauf</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="98"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="99"/>
         <source>Throttle heavy work</source>
         <translation>Schwere Arbeit drosseln</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="99"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="100"/>
         <source>%n throttled</source>
         <translation>
             <numerusform>%n gedrosselt</numerusform>
@@ -3852,12 +3857,12 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="100"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="101"/>
         <source>On</source>
         <translation>An</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="166"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="167"/>
         <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
         <translation>Ruhemodus und Hintergrundregeln sind inaktiv: Dieser Desktop verrät nicht, welche App im Vordergrund ist.</translation>
     </message>
@@ -4440,12 +4445,22 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         <translation>Der Speicher ist knapp geworden. Beende zuerst die Apps, die am meisten nutzen.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="38"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="40"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>Das System komprimiert Speicher. Wenn du Apps beendest, die du nicht nutzt, geht das Wechseln flüssiger.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="39"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="42"/>
+        <source>The system is using swap. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>Das System nutzt Swap. Wenn du Apps beendest, die du nicht nutzt, geht das Wechseln flüssiger.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="45"/>
+        <source>Most of the memory is in use. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>Der meiste Speicher ist belegt. Wenn du Apps beendest, die du nicht nutzt, geht das Wechseln flüssiger.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="37"/>
         <source>There&apos;s enough memory. Nothing to do.</source>
         <translation>Es ist genug Speicher da. Nichts zu tun.</translation>
     </message>
@@ -4484,29 +4499,59 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortList.cpp" line="55"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="67"/>
         <source>Reading listening ports…</source>
         <translation>Offene Ports werden gelesen …</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortList.cpp" line="56"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="62"/>
         <source>Listening ports can&apos;t be read because the system lsof command can&apos;t be run.</source>
         <translation>Offene Ports können nicht gelesen werden, weil der Systembefehl lsof nicht ausgeführt werden kann.</translation>
     </message>
     <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="56"/>
+        <source>Listening ports can&apos;t be read right now: the lsof command didn&apos;t answer in time.</source>
+        <translation>Offene Ports können gerade nicht gelesen werden: Der Befehl lsof hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
         <location filename="../../Pages/Network/PortList.cpp" line="58"/>
+        <source>Listening ports can&apos;t be read: the lsof command stopped before it finished.</source>
+        <translation>Offene Ports können nicht gelesen werden: Der Befehl lsof hat vor dem Ende aufgehört.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="71"/>
+        <source>No process is listening on a port right now.</source>
+        <translation>Gerade lauscht kein Prozess auf einem Port.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="72"/>
         <source>No process under your account is listening on a port right now.</source>
         <translation>Gerade lauscht kein Prozess deines Kontos auf einem Port.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortList.cpp" line="60"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="75"/>
+        <source>No process is listening on port %@.</source>
+        <translation>Kein Prozess lauscht auf Port %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="76"/>
         <source>No process under your account is listening on port %@. A system service may still be using it.</source>
         <translation>Kein Prozess deines Kontos lauscht auf Port %@. Ein Systemdienst könnte ihn trotzdem nutzen.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortList.cpp" line="62"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="78"/>
         <source>No listening process has “%@” in its name.</source>
         <translation>Kein lauschender Prozess hat „%@“ im Namen.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="82"/>
+        <source>Qel runs as root, so these are the ports of every account&apos;s processes, system services included.</source>
+        <translation>Qel läuft als root, daher sind das die Ports der Prozesse aller Konten, Systemdienste eingeschlossen.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="83"/>
+        <source>Only ports of processes under your account. Ports used by system services need administrator rights to see.</source>
+        <translation>Nur Ports von Prozessen deines Kontos. Für Ports von Systemdiensten braucht es Administratorrechte.</translation>
     </message>
     <message>
         <location filename="../../Processes/ProfileNotes.cpp" line="40"/>
@@ -4636,6 +4681,16 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="54"/>
         <source>Peak %@% (%@), average %@%</source>
         <translation>Spitze %@% (%@), Schnitt %@%</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="58"/>
+        <source>Press Ctrl+Alt+E any time to replay the last 60 seconds.</source>
+        <translation>Drücke jederzeit Strg+Alt+E, um die letzten 60 Sekunden noch einmal anzusehen.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="59"/>
+        <source>To replay the last 60 seconds from any app, bind the command qel --replay to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>Um die letzten 60 Sekunden aus jeder App heraus noch einmal anzusehen, lege den Befehl qel --replay in den Tastatureinstellungen des Desktops auf eine Taste.</translation>
     </message>
     <message>
         <location filename="../../Sheets/LicenseNotice.cpp" line="11"/>

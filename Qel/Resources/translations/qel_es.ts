@@ -225,25 +225,15 @@
         <translation>Desde que se actualizó el %@, usa de media un %@&#xa0;% más de memoria que antes.</translation>
     </message>
     <message>
-        <location filename="../../App/SampleDevices.cpp" line="28"/>
-        <source>Listening ports can&apos;t be read because the system lsof command can&apos;t be run.</source>
-        <translation>No se pueden leer los puertos a la escucha porque no se puede ejecutar el comando lsof del sistema.</translation>
-    </message>
-    <message>
-        <location filename="../../App/SampleDevices.cpp" line="32"/>
+        <location filename="../../App/SampleDevices.cpp" line="34"/>
         <source>No process under your account is listening on a port right now.</source>
         <translation>Ahora mismo ningún proceso de tu cuenta está a la escucha en un puerto.</translation>
     </message>
     <message>
-        <location filename="../../App/SampleDevices.cpp" line="39"/>
-        <location filename="../../Pages/Network/PortList.cpp" line="68"/>
+        <location filename="../../App/SampleDevices.cpp" line="41"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="89"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
-    </message>
-    <message>
-        <location filename="../../App/SampleDevices.cpp" line="45"/>
-        <source>Only ports of processes under your account. Ports used by system services need administrator rights to see.</source>
-        <translation>Solo puertos de procesos de tu cuenta. Para ver los de los servicios del sistema hacen falta permisos de administrador.</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="43"/>
@@ -1116,63 +1106,73 @@
         <translation>Ver</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="65"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
         <source>CPU is very busy</source>
         <translation>La CPU está muy ocupada</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="65"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
         <source>%@ is using %@%. The fans may spin up.</source>
         <translation>%@ está usando el %@ %. Puede que los ventiladores se aceleren.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
         <source>Computer is running hot</source>
         <translation>El ordenador se está calentando</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="69"/>
         <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
         <translation>El sistema ya se está ralentizando para enfriarse. Detén primero la app que más consume.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
         <source>Memory is getting tight</source>
         <translation>La memoria empieza a escasear</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="73"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
         <translation>El sistema está comprimiendo memoria. Cerrar las apps que no usas ayudará.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <source>The system is using swap. Quitting apps you aren&apos;t using will help.</source>
+        <translation>El sistema está usando la swap. Cerrar las apps que no usas ayudará.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <source>Most of the memory is in use. Quitting apps you aren&apos;t using will help.</source>
+        <translation>La mayor parte de la memoria está en uso. Cerrar las apps que no usas ayudará.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
         <source>A bit busy</source>
         <translation>Algo ocupado</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
         <source>Mostly %@, at %@% CPU</source>
         <translation>Sobre todo %@, al %@&#xa0;% de CPU</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="78"/>
         <source>Busier than usual</source>
         <translation>Más ocupado de lo habitual</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
         <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
         <translation>El uso de CPU en estos 10 minutos es %@× lo habitual a esta hora, sobre todo por %@.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="78"/>
         <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="86"/>
         <source>All calm</source>
         <translation>Todo tranquilo</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
         <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
         <translation>
             <numerusform>Qel ha detectado %n cosa hoy. Haz clic en un punto fuera del anillo para ver qué pasó.</numerusform>
@@ -1180,12 +1180,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="86"/>
         <source>Drag the ring on the left to look back at the load at any time today.</source>
         <translation>Arrastra el anillo de la izquierda para revisar la carga en cualquier momento de hoy.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="91"/>
         <source>a process</source>
         <translation>un proceso</translation>
     </message>
@@ -1321,7 +1321,7 @@
         <translation>Haz clic en un nombre para ver detalles</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="175"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="176"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n proceso</numerusform>
@@ -1329,17 +1329,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="176"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="177"/>
         <source>Load %.2f</source>
         <translation>Carga %.2f</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="187"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="188"/>
         <source>Each bar is a logical core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>Cada barra es un núcleo lógico. El segmento que contrasta marca su pico reciente. El centro muestra el estado térmico del sistema.</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="189"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="190"/>
         <source>Each bar is a core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>Cada barra es un núcleo. El segmento que contrasta marca su pico reciente. El centro muestra el estado térmico del sistema.</translation>
     </message>
@@ -1519,7 +1519,7 @@
         <translation>La presión de memoria tuvo una media del %@&#xa0;% en estos 10 minutos, con %@ en uso.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="50"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
         <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
         <translation>
             <numerusform>La línea fina es la carga de CPU habitual a esta hora (del último %n día)</numerusform>
@@ -1527,7 +1527,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="52"/>
         <source>After %n more days of history, the ring will show a reference line for your usual load</source>
         <translation>
             <numerusform>Con %n día más de historial, el anillo mostrará una línea de referencia de tu carga habitual</numerusform>
@@ -1570,7 +1570,7 @@
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="106"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="220"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="221"/>
         <source>Read %@, write %@</source>
         <translation>Lectura %@, escritura %@</translation>
     </message>
@@ -1593,7 +1593,7 @@ El anillo interior son los últimos 60 segundos de actividad: las lecturas crece
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="150"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="206"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="207"/>
         <source>Volumes</source>
         <translation>Volúmenes</translation>
     </message>
@@ -1623,7 +1623,7 @@ El anillo interior son los últimos 60 segundos de actividad: las lecturas crece
         <translation>Desde el inicio de cada proceso</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="206"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="207"/>
         <source>%n mounted</source>
         <translation>
             <numerusform>%n montado</numerusform>
@@ -2152,32 +2152,27 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::IncidentSheet</name>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="59"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="65"/>
         <source>What just happened</source>
         <translation>Qué acaba de pasar</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="61"/>
-        <source>Press Ctrl+Alt+E any time to replay the last 60 seconds.</source>
-        <translation>Pulsa Ctrl+Alt+E en cualquier momento para repetir los últimos 60 segundos.</translation>
-    </message>
-    <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="73"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="79"/>
         <source>60 s ago</source>
         <translation>hace 60 s</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="77"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="83"/>
         <source>Pressed at %@</source>
         <translation>Pulsado a las %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="126"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="132"/>
         <source>View</source>
         <translation>Ver</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="128"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="134"/>
         <source>Ended</source>
         <translation>Terminado</translation>
     </message>
@@ -2185,62 +2180,72 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::InsightEngine</name>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="115"/>
+        <location filename="../../History/InsightReplay.cpp" line="119"/>
         <source>Not enough history yet</source>
         <translation>Aún no hay suficiente historial</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="116"/>
+        <location filename="../../History/InsightReplay.cpp" line="120"/>
         <source>Qel just started. In a few seconds it can replay what happened.</source>
         <translation>Qel acaba de iniciarse. En unos segundos podrá repetir lo que ha pasado.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="126"/>
+        <location filename="../../History/InsightReplay.cpp" line="130"/>
         <source>%@ pushed the CPU to %@ %@</source>
         <translation>%@ llevó la CPU al %@ %@</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="128"/>
+        <location filename="../../History/InsightReplay.cpp" line="132"/>
         <source>Memory is tight and the system is compressing it</source>
         <translation>La memoria escasea y el sistema la está comprimiendo</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="130"/>
+        <location filename="../../History/InsightReplay.cpp" line="133"/>
+        <source>Memory is tight and the system is using swap</source>
+        <translation>La memoria escasea y el sistema está usando la swap</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="134"/>
+        <source>Memory is tight</source>
+        <translation>La memoria escasea</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="136"/>
         <source>The disk is reading and writing heavily</source>
         <translation>El disco está leyendo y escribiendo mucho</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="132"/>
+        <location filename="../../History/InsightReplay.cpp" line="138"/>
         <source>%@ briefly maxed out one core</source>
         <translation>%@ saturó un núcleo brevemente</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="134"/>
+        <location filename="../../History/InsightReplay.cpp" line="140"/>
         <source>Nothing unusual in the last %@ s</source>
         <translation>Nada inusual en los últimos %@ s</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="137"/>
+        <location filename="../../History/InsightReplay.cpp" line="143"/>
         <source>CPU peaked at %@ (%@) and averaged %@ over these %@ s.</source>
         <translation>La CPU llegó a un pico del %@ (%@) y tuvo una media del %@ en estos %@ s.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="140"/>
+        <location filename="../../History/InsightReplay.cpp" line="146"/>
         <source>%@ peaked at %@% (100% is one full core) and averaged %@%.</source>
         <translation>%@ llegó a un pico del %@&#xa0;% (100&#xa0;% es un núcleo completo) y tuvo una media del %@ %.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="143"/>
+        <location filename="../../History/InsightReplay.cpp" line="149"/>
         <source>Memory pressure peaked at %@%. When memory runs short, switching apps gets noticeably slower.</source>
         <translation>La presión de memoria llegó a un pico del %@ %. Cuando falta memoria, cambiar de app es bastante más lento.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="145"/>
+        <location filename="../../History/InsightReplay.cpp" line="151"/>
         <source>Disk activity peaked at %@.</source>
         <translation>La actividad del disco llegó a un pico de %@.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="147"/>
+        <location filename="../../History/InsightReplay.cpp" line="153"/>
         <source>If things felt slow just now, an app may have been waiting on the network or on another program. That doesn&apos;t show up as CPU usage.</source>
         <translation>Si todo ha ido lento hace un momento, puede que una app estuviera esperando a la red o a otro programa. Eso no aparece como uso de CPU.</translation>
     </message>
@@ -2284,68 +2289,68 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::MemPage</name>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="86"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="92"/>
         <source>Memory</source>
         <translation>Memoria</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="91"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="97"/>
         <source>Used</source>
         <translation>Usado</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="92"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="98"/>
         <source>Pressure</source>
         <translation>Presión</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="93"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="99"/>
         <source>Swap</source>
         <translation>Swap</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="105"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="111"/>
         <source>Each bubble is a process, sized by the memory it uses. Click a bubble for details or to quit it. The outer ring is memory pressure.</source>
         <translation>Cada burbuja es un proceso y su tamaño depende de la memoria que usa. Haz clic en una burbuja para ver detalles o cerrarlo. El anillo exterior es la presión de memoria.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="122"/>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="186"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="128"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
         <source>Memory breakdown</source>
         <translation>Desglose de memoria</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="137"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="145"/>
         <source>App memory</source>
         <translation>Memoria de apps</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="138"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="146"/>
         <source>Kernel &amp; locked</source>
         <translation>Núcleo y bloqueada</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="139"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="147"/>
         <source>Compressed</source>
         <translation>Comprimida</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="140"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="148"/>
         <source>Available</source>
         <translation>Disponible</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="157"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="165"/>
         <source>Memory pressure</source>
         <translation>Presión de memoria</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="186"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
         <source>%@ total</source>
         <translation>%@ en total</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="202"/>
         <source>%@%. %@</source>
         <translation>%@ %. %@</translation>
     </message>
@@ -2652,7 +2657,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
     </message>
     <message>
         <location filename="../../Pages/Network/NetPage.cpp" line="55"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="122"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="123"/>
         <source>Upload %@</source>
         <translation>Subida %@</translation>
     </message>
@@ -2663,7 +2668,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
     </message>
     <message numerus="yes">
         <location filename="../../Pages/Network/NetPage.cpp" line="63"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="127"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="128"/>
         <source>%n apps</source>
         <translation>
             <numerusform>%n app</numerusform>
@@ -2681,12 +2686,12 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>Solo procesos de tu cuenta. Desplázate en horizontal para ver más.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="131"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="132"/>
         <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
         <translation>Cada punto es una app conectada. Los puntos más grandes tienen más tráfico ahora; los más cercanos al centro, más tráfico total. Haz clic en uno para ver detalles. Las cifras por app solo cuentan TCP y excluyen el tráfico dentro de este ordenador.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="134"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
         <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
         <translation>El tráfico por app no está disponible (no se pueden leer las estadísticas de sockets del sistema), así que solo se muestran la subida y la bajada de todo el ordenador.</translation>
     </message>
@@ -2907,19 +2912,14 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::PortsPanel</name>
     <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="57"/>
+        <location filename="../../Pages/Network/PortsPanel.cpp" line="55"/>
         <source>Listening ports</source>
         <translation>Puertos a la escucha</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="63"/>
+        <location filename="../../Pages/Network/PortsPanel.cpp" line="61"/>
         <source>Port or process</source>
         <translation>Puerto o proceso</translation>
-    </message>
-    <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="38"/>
-        <source>Only ports of processes under your account. Ports used by system services need administrator rights to see.</source>
-        <translation>Solo puertos de procesos de tu cuenta. Para ver los de los servicios del sistema hacen falta permisos de administrador.</translation>
     </message>
 </context>
 <context>
@@ -3263,8 +3263,8 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
     </message>
     <message>
         <location filename="../../Store/AlertRule.cpp" line="21"/>
-        <source>The system is compressing memory heavily or using swap</source>
-        <translation>El sistema está comprimiendo mucho la memoria o usando swap</translation>
+        <source>Memory pressure stays above the threshold for a while</source>
+        <translation>La presión de memoria se mantiene por encima del umbral un tiempo</translation>
     </message>
     <message>
         <location filename="../../Store/AlertRule.cpp" line="24"/>
@@ -3344,47 +3344,47 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::SettingsState</name>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="64"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="68"/>
         <source>Alerted once today at %@</source>
         <translation>Una alerta hoy a las %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="80"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="84"/>
         <source>an unknown process</source>
         <translation>un proceso desconocido</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="81"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="85"/>
         <source>CPU usage is %@. The top process is %@.</source>
         <translation>El uso de CPU es del %@. El proceso principal es %@.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="84"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
         <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>La presión de memoria es del %@ %. Cerrar las apps que no usas hace que cambiar entre ellas sea más fluido.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="92"/>
         <source>Only %@ left on the system disk.</source>
         <translation>Solo quedan %@ en el disco del sistema.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="91"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="95"/>
         <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
         <translation>El sistema se está ralentizando para enfriarse. Detén la app que más consume o deja que el ordenador se ventile.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="96"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="100"/>
         <source>Battery at %@%. Remember to plug in.</source>
         <translation>Batería al %@ %. Recuerda conectar el cargador.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="99"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="103"/>
         <source>%@ is using %@% CPU.</source>
         <translation>%@ está usando el %@&#xa0;% de la CPU.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="115"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="119"/>
         <source>Qel alert</source>
         <translation>Alerta de Qel</translation>
     </message>
@@ -3590,18 +3590,18 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::Store</name>
     <message>
-        <location filename="../../Store/Store.cpp" line="114"/>
-        <location filename="../../Store/Store.cpp" line="124"/>
+        <location filename="../../Store/Store.cpp" line="115"/>
+        <location filename="../../Store/Store.cpp" line="125"/>
         <source>History could not be erased</source>
         <translation>No se pudo borrar el historial</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="136"/>
+        <location filename="../../Store/Store.cpp" line="137"/>
         <source>History erased</source>
         <translation>Historial borrado</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="137"/>
+        <location filename="../../Store/Store.cpp" line="138"/>
         <source>History erased, but traces of it may remain in the file: %@</source>
         <translation>Historial borrado, pero pueden quedar restos en el archivo: %@</translation>
     </message>
@@ -3611,32 +3611,32 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>Proceso %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="154"/>
+        <location filename="../../Store/Store.cpp" line="155"/>
         <source>The history file could not be used. It was kept as %@ and a new one started.</source>
         <translation>No se pudo usar el archivo de historial. Se conservó como %@ y se empezó uno nuevo.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="158"/>
+        <location filename="../../Store/Store.cpp" line="159"/>
         <source>History is not saved this run: the history file is from a newer version of Qel and is left as it is.</source>
         <translation>En esta sesión no se guarda el historial: el archivo de historial es de una versión más reciente de Qel y se deja como está.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="161"/>
+        <location filename="../../Store/Store.cpp" line="162"/>
         <source>History can&apos;t be saved: %@</source>
         <translation>No se puede guardar el historial: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="164"/>
+        <location filename="../../Store/Store.cpp" line="165"/>
         <source>History can&apos;t be saved for now: %@. Qel keeps it and saves it once the disk has room again.</source>
         <translation>Por ahora no se puede guardar el historial: %@. Qel lo conserva y lo guarda en cuanto vuelva a haber espacio en el disco.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="169"/>
+        <location filename="../../Store/Store.cpp" line="170"/>
         <source>History could not be saved: %@</source>
         <translation>No se pudo guardar el historial: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="172"/>
+        <location filename="../../Store/Store.cpp" line="173"/>
         <source>History could not be read: %@</source>
         <translation>No se pudo leer el historial: %@</translation>
     </message>
@@ -3810,41 +3810,46 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
     </message>
     <message>
         <location filename="../../Store/Parts/MenuFeatures.cpp" line="72"/>
+        <source>Couldn&apos;t prevent sleep. This system has no login manager (logind) to ask.</source>
+        <translation>No se pudo impedir el reposo. Este sistema no tiene un gestor de sesiones (logind) al que pedírselo.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="73"/>
         <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
         <translation>No se pudo impedir el reposo. El sistema rechazó la solicitud.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="77"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="78"/>
         <source>Won&apos;t sleep when idle for the next 2 hours</source>
         <translation>No entrará en reposo por inactividad durante las próximas 2 horas</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="83"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="84"/>
         <source>Alerts resumed</source>
         <translation>Alertas reanudadas</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="85"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="86"/>
         <source>Alerts paused for 1 hour</source>
         <translation>Alertas pausadas durante 1 hora</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="93"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>
         <source>Until %@</source>
         <translation>Hasta las %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="95"/>
         <source>No idle sleep for 2 h</source>
         <translation>Sin reposo por inactividad durante 2 h</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="98"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="99"/>
         <source>Throttle heavy work</source>
         <translation>Frenar el trabajo pesado</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="99"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="100"/>
         <source>%n throttled</source>
         <translation>
             <numerusform>%n frenado</numerusform>
@@ -3852,12 +3857,12 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="100"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="101"/>
         <source>On</source>
         <translation>Activado</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="166"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="167"/>
         <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
         <translation>El modo silencioso y el control de apps están inactivos: este escritorio no indica qué app está en primer plano.</translation>
     </message>
@@ -4440,12 +4445,22 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>Se ha agotado la memoria. Cierra primero las apps que más usan.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="38"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="40"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>El sistema está comprimiendo memoria. Cerrar las apps que no usas hace que cambiar entre ellas sea más fluido.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="39"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="42"/>
+        <source>The system is using swap. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>El sistema está usando la swap. Cerrar las apps que no usas hace que cambiar entre ellas sea más fluido.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="45"/>
+        <source>Most of the memory is in use. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>La mayor parte de la memoria está en uso. Cerrar las apps que no usas hace que cambiar entre ellas sea más fluido.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="37"/>
         <source>There&apos;s enough memory. Nothing to do.</source>
         <translation>Hay memoria suficiente. No hay nada que hacer.</translation>
     </message>
@@ -4484,29 +4499,59 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortList.cpp" line="55"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="67"/>
         <source>Reading listening ports…</source>
         <translation>Leyendo puertos a la escucha…</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortList.cpp" line="56"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="62"/>
         <source>Listening ports can&apos;t be read because the system lsof command can&apos;t be run.</source>
         <translation>No se pueden leer los puertos a la escucha porque no se puede ejecutar el comando lsof del sistema.</translation>
     </message>
     <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="56"/>
+        <source>Listening ports can&apos;t be read right now: the lsof command didn&apos;t answer in time.</source>
+        <translation>Ahora no se pueden leer los puertos a la escucha: el comando lsof no respondió a tiempo.</translation>
+    </message>
+    <message>
         <location filename="../../Pages/Network/PortList.cpp" line="58"/>
+        <source>Listening ports can&apos;t be read: the lsof command stopped before it finished.</source>
+        <translation>No se pueden leer los puertos a la escucha: el comando lsof se detuvo antes de terminar.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="71"/>
+        <source>No process is listening on a port right now.</source>
+        <translation>Ahora mismo ningún proceso está a la escucha en un puerto.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="72"/>
         <source>No process under your account is listening on a port right now.</source>
         <translation>Ahora mismo ningún proceso de tu cuenta está a la escucha en un puerto.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortList.cpp" line="60"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="75"/>
+        <source>No process is listening on port %@.</source>
+        <translation>Ningún proceso está a la escucha en el puerto %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="76"/>
         <source>No process under your account is listening on port %@. A system service may still be using it.</source>
         <translation>Ningún proceso de tu cuenta está a la escucha en el puerto %@. Puede que lo use un servicio del sistema.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortList.cpp" line="62"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="78"/>
         <source>No listening process has “%@” in its name.</source>
         <translation>Ningún proceso a la escucha tiene «%@» en su nombre.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="82"/>
+        <source>Qel runs as root, so these are the ports of every account&apos;s processes, system services included.</source>
+        <translation>Qel se ejecuta como root, así que estos son los puertos de los procesos de todas las cuentas, incluidos los servicios del sistema.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="83"/>
+        <source>Only ports of processes under your account. Ports used by system services need administrator rights to see.</source>
+        <translation>Solo puertos de procesos de tu cuenta. Para ver los de los servicios del sistema hacen falta permisos de administrador.</translation>
     </message>
     <message>
         <location filename="../../Processes/ProfileNotes.cpp" line="40"/>
@@ -4636,6 +4681,16 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="54"/>
         <source>Peak %@% (%@), average %@%</source>
         <translation>Pico %@&#xa0;% (%@), media %@&#xa0;%</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="58"/>
+        <source>Press Ctrl+Alt+E any time to replay the last 60 seconds.</source>
+        <translation>Pulsa Ctrl+Alt+E en cualquier momento para repetir los últimos 60 segundos.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="59"/>
+        <source>To replay the last 60 seconds from any app, bind the command qel --replay to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>Para repetir los últimos 60 segundos desde cualquier app, asigna el comando qel --replay a una tecla en los ajustes de teclado de tu escritorio.</translation>
     </message>
     <message>
         <location filename="../../Sheets/LicenseNotice.cpp" line="11"/>

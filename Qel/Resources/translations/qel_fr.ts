@@ -225,25 +225,15 @@
         <translation>Depuis sa mise à jour le %@, elle utilise en moyenne %@&#xa0;% de mémoire en plus qu&apos;avant.</translation>
     </message>
     <message>
-        <location filename="../../App/SampleDevices.cpp" line="28"/>
-        <source>Listening ports can&apos;t be read because the system lsof command can&apos;t be run.</source>
-        <translation>Les ports en écoute sont illisibles, car la commande système lsof ne peut pas être exécutée.</translation>
-    </message>
-    <message>
-        <location filename="../../App/SampleDevices.cpp" line="32"/>
+        <location filename="../../App/SampleDevices.cpp" line="34"/>
         <source>No process under your account is listening on a port right now.</source>
         <translation>Aucun processus de votre compte n&apos;écoute sur un port en ce moment.</translation>
     </message>
     <message>
-        <location filename="../../App/SampleDevices.cpp" line="39"/>
-        <location filename="../../Pages/Network/PortList.cpp" line="68"/>
+        <location filename="../../App/SampleDevices.cpp" line="41"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="89"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
-    </message>
-    <message>
-        <location filename="../../App/SampleDevices.cpp" line="45"/>
-        <source>Only ports of processes under your account. Ports used by system services need administrator rights to see.</source>
-        <translation>Uniquement les ports des processus de votre compte. Voir ceux des services système nécessite les droits d&apos;administrateur.</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="43"/>
@@ -1116,63 +1106,73 @@
         <translation>Afficher</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="65"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
         <source>CPU is very busy</source>
         <translation>Le CPU est très occupé</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="65"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
         <source>%@ is using %@%. The fans may spin up.</source>
         <translation>%@ utilise %@ %. Les ventilateurs risquent d&apos;accélérer.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
         <source>Computer is running hot</source>
         <translation>L&apos;ordinateur chauffe</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="69"/>
         <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
         <translation>Le système ralentit déjà pour refroidir. Arrêtez d&apos;abord l&apos;application la plus gourmande.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
         <source>Memory is getting tight</source>
         <translation>La mémoire commence à manquer</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="73"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
         <translation>Le système compresse la mémoire. Quitter les applications inutilisées aidera.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <source>The system is using swap. Quitting apps you aren&apos;t using will help.</source>
+        <translation>Le système utilise le swap. Quitter les applications inutilisées aidera.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <source>Most of the memory is in use. Quitting apps you aren&apos;t using will help.</source>
+        <translation>La majeure partie de la mémoire est utilisée. Quitter les applications inutilisées aidera.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
         <source>A bit busy</source>
         <translation>Un peu occupé</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
         <source>Mostly %@, at %@% CPU</source>
         <translation>Surtout %@, à %@&#xa0;% de CPU</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="78"/>
         <source>Busier than usual</source>
         <translation>Plus occupé que d&apos;habitude</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
         <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
         <translation>Sur ces 10 minutes, l&apos;utilisation du CPU est %@× l&apos;habituelle à cette heure, surtout à cause de %@.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="78"/>
         <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="86"/>
         <source>All calm</source>
         <translation>Tout est calme</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
         <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
         <translation>
             <numerusform>Qel a relevé %n élément aujourd&apos;hui. Cliquez sur un point autour de l&apos;anneau pour voir ce qui s&apos;est passé.</numerusform>
@@ -1180,12 +1180,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="86"/>
         <source>Drag the ring on the left to look back at the load at any time today.</source>
         <translation>Faites glisser l&apos;anneau à gauche pour revoir la charge à tout moment de la journée.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="91"/>
         <source>a process</source>
         <translation>un processus</translation>
     </message>
@@ -1321,7 +1321,7 @@
         <translation>Cliquez sur un nom pour les détails</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="175"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="176"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n processus</numerusform>
@@ -1329,17 +1329,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="176"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="177"/>
         <source>Load %.2f</source>
         <translation>Charge %.2f</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="187"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="188"/>
         <source>Each bar is a logical core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>Chaque barre est un cœur logique. Le segment contrasté marque son pic récent. Le centre indique l&apos;état thermique du système.</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="189"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="190"/>
         <source>Each bar is a core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>Chaque barre est un cœur. Le segment contrasté marque son pic récent. Le centre indique l&apos;état thermique du système.</translation>
     </message>
@@ -1519,7 +1519,7 @@
         <translation>La pression mémoire a été en moyenne de %@&#xa0;% sur ces 10 minutes, avec %@ utilisés.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="50"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
         <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
         <translation>
             <numerusform>La ligne fine est la charge CPU habituelle à cette heure (sur le dernier %n jour)</numerusform>
@@ -1527,7 +1527,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="52"/>
         <source>After %n more days of history, the ring will show a reference line for your usual load</source>
         <translation>
             <numerusform>Après %n jour d&apos;historique de plus, l&apos;anneau affichera une ligne de référence pour votre charge habituelle</numerusform>
@@ -1570,7 +1570,7 @@
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="106"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="220"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="221"/>
         <source>Read %@, write %@</source>
         <translation>Lecture %@, écriture %@</translation>
     </message>
@@ -1593,7 +1593,7 @@ L&apos;anneau intérieur montre les 60 dernières secondes d&apos;activité : le
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="150"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="206"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="207"/>
         <source>Volumes</source>
         <translation>Volumes</translation>
     </message>
@@ -1623,7 +1623,7 @@ L&apos;anneau intérieur montre les 60 dernières secondes d&apos;activité : le
         <translation>Depuis le lancement de chaque processus</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="206"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="207"/>
         <source>%n mounted</source>
         <translation>
             <numerusform>%n monté</numerusform>
@@ -2152,32 +2152,27 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::IncidentSheet</name>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="59"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="65"/>
         <source>What just happened</source>
         <translation>Rétrospective</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="61"/>
-        <source>Press Ctrl+Alt+E any time to replay the last 60 seconds.</source>
-        <translation>Appuyez sur Ctrl+Alt+E à tout moment pour revoir les 60 dernières secondes.</translation>
-    </message>
-    <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="73"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="79"/>
         <source>60 s ago</source>
         <translation>il y a 60 s</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="77"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="83"/>
         <source>Pressed at %@</source>
         <translation>Appuyé à %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="126"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="132"/>
         <source>View</source>
         <translation>Afficher</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="128"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="134"/>
         <source>Ended</source>
         <translation>Terminé</translation>
     </message>
@@ -2185,62 +2180,72 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::InsightEngine</name>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="115"/>
+        <location filename="../../History/InsightReplay.cpp" line="119"/>
         <source>Not enough history yet</source>
         <translation>Pas encore assez d&apos;historique</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="116"/>
+        <location filename="../../History/InsightReplay.cpp" line="120"/>
         <source>Qel just started. In a few seconds it can replay what happened.</source>
         <translation>Qel vient de démarrer. Dans quelques secondes, il pourra revoir ce qui s&apos;est passé.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="126"/>
+        <location filename="../../History/InsightReplay.cpp" line="130"/>
         <source>%@ pushed the CPU to %@ %@</source>
         <translation>%@ a poussé le CPU à %@ %@</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="128"/>
+        <location filename="../../History/InsightReplay.cpp" line="132"/>
         <source>Memory is tight and the system is compressing it</source>
         <translation>La mémoire manque et le système la compresse</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="130"/>
+        <location filename="../../History/InsightReplay.cpp" line="133"/>
+        <source>Memory is tight and the system is using swap</source>
+        <translation>La mémoire manque et le système utilise le swap</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="134"/>
+        <source>Memory is tight</source>
+        <translation>La mémoire manque</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="136"/>
         <source>The disk is reading and writing heavily</source>
         <translation>Le disque lit et écrit intensément</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="132"/>
+        <location filename="../../History/InsightReplay.cpp" line="138"/>
         <source>%@ briefly maxed out one core</source>
         <translation>%@ a brièvement saturé un cœur</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="134"/>
+        <location filename="../../History/InsightReplay.cpp" line="140"/>
         <source>Nothing unusual in the last %@ s</source>
         <translation>Rien d&apos;inhabituel ces %@ dernières secondes</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="137"/>
+        <location filename="../../History/InsightReplay.cpp" line="143"/>
         <source>CPU peaked at %@ (%@) and averaged %@ over these %@ s.</source>
         <translation>Le CPU a culminé à %@ (%@), avec une moyenne de %@ sur ces %@ s.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="140"/>
+        <location filename="../../History/InsightReplay.cpp" line="146"/>
         <source>%@ peaked at %@% (100% is one full core) and averaged %@%.</source>
         <translation>%@ a culminé à %@&#xa0;% (100&#xa0;% correspond à un cœur entier), avec une moyenne de %@ %.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="143"/>
+        <location filename="../../History/InsightReplay.cpp" line="149"/>
         <source>Memory pressure peaked at %@%. When memory runs short, switching apps gets noticeably slower.</source>
         <translation>La pression mémoire a culminé à %@ %. Quand la mémoire manque, passer d&apos;une application à l&apos;autre devient nettement plus lent.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="145"/>
+        <location filename="../../History/InsightReplay.cpp" line="151"/>
         <source>Disk activity peaked at %@.</source>
         <translation>L&apos;activité disque a culminé à %@.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="147"/>
+        <location filename="../../History/InsightReplay.cpp" line="153"/>
         <source>If things felt slow just now, an app may have been waiting on the network or on another program. That doesn&apos;t show up as CPU usage.</source>
         <translation>Si tout semblait lent à l&apos;instant, une application attendait peut-être le réseau ou un autre programme. Cela n&apos;apparaît pas dans l&apos;utilisation du CPU.</translation>
     </message>
@@ -2284,68 +2289,68 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::MemPage</name>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="86"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="92"/>
         <source>Memory</source>
         <translation>Mémoire</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="91"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="97"/>
         <source>Used</source>
         <translation>Utilisé</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="92"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="98"/>
         <source>Pressure</source>
         <translation>Pression</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="93"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="99"/>
         <source>Swap</source>
         <translation>Swap</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="105"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="111"/>
         <source>Each bubble is a process, sized by the memory it uses. Click a bubble for details or to quit it. The outer ring is memory pressure.</source>
         <translation>Chaque bulle est un processus, dont la taille suit la mémoire utilisée. Cliquez sur une bulle pour voir les détails ou le quitter. L&apos;anneau extérieur indique la pression mémoire.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="122"/>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="186"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="128"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
         <source>Memory breakdown</source>
         <translation>Répartition de la mémoire</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="137"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="145"/>
         <source>App memory</source>
         <translation>Mémoire apps</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="138"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="146"/>
         <source>Kernel &amp; locked</source>
         <translation>Noyau et verrouillée</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="139"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="147"/>
         <source>Compressed</source>
         <translation>Compressée</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="140"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="148"/>
         <source>Available</source>
         <translation>Disponible</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="157"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="165"/>
         <source>Memory pressure</source>
         <translation>Pression mémoire</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="186"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
         <source>%@ total</source>
         <translation>%@ au total</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="202"/>
         <source>%@%. %@</source>
         <translation>%@ %. %@</translation>
     </message>
@@ -2652,7 +2657,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
     </message>
     <message>
         <location filename="../../Pages/Network/NetPage.cpp" line="55"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="122"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="123"/>
         <source>Upload %@</source>
         <translation>Envoi %@</translation>
     </message>
@@ -2663,7 +2668,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
     </message>
     <message numerus="yes">
         <location filename="../../Pages/Network/NetPage.cpp" line="63"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="127"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="128"/>
         <source>%n apps</source>
         <translation>
             <numerusform>%n app</numerusform>
@@ -2681,12 +2686,12 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Uniquement les processus de votre compte. Faites défiler latéralement pour en voir plus.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="131"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="132"/>
         <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
         <translation>Chaque point est une application en ligne. Les plus gros points ont plus de trafic en ce moment&#xa0;; les plus proches du centre ont plus de trafic au total. Cliquez sur l&apos;un d&apos;eux pour les détails. Les chiffres par application ne comptent que TCP et excluent le trafic interne à cet ordinateur.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="134"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
         <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
         <translation>Le trafic par application n&apos;est pas disponible (les statistiques de sockets du système sont illisibles)&#xa0;: seuls l&apos;envoi et la réception de tout l&apos;ordinateur sont affichés.</translation>
     </message>
@@ -2907,19 +2912,14 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::PortsPanel</name>
     <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="57"/>
+        <location filename="../../Pages/Network/PortsPanel.cpp" line="55"/>
         <source>Listening ports</source>
         <translation>Ports en écoute</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="63"/>
+        <location filename="../../Pages/Network/PortsPanel.cpp" line="61"/>
         <source>Port or process</source>
         <translation>Port ou processus</translation>
-    </message>
-    <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="38"/>
-        <source>Only ports of processes under your account. Ports used by system services need administrator rights to see.</source>
-        <translation>Uniquement les ports des processus de votre compte. Voir ceux des services système nécessite les droits d&apos;administrateur.</translation>
     </message>
 </context>
 <context>
@@ -3263,8 +3263,8 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
     </message>
     <message>
         <location filename="../../Store/AlertRule.cpp" line="21"/>
-        <source>The system is compressing memory heavily or using swap</source>
-        <translation>Le système compresse beaucoup la mémoire ou utilise le swap</translation>
+        <source>Memory pressure stays above the threshold for a while</source>
+        <translation>La pression mémoire reste au-dessus du seuil un certain temps</translation>
     </message>
     <message>
         <location filename="../../Store/AlertRule.cpp" line="24"/>
@@ -3344,47 +3344,47 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::SettingsState</name>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="64"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="68"/>
         <source>Alerted once today at %@</source>
         <translation>Une alerte aujourd&apos;hui à %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="80"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="84"/>
         <source>an unknown process</source>
         <translation>un processus inconnu</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="81"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="85"/>
         <source>CPU usage is %@. The top process is %@.</source>
         <translation>L&apos;utilisation du CPU est de %@. Le processus principal est %@.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="84"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
         <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>La pression mémoire est de %@ %. Quitter les applications inutilisées rend le passage de l&apos;une à l&apos;autre plus fluide.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="92"/>
         <source>Only %@ left on the system disk.</source>
         <translation>Plus que %@ sur le disque système.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="91"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="95"/>
         <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
         <translation>Le système ralentit pour refroidir. Arrêtez l&apos;application la plus gourmande ou aérez l&apos;ordinateur.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="96"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="100"/>
         <source>Battery at %@%. Remember to plug in.</source>
         <translation>Batterie à %@ %. Pensez à brancher l&apos;ordinateur.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="99"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="103"/>
         <source>%@ is using %@% CPU.</source>
         <translation>%@ utilise %@&#xa0;% du CPU.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="115"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="119"/>
         <source>Qel alert</source>
         <translation>Alerte Qel</translation>
     </message>
@@ -3590,18 +3590,18 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::Store</name>
     <message>
-        <location filename="../../Store/Store.cpp" line="114"/>
-        <location filename="../../Store/Store.cpp" line="124"/>
+        <location filename="../../Store/Store.cpp" line="115"/>
+        <location filename="../../Store/Store.cpp" line="125"/>
         <source>History could not be erased</source>
         <translation>L&apos;historique n&apos;a pas pu être effacé</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="136"/>
+        <location filename="../../Store/Store.cpp" line="137"/>
         <source>History erased</source>
         <translation>Historique effacé</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="137"/>
+        <location filename="../../Store/Store.cpp" line="138"/>
         <source>History erased, but traces of it may remain in the file: %@</source>
         <translation>Historique effacé, mais des traces peuvent subsister dans le fichier&#xa0;: %@</translation>
     </message>
@@ -3611,32 +3611,32 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Processus %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="154"/>
+        <location filename="../../Store/Store.cpp" line="155"/>
         <source>The history file could not be used. It was kept as %@ and a new one started.</source>
         <translation>Le fichier d&apos;historique était inutilisable. Il a été conservé sous %@ et un nouveau a été créé.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="158"/>
+        <location filename="../../Store/Store.cpp" line="159"/>
         <source>History is not saved this run: the history file is from a newer version of Qel and is left as it is.</source>
         <translation>L&apos;historique n&apos;est pas enregistré pendant cette session&#xa0;: le fichier d&apos;historique provient d&apos;une version plus récente de Qel et reste tel quel.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="161"/>
+        <location filename="../../Store/Store.cpp" line="162"/>
         <source>History can&apos;t be saved: %@</source>
         <translation>Impossible d&apos;enregistrer l&apos;historique&#xa0;: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="164"/>
+        <location filename="../../Store/Store.cpp" line="165"/>
         <source>History can&apos;t be saved for now: %@. Qel keeps it and saves it once the disk has room again.</source>
         <translation>L&apos;historique ne peut pas être enregistré pour l&apos;instant&#xa0;: %@. Qel le conserve et l&apos;enregistre dès que le disque a de nouveau de la place.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="169"/>
+        <location filename="../../Store/Store.cpp" line="170"/>
         <source>History could not be saved: %@</source>
         <translation>L&apos;historique n&apos;a pas pu être enregistré&#xa0;: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="172"/>
+        <location filename="../../Store/Store.cpp" line="173"/>
         <source>History could not be read: %@</source>
         <translation>L&apos;historique n&apos;a pas pu être lu&#xa0;: %@</translation>
     </message>
@@ -3810,41 +3810,46 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
     </message>
     <message>
         <location filename="../../Store/Parts/MenuFeatures.cpp" line="72"/>
+        <source>Couldn&apos;t prevent sleep. This system has no login manager (logind) to ask.</source>
+        <translation>Impossible d&apos;empêcher la veille. Ce système n&apos;a pas de gestionnaire de connexion (logind) à qui le demander.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="73"/>
         <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
         <translation>Impossible d&apos;empêcher la veille. Le système a refusé la demande.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="77"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="78"/>
         <source>Won&apos;t sleep when idle for the next 2 hours</source>
         <translation>Pas de mise en veille pour inactivité pendant 2 heures</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="83"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="84"/>
         <source>Alerts resumed</source>
         <translation>Alertes rétablies</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="85"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="86"/>
         <source>Alerts paused for 1 hour</source>
         <translation>Alertes suspendues pendant 1 heure</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="93"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>
         <source>Until %@</source>
         <translation>Jusqu&apos;à %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="95"/>
         <source>No idle sleep for 2 h</source>
         <translation>Pas de mise en veille pendant 2 h</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="98"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="99"/>
         <source>Throttle heavy work</source>
         <translation>Freiner les tâches lourdes</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="99"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="100"/>
         <source>%n throttled</source>
         <translation>
             <numerusform>%n freiné</numerusform>
@@ -3852,12 +3857,12 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="100"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="101"/>
         <source>On</source>
         <translation>Activé</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="166"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="167"/>
         <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
         <translation>Le mode discret et le bridage sont inactifs&#xa0;: ce bureau n&apos;indique pas quelle application est au premier plan.</translation>
     </message>
@@ -4440,12 +4445,22 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>La mémoire est épuisée. Quittez d&apos;abord les applications qui en utilisent le plus.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="38"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="40"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>Le système compresse la mémoire. Quitter les applications inutilisées rend le passage de l&apos;une à l&apos;autre plus fluide.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="39"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="42"/>
+        <source>The system is using swap. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>Le système utilise le swap. Quitter les applications inutilisées rend le passage de l&apos;une à l&apos;autre plus fluide.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="45"/>
+        <source>Most of the memory is in use. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>La majeure partie de la mémoire est utilisée. Quitter les applications inutilisées rend le passage de l&apos;une à l&apos;autre plus fluide.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="37"/>
         <source>There&apos;s enough memory. Nothing to do.</source>
         <translation>La mémoire est suffisante. Rien à faire.</translation>
     </message>
@@ -4484,29 +4499,59 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortList.cpp" line="55"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="67"/>
         <source>Reading listening ports…</source>
         <translation>Lecture des ports en écoute…</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortList.cpp" line="56"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="62"/>
         <source>Listening ports can&apos;t be read because the system lsof command can&apos;t be run.</source>
         <translation>Les ports en écoute sont illisibles, car la commande système lsof ne peut pas être exécutée.</translation>
     </message>
     <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="56"/>
+        <source>Listening ports can&apos;t be read right now: the lsof command didn&apos;t answer in time.</source>
+        <translation>Les ports en écoute sont illisibles pour le moment : la commande lsof n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
         <location filename="../../Pages/Network/PortList.cpp" line="58"/>
+        <source>Listening ports can&apos;t be read: the lsof command stopped before it finished.</source>
+        <translation>Les ports en écoute sont illisibles : la commande lsof s&apos;est arrêtée avant la fin.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="71"/>
+        <source>No process is listening on a port right now.</source>
+        <translation>Aucun processus n&apos;écoute sur un port en ce moment.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="72"/>
         <source>No process under your account is listening on a port right now.</source>
         <translation>Aucun processus de votre compte n&apos;écoute sur un port en ce moment.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortList.cpp" line="60"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="75"/>
+        <source>No process is listening on port %@.</source>
+        <translation>Aucun processus n&apos;écoute sur le port %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="76"/>
         <source>No process under your account is listening on port %@. A system service may still be using it.</source>
         <translation>Aucun processus de votre compte n&apos;écoute sur le port %@. Un service système l&apos;utilise peut-être.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortList.cpp" line="62"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="78"/>
         <source>No listening process has “%@” in its name.</source>
         <translation>Aucun processus en écoute n&apos;a «&#xa0;%@&#xa0;» dans son nom.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="82"/>
+        <source>Qel runs as root, so these are the ports of every account&apos;s processes, system services included.</source>
+        <translation>Qel s&apos;exécute en tant que root : voici donc les ports des processus de tous les comptes, services système compris.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="83"/>
+        <source>Only ports of processes under your account. Ports used by system services need administrator rights to see.</source>
+        <translation>Uniquement les ports des processus de votre compte. Voir ceux des services système nécessite les droits d&apos;administrateur.</translation>
     </message>
     <message>
         <location filename="../../Processes/ProfileNotes.cpp" line="40"/>
@@ -4636,6 +4681,16 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="54"/>
         <source>Peak %@% (%@), average %@%</source>
         <translation>Pic %@&#xa0;% (%@), moyenne %@&#xa0;%</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="58"/>
+        <source>Press Ctrl+Alt+E any time to replay the last 60 seconds.</source>
+        <translation>Appuyez sur Ctrl+Alt+E à tout moment pour revoir les 60 dernières secondes.</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="59"/>
+        <source>To replay the last 60 seconds from any app, bind the command qel --replay to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>Pour revoir les 60 dernières secondes depuis n&apos;importe quelle application, associez la commande qel --replay à une touche dans les paramètres du clavier de votre bureau.</translation>
     </message>
     <message>
         <location filename="../../Sheets/LicenseNotice.cpp" line="11"/>

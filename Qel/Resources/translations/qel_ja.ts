@@ -223,25 +223,15 @@
         <translation>%@ にアップデートされて以降、メモリ使用量が以前より平均 %@% 増えています。</translation>
     </message>
     <message>
-        <location filename="../../App/SampleDevices.cpp" line="28"/>
-        <source>Listening ports can&apos;t be read because the system lsof command can&apos;t be run.</source>
-        <translation>システムの lsof コマンドを実行できないため、待ち受けポートを読み取れません。</translation>
-    </message>
-    <message>
-        <location filename="../../App/SampleDevices.cpp" line="32"/>
+        <location filename="../../App/SampleDevices.cpp" line="34"/>
         <source>No process under your account is listening on a port right now.</source>
         <translation>現在、自分のアカウントでポートを待ち受けているプロセスはありません。</translation>
     </message>
     <message>
-        <location filename="../../App/SampleDevices.cpp" line="39"/>
-        <location filename="../../Pages/Network/PortList.cpp" line="68"/>
+        <location filename="../../App/SampleDevices.cpp" line="41"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="89"/>
         <source>Unknown</source>
         <translation>不明</translation>
-    </message>
-    <message>
-        <location filename="../../App/SampleDevices.cpp" line="45"/>
-        <source>Only ports of processes under your account. Ports used by system services need administrator rights to see.</source>
-        <translation>自分のアカウントのプロセスのポートのみです。システムサービスのポートを見るには管理者権限が必要です。</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="43"/>
@@ -1109,75 +1099,85 @@
         <translation>表示</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="65"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
         <source>CPU is very busy</source>
         <translation>CPU が非常に高負荷です</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="65"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
         <source>%@ is using %@%. The fans may spin up.</source>
         <translation>%@ が %@% 使用しています。ファンの回転が上がるかもしれません。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
         <source>Computer is running hot</source>
         <translation>コンピューターが熱くなっています</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="69"/>
         <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
         <translation>システムはすでに冷却のため速度を落としています。まず電力消費の最も大きいアプリを止めてください。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
         <source>Memory is getting tight</source>
         <translation>メモリが逼迫しつつあります</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="73"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
         <translation>システムがメモリを圧縮しています。使っていないアプリを終了すると改善します。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <source>The system is using swap. Quitting apps you aren&apos;t using will help.</source>
+        <translation>システムがスワップを使用しています。使っていないアプリを終了すると改善します。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <source>Most of the memory is in use. Quitting apps you aren&apos;t using will help.</source>
+        <translation>メモリの大半が使用中です。使っていないアプリを終了すると改善します。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
         <source>A bit busy</source>
         <translation>やや高負荷</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
         <source>Mostly %@, at %@% CPU</source>
         <translation>主に %@（CPU %@%）</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="78"/>
         <source>Busier than usual</source>
         <translation>いつもより高負荷</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
         <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
         <translation>この 10 分間の CPU 使用率はこの時間帯のいつもの %1$@ 倍で、主に %2$@ によるものです。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="78"/>
         <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="86"/>
         <source>All calm</source>
         <translation>すべて平穏</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
         <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
         <translation>
             <numerusform>Qel は今日 %n 件の出来事に気づきました。リングの外側のドットをクリックすると内容を確認できます。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="86"/>
         <source>Drag the ring on the left to look back at the load at any time today.</source>
         <translation>左のリングをドラッグすると、今日の任意の時刻の負荷を振り返れます。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="91"/>
         <source>a process</source>
         <translation>プロセス</translation>
     </message>
@@ -1310,24 +1310,24 @@
         <translation>名前をクリックすると詳細を表示</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="175"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="176"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n 個のプロセス</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="176"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="177"/>
         <source>Load %.2f</source>
         <translation>負荷 %.2f</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="187"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="188"/>
         <source>Each bar is a logical core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>各バーは 1 つの論理コアです。色の異なる部分は直近のピークを示します。中央にはシステムの温度状態を表示します。</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="189"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="190"/>
         <source>Each bar is a core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>各バーは 1 つのコアです。色の異なる部分は直近のピークを示します。中央にはシステムの温度状態を表示します。</translation>
     </message>
@@ -1507,14 +1507,14 @@
         <translation>この 10 分間のメモリプレッシャーは平均 %@%、使用中は %@ でした。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="50"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
         <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
         <translation>
             <numerusform>細い線はこの時間帯のいつもの CPU 負荷です（過去 %n 日間から算出）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="52"/>
         <source>After %n more days of history, the ring will show a reference line for your usual load</source>
         <translation>
             <numerusform>あと %n 日分の履歴がたまると、リングにいつもの負荷の基準線が表示されます</numerusform>
@@ -1556,7 +1556,7 @@
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="106"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="220"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="221"/>
         <source>Read %@, write %@</source>
         <translation>読み込み %@、書き込み %@</translation>
     </message>
@@ -1579,7 +1579,7 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="150"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="206"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="207"/>
         <source>Volumes</source>
         <translation>ボリューム</translation>
     </message>
@@ -1609,7 +1609,7 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
         <translation>各プロセスの起動以降</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="206"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="207"/>
         <source>%n mounted</source>
         <translation>
             <numerusform>%n 個をマウント</numerusform>
@@ -2136,32 +2136,27 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::IncidentSheet</name>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="59"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="65"/>
         <source>What just happened</source>
         <translation>今の出来事</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="61"/>
-        <source>Press Ctrl+Alt+E any time to replay the last 60 seconds.</source>
-        <translation>Ctrl+Alt+E を押せば、いつでも過去 60 秒間を再生できます。</translation>
-    </message>
-    <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="73"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="79"/>
         <source>60 s ago</source>
         <translation>60 秒前</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="77"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="83"/>
         <source>Pressed at %@</source>
         <translation>%@ に押下</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="126"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="132"/>
         <source>View</source>
         <translation>表示</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="128"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="134"/>
         <source>Ended</source>
         <translation>終了済み</translation>
     </message>
@@ -2169,62 +2164,72 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::InsightEngine</name>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="115"/>
+        <location filename="../../History/InsightReplay.cpp" line="119"/>
         <source>Not enough history yet</source>
         <translation>履歴がまだ足りません</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="116"/>
+        <location filename="../../History/InsightReplay.cpp" line="120"/>
         <source>Qel just started. In a few seconds it can replay what happened.</source>
         <translation>Qel は起動したばかりです。数秒後から出来事を再生できます。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="126"/>
+        <location filename="../../History/InsightReplay.cpp" line="130"/>
         <source>%@ pushed the CPU to %@ %@</source>
         <translation>%@ により CPU が %@ %@ に上昇</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="128"/>
+        <location filename="../../History/InsightReplay.cpp" line="132"/>
         <source>Memory is tight and the system is compressing it</source>
         <translation>メモリが逼迫し、システムが圧縮しています</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="130"/>
+        <location filename="../../History/InsightReplay.cpp" line="133"/>
+        <source>Memory is tight and the system is using swap</source>
+        <translation>メモリが逼迫し、システムがスワップを使用しています</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="134"/>
+        <source>Memory is tight</source>
+        <translation>メモリが逼迫しています</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="136"/>
         <source>The disk is reading and writing heavily</source>
         <translation>ディスクの読み書きが激しくなる</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="132"/>
+        <location filename="../../History/InsightReplay.cpp" line="138"/>
         <source>%@ briefly maxed out one core</source>
         <translation>%@ が一時的に 1 コアを使い切りました</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="134"/>
+        <location filename="../../History/InsightReplay.cpp" line="140"/>
         <source>Nothing unusual in the last %@ s</source>
         <translation>過去 %@ 秒間に異常はありません</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="137"/>
+        <location filename="../../History/InsightReplay.cpp" line="143"/>
         <source>CPU peaked at %@ (%@) and averaged %@ over these %@ s.</source>
         <translation>この %4$@ 秒間の CPU はピーク %1$@（%2$@）、平均 %3$@ でした。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="140"/>
+        <location filename="../../History/InsightReplay.cpp" line="146"/>
         <source>%@ peaked at %@% (100% is one full core) and averaged %@%.</source>
         <translation>%@ はピーク %@%（100% で 1 コア分）、平均 %@% でした。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="143"/>
+        <location filename="../../History/InsightReplay.cpp" line="149"/>
         <source>Memory pressure peaked at %@%. When memory runs short, switching apps gets noticeably slower.</source>
         <translation>メモリプレッシャーのピークは %@% でした。メモリが不足すると、アプリの切り替えが目に見えて遅くなります。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="145"/>
+        <location filename="../../History/InsightReplay.cpp" line="151"/>
         <source>Disk activity peaked at %@.</source>
         <translation>ディスクアクティビティのピークは %@ でした。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="147"/>
+        <location filename="../../History/InsightReplay.cpp" line="153"/>
         <source>If things felt slow just now, an app may have been waiting on the network or on another program. That doesn&apos;t show up as CPU usage.</source>
         <translation>さっき動作が遅く感じたなら、アプリがネットワークやほかのプログラムを待っていたのかもしれません。それは CPU 使用率には現れません。</translation>
     </message>
@@ -2268,68 +2273,68 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MemPage</name>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="86"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="92"/>
         <source>Memory</source>
         <translation>メモリ</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="91"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="97"/>
         <source>Used</source>
         <translation>使用済み</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="92"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="98"/>
         <source>Pressure</source>
         <translation>プレッシャー</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="93"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="99"/>
         <source>Swap</source>
         <translation>スワップ</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="105"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="111"/>
         <source>Each bubble is a process, sized by the memory it uses. Click a bubble for details or to quit it. The outer ring is memory pressure.</source>
         <translation>各バブルがプロセスで、大きさは使用メモリ量です。バブルをクリックすると詳細を表示したり終了したりできます。外側のリングはメモリプレッシャーです。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="122"/>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="186"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="128"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
         <source>Memory breakdown</source>
         <translation>メモリの内訳</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="137"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="145"/>
         <source>App memory</source>
         <translation>アプリメモリ</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="138"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="146"/>
         <source>Kernel &amp; locked</source>
         <translation>カーネルと固定</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="139"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="147"/>
         <source>Compressed</source>
         <translation>圧縮</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="140"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="148"/>
         <source>Available</source>
         <translation>空き</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="157"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="165"/>
         <source>Memory pressure</source>
         <translation>メモリプレッシャー</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="186"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
         <source>%@ total</source>
         <translation>合計 %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="202"/>
         <source>%@%. %@</source>
         <translation>%@%。%@</translation>
     </message>
@@ -2635,7 +2640,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message>
         <location filename="../../Pages/Network/NetPage.cpp" line="55"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="122"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="123"/>
         <source>Upload %@</source>
         <translation>アップロード %@</translation>
     </message>
@@ -2646,7 +2651,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message numerus="yes">
         <location filename="../../Pages/Network/NetPage.cpp" line="63"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="127"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="128"/>
         <source>%n apps</source>
         <translation>
             <numerusform>%n 個のアプリ</numerusform>
@@ -2663,12 +2668,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>自分のアカウントのプロセスのみです。横にスクロールするとさらに表示されます。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="131"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="132"/>
         <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
         <translation>各ドットはオンラインのアプリです。ドットが大きいほど現在の通信量が多く、中心に近いほど総通信量が多くなります。クリックすると詳細を表示します。アプリごとの値は TCP のみを数え、このコンピューター内の通信は含みません。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="134"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
         <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
         <translation>システムのソケット統計を読み取れないためアプリごとの通信量は取得できません。コンピューター全体のアップロードとダウンロードのみを表示します。</translation>
     </message>
@@ -2889,19 +2894,14 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::PortsPanel</name>
     <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="57"/>
+        <location filename="../../Pages/Network/PortsPanel.cpp" line="55"/>
         <source>Listening ports</source>
         <translation>待ち受けポート</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="63"/>
+        <location filename="../../Pages/Network/PortsPanel.cpp" line="61"/>
         <source>Port or process</source>
         <translation>ポートまたはプロセス</translation>
-    </message>
-    <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="38"/>
-        <source>Only ports of processes under your account. Ports used by system services need administrator rights to see.</source>
-        <translation>自分のアカウントのプロセスのポートのみです。システムサービスのポートを見るには管理者権限が必要です。</translation>
     </message>
 </context>
 <context>
@@ -3244,8 +3244,8 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message>
         <location filename="../../Store/AlertRule.cpp" line="21"/>
-        <source>The system is compressing memory heavily or using swap</source>
-        <translation>システムがメモリを激しく圧縮しているか、スワップを使用している</translation>
+        <source>Memory pressure stays above the threshold for a while</source>
+        <translation>メモリプレッシャーがしばらくしきい値を超えたままになる</translation>
     </message>
     <message>
         <location filename="../../Store/AlertRule.cpp" line="24"/>
@@ -3325,47 +3325,47 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::SettingsState</name>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="64"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="68"/>
         <source>Alerted once today at %@</source>
         <translation>今日 %@ に 1 回通知済み</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="80"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="84"/>
         <source>an unknown process</source>
         <translation>不明なプロセス</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="81"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="85"/>
         <source>CPU usage is %@. The top process is %@.</source>
         <translation>CPU 使用率は %@。最も負荷の高いプロセスは %@ です。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="84"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
         <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>メモリプレッシャーは %@% です。使っていないアプリを終了すると切り替えが快適になります。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="92"/>
         <source>Only %@ left on the system disk.</source>
         <translation>システムディスクの残りは %@ だけです。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="91"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="95"/>
         <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
         <translation>システムは冷却のため速度を落としています。電力消費の最も大きいアプリを止めるか、コンピューターの通気をよくしてください。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="96"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="100"/>
         <source>Battery at %@%. Remember to plug in.</source>
         <translation>バッテリー残量 %@%。電源に接続してください。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="99"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="103"/>
         <source>%@ is using %@% CPU.</source>
         <translation>%@ が CPU を %@% 使用しています。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="115"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="119"/>
         <source>Qel alert</source>
         <translation>Qel アラート</translation>
     </message>
@@ -3569,18 +3569,18 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::Store</name>
     <message>
-        <location filename="../../Store/Store.cpp" line="114"/>
-        <location filename="../../Store/Store.cpp" line="124"/>
+        <location filename="../../Store/Store.cpp" line="115"/>
+        <location filename="../../Store/Store.cpp" line="125"/>
         <source>History could not be erased</source>
         <translation>履歴を消去できませんでした</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="136"/>
+        <location filename="../../Store/Store.cpp" line="137"/>
         <source>History erased</source>
         <translation>履歴を消去しました</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="137"/>
+        <location filename="../../Store/Store.cpp" line="138"/>
         <source>History erased, but traces of it may remain in the file: %@</source>
         <translation>履歴を消去しましたが、ファイルに痕跡が残っている可能性があります：%@</translation>
     </message>
@@ -3590,32 +3590,32 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>プロセス %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="154"/>
+        <location filename="../../Store/Store.cpp" line="155"/>
         <source>The history file could not be used. It was kept as %@ and a new one started.</source>
         <translation>履歴ファイルを使用できませんでした。%@ として保管し、新しいファイルを作成しました。</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="158"/>
+        <location filename="../../Store/Store.cpp" line="159"/>
         <source>History is not saved this run: the history file is from a newer version of Qel and is left as it is.</source>
         <translation>今回は履歴を保存しません：履歴ファイルが新しいバージョンの Qel のもののため、そのままにしています。</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="161"/>
+        <location filename="../../Store/Store.cpp" line="162"/>
         <source>History can&apos;t be saved: %@</source>
         <translation>履歴を保存できません：%@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="164"/>
+        <location filename="../../Store/Store.cpp" line="165"/>
         <source>History can&apos;t be saved for now: %@. Qel keeps it and saves it once the disk has room again.</source>
         <translation>今は履歴を保存できません：%@。Qel は履歴を保持し、ディスクに空きができしだい保存します。</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="169"/>
+        <location filename="../../Store/Store.cpp" line="170"/>
         <source>History could not be saved: %@</source>
         <translation>履歴を保存できませんでした：%@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="172"/>
+        <location filename="../../Store/Store.cpp" line="173"/>
         <source>History could not be read: %@</source>
         <translation>履歴を読み込めませんでした：%@</translation>
     </message>
@@ -3789,53 +3789,58 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message>
         <location filename="../../Store/Parts/MenuFeatures.cpp" line="72"/>
+        <source>Couldn&apos;t prevent sleep. This system has no login manager (logind) to ask.</source>
+        <translation>スリープを防止できませんでした。このシステムには要求先のログインマネージャー (logind) がありません。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="73"/>
         <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
         <translation>スリープを防止できませんでした。システムが要求を拒否しました。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="77"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="78"/>
         <source>Won&apos;t sleep when idle for the next 2 hours</source>
         <translation>今後 2 時間はアイドル時にスリープしません</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="83"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="84"/>
         <source>Alerts resumed</source>
         <translation>アラートを再開しました</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="85"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="86"/>
         <source>Alerts paused for 1 hour</source>
         <translation>アラートを 1 時間一時停止中</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="93"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>
         <source>Until %@</source>
         <translation>%@ まで</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="95"/>
         <source>No idle sleep for 2 h</source>
         <translation>2 時間アイドルスリープなし</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="98"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="99"/>
         <source>Throttle heavy work</source>
         <translation>重い処理を抑制</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="99"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="100"/>
         <source>%n throttled</source>
         <translation>
             <numerusform>%n 個を抑制中</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="100"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="101"/>
         <source>On</source>
         <translation>オン</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="166"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="167"/>
         <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
         <translation>前面のアプリをこのデスクトップが通知しないため、静音モードとアプリ制御は動作していません。</translation>
     </message>
@@ -4413,12 +4418,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>メモリが不足しています。使用量の多いアプリから終了してください。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="38"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="40"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>システムがメモリを圧縮しています。使っていないアプリを終了すると切り替えが快適になります。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="39"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="42"/>
+        <source>The system is using swap. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>システムがスワップを使用しています。使っていないアプリを終了すると切り替えが快適になります。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="45"/>
+        <source>Most of the memory is in use. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>メモリの大半が使用中です。使っていないアプリを終了すると切り替えが快適になります。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="37"/>
         <source>There&apos;s enough memory. Nothing to do.</source>
         <translation>メモリは十分です。対処は不要です。</translation>
     </message>
@@ -4454,29 +4469,59 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortList.cpp" line="55"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="67"/>
         <source>Reading listening ports…</source>
         <translation>待ち受けポートを読み込み中…</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortList.cpp" line="56"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="62"/>
         <source>Listening ports can&apos;t be read because the system lsof command can&apos;t be run.</source>
         <translation>システムの lsof コマンドを実行できないため、待ち受けポートを読み取れません。</translation>
     </message>
     <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="56"/>
+        <source>Listening ports can&apos;t be read right now: the lsof command didn&apos;t answer in time.</source>
+        <translation>lsof コマンドが時間内に応答しなかったため、今は待ち受けポートを読み取れません。</translation>
+    </message>
+    <message>
         <location filename="../../Pages/Network/PortList.cpp" line="58"/>
+        <source>Listening ports can&apos;t be read: the lsof command stopped before it finished.</source>
+        <translation>lsof コマンドが途中で止まったため、待ち受けポートを読み取れません。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="71"/>
+        <source>No process is listening on a port right now.</source>
+        <translation>現在、ポートを待ち受けているプロセスはありません。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="72"/>
         <source>No process under your account is listening on a port right now.</source>
         <translation>現在、自分のアカウントでポートを待ち受けているプロセスはありません。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortList.cpp" line="60"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="75"/>
+        <source>No process is listening on port %@.</source>
+        <translation>ポート %@ を待ち受けているプロセスはありません。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="76"/>
         <source>No process under your account is listening on port %@. A system service may still be using it.</source>
         <translation>自分のアカウントでポート %@ を待ち受けているプロセスはありません。システムサービスが使用している可能性はあります。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortList.cpp" line="62"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="78"/>
         <source>No listening process has “%@” in its name.</source>
         <translation>名前に「%@」を含む待ち受けプロセスはありません。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="82"/>
+        <source>Qel runs as root, so these are the ports of every account&apos;s processes, system services included.</source>
+        <translation>Qel は root として実行されているため、システムサービスを含むすべてのアカウントのプロセスのポートを表示しています。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="83"/>
+        <source>Only ports of processes under your account. Ports used by system services need administrator rights to see.</source>
+        <translation>自分のアカウントのプロセスのポートのみです。システムサービスのポートを見るには管理者権限が必要です。</translation>
     </message>
     <message>
         <location filename="../../Processes/ProfileNotes.cpp" line="40"/>
@@ -4603,6 +4648,16 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="54"/>
         <source>Peak %@% (%@), average %@%</source>
         <translation>ピーク %@%（%@）、平均 %@%</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="58"/>
+        <source>Press Ctrl+Alt+E any time to replay the last 60 seconds.</source>
+        <translation>Ctrl+Alt+E を押せば、いつでも過去 60 秒間を再生できます。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="59"/>
+        <source>To replay the last 60 seconds from any app, bind the command qel --replay to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>どのアプリからでも過去 60 秒間を再生するには、デスクトップのキーボード設定でコマンド qel --replay をキーに割り当ててください。</translation>
     </message>
     <message>
         <location filename="../../Sheets/LicenseNotice.cpp" line="11"/>

@@ -223,25 +223,15 @@
         <translation>自 %@ 更新以來，它的平均記憶體用量比之前多 %@%。</translation>
     </message>
     <message>
-        <location filename="../../App/SampleDevices.cpp" line="28"/>
-        <source>Listening ports can&apos;t be read because the system lsof command can&apos;t be run.</source>
-        <translation>無法執行系統的 lsof 指令，因此無法讀取監聽連接埠。</translation>
-    </message>
-    <message>
-        <location filename="../../App/SampleDevices.cpp" line="32"/>
+        <location filename="../../App/SampleDevices.cpp" line="34"/>
         <source>No process under your account is listening on a port right now.</source>
         <translation>目前你帳號下沒有程序在監聽連接埠。</translation>
     </message>
     <message>
-        <location filename="../../App/SampleDevices.cpp" line="39"/>
-        <location filename="../../Pages/Network/PortList.cpp" line="68"/>
+        <location filename="../../App/SampleDevices.cpp" line="41"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="89"/>
         <source>Unknown</source>
         <translation>不明</translation>
-    </message>
-    <message>
-        <location filename="../../App/SampleDevices.cpp" line="45"/>
-        <source>Only ports of processes under your account. Ports used by system services need administrator rights to see.</source>
-        <translation>僅限你帳號下程序的連接埠。查看系統服務使用的連接埠需要管理員權限。</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="43"/>
@@ -1109,75 +1099,85 @@
         <translation>檢視</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="65"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
         <source>CPU is very busy</source>
         <translation>CPU 非常忙碌</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="65"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
         <source>%@ is using %@%. The fans may spin up.</source>
         <translation>%@ 正在使用 %@%。風扇可能會加速。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
         <source>Computer is running hot</source>
         <translation>電腦溫度偏高</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="69"/>
         <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
         <translation>系統已在降速散熱。請先停止最耗電的 App。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
         <source>Memory is getting tight</source>
         <translation>記憶體逐漸吃緊</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="73"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
         <translation>系統正在壓縮記憶體。結束不用的 App 會有幫助。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <source>The system is using swap. Quitting apps you aren&apos;t using will help.</source>
+        <translation>系統正在使用置換空間。結束不用的 App 會有幫助。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <source>Most of the memory is in use. Quitting apps you aren&apos;t using will help.</source>
+        <translation>大部分記憶體已在使用中。結束不用的 App 會有幫助。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
         <source>A bit busy</source>
         <translation>有點忙</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
         <source>Mostly %@, at %@% CPU</source>
         <translation>主要是 %@，CPU %@%</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="78"/>
         <source>Busier than usual</source>
         <translation>比平常更忙</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
         <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
         <translation>這 10 分鐘的 CPU 使用率是此時段平常的 %@ 倍，主要來自 %@。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="78"/>
         <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="86"/>
         <source>All calm</source>
         <translation>一切平靜</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
         <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
         <translation>
             <numerusform>Qel 今天注意到 %n 件事。按一下圓環外側的圓點查看發生了什麼。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="86"/>
         <source>Drag the ring on the left to look back at the load at any time today.</source>
         <translation>拖移左側圓環，即可回顧今天任何時刻的負載。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="91"/>
         <source>a process</source>
         <translation>一個程序</translation>
     </message>
@@ -1310,24 +1310,24 @@
         <translation>按一下名稱查看詳細資訊</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="175"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="176"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n 個程序</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="176"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="177"/>
         <source>Load %.2f</source>
         <translation>負載 %.2f</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="187"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="188"/>
         <source>Each bar is a logical core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>每個長條代表一個邏輯核心。對比色的部分標出其近期峰值。中心顯示系統的散熱狀態。</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="189"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="190"/>
         <source>Each bar is a core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>每個長條代表一個核心。對比色的部分標出其近期峰值。中心顯示系統的散熱狀態。</translation>
     </message>
@@ -1507,14 +1507,14 @@
         <translation>這 10 分鐘內記憶體壓力平均為 %@%，已使用 %@。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="50"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
         <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
         <translation>
             <numerusform>細線表示此時段平常的 CPU 負載（依最近 %n 天）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="52"/>
         <source>After %n more days of history, the ring will show a reference line for your usual load</source>
         <translation>
             <numerusform>再累積 %n 天歷史記錄後，圓環將顯示你平常負載的參考線</numerusform>
@@ -1556,7 +1556,7 @@
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="106"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="220"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="221"/>
         <source>Read %@, write %@</source>
         <translation>讀取 %@，寫入 %@</translation>
     </message>
@@ -1579,7 +1579,7 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="150"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="206"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="207"/>
         <source>Volumes</source>
         <translation>卷宗</translation>
     </message>
@@ -1609,7 +1609,7 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
         <translation>自各程序啟動以來</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="206"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="207"/>
         <source>%n mounted</source>
         <translation>
             <numerusform>已掛載 %n 個</numerusform>
@@ -2136,32 +2136,27 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::IncidentSheet</name>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="59"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="65"/>
         <source>What just happened</source>
         <translation>剛才發生了什麼</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="61"/>
-        <source>Press Ctrl+Alt+E any time to replay the last 60 seconds.</source>
-        <translation>隨時按 Ctrl+Alt+E 重播最近 60 秒。</translation>
-    </message>
-    <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="73"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="79"/>
         <source>60 s ago</source>
         <translation>60 秒前</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="77"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="83"/>
         <source>Pressed at %@</source>
         <translation>按下於 %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="126"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="132"/>
         <source>View</source>
         <translation>檢視</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="128"/>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="134"/>
         <source>Ended</source>
         <translation>已結束</translation>
     </message>
@@ -2169,62 +2164,72 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::InsightEngine</name>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="115"/>
+        <location filename="../../History/InsightReplay.cpp" line="119"/>
         <source>Not enough history yet</source>
         <translation>歷史記錄還不夠</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="116"/>
+        <location filename="../../History/InsightReplay.cpp" line="120"/>
         <source>Qel just started. In a few seconds it can replay what happened.</source>
         <translation>Qel 剛啟動。幾秒後即可重播發生的事。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="126"/>
+        <location filename="../../History/InsightReplay.cpp" line="130"/>
         <source>%@ pushed the CPU to %@ %@</source>
         <translation>%@ 使 CPU 達到 %@ %@</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="128"/>
+        <location filename="../../History/InsightReplay.cpp" line="132"/>
         <source>Memory is tight and the system is compressing it</source>
         <translation>記憶體吃緊，系統正在壓縮記憶體</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="130"/>
+        <location filename="../../History/InsightReplay.cpp" line="133"/>
+        <source>Memory is tight and the system is using swap</source>
+        <translation>記憶體吃緊，系統正在使用置換空間</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="134"/>
+        <source>Memory is tight</source>
+        <translation>記憶體吃緊</translation>
+    </message>
+    <message>
+        <location filename="../../History/InsightReplay.cpp" line="136"/>
         <source>The disk is reading and writing heavily</source>
         <translation>磁碟正在大量讀寫</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="132"/>
+        <location filename="../../History/InsightReplay.cpp" line="138"/>
         <source>%@ briefly maxed out one core</source>
         <translation>%@ 短暫占滿了一個核心</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="134"/>
+        <location filename="../../History/InsightReplay.cpp" line="140"/>
         <source>Nothing unusual in the last %@ s</source>
         <translation>最近 %@ 秒內沒有異常</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="137"/>
+        <location filename="../../History/InsightReplay.cpp" line="143"/>
         <source>CPU peaked at %@ (%@) and averaged %@ over these %@ s.</source>
         <translation>在這 %4$@ 秒內，CPU 峰值為 %1$@（%2$@），平均 %3$@。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="140"/>
+        <location filename="../../History/InsightReplay.cpp" line="146"/>
         <source>%@ peaked at %@% (100% is one full core) and averaged %@%.</source>
         <translation>%@ 峰值 %@%（100% 為一個完整核心），平均 %@%。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="143"/>
+        <location filename="../../History/InsightReplay.cpp" line="149"/>
         <source>Memory pressure peaked at %@%. When memory runs short, switching apps gets noticeably slower.</source>
         <translation>記憶體壓力峰值為 %@%。記憶體不足時，切換 App 會明顯變慢。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="145"/>
+        <location filename="../../History/InsightReplay.cpp" line="151"/>
         <source>Disk activity peaked at %@.</source>
         <translation>磁碟活動峰值為 %@。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="147"/>
+        <location filename="../../History/InsightReplay.cpp" line="153"/>
         <source>If things felt slow just now, an app may have been waiting on the network or on another program. That doesn&apos;t show up as CPU usage.</source>
         <translation>如果剛才感覺變慢，可能是某個 App 在等待網路或其他程式。這種情況不會反映在 CPU 使用率上。</translation>
     </message>
@@ -2268,68 +2273,68 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MemPage</name>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="86"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="92"/>
         <source>Memory</source>
         <translation>記憶體</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="91"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="97"/>
         <source>Used</source>
         <translation>已使用</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="92"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="98"/>
         <source>Pressure</source>
         <translation>壓力</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="93"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="99"/>
         <source>Swap</source>
         <translation>置換空間</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="105"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="111"/>
         <source>Each bubble is a process, sized by the memory it uses. Click a bubble for details or to quit it. The outer ring is memory pressure.</source>
         <translation>每個泡泡代表一個程序，大小取決於其記憶體用量。按一下泡泡可查看詳細資訊或結束它。外圈為記憶體壓力。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="122"/>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="186"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="128"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
         <source>Memory breakdown</source>
         <translation>記憶體組成</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="137"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="145"/>
         <source>App memory</source>
         <translation>App 記憶體</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="138"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="146"/>
         <source>Kernel &amp; locked</source>
         <translation>核心與鎖定</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="139"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="147"/>
         <source>Compressed</source>
         <translation>已壓縮</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="140"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="148"/>
         <source>Available</source>
         <translation>可用</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="157"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="165"/>
         <source>Memory pressure</source>
         <translation>記憶體壓力</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="186"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
         <source>%@ total</source>
         <translation>共 %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="202"/>
         <source>%@%. %@</source>
         <translation>%@%。%@</translation>
     </message>
@@ -2635,7 +2640,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message>
         <location filename="../../Pages/Network/NetPage.cpp" line="55"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="122"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="123"/>
         <source>Upload %@</source>
         <translation>上傳 %@</translation>
     </message>
@@ -2646,7 +2651,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message numerus="yes">
         <location filename="../../Pages/Network/NetPage.cpp" line="63"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="127"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="128"/>
         <source>%n apps</source>
         <translation>
             <numerusform>%n 個 App</numerusform>
@@ -2663,12 +2668,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>僅限你帳號下的程序。橫向捲動可查看更多。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="131"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="132"/>
         <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
         <translation>每個圓點代表一個在線上的 App。圓點越大，目前流量越多；越靠近中心，總流量越多。按一下可查看詳細資訊。各 App 的數據只計算 TCP，且不含本機內部的流量。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="134"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
         <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
         <translation>無法取得各 App 的流量（無法讀取系統的通訊端統計資料），因此只顯示整部電腦的上傳與下載。</translation>
     </message>
@@ -2889,19 +2894,14 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::PortsPanel</name>
     <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="57"/>
+        <location filename="../../Pages/Network/PortsPanel.cpp" line="55"/>
         <source>Listening ports</source>
         <translation>監聽連接埠</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="63"/>
+        <location filename="../../Pages/Network/PortsPanel.cpp" line="61"/>
         <source>Port or process</source>
         <translation>連接埠或程序</translation>
-    </message>
-    <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="38"/>
-        <source>Only ports of processes under your account. Ports used by system services need administrator rights to see.</source>
-        <translation>僅限你帳號下程序的連接埠。查看系統服務使用的連接埠需要管理員權限。</translation>
     </message>
 </context>
 <context>
@@ -3244,8 +3244,8 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message>
         <location filename="../../Store/AlertRule.cpp" line="21"/>
-        <source>The system is compressing memory heavily or using swap</source>
-        <translation>系統正在大量壓縮記憶體或使用置換空間</translation>
+        <source>Memory pressure stays above the threshold for a while</source>
+        <translation>記憶體壓力持續高於臨界值一段時間</translation>
     </message>
     <message>
         <location filename="../../Store/AlertRule.cpp" line="24"/>
@@ -3325,47 +3325,47 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::SettingsState</name>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="64"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="68"/>
         <source>Alerted once today at %@</source>
         <translation>今天已在 %@ 警示過一次</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="80"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="84"/>
         <source>an unknown process</source>
         <translation>不明程序</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="81"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="85"/>
         <source>CPU usage is %@. The top process is %@.</source>
         <translation>CPU 使用率為 %@。用量最高的程序是 %@。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="84"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
         <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>記憶體壓力為 %@%。結束不用的 App 可以讓切換更流暢。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="92"/>
         <source>Only %@ left on the system disk.</source>
         <translation>系統磁碟只剩 %@。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="91"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="95"/>
         <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
         <translation>系統正在降速散熱。請停止最耗電的 App，或讓電腦保持通風。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="96"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="100"/>
         <source>Battery at %@%. Remember to plug in.</source>
         <translation>電量 %@%。記得接上電源。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="99"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="103"/>
         <source>%@ is using %@% CPU.</source>
         <translation>%@ 正在使用 %@% CPU。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="115"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="119"/>
         <source>Qel alert</source>
         <translation>Qel 警示</translation>
     </message>
@@ -3569,18 +3569,18 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::Store</name>
     <message>
-        <location filename="../../Store/Store.cpp" line="114"/>
-        <location filename="../../Store/Store.cpp" line="124"/>
+        <location filename="../../Store/Store.cpp" line="115"/>
+        <location filename="../../Store/Store.cpp" line="125"/>
         <source>History could not be erased</source>
         <translation>無法清除歷史記錄</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="136"/>
+        <location filename="../../Store/Store.cpp" line="137"/>
         <source>History erased</source>
         <translation>已清除歷史記錄</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="137"/>
+        <location filename="../../Store/Store.cpp" line="138"/>
         <source>History erased, but traces of it may remain in the file: %@</source>
         <translation>已清除歷史記錄，但檔案中可能仍留有痕跡：%@</translation>
     </message>
@@ -3590,32 +3590,32 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>程序 %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="154"/>
+        <location filename="../../Store/Store.cpp" line="155"/>
         <source>The history file could not be used. It was kept as %@ and a new one started.</source>
         <translation>無法使用歷史檔案。已將其保留為 %@，並建立新檔案。</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="158"/>
+        <location filename="../../Store/Store.cpp" line="159"/>
         <source>History is not saved this run: the history file is from a newer version of Qel and is left as it is.</source>
         <translation>本次執行不儲存歷史記錄：歷史檔案來自較新版本的 Qel，因此保持原狀。</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="161"/>
+        <location filename="../../Store/Store.cpp" line="162"/>
         <source>History can&apos;t be saved: %@</source>
         <translation>無法儲存歷史記錄：%@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="164"/>
+        <location filename="../../Store/Store.cpp" line="165"/>
         <source>History can&apos;t be saved for now: %@. Qel keeps it and saves it once the disk has room again.</source>
         <translation>暫時無法儲存歷史記錄：%@。Qel 會保留這些記錄，待磁碟重新有空間後再儲存。</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="169"/>
+        <location filename="../../Store/Store.cpp" line="170"/>
         <source>History could not be saved: %@</source>
         <translation>無法儲存歷史記錄：%@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="172"/>
+        <location filename="../../Store/Store.cpp" line="173"/>
         <source>History could not be read: %@</source>
         <translation>無法讀取歷史記錄：%@</translation>
     </message>
@@ -3789,53 +3789,58 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message>
         <location filename="../../Store/Parts/MenuFeatures.cpp" line="72"/>
+        <source>Couldn&apos;t prevent sleep. This system has no login manager (logind) to ask.</source>
+        <translation>無法防止睡眠。此系統沒有可以要求的登入管理員 (logind)。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="73"/>
         <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
         <translation>無法防止睡眠。系統拒絕了要求。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="77"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="78"/>
         <source>Won&apos;t sleep when idle for the next 2 hours</source>
         <translation>接下來 2 小時內閒置時不睡眠</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="83"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="84"/>
         <source>Alerts resumed</source>
         <translation>警示已恢復</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="85"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="86"/>
         <source>Alerts paused for 1 hour</source>
         <translation>警示已暫停 1 小時</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="93"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>
         <source>Until %@</source>
         <translation>直到 %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="95"/>
         <source>No idle sleep for 2 h</source>
         <translation>2 小時內不閒置睡眠</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="98"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="99"/>
         <source>Throttle heavy work</source>
         <translation>節流繁重工作</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="99"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="100"/>
         <source>%n throttled</source>
         <translation>
             <numerusform>已節流 %n 個</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="100"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="101"/>
         <source>On</source>
         <translation>開</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="166"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="167"/>
         <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
         <translation>安靜模式與 App 控管未生效：此桌面不提供哪個 App 在前景的資訊。</translation>
     </message>
@@ -4413,12 +4418,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>記憶體不足。請先結束用量最多的 App。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="38"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="40"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>系統正在壓縮記憶體。結束不用的 App 可以讓切換更流暢。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="39"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="42"/>
+        <source>The system is using swap. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>系統正在使用置換空間。結束不用的 App 可以讓切換更流暢。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="45"/>
+        <source>Most of the memory is in use. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>大部分記憶體已在使用中。結束不用的 App 可以讓切換更流暢。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="37"/>
         <source>There&apos;s enough memory. Nothing to do.</source>
         <translation>記憶體充足，無需處理。</translation>
     </message>
@@ -4454,29 +4469,59 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortList.cpp" line="55"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="67"/>
         <source>Reading listening ports…</source>
         <translation>正在讀取監聽連接埠…</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortList.cpp" line="56"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="62"/>
         <source>Listening ports can&apos;t be read because the system lsof command can&apos;t be run.</source>
         <translation>無法執行系統的 lsof 指令，因此無法讀取監聽連接埠。</translation>
     </message>
     <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="56"/>
+        <source>Listening ports can&apos;t be read right now: the lsof command didn&apos;t answer in time.</source>
+        <translation>lsof 指令未能及時回應，暫時無法讀取監聽連接埠。</translation>
+    </message>
+    <message>
         <location filename="../../Pages/Network/PortList.cpp" line="58"/>
+        <source>Listening ports can&apos;t be read: the lsof command stopped before it finished.</source>
+        <translation>lsof 指令在完成前停止了，無法讀取監聽連接埠。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="71"/>
+        <source>No process is listening on a port right now.</source>
+        <translation>目前沒有程序在監聽連接埠。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="72"/>
         <source>No process under your account is listening on a port right now.</source>
         <translation>目前你帳號下沒有程序在監聽連接埠。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortList.cpp" line="60"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="75"/>
+        <source>No process is listening on port %@.</source>
+        <translation>沒有程序在監聽連接埠 %@。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="76"/>
         <source>No process under your account is listening on port %@. A system service may still be using it.</source>
         <translation>你帳號下沒有程序在監聽連接埠 %@。系統服務可能仍在使用它。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortList.cpp" line="62"/>
+        <location filename="../../Pages/Network/PortList.cpp" line="78"/>
         <source>No listening process has “%@” in its name.</source>
         <translation>沒有名稱包含「%@」的監聽程序。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="82"/>
+        <source>Qel runs as root, so these are the ports of every account&apos;s processes, system services included.</source>
+        <translation>Qel 以 root 身分執行，因此這裡列出所有帳號下程序的連接埠，包括系統服務。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/PortList.cpp" line="83"/>
+        <source>Only ports of processes under your account. Ports used by system services need administrator rights to see.</source>
+        <translation>僅限你帳號下程序的連接埠。查看系統服務使用的連接埠需要管理員權限。</translation>
     </message>
     <message>
         <location filename="../../Processes/ProfileNotes.cpp" line="40"/>
@@ -4603,6 +4648,16 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="54"/>
         <source>Peak %@% (%@), average %@%</source>
         <translation>峰值 %@%（%@），平均 %@%</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="58"/>
+        <source>Press Ctrl+Alt+E any time to replay the last 60 seconds.</source>
+        <translation>隨時按 Ctrl+Alt+E 重播最近 60 秒。</translation>
+    </message>
+    <message>
+        <location filename="../../Sheets/Reports/IncidentSheet.cpp" line="59"/>
+        <source>To replay the last 60 seconds from any app, bind the command qel --replay to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>若要在任何 App 中重播最近 60 秒，請在桌面的鍵盤設定中，將指令 qel --replay 指定給一個按鍵。</translation>
     </message>
     <message>
         <location filename="../../Sheets/LicenseNotice.cpp" line="11"/>
