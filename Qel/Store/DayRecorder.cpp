@@ -5,16 +5,13 @@
 namespace qel {
 
 DayBucket foldSample(const std::optional<DayBucket>& bucket, double cpu, double mem, double pressure,
-                     const std::vector<ProcInfo>& procs) {
+                     const std::optional<ProcInfo>& busiest) {
   DayBucket b = bucket.value_or(DayBucket{});
   // A count read back out of range (a damaged file) starts afresh below 0 and stops growing at the top.
   if (b.count < 0) b.count = 0;
   const double n = b.count;
   if (b.peak <= cpu) {
     b.peak = cpu;
-    const ProcInfo* busiest = nullptr;
-    for (const auto& p : procs)
-      if (!busiest || p.cpu > busiest->cpu) busiest = &p;
     if (busiest) {
       b.top = busiest->name;
       b.topCPU = busiest->cpu;

@@ -71,26 +71,24 @@ TEST(LiveSeries, aPidTakenByANewProcessStartsItsOwnEnergySeries) {
 }
 
 TEST(DayRecorder, foldsMeansAndPeaks) {
-  std::vector<ProcInfo> procs{{.pid = 1, .name = "a", .cpu = 30}, {.pid = 2, .name = "b", .cpu = 80},
-                              {.pid = 3, .name = "c", .cpu = 80}};
-  auto b = foldSample(std::nullopt, 0.4, 0.5, 30, procs);
+  auto b = foldSample(std::nullopt, 0.4, 0.5, 30, ProcInfo{.pid = 2, .name = "b", .cpu = 80});
   EXPECT_EQ(b, (DayBucket{.cpu = 0.4, .mem = 0.5, .pressure = 30, .peak = 0.4, .top = "b", .topCPU = 80, .count = 1}));
-  b = foldSample(b, 0.4, 0.5, 30, {{.pid = 9, .name = "z", .cpu = 5}});  // equal peak moves the top
+  b = foldSample(b, 0.4, 0.5, 30, ProcInfo{.pid = 9, .name = "z", .cpu = 5});  // equal peak moves the top
   EXPECT_EQ(b.top, "z");
-  b = foldSample(b, 0.2, 0.5, 60, {{.pid = 8, .name = "y", .cpu = 99}});  // below the peak: top stays
+  b = foldSample(b, 0.2, 0.5, 60, ProcInfo{.pid = 8, .name = "y", .cpu = 99});  // below the peak: top stays
   EXPECT_EQ(b.top, "z");
   EXPECT_EQ(b.count, 3);
   EXPECT_NEAR(b.cpu, (0.4 + 0.4 + 0.2) / 3, 1e-12);
   EXPECT_NEAR(b.pressure, 40, 1e-12);
-  b = foldSample(b, 0.9, 0.5, 30, {});  // no processes: the top stays
+  b = foldSample(b, 0.9, 0.5, 30, std::nullopt);  // no processes: the top stays
   EXPECT_EQ(b.top, "z");
   EXPECT_DOUBLE_EQ(b.peak, 0.9);
 
   // A count read back out of range (a damaged file): never an overflow or a division by zero.
-  b = foldSample(DayBucket{.cpu = 0.5, .count = INT_MAX}, 0.1, 0.5, 30, {});
+  b = foldSample(DayBucket{.cpu = 0.5, .count = INT_MAX}, 0.1, 0.5, 30, std::nullopt);
   EXPECT_EQ(b.count, INT_MAX);
   EXPECT_NEAR(b.cpu, 0.5, 1e-6);
-  b = foldSample(DayBucket{.cpu = 0.5, .count = -1}, 0.1, 0.5, 30, {});
+  b = foldSample(DayBucket{.cpu = 0.5, .count = -1}, 0.1, 0.5, 30, std::nullopt);
   EXPECT_EQ(b.count, 1);
   EXPECT_DOUBLE_EQ(b.cpu, 0.1);
 }

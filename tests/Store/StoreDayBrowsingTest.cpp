@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "Qel/Text/Loc.hpp"
 #include "tests/History/HistoryFixture.hpp"
 #include "tests/Store/StoreHarness.hpp"
@@ -188,6 +190,20 @@ TEST_F(DayBrowsing, statusTakesTheFirstRowThatHolds) {
     std::lock_guard l(script.m);
     script.procs = {{.pid = 10, .name = "alpha", .cpu = 50}, {.pid = 11, .name = "beta", .cpu = 50}};
   }
+}
+
+TEST_F(DayBrowsing, theProgramsOwnCommandsAreNeverTheBusiestProcess) {
+  // The program's lsof, and the child it forks, spike while a worker holds the CPU.
+  {
+    std::lock_guard l(script.m);
+    script.defaultCpu.total = 0.7;
+    script.procs = {{.pid = 10, .name = "worker", .cpu = 70},
+                    {.pid = 12, .name = "lsof", .cpu = 95, .ppid = std::int32_t(::getpid())},
+                    {.pid = 13, .name = "lsof", .cpu = 90, .ppid = 12}};
+  }
+  begin({});
+  EXPECT_EQ(store->day().status().detail, "Mostly worker, at 70% CPU");
+  EXPECT_EQ(store->day().day()[std::size_t(store->day().nowSlot())]->top, "worker");  // the slot's top process
 }
 
 TEST_F(DayBrowsing, searchIgnoresCaseInEveryScriptAndTheOrderIsStable) {

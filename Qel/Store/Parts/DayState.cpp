@@ -28,7 +28,7 @@ void DayState::record(double cpu, double mem, double pressure, Date now) {
   }
   lastSavedSlot_ = s;
 
-  state_.day[std::size_t(s)] = foldSample(state_.day[std::size_t(s)], cpu, mem, pressure, processes_.procs());
+  state_.day[std::size_t(s)] = foldSample(state_.day[std::size_t(s)], cpu, mem, pressure, processes_.topProc());
   mark();
 }
 

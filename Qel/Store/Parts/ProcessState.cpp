@@ -1,9 +1,12 @@
 #include "Qel/Store/Parts/ProcessState.hpp"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <utility>
 
+#include "Qel/Samplers/OwnCommands.hpp"
 #include "Qel/Text/Loc.hpp"
 #include "Qel/Text/TextMatcher.hpp"
 
@@ -16,9 +19,10 @@ std::optional<ProcInfo> ProcessState::proc(std::int32_t pid) const {
 }
 
 std::optional<ProcInfo> ProcessState::topProc() const {
+  const auto mine = ownCommands(state_.procs, std::int32_t(::getpid()));
   const ProcInfo* top = nullptr;
   for (const auto& p : state_.procs)
-    if (!top || p.cpu > top->cpu) top = &p;
+    if ((!top || p.cpu > top->cpu) && !mine.contains(p.pid)) top = &p;
   return top ? std::optional(*top) : std::nullopt;
 }
 

@@ -42,6 +42,8 @@ class ProcessState : public StorePart<Concern::processes> {
   std::optional<ProcInfo> proc(std::int32_t pid) const;
   // The process table: the search applied, in the chosen order.
   std::vector<ProcInfo> visibleProcs() const;
+  // The first process with the highest CPU, the program's own commands (lsof and the like, which
+  // are its cost) left out; none when there is none.
   std::optional<ProcInfo> topProc() const;
   const std::string& query() const { return state_.query; }
   SortKey sort() const { return state_.sort; }

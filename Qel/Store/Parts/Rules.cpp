@@ -1,12 +1,9 @@
 // The alert rules: loading and saving them, and checking them once a tick.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "Qel/Platform/Runtime/Calendar.hpp"
 #include "Qel/Platform/Files/Defaults.hpp"
-#include "Qel/Samplers/OwnCommands.hpp"
 #include "Qel/Store/Parts/LiveState.hpp"
 #include "Qel/Store/Parts/NavigationState.hpp"
 #include "Qel/Store/Parts/ProcessState.hpp"
@@ -20,15 +17,6 @@ namespace {
 
 constexpr const char* kRulesKey = "qel.rules";
 constexpr auto kRepeatGuard = std::chrono::seconds(600);
-
-// The process with the highest CPU, the program's own commands left out; none when there is none.
-const ProcInfo* topOf(const std::vector<ProcInfo>& procs) {
-  const auto mine = ownCommands(procs, std::int32_t(::getpid()));
-  const ProcInfo* top = nullptr;
-  for (const auto& p : procs)
-    if ((!top || p.cpu > top->cpu) && !mine.contains(p.pid)) top = &p;
-  return top;
-}
 
 // Rounded to the nearest whole number, halves away from zero.
 std::string whole(double v) {
@@ -71,7 +59,7 @@ std::optional<std::string> SettingsState::firedText(const std::string& id) const
 void SettingsState::checkRules() {
   const Date now = context_.clock.now();
   const LiveReadings& live = live_.readings();
-  const ProcInfo* top = topOf(processes_.procs());
+  const std::optional<ProcInfo> top = processes_.topProc();
   for (const auto& rule : state_.rules) {
     if (!rule.on) continue;
     bool hit = false;
