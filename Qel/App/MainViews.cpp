@@ -96,7 +96,7 @@ void registerSlots(ViewRegistry& registry, Updater& updater) {
 
 // The sheets, each with when the store asks for it and how it is closed, in the order the host
 // looks for them: what's new, the licences, the export and the settings first, then the reports.
-void registerSheets(ViewRegistry& registry, Updater& updater, const std::function<QString()>& hotKeyProblem) {
+void registerSheets(ViewRegistry& registry, Updater& updater) {
   registry.addSheet({"whatsNew", [&updater](const NavigationState&) { return flag(updater.showingWhatsNew()); },
                      [&updater](Navigator&) { updater.setShowingWhatsNew(false); },
                      [&updater](const ViewContext& c, QWidget* parent) {
@@ -117,23 +117,23 @@ void registerSheets(ViewRegistry& registry, Updater& updater, const std::functio
                      }});
   registry.addSheet({"settings", [](const NavigationState& s) { return flag(s.showingSettings()); },
                      [](Navigator& s) { s.setShowingSettings(false); },
-                     [&updater, hotKeyProblem](const ViewContext& c, QWidget* parent) {
+                     [&updater, &registry](const ViewContext& c, QWidget* parent) {
                        return new SettingsSheet({c.settings, c.navigation, c.taming, c.processes, c.live, c.day,
                                                  c.insights, c.everything, c.navigator, c.settingsActions,
-                                                 c.processActions, updater, hotKeyProblem, openInFileManager},
+                                                 c.processActions, updater, [&registry] { return registry.replayKeyProblem(); },
+                                                 openInFileManager},
                                                 parent);
                      }});
 }
 
-void registerReports(ViewRegistry& registry, const std::function<QString()>& hotKeyProblem) {
+void registerReports(ViewRegistry& registry) {
   registry.addSheet({"incident",
                      [](const NavigationState& s) { return s.incident() ? std::optional(s.incident()->id) : std::nullopt; },
                      [](Navigator& s) { s.setIncident(std::nullopt); },
-                     [hotKeyProblem](const ViewContext& c, QWidget* parent) -> QWidget* {
+                     [&registry](const ViewContext& c, QWidget* parent) -> QWidget* {
                        const auto& incident = c.navigation.incident();
-                       const bool keyHeld = !hotKeyProblem || hotKeyProblem().isEmpty();
                        return incident ? new IncidentSheet(c.live, c.processes, c.navigation, c.navigator, *incident,
-                                                           keyHeld, parent)
+                                                           registry.replayKeyHeld(), parent)
                                        : nullptr;
                      }});
   registry.addSheet({"sleepReport",
@@ -191,11 +191,11 @@ ViewContext viewContext(Store& store) {
           .desktop = store.desktop()};
 }
 
-void registerMainViews(ViewRegistry& registry, Updater& updater, std::function<QString()> hotKeyProblem) {
+void registerMainViews(ViewRegistry& registry, Updater& updater) {
   registerPages(registry);
   registerSlots(registry, updater);
-  registerSheets(registry, updater, hotKeyProblem);
-  registerReports(registry, hotKeyProblem);
+  registerSheets(registry, updater);
+  registerReports(registry);
 }
 
 }  // namespace qel

@@ -1,10 +1,6 @@
 #pragma once
 // The main window's pages and sheets as the program has them: each view built so far is
 // registered here, and every sheet the store can ask for is known with its property.
-#include <QString>
-
-#include <functional>
-
 namespace qel {
 
 class Store;
@@ -15,7 +11,7 @@ struct ViewContext;
 // What the main window's views are made with: the store's parts, and the store as their doors.
 ViewContext viewContext(Store& store);
 
-// `hotKeyProblem` says why the replay key could not be had; empty while it works.
-void registerMainViews(ViewRegistry& registry, Updater& updater, std::function<QString()> hotKeyProblem = {});
+// The views and sheets that name the replay key ask `registry` whether it is held.
+void registerMainViews(ViewRegistry& registry, Updater& updater);
 
 }  // namespace qel

@@ -98,7 +98,8 @@ void QelApp::makeStore(const InstanceLock& historyLock) {
 }
 
 void QelApp::makeWindow() {
-  registerMainViews(registry_, *updater_, [this] {
+  registerMainViews(registry_, *updater_);
+  registry_.setReplayKeyProblem([this] {
     const HotKey* key = menuBar_ ? menuBar_->hotKey() : nullptr;
     return key && key->status() == HotKey::Status::active ? QString() : menuBar_ ? menuBar_->hotKeyNote() : QString();
   });
@@ -183,6 +184,7 @@ void QelApp::start(InstanceRequest request) {
   watchColorScheme();
   watchNotifications();
   menuBar_->connectTray();
+  registry_.replayKeyChanged();  // the key is grabbed, or known not to be, only now
   retryRefusedThreads();
   handle(request);
 }

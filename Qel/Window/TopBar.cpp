@@ -6,6 +6,7 @@
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Text/Loc.hpp"
 #include "Qel/Window/CircleIconButton.hpp"
+#include "Qel/Window/ReplayTip.hpp"
 
 namespace qel {
 
@@ -33,9 +34,8 @@ int widthOf(const QWidget* w, CapsuleButton::Form form) {
 }  // namespace
 
 TopBar::TopBar(const ViewContext& context, const ViewRegistry& registry, QWidget* parent) : QWidget(parent) {
-  auto* replay = new CircleIconButton("clock.arrow.circlepath",
-                                      text(Lkey("What just happened: replay the last 60 seconds (Ctrl+Alt+E)")),
-                                      text(Lkey("What just happened")), this);
+  auto* replay = new CircleIconButton("clock.arrow.circlepath", {}, text(Lkey("What just happened")), this);
+  followReplayTip(replay, registry);
   auto* settings = new CircleIconButton("gearshape", text(Lkey("Settings")), text(Lkey("Settings")), this);
   auto* row = Layouts::row(this, Space::s);
   for (const auto& item : registry.topBarItems())

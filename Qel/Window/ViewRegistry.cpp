@@ -1,5 +1,7 @@
 #include "Qel/Window/ViewRegistry.hpp"
 
+#include "Qel/Kit/Follow.hpp"
+
 namespace qel {
 
 const ViewFactory* ViewRegistry::page(Page page) const {
@@ -19,6 +21,15 @@ void ViewRegistry::addSheet(SheetEntry sheet) {
       return;
     }
   sheets_.push_back(std::move(sheet));
+}
+
+void ViewRegistry::replayKeyChanged() {
+  replayKey_.mark();
+  replayKey_.publish();
+}
+
+void ViewRegistry::followReplayKey(QObject* receiver, std::function<void()> heard) const {
+  follow(replayKey_, receiver, std::move(heard));
 }
 
 }  // namespace qel

@@ -14,6 +14,7 @@
 
 #include "Qel/Store/Desktop.hpp"
 #include "Qel/Store/Enums.hpp"
+#include "Qel/Store/Notice.hpp"
 #include "Qel/Store/Parts/DayState.hpp"
 #include "Qel/Store/Parts/InsightActions.hpp"
 #include "Qel/Store/Parts/InsightState.hpp"
@@ -99,6 +100,16 @@ class ViewRegistry {
     if (replay_) replay_();
   }
 
+  // Why the replay key can't be had, in words; empty while it is grabbed for the whole desktop
+  // (and where nobody says). The key is grabbed once the tray is connected, after the window is
+  // built: `replayKeyChanged` then tells the views that name it.
+  void setReplayKeyProblem(std::function<QString()> problem) { replayKeyProblem_ = std::move(problem); }
+  QString replayKeyProblem() const { return replayKeyProblem_ ? replayKeyProblem_() : QString(); }
+  bool replayKeyHeld() const { return replayKeyProblem().isEmpty(); }
+  void replayKeyChanged();
+  // Calls `heard` after each change of the replay key for as long as `receiver` lives.
+  void followReplayKey(QObject* receiver, std::function<void()> heard) const;
+
  private:
   std::map<Page, ViewFactory> pages_;
   ViewFactory tabBar_;
@@ -106,6 +117,9 @@ class ViewRegistry {
   std::vector<ViewFactory> topBarItems_;
   std::vector<SheetEntry> sheets_;
   std::function<void()> replay_;
+  std::function<QString()> replayKeyProblem_;
+  // Following it changes nothing the registry holds, so views that hold it read-only may.
+  mutable Notice replayKey_;
 };
 
 }  // namespace qel

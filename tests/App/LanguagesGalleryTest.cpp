@@ -306,7 +306,8 @@ TEST_P(EveryLanguage, tightMemoryWithoutSwapAndNoReplayKeyFit) {
 
     Updater updater(day.defaults, {});
     ViewRegistry registry;
-    registerMainViews(registry, updater, [] { return QStringLiteral("This desktop doesn't let Qel listen for the key."); });
+    registerMainViews(registry, updater);
+    registry.setReplayKeyProblem([] { return QStringLiteral("This desktop doesn't let Qel listen for the key."); });
     QWidget owner;
     owner.resize(1180, 780);
     owner.show();

@@ -287,6 +287,23 @@ TEST_F(RootViewTest, topBarSitsTopRightAndActs) {
   EXPECT_TRUE(near(shown.at(edge.x(), edge.y()), over(bg, Qt::black, 0.05), 3));
 }
 
+TEST_F(RootViewTest, theReplayButtonsNameTheKeyOnlyWhileItIsHeld) {
+  // The views are built before the key is grabbed (and on Wayland it never is).
+  bool held = false;
+  registry.setReplayKeyProblem([&held] { return held ? QString() : QStringLiteral("No key on this desktop."); });
+  ShownRoot shown(context(), registry);
+  auto tips = [&] {
+    return std::vector<std::string>{
+        test::shownToolTip(test::buttonReading(*shown.root->findChild<TopBar*>(), "What just happened")->toolTip()).toStdString(),
+        test::shownToolTip(test::buttonReading(*shown.root->findChild<OverviewPage*>(), "Replay 60 s")->toolTip()).toStdString()};
+  };
+  EXPECT_EQ(tips(), std::vector<std::string>(2, "What just happened: replay the last 60 seconds"));
+  held = true;
+  registry.replayKeyChanged();
+  settle();
+  EXPECT_EQ(tips(), std::vector<std::string>(2, "What just happened: replay the last 60 seconds (Ctrl+Alt+E)"));
+}
+
 TEST_F(RootViewTest, topBarShrinksWithItsItemsAndLeavesTheTabsClickable) {
   // A wide notice that goes away later, as "What's new" does once seen.
   QPointer<QLabel> notice;

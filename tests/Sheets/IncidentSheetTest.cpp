@@ -145,7 +145,8 @@ TEST_F(IncidentSheetTest, theWayToReplayNamesTheKeyOnlyWhereItIsHeld) {
   EXPECT_EQ(replayHowTo(true), "Press Ctrl+Alt+E any time to replay the last 60 seconds.");
   // No key could be had: another program holds it, or there is no X server to ask (Wayland).
   ViewRegistry withoutKey;
-  registerMainViews(withoutKey, updater, [] { return QStringLiteral("This desktop doesn't let Qel listen for Ctrl+Alt+E."); });
+  registerMainViews(withoutKey, updater);
+  withoutKey.setReplayKeyProblem([] { return QStringLiteral("This desktop doesn't let Qel listen for Ctrl+Alt+E."); });
   host = std::make_unique<SheetHost>(context(), withoutKey, &owner);
   store->setIncident(incident("a"));
   settle();

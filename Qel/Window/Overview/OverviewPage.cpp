@@ -16,7 +16,6 @@
 #include "Qel/Kit/Style/TypeScale.hpp"
 #include "Qel/Kit/Widgets/FlowRow.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
-#include "Qel/Kit/Widgets/PlainToolTip.hpp"
 #include "Qel/Kit/Widgets/TextButton.hpp"
 #include "Qel/Text/Loc.hpp"
 #include "Qel/Window/AccentPill.hpp"
@@ -27,6 +26,7 @@
 #include "Qel/Window/Overview/RingControls.hpp"
 #include "Qel/Window/Overview/RingLegend.hpp"
 #include "Qel/Window/Overview/StatusChip.hpp"
+#include "Qel/Window/ReplayTip.hpp"
 
 namespace qel {
 
@@ -168,8 +168,8 @@ QWidget* OverviewPage::buildChips(QWidget* parent) {
   actionRow->setSpacing(Space::m);
   if (QWidget* stretch = registry_.makeSlot(OverviewSlot::stretchButton, context_, actions)) actionRow->addWidget(stretch);
   replay_ = new AccentPill("clock.arrow.circlepath", qs(L("Replay 60 s")), actions);
-  replay_->setToolTip(plainToolTip(qs(L("What just happened: replay the last 60 seconds (Ctrl+Alt+E)"))));
   const ViewRegistry& registry = registry_;
+  followReplayTip(replay_, registry);
   connect(replay_, &QAbstractButton::clicked, this, [&registry] { registry.replay(); });
   actionRow->addWidget(replay_);
   chipLayout_->addWidget(actions);
