@@ -50,6 +50,8 @@ class TrafficSource {
   virtual ~TrafficSource() = default;
   // "qel.sampler"; none when the reader failed, an empty map when it found no traffic.
   virtual std::optional<std::map<std::int32_t, NetUse>> sample() = 0;
+  // Whether it reads every account's processes (run as root), not only the user's own.
+  virtual bool everyAccount() const { return false; }
 };
 
 class PortSource {

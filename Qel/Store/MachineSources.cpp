@@ -28,6 +28,8 @@ class MachineProcesses final : public ProcessSource {
 class MachineTraffic final : public TrafficSource {
  public:
   std::optional<std::map<std::int32_t, NetUse>> sample() override { return s_.sample(); }
+  // A process's sockets are found through its descriptors, which only root may read for all.
+  bool everyAccount() const override { return ::geteuid() == 0; }
 
  private:
   NetTopSampler s_;

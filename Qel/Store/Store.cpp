@@ -15,7 +15,7 @@ Store::Store(StoreServices services)
       trafficPause_(services.trafficPause),
       navigation_(context_, services.toastsWaitToBeSeen),
       live_(context_, systemSource_ ? systemSource_->chip() : ChipInfo{}),
-      processes_(context_),
+      processes_(context_, trafficSource_ && trafficSource_->everyAccount()),
       taming_(context_, processes_, navigation_, std::move(services.quitProgram)),
       settings_(context_, live_, processes_, taming_, navigation_),
       insights_(context_, live_, processes_, taming_, navigation_, std::move(services.packageVersions),

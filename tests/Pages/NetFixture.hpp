@@ -12,11 +12,13 @@ namespace qel::test {
 
 class FixedTraffic final : public TrafficSource {
  public:
-  explicit FixedTraffic(std::map<std::int32_t, NetUse> use) : use_(std::move(use)) {}
+  FixedTraffic(std::map<std::int32_t, NetUse> use, bool everyAccount) : use_(std::move(use)), everyAccount_(everyAccount) {}
   std::optional<std::map<std::int32_t, NetUse>> sample() override { return use_; }
+  bool everyAccount() const override { return everyAccount_; }
 
  private:
   std::map<std::int32_t, NetUse> use_;
+  bool everyAccount_;
 };
 
 class FixedPorts final : public PortSource {
@@ -49,7 +51,8 @@ class NetStore {
   NetStore() { build({}, std::vector<PortEntry>{}, false); }
   ~NetStore() { settle(); }
 
-  // A new store whose readers report `procs`' traffic (none without `perApp`) and `ports`.
+  // A new store whose readers report `procs`' traffic (none without `perApp`) and `ports`; a
+  // reading of every account's ports is root's, whose traffic reader sees every account's too.
   void build(const std::vector<ProcInfo>& procs, std::optional<std::vector<PortEntry>> ports, bool perApp = true) {
     build(procs, portsRead(std::move(ports)), perApp);
   }
@@ -62,7 +65,7 @@ class NetStore {
     services.main = &main;
     services.defaults = &defaults;
     services.system = std::make_unique<ChipOnly>(ChipInfo{"Test Chip 9000", 0, {}});
-    if (perApp) services.traffic = std::make_unique<FixedTraffic>(std::move(use));
+    if (perApp) services.traffic = std::make_unique<FixedTraffic>(std::move(use), ports.everyUser);
     auto fixed = std::make_unique<FixedPorts>(std::move(ports));
     ports_ = fixed.get();
     services.ports = std::move(fixed);

@@ -19,6 +19,7 @@
 #include "Qel/Pages/Network/StarMapView.hpp"
 #include "Qel/Pages/StatItem.hpp"
 #include "Qel/Pages/RollingFigure.hpp"
+#include "Qel/Pages/SectionTitle.hpp"
 #include "Qel/Pages/Legend.hpp"
 #include "Qel/Kit/Widgets/BaselineRow.hpp"
 #include "Qel/Kit/Widgets/PageHead.hpp"
@@ -247,6 +248,21 @@ TEST_F(NetPageTest, noConnectionOfTheUsersOwnIsSaidAsSuchNotAsAFailure) {
   EXPECT_TRUE(store->processes().netPerApp());
   EXPECT_TRUE(page.findChild<Legend*>()->text().startsWith(QStringLiteral("Each dot is an app that is online.")));
   EXPECT_EQ(page.findChild<StarMapView*>()->emptyText(), QStringLiteral("None of your apps has a TCP connection right now"));
+}
+
+TEST_F(NetPageTest, runAsRootItSpeaksOfEveryAccountsProcesses) {
+  const auto strip = [](const NetPage& page) {
+    for (const auto* title : page.findChildren<SectionTitle*>())
+      if (title->runs().front().text == "Who's online") return title->runs().back().text.toStdString();
+    return std::string();
+  };
+  build({}, std::vector<PortEntry>{});
+  EXPECT_EQ(strip(NetPage{store->live(), store->processes(), *store, *store}),
+            "Only processes under your account. Scroll sideways for more.");
+  build({}, PortReading{.everyUser = true});
+  NetPage page{store->live(), store->processes(), *store, *store};
+  EXPECT_EQ(strip(page), "Every account's processes, as Qel runs as root. Scroll sideways for more.");
+  EXPECT_EQ(page.findChild<StarMapView*>()->emptyText().toStdString(), "No app has a TCP connection right now");
 }
 
 TEST_F(NetPageTest, saysSoWhenPerAppTrafficCantBeHad) {

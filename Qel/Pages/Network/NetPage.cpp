@@ -86,8 +86,11 @@ NetPage::~NetPage() = default;
 QWidget* NetPage::buildStrip() {
   auto* holder = new QWidget(this);
   auto* column = Layouts::column(holder, Space::ml);
-  column->addWidget(new SectionTitle(qtL("Who's online"), qtL("Only processes under your account. Scroll sideways for more."),
-                                     holder));
+  // Run as root, the traffic is read for every account's processes.
+  const QString whose = processes_.netEveryAccount()
+                            ? qtL("Every account's processes, as Qel runs as root. Scroll sideways for more.")
+                            : qtL("Only processes under your account. Scroll sideways for more.");
+  column->addWidget(new SectionTitle(qtL("Who's online"), whose, holder));
   auto* cards = new QWidget;
   auto* strip = new QHBoxLayout(cards);
   strip->setContentsMargins(0, 0, 0, Space::card);

@@ -157,8 +157,9 @@ bool StarMapView::event(QEvent* event) {
 
 QString StarMapView::emptyText() const {
   // Traffic is counted per TCP connection: an app on UDP alone (QUIC, say) may still be online.
-  return processes_.netPerApp() ? qtL("None of your apps has a TCP connection right now")
-                            : qtL("Per-app traffic unavailable");
+  if (!processes_.netPerApp()) return qtL("Per-app traffic unavailable");
+  return processes_.netEveryAccount() ? qtL("No app has a TCP connection right now")
+                                      : qtL("None of your apps has a TCP connection right now");
 }
 
 void StarMapView::mouseReleaseEvent(QMouseEvent* event) {

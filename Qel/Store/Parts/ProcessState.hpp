@@ -35,7 +35,9 @@ struct ProcessList {
 
 class ProcessState : public StorePart<Concern::processes> {
  public:
-  explicit ProcessState(StoreContext& context) : StorePart(context) {}
+  // `netEveryAccount`: the per-app traffic is read for every account's processes (run as root).
+  explicit ProcessState(StoreContext& context, bool netEveryAccount = false)
+      : StorePart(context), netEveryAccount_(netEveryAccount) {}
 
   const std::vector<ProcInfo>& procs() const { return state_.procs; }
   // The first process with that pid in the last sample.
@@ -56,6 +58,8 @@ class ProcessState : public StorePart<Concern::processes> {
   const GpuHolders& gpuHolders() const { return state_.gpuHolders; }
   const std::string& portQuery() const { return state_.portQuery; }
   bool netPerApp() const { return state_.netPerApp; }
+  // Whether the per-app traffic covers every account's processes, not only the user's own.
+  bool netEveryAccount() const { return netEveryAccount_; }
   // The installed applications; null when none are known.
   AppRegistry* apps() const { return context_.apps; }
   std::optional<AppEntry> appEntry(const std::string& key) const;
@@ -81,6 +85,7 @@ class ProcessState : public StorePart<Concern::processes> {
  private:
   ProcessList state_;
   std::map<std::int32_t, NetUse> netUse_;
+  bool netEveryAccount_;
 };
 
 }  // namespace qel
