@@ -1189,6 +1189,16 @@
         <source>a process</source>
         <translation>un proceso</translation>
     </message>
+    <message>
+        <location filename="../../Window/ReplayTip.cpp" line="13"/>
+        <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
+        <translation>Qué acaba de pasar: repetir los últimos 60 segundos (Ctrl+Alt+E)</translation>
+    </message>
+    <message>
+        <location filename="../../Window/ReplayTip.cpp" line="14"/>
+        <source>What just happened: replay the last 60 seconds</source>
+        <translation>Qué acaba de pasar: repetir los últimos 60 segundos</translation>
+    </message>
 </context>
 <context>
     <name>qel::ActionBar</name>
@@ -2657,7 +2667,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
     </message>
     <message>
         <location filename="../../Pages/Network/NetPage.cpp" line="55"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="123"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="126"/>
         <source>Upload %@</source>
         <translation>Subida %@</translation>
     </message>
@@ -2668,7 +2678,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
     </message>
     <message numerus="yes">
         <location filename="../../Pages/Network/NetPage.cpp" line="63"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="128"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="131"/>
         <source>%n apps</source>
         <translation>
             <numerusform>%n app</numerusform>
@@ -2676,22 +2686,27 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="89"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="91"/>
+        <source>Every account&apos;s processes, as Qel runs as root. Scroll sideways for more.</source>
+        <translation>Procesos de todas las cuentas, ya que Qel se ejecuta como root. Desplázate en horizontal para ver más.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/NetPage.cpp" line="93"/>
         <source>Who&apos;s online</source>
         <translation>Quién está conectado</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="89"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="92"/>
         <source>Only processes under your account. Scroll sideways for more.</source>
         <translation>Solo procesos de tu cuenta. Desplázate en horizontal para ver más.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="132"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
         <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
         <translation>Cada punto es una app conectada. Los puntos más grandes tienen más tráfico ahora; los más cercanos al centro, más tráfico total. Haz clic en uno para ver detalles. Las cifras por app solo cuentan TCP y excluyen el tráfico dentro de este ordenador.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="138"/>
         <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
         <translation>El tráfico por app no está disponible (no se pueden leer las estadísticas de sockets del sistema), así que solo se muestran la subida y la bajada de todo el ordenador.</translation>
     </message>
@@ -2723,11 +2738,6 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <location filename="../../Window/Overview/OverviewPage.cpp" line="170"/>
         <source>Replay 60 s</source>
         <translation>Repetir 60 s</translation>
-    </message>
-    <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="171"/>
-        <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
-        <translation>Qué acaba de pasar: repetir los últimos 60 segundos (Ctrl+Alt+E)</translation>
     </message>
     <message>
         <location filename="../../Window/Overview/OverviewPage.cpp" line="184"/>
@@ -3025,7 +3035,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::ProcessState</name>
     <message>
-        <location filename="../../Store/Parts/ProcessState.cpp" line="68"/>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="72"/>
         <source>Process %@</source>
         <translation>Proceso %@</translation>
     </message>
@@ -3122,7 +3132,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::ReportSheet</name>
     <message>
-        <location filename="../../Sheets/Reports/ReportSheet.cpp" line="65"/>
+        <location filename="../../Sheets/Reports/ReportSheet.cpp" line="72"/>
         <source>Done</source>
         <translation>Hecho</translation>
     </message>
@@ -3344,47 +3354,47 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::SettingsState</name>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="68"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="56"/>
         <source>Alerted once today at %@</source>
         <translation>Una alerta hoy a las %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="84"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="72"/>
         <source>an unknown process</source>
         <translation>un proceso desconocido</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="85"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="73"/>
         <source>CPU usage is %@. The top process is %@.</source>
         <translation>El uso de CPU es del %@. El proceso principal es %@.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="76"/>
         <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>La presión de memoria es del %@ %. Cerrar las apps que no usas hace que cambiar entre ellas sea más fluido.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="92"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="80"/>
         <source>Only %@ left on the system disk.</source>
         <translation>Solo quedan %@ en el disco del sistema.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="95"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="83"/>
         <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
         <translation>El sistema se está ralentizando para enfriarse. Detén la app que más consume o deja que el ordenador se ventile.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="100"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
         <source>Battery at %@%. Remember to plug in.</source>
         <translation>Batería al %@ %. Recuerda conectar el cargador.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="103"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="91"/>
         <source>%@ is using %@% CPU.</source>
         <translation>%@ está usando el %@&#xa0;% de la CPU.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="119"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="107"/>
         <source>Qel alert</source>
         <translation>Alerta de Qel</translation>
     </message>
@@ -3577,12 +3587,17 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>Este ordenador</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/StarMapView.cpp" line="160"/>
+        <location filename="../../Pages/Network/StarMapView.cpp" line="161"/>
+        <source>No app has a TCP connection right now</source>
+        <translation>Ahora mismo ninguna app tiene una conexión TCP</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/StarMapView.cpp" line="162"/>
         <source>None of your apps has a TCP connection right now</source>
         <translation>Ahora mismo ninguna de tus apps tiene una conexión TCP</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/StarMapView.cpp" line="161"/>
+        <location filename="../../Pages/Network/StarMapView.cpp" line="160"/>
         <source>Per-app traffic unavailable</source>
         <translation>Tráfico por app no disponible</translation>
     </message>
@@ -3953,11 +3968,6 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
     <name>qel::TopBar</name>
     <message>
         <location filename="../../Window/TopBar.cpp" line="37"/>
-        <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
-        <translation>Qué acaba de pasar: repetir los últimos 60 segundos (Ctrl+Alt+E)</translation>
-    </message>
-    <message>
-        <location filename="../../Window/TopBar.cpp" line="38"/>
         <source>What just happened</source>
         <translation>Qué acaba de pasar</translation>
     </message>

@@ -1189,6 +1189,16 @@
         <source>a process</source>
         <translation>un processus</translation>
     </message>
+    <message>
+        <location filename="../../Window/ReplayTip.cpp" line="13"/>
+        <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
+        <translation>Rétrospective : revoir les 60 dernières secondes (Ctrl+Alt+E)</translation>
+    </message>
+    <message>
+        <location filename="../../Window/ReplayTip.cpp" line="14"/>
+        <source>What just happened: replay the last 60 seconds</source>
+        <translation>Rétrospective : revoir les 60 dernières secondes</translation>
+    </message>
 </context>
 <context>
     <name>qel::ActionBar</name>
@@ -2657,7 +2667,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
     </message>
     <message>
         <location filename="../../Pages/Network/NetPage.cpp" line="55"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="123"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="126"/>
         <source>Upload %@</source>
         <translation>Envoi %@</translation>
     </message>
@@ -2668,7 +2678,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
     </message>
     <message numerus="yes">
         <location filename="../../Pages/Network/NetPage.cpp" line="63"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="128"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="131"/>
         <source>%n apps</source>
         <translation>
             <numerusform>%n app</numerusform>
@@ -2676,22 +2686,27 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="89"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="91"/>
+        <source>Every account&apos;s processes, as Qel runs as root. Scroll sideways for more.</source>
+        <translation>Les processus de tous les comptes, car Qel s&apos;exécute en tant que root. Faites défiler latéralement pour en voir plus.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/NetPage.cpp" line="93"/>
         <source>Who&apos;s online</source>
         <translation>Qui est en ligne</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="89"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="92"/>
         <source>Only processes under your account. Scroll sideways for more.</source>
         <translation>Uniquement les processus de votre compte. Faites défiler latéralement pour en voir plus.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="132"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
         <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
         <translation>Chaque point est une application en ligne. Les plus gros points ont plus de trafic en ce moment&#xa0;; les plus proches du centre ont plus de trafic au total. Cliquez sur l&apos;un d&apos;eux pour les détails. Les chiffres par application ne comptent que TCP et excluent le trafic interne à cet ordinateur.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="138"/>
         <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
         <translation>Le trafic par application n&apos;est pas disponible (les statistiques de sockets du système sont illisibles)&#xa0;: seuls l&apos;envoi et la réception de tout l&apos;ordinateur sont affichés.</translation>
     </message>
@@ -2723,11 +2738,6 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <location filename="../../Window/Overview/OverviewPage.cpp" line="170"/>
         <source>Replay 60 s</source>
         <translation>Revoir 60 s</translation>
-    </message>
-    <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="171"/>
-        <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
-        <translation>Rétrospective : revoir les 60 dernières secondes (Ctrl+Alt+E)</translation>
     </message>
     <message>
         <location filename="../../Window/Overview/OverviewPage.cpp" line="184"/>
@@ -3025,7 +3035,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::ProcessState</name>
     <message>
-        <location filename="../../Store/Parts/ProcessState.cpp" line="68"/>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="72"/>
         <source>Process %@</source>
         <translation>Processus %@</translation>
     </message>
@@ -3122,7 +3132,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::ReportSheet</name>
     <message>
-        <location filename="../../Sheets/Reports/ReportSheet.cpp" line="65"/>
+        <location filename="../../Sheets/Reports/ReportSheet.cpp" line="72"/>
         <source>Done</source>
         <translation>OK</translation>
     </message>
@@ -3344,47 +3354,47 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::SettingsState</name>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="68"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="56"/>
         <source>Alerted once today at %@</source>
         <translation>Une alerte aujourd&apos;hui à %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="84"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="72"/>
         <source>an unknown process</source>
         <translation>un processus inconnu</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="85"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="73"/>
         <source>CPU usage is %@. The top process is %@.</source>
         <translation>L&apos;utilisation du CPU est de %@. Le processus principal est %@.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="76"/>
         <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>La pression mémoire est de %@ %. Quitter les applications inutilisées rend le passage de l&apos;une à l&apos;autre plus fluide.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="92"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="80"/>
         <source>Only %@ left on the system disk.</source>
         <translation>Plus que %@ sur le disque système.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="95"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="83"/>
         <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
         <translation>Le système ralentit pour refroidir. Arrêtez l&apos;application la plus gourmande ou aérez l&apos;ordinateur.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="100"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
         <source>Battery at %@%. Remember to plug in.</source>
         <translation>Batterie à %@ %. Pensez à brancher l&apos;ordinateur.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="103"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="91"/>
         <source>%@ is using %@% CPU.</source>
         <translation>%@ utilise %@&#xa0;% du CPU.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="119"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="107"/>
         <source>Qel alert</source>
         <translation>Alerte Qel</translation>
     </message>
@@ -3577,12 +3587,17 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Cet ordinateur</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/StarMapView.cpp" line="160"/>
+        <location filename="../../Pages/Network/StarMapView.cpp" line="161"/>
+        <source>No app has a TCP connection right now</source>
+        <translation>Aucune application n&apos;a de connexion TCP en ce moment</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/StarMapView.cpp" line="162"/>
         <source>None of your apps has a TCP connection right now</source>
         <translation>Aucune de vos applications n&apos;a de connexion TCP en ce moment</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/StarMapView.cpp" line="161"/>
+        <location filename="../../Pages/Network/StarMapView.cpp" line="160"/>
         <source>Per-app traffic unavailable</source>
         <translation>Trafic par application indisponible</translation>
     </message>
@@ -3953,11 +3968,6 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
     <name>qel::TopBar</name>
     <message>
         <location filename="../../Window/TopBar.cpp" line="37"/>
-        <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
-        <translation>Rétrospective : revoir les 60 dernières secondes (Ctrl+Alt+E)</translation>
-    </message>
-    <message>
-        <location filename="../../Window/TopBar.cpp" line="38"/>
         <source>What just happened</source>
         <translation>Rétrospective</translation>
     </message>

@@ -1181,6 +1181,16 @@
         <source>a process</source>
         <translation>프로세스</translation>
     </message>
+    <message>
+        <location filename="../../Window/ReplayTip.cpp" line="13"/>
+        <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
+        <translation>방금 일어난 일: 최근 60초 다시 보기 (Ctrl+Alt+E)</translation>
+    </message>
+    <message>
+        <location filename="../../Window/ReplayTip.cpp" line="14"/>
+        <source>What just happened: replay the last 60 seconds</source>
+        <translation>방금 일어난 일: 최근 60초 다시 보기</translation>
+    </message>
 </context>
 <context>
     <name>qel::ActionBar</name>
@@ -2640,7 +2650,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message>
         <location filename="../../Pages/Network/NetPage.cpp" line="55"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="123"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="126"/>
         <source>Upload %@</source>
         <translation>업로드 %@</translation>
     </message>
@@ -2651,29 +2661,34 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message numerus="yes">
         <location filename="../../Pages/Network/NetPage.cpp" line="63"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="128"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="131"/>
         <source>%n apps</source>
         <translation>
             <numerusform>앱 %n개</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="89"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="91"/>
+        <source>Every account&apos;s processes, as Qel runs as root. Scroll sideways for more.</source>
+        <translation>Qel이 root로 실행 중이므로 모든 계정의 프로세스를 표시합니다. 가로로 스크롤하면 더 볼 수 있습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/NetPage.cpp" line="93"/>
         <source>Who&apos;s online</source>
         <translation>온라인 앱</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="89"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="92"/>
         <source>Only processes under your account. Scroll sideways for more.</source>
         <translation>내 계정의 프로세스만 표시합니다. 가로로 스크롤하면 더 볼 수 있습니다.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="132"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
         <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
         <translation>각 점은 온라인 상태인 앱입니다. 점이 클수록 지금 트래픽이 많고, 가운데에 가까울수록 총 트래픽이 많습니다. 점을 클릭하면 세부 정보가 표시됩니다. 앱별 수치는 TCP만 집계하며 이 컴퓨터 내부의 트래픽은 제외합니다.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="138"/>
         <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
         <translation>앱별 트래픽을 사용할 수 없어(시스템 소켓 통계를 읽을 수 없음) 컴퓨터 전체의 업로드와 다운로드만 표시합니다.</translation>
     </message>
@@ -2705,11 +2720,6 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <location filename="../../Window/Overview/OverviewPage.cpp" line="170"/>
         <source>Replay 60 s</source>
         <translation>60초 다시 보기</translation>
-    </message>
-    <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="171"/>
-        <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
-        <translation>방금 일어난 일: 최근 60초 다시 보기 (Ctrl+Alt+E)</translation>
     </message>
     <message>
         <location filename="../../Window/Overview/OverviewPage.cpp" line="184"/>
@@ -3007,7 +3017,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ProcessState</name>
     <message>
-        <location filename="../../Store/Parts/ProcessState.cpp" line="68"/>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="72"/>
         <source>Process %@</source>
         <translation>프로세스 %@</translation>
     </message>
@@ -3103,7 +3113,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ReportSheet</name>
     <message>
-        <location filename="../../Sheets/Reports/ReportSheet.cpp" line="65"/>
+        <location filename="../../Sheets/Reports/ReportSheet.cpp" line="72"/>
         <source>Done</source>
         <translation>완료</translation>
     </message>
@@ -3325,47 +3335,47 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::SettingsState</name>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="68"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="56"/>
         <source>Alerted once today at %@</source>
         <translation>오늘 %@에 한 번 알림</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="84"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="72"/>
         <source>an unknown process</source>
         <translation>알 수 없는 프로세스</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="85"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="73"/>
         <source>CPU usage is %@. The top process is %@.</source>
         <translation>CPU 사용량은 %@입니다. 가장 많이 쓰는 프로세스는 %@입니다.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="76"/>
         <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>메모리 압력이 %@%입니다. 사용하지 않는 앱을 종료하면 앱 전환이 부드러워집니다.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="92"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="80"/>
         <source>Only %@ left on the system disk.</source>
         <translation>시스템 디스크에 %@만 남았습니다.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="95"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="83"/>
         <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
         <translation>시스템이 열을 식히려고 속도를 낮추고 있습니다. 전력을 가장 많이 쓰는 앱을 멈추거나 컴퓨터의 통풍을 확보하세요.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="100"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
         <source>Battery at %@%. Remember to plug in.</source>
         <translation>배터리가 %@%입니다. 전원을 연결하세요.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="103"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="91"/>
         <source>%@ is using %@% CPU.</source>
         <translation>%@이(가) CPU를 %@% 사용 중입니다.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="119"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="107"/>
         <source>Qel alert</source>
         <translation>Qel 알림</translation>
     </message>
@@ -3556,12 +3566,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>이 컴퓨터</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/StarMapView.cpp" line="160"/>
+        <location filename="../../Pages/Network/StarMapView.cpp" line="161"/>
+        <source>No app has a TCP connection right now</source>
+        <translation>지금 TCP 연결이 있는 앱이 없음</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/StarMapView.cpp" line="162"/>
         <source>None of your apps has a TCP connection right now</source>
         <translation>지금 TCP 연결이 있는 내 앱이 없음</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/StarMapView.cpp" line="161"/>
+        <location filename="../../Pages/Network/StarMapView.cpp" line="160"/>
         <source>Per-app traffic unavailable</source>
         <translation>앱별 트래픽을 사용할 수 없음</translation>
     </message>
@@ -3928,11 +3943,6 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     <name>qel::TopBar</name>
     <message>
         <location filename="../../Window/TopBar.cpp" line="37"/>
-        <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
-        <translation>방금 일어난 일: 최근 60초 다시 보기 (Ctrl+Alt+E)</translation>
-    </message>
-    <message>
-        <location filename="../../Window/TopBar.cpp" line="38"/>
         <source>What just happened</source>
         <translation>방금 일어난 일</translation>
     </message>

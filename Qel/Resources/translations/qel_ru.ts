@@ -1197,6 +1197,16 @@
         <source>a process</source>
         <translation>процесс</translation>
     </message>
+    <message>
+        <location filename="../../Window/ReplayTip.cpp" line="13"/>
+        <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
+        <translation>Что было: повтор последних 60 секунд (Ctrl+Alt+E)</translation>
+    </message>
+    <message>
+        <location filename="../../Window/ReplayTip.cpp" line="14"/>
+        <source>What just happened: replay the last 60 seconds</source>
+        <translation>Что было: повтор последних 60 секунд</translation>
+    </message>
 </context>
 <context>
     <name>qel::ActionBar</name>
@@ -2674,7 +2684,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message>
         <location filename="../../Pages/Network/NetPage.cpp" line="55"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="123"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="126"/>
         <source>Upload %@</source>
         <translation>Отдача %@</translation>
     </message>
@@ -2685,7 +2695,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message numerus="yes">
         <location filename="../../Pages/Network/NetPage.cpp" line="63"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="128"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="131"/>
         <source>%n apps</source>
         <translation>
             <numerusform>%n приложение</numerusform>
@@ -2694,22 +2704,27 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="89"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="91"/>
+        <source>Every account&apos;s processes, as Qel runs as root. Scroll sideways for more.</source>
+        <translation>Процессы всех учётных записей, так как Qel запущен от имени root. Прокрутите вбок, чтобы увидеть больше.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/NetPage.cpp" line="93"/>
         <source>Who&apos;s online</source>
         <translation>Кто в сети</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="89"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="92"/>
         <source>Only processes under your account. Scroll sideways for more.</source>
         <translation>Только процессы вашей учётной записи. Прокрутите вбок, чтобы увидеть больше.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="132"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
         <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
         <translation>Каждая точка — приложение в сети. Чем больше точка, тем больше у него трафика сейчас. Чем ближе точка к центру, тем больше общий трафик. Нажмите на точку, чтобы узнать подробности. Трафик по приложениям учитывает только TCP и не включает обмен внутри этого компьютера.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="138"/>
         <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
         <translation>Трафик по приложениям недоступен (не удаётся прочитать статистику сокетов системы), поэтому показаны только общие отдача и загрузка компьютера.</translation>
     </message>
@@ -2741,11 +2756,6 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <location filename="../../Window/Overview/OverviewPage.cpp" line="170"/>
         <source>Replay 60 s</source>
         <translation>Повтор 60 с</translation>
-    </message>
-    <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="171"/>
-        <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
-        <translation>Что было: повтор последних 60 секунд (Ctrl+Alt+E)</translation>
     </message>
     <message>
         <location filename="../../Window/Overview/OverviewPage.cpp" line="184"/>
@@ -3043,7 +3053,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ProcessState</name>
     <message>
-        <location filename="../../Store/Parts/ProcessState.cpp" line="68"/>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="72"/>
         <source>Process %@</source>
         <translation>Процесс %@</translation>
     </message>
@@ -3141,7 +3151,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ReportSheet</name>
     <message>
-        <location filename="../../Sheets/Reports/ReportSheet.cpp" line="65"/>
+        <location filename="../../Sheets/Reports/ReportSheet.cpp" line="72"/>
         <source>Done</source>
         <translation>Готово</translation>
     </message>
@@ -3363,47 +3373,47 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::SettingsState</name>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="68"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="56"/>
         <source>Alerted once today at %@</source>
         <translation>Сегодня было оповещение в %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="84"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="72"/>
         <source>an unknown process</source>
         <translation>неизвестный процесс</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="85"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="73"/>
         <source>CPU usage is %@. The top process is %@.</source>
         <translation>Загрузка CPU: %@. Больше всех нагружает %@.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="76"/>
         <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>Нагрузка на память — %@%. Если закрыть неиспользуемые приложения, переключение станет плавнее.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="92"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="80"/>
         <source>Only %@ left on the system disk.</source>
         <translation>На системном диске осталось только %@.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="95"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="83"/>
         <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
         <translation>Система замедляется, чтобы остыть. Остановите самое прожорливое приложение или обеспечьте компьютеру приток воздуха.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="100"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
         <source>Battery at %@%. Remember to plug in.</source>
         <translation>Заряд батареи %@%. Не забудьте подключить питание.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="103"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="91"/>
         <source>%@ is using %@% CPU.</source>
         <translation>%@ использует %@% CPU.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="119"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="107"/>
         <source>Qel alert</source>
         <translation>Оповещение Qel</translation>
     </message>
@@ -3598,12 +3608,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Этот компьютер</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/StarMapView.cpp" line="160"/>
+        <location filename="../../Pages/Network/StarMapView.cpp" line="161"/>
+        <source>No app has a TCP connection right now</source>
+        <translation>Сейчас ни у одного приложения нет TCP-соединений</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/StarMapView.cpp" line="162"/>
         <source>None of your apps has a TCP connection right now</source>
         <translation>Сейчас ни у одного вашего приложения нет TCP-соединений</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/StarMapView.cpp" line="161"/>
+        <location filename="../../Pages/Network/StarMapView.cpp" line="160"/>
         <source>Per-app traffic unavailable</source>
         <translation>Трафик по приложениям недоступен</translation>
     </message>
@@ -3978,11 +3993,6 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     <name>qel::TopBar</name>
     <message>
         <location filename="../../Window/TopBar.cpp" line="37"/>
-        <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
-        <translation>Что было: повтор последних 60 секунд (Ctrl+Alt+E)</translation>
-    </message>
-    <message>
-        <location filename="../../Window/TopBar.cpp" line="38"/>
         <source>What just happened</source>
         <translation>Что было</translation>
     </message>

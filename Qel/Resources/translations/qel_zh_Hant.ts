@@ -1181,6 +1181,16 @@
         <source>a process</source>
         <translation>一個程序</translation>
     </message>
+    <message>
+        <location filename="../../Window/ReplayTip.cpp" line="13"/>
+        <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
+        <translation>剛才發生了什麼：重播最近 60 秒（Ctrl+Alt+E）</translation>
+    </message>
+    <message>
+        <location filename="../../Window/ReplayTip.cpp" line="14"/>
+        <source>What just happened: replay the last 60 seconds</source>
+        <translation>剛才發生了什麼：重播最近 60 秒</translation>
+    </message>
 </context>
 <context>
     <name>qel::ActionBar</name>
@@ -2640,7 +2650,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message>
         <location filename="../../Pages/Network/NetPage.cpp" line="55"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="123"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="126"/>
         <source>Upload %@</source>
         <translation>上傳 %@</translation>
     </message>
@@ -2651,29 +2661,34 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message numerus="yes">
         <location filename="../../Pages/Network/NetPage.cpp" line="63"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="128"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="131"/>
         <source>%n apps</source>
         <translation>
             <numerusform>%n 個 App</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="89"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="91"/>
+        <source>Every account&apos;s processes, as Qel runs as root. Scroll sideways for more.</source>
+        <translation>所有帳號下的程序，因為 Qel 以 root 身分執行。橫向捲動可查看更多。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/NetPage.cpp" line="93"/>
         <source>Who&apos;s online</source>
         <translation>在線上的 App</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="89"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="92"/>
         <source>Only processes under your account. Scroll sideways for more.</source>
         <translation>僅限你帳號下的程序。橫向捲動可查看更多。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="132"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
         <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
         <translation>每個圓點代表一個在線上的 App。圓點越大，目前流量越多；越靠近中心，總流量越多。按一下可查看詳細資訊。各 App 的數據只計算 TCP，且不含本機內部的流量。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="138"/>
         <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
         <translation>無法取得各 App 的流量（無法讀取系統的通訊端統計資料），因此只顯示整部電腦的上傳與下載。</translation>
     </message>
@@ -2705,11 +2720,6 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <location filename="../../Window/Overview/OverviewPage.cpp" line="170"/>
         <source>Replay 60 s</source>
         <translation>重播 60 秒</translation>
-    </message>
-    <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="171"/>
-        <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
-        <translation>剛才發生了什麼：重播最近 60 秒（Ctrl+Alt+E）</translation>
     </message>
     <message>
         <location filename="../../Window/Overview/OverviewPage.cpp" line="184"/>
@@ -3007,7 +3017,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ProcessState</name>
     <message>
-        <location filename="../../Store/Parts/ProcessState.cpp" line="68"/>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="72"/>
         <source>Process %@</source>
         <translation>程序 %@</translation>
     </message>
@@ -3103,7 +3113,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ReportSheet</name>
     <message>
-        <location filename="../../Sheets/Reports/ReportSheet.cpp" line="65"/>
+        <location filename="../../Sheets/Reports/ReportSheet.cpp" line="72"/>
         <source>Done</source>
         <translation>完成</translation>
     </message>
@@ -3325,47 +3335,47 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::SettingsState</name>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="68"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="56"/>
         <source>Alerted once today at %@</source>
         <translation>今天已在 %@ 警示過一次</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="84"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="72"/>
         <source>an unknown process</source>
         <translation>不明程序</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="85"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="73"/>
         <source>CPU usage is %@. The top process is %@.</source>
         <translation>CPU 使用率為 %@。用量最高的程序是 %@。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="76"/>
         <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>記憶體壓力為 %@%。結束不用的 App 可以讓切換更流暢。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="92"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="80"/>
         <source>Only %@ left on the system disk.</source>
         <translation>系統磁碟只剩 %@。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="95"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="83"/>
         <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
         <translation>系統正在降速散熱。請停止最耗電的 App，或讓電腦保持通風。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="100"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
         <source>Battery at %@%. Remember to plug in.</source>
         <translation>電量 %@%。記得接上電源。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="103"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="91"/>
         <source>%@ is using %@% CPU.</source>
         <translation>%@ 正在使用 %@% CPU。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="119"/>
+        <location filename="../../Store/Parts/Rules.cpp" line="107"/>
         <source>Qel alert</source>
         <translation>Qel 警示</translation>
     </message>
@@ -3556,12 +3566,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>這部電腦</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/StarMapView.cpp" line="160"/>
+        <location filename="../../Pages/Network/StarMapView.cpp" line="161"/>
+        <source>No app has a TCP connection right now</source>
+        <translation>目前沒有 App 有 TCP 連線</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Network/StarMapView.cpp" line="162"/>
         <source>None of your apps has a TCP connection right now</source>
         <translation>目前你的 App 都沒有 TCP 連線</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/StarMapView.cpp" line="161"/>
+        <location filename="../../Pages/Network/StarMapView.cpp" line="160"/>
         <source>Per-app traffic unavailable</source>
         <translation>無法取得各 App 流量</translation>
     </message>
@@ -3928,11 +3943,6 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     <name>qel::TopBar</name>
     <message>
         <location filename="../../Window/TopBar.cpp" line="37"/>
-        <source>What just happened: replay the last 60 seconds (Ctrl+Alt+E)</source>
-        <translation>剛才發生了什麼：重播最近 60 秒（Ctrl+Alt+E）</translation>
-    </message>
-    <message>
-        <location filename="../../Window/TopBar.cpp" line="38"/>
         <source>What just happened</source>
         <translation>剛才發生了什麼</translation>
     </message>
