@@ -41,6 +41,10 @@ void ProcessListView::setEmptyText(const QString& text) {
   if (model_.rowCount() == 0) viewport()->update();
 }
 
+QSize ProcessListView::sizeHint() const {
+  return {QListView::sizeHint().width(), kLeastRows * int(ProcessRowGeometry::kHeight)};
+}
+
 void ProcessListView::updateGeometries() {
   // The tail goes into the contents Qt scrolls by, not onto its range afterwards: a range set
   // over Qt's own would pull a list scrolled into the tail back up each tick, and where the rows

@@ -18,6 +18,8 @@ class ProcessListView : public QListView {
 
  public:
   static constexpr int kTail = 64;
+  // The rows the list asks for: a column that can't give it them scrolls rather than squeeze it.
+  static constexpr int kLeastRows = 2;
 
   ProcessListView(ProcessTableModel& model, QWidget* parent = nullptr);
 
@@ -28,6 +30,7 @@ class ProcessListView : public QListView {
   // Lays the rows out now rather than in the next turn of the event loop, as Qt would after the
   // model changed: the tick's changes then reach the screen in one paint, not two.
   void layOutNow() { executeDelayedItemsLayout(); }
+  QSize sizeHint() const override;
 
  protected:
   void updateGeometries() override;

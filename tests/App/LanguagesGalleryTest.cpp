@@ -269,7 +269,8 @@ TEST_P(EveryLanguage, networkPageFits) {
 
 // Memory tight on a machine with neither zswap, zram nor swap: the memory page, the overview's
 // status and the replay say what such a machine does, and the replay sheet, where no key could be
-// grabbed, how to ask for it instead.
+// grabbed, how to ask for it instead. In the smallest window the advice card leaves the overview's
+// column less room than all it holds.
 TEST_P(EveryLanguage, tightMemoryWithoutSwapAndNoReplayKeyFit) {
   test::BusyAfternoon day;
   Store& store = *day.store;
@@ -282,13 +283,16 @@ TEST_P(EveryLanguage, tightMemoryWithoutSwapAndNoReplayKeyFit) {
     s.mem = MemSample{.total = 16ull << 30, .app = 11ull << 30, .wired = 2ull << 30, .compressed = compressed,
                       .pressure = 72, .swapUsed = swapped};
     store.apply(s);
-    test::AfternoonWindow shown(day, {1180, 780});
-    for (Page page : {Page::overview, Page::mem}) {
-      store.setPage(page);
-      test::BusyAfternoon::settle();
-      const auto cuts = test::cutTexts(shown.window);
-      EXPECT_TRUE(cuts.empty()) << code().toStdString() << ", " << title(page).toStdString() << ", compressed "
-                                << compressed << ", swapped " << swapped << test::listed(cuts);
+    for (const QSize size : {QSize(1180, 780), QSize(1040, 700)}) {
+      test::AfternoonWindow shown(day, size);
+      for (Page page : {Page::overview, Page::mem}) {
+        store.setPage(page);
+        test::BusyAfternoon::settle();
+        const auto cuts = test::cutTexts(shown.window);
+        EXPECT_TRUE(cuts.empty()) << code().toStdString() << ", " << title(page).toStdString() << " at "
+                                  << size.width() << " × " << size.height() << ", compressed " << compressed
+                                  << ", swapped " << swapped << test::listed(cuts);
+      }
     }
   }
   for (const char* appearance : {"light", "dark"}) {

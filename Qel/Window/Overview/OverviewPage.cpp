@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -9,11 +10,13 @@
 #include "Qel/Kit/Follow.hpp"
 #include "Qel/Kit/PageMeta.hpp"
 #include "Qel/Kit/QtString.hpp"
+#include "Qel/Kit/Scrollers/SlimScroller.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Kit/Style/Layouts.hpp"
 #include "Qel/Kit/Style/Palette.hpp"
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Kit/Style/TypeScale.hpp"
+#include "Qel/Kit/Widgets/ClearScroller.hpp"
 #include "Qel/Kit/Widgets/FlowRow.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Kit/Widgets/TextButton.hpp"
@@ -32,7 +35,6 @@ namespace qel {
 
 namespace {
 
-
 void setTextIfChanged(PlainLabel* label, const QString& text) {
   if (label->text() != text) label->setText(text);
 }
@@ -45,6 +47,29 @@ void setShown(QWidget* w, bool shown) {
   if (w && w->isVisibleTo(w->parentWidget()) != shown) w->setVisible(shown);
 }
 
+// The information column's content: as tall as its width makes it. Its least height at its
+// least width (chips wrapped one to a line) would make the column scroll where all it holds fits.
+class InfoContent : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QSize minimumSizeHint() const override { return {QWidget::minimumSizeHint().width(), 0}; }
+};
+
+// The information column scrolls where the window is too short for all it holds (a finding, the
+// memory advice and a note at once), and the process table then keeps the rows it asks for.
+// While it scrolls, its content keeps clear of the bar, which would otherwise lie on the chips'
+// and the table's right ends.
+QScrollArea* infoScroll(QWidget* content, QWidget* parent) {
+  auto* scroll = clearScroller(content, parent);
+  // Narrower content is never shorter, so making room keeps the bar, and the bar's going gives
+  // the room back: no back and forth.
+  QObject::connect(scroll->verticalScrollBar(), &QScrollBar::rangeChanged, content, [content](int, int most) {
+    const int room = most > 0 ? SlimScroller::kWidth : 0;
+    if (content->layout()->contentsMargins().right() != room) content->layout()->setContentsMargins(0, 0, room, 0);
+  });
+  return scroll;
+}
+
 }  // namespace
 
 OverviewPage::OverviewPage(const ViewContext& context, const ViewRegistry& registry, QWidget* parent)
@@ -55,7 +80,7 @@ OverviewPage::OverviewPage(const ViewContext& context, const ViewRegistry& regis
   ringColumn_ = buildRingColumn();
   infoColumn_ = buildInfoColumn();
   columns->addWidget(ringColumn_, 0, Qt::AlignTop);
-  columns->addWidget(infoColumn_, 1);
+  columns->addWidget(infoScroll(infoColumn_, this), 1);
   ringColumn_->installEventFilter(this);
   follow(context.everything, this, [this] { refresh(); });
   refresh();
@@ -112,7 +137,7 @@ QWidget* OverviewPage::slot(const char* name, QVBoxLayout* into) {
 }
 
 QWidget* OverviewPage::buildInfoColumn() {
-  auto* column = new QWidget(this);
+  auto* column = new InfoContent(this);
   auto* info = Layouts::column(column, Space::heroGap);
 
   info->addWidget(buildStatus(column));
@@ -147,6 +172,7 @@ QWidget* OverviewPage::buildStatus(QWidget* parent) {
   auto* headline = new QVBoxLayout;
   headline->setSpacing(Space::s);
   title_ = new PlainLabel({}, Type::status, QFont::DemiBold, Palette::primaryText(), status);
+  title_->setWordWrap(true);  // a long title in a narrow column takes a second line rather than be cut
   detail_ = new PlainLabel({}, Type::callout, QFont::Normal, Palette::secondaryText(), status);
   detail_->setWordWrap(true);
   headline->addWidget(title_);

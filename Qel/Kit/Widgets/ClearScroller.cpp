@@ -1,4 +1,4 @@
-#include "Qel/Pages/ClearScroller.hpp"
+#include "Qel/Kit/Widgets/ClearScroller.hpp"
 
 namespace qel {
 
