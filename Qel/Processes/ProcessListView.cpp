@@ -69,13 +69,14 @@ void ProcessListView::paintEvent(QPaintEvent* event) {
 void ProcessListView::act(const QModelIndex& index, double x) {
   if (!index.isValid()) return;
   const std::int32_t pid = model_.proc(index.row()).pid;
+  const bool ended = model_.ended(index.row());
   switch (rowPartAt(processRowGeometry(viewport()->width()), x)) {
     case RowPart::select:
-      if (onToggle) onToggle(pid);
+      if (onToggle && !ended) onToggle(pid);
       break;
     case RowPart::name:
     case RowPart::details:
-      if (onDetails) onDetails(pid);
+      if (onDetails) onDetails(pid, ended);
       break;
     case RowPart::none: break;
   }
@@ -113,11 +114,11 @@ void ProcessListView::focusInEvent(QFocusEvent* event) {
 void ProcessListView::keyPressEvent(QKeyEvent* event) {
   const QModelIndex index = currentIndex();
   if (index.isValid() && event->key() == Qt::Key_Space) {
-    if (onToggle) onToggle(model_.proc(index.row()).pid);
+    if (onToggle && !model_.ended(index.row())) onToggle(model_.proc(index.row()).pid);
     return;
   }
   if (index.isValid() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-    if (onDetails) onDetails(model_.proc(index.row()).pid);
+    if (onDetails) onDetails(model_.proc(index.row()).pid, model_.ended(index.row()));
     return;
   }
   QListView::keyPressEvent(event);

@@ -23,8 +23,10 @@ class ProcessListView : public QListView {
 
   ProcessListView(ProcessTableModel& model, QWidget* parent = nullptr);
 
+  // A click or key on a row's circle: never on a row whose process ended.
   std::function<void(std::int32_t)> onToggle;
-  std::function<void(std::int32_t)> onDetails;
+  // On its name or details: `ended` for a row whose process ended while the list held still.
+  std::function<void(std::int32_t pid, bool ended)> onDetails;
   // The words shown while there is no row.
   void setEmptyText(const QString& text);
   // Lays the rows out now rather than in the next turn of the event loop, as Qt would after the

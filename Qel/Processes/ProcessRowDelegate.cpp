@@ -122,7 +122,8 @@ void ProcessRowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
   const ProcInfo& proc = model_.proc(index.row());
   const QRectF rowRect = option.rect;
   const ProcessRowGeometry g = processRowGeometry(rowRect.width(), rowRect.top());
-  const bool selected = selected_(proc.pid);
+  const bool ended = model_.ended(index.row());
+  const bool selected = !ended && selected_(proc.pid);  // its pid may be a newcomer's by now
   const Page page = page_();
   const QColor tertiary = Palette::tertiaryText().resolve(), secondary = Palette::secondaryText().resolve();
 
@@ -135,6 +136,7 @@ void ProcessRowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
   p->fillRect(QRectF(rowRect.left(), rowRect.bottom() - 0.5, rowRect.width(), 1),
               Palette::adaptiveOpacity(0.04, 0.04).resolve());
 
+  if (ended) p->setOpacity(0.4);  // as it was last seen: faded, its circle offering nothing
   Glyphs::draw(*p, g.select, selected ? "checkmark.circle.fill" : "circle", 15,
                selected ? accentText(page).resolve() : tertiary);
 
@@ -147,6 +149,7 @@ void ProcessRowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
   Glyphs::draw(*p, QRectF(g.details.left(), g.details.center().y() - 11, g.details.width(), 22), "ellipsis", 15,
                tertiary);
 
+  p->setOpacity(1);
   // The current row of the focused list: ringed only while the keyboard moves, as every control.
   if ((option.state & QStyle::State_HasFocus) && focusRingShown(option.widget))
     paintFocusRing(*p, rowRect.adjusted(1, 1, -1, -1), 6);

@@ -126,11 +126,16 @@ QLayout* ProcessTable::buildList() {
     if (!selection.erase(pid)) selection.insert(pid);
     navigator_.setSelection(std::move(selection));
   };
-  list_->onDetails = [this](std::int32_t pid) { navigator_.setDetailPID(pid); };
+  // An ended row opens the sheet that says so, unless a newcomer has its pid by now: that sheet
+  // would show, and offer to end, another process.
+  list_->onDetails = [this](std::int32_t pid, bool ended) {
+    if (!ended || !processes_.proc(pid)) navigator_.setDetailPID(pid);
+  };
   letElide(list_->viewport());  // a long process name ends in "…"; the row's tool tip has it whole
   block->addWidget(list_, 1);
   // A click on a circle picks the row under the pointer: the order holds still while the
-  // user is at the list, and catches up as the pointer leaves.
+  // user is at the list, an ended process's row stays where it was drawn, and the rows catch
+  // up as the pointer leaves.
   hold_ = new ListEngagement(list_);
   connect(hold_, &ListEngagement::released, this, &ProcessTable::refresh);
   return block;
@@ -189,9 +194,11 @@ void ProcessTable::keepSelectionClearOfBar() {
 }
 
 void ProcessTable::refresh() {
-  const std::vector<ProcInfo> visible =
-      hold_ && hold_->engaged() ? model_->inShownOrder(processes_.visibleProcs()) : processes_.visibleProcs();
-  model_->update(visible);
+  const std::vector<ProcInfo>& visible = processes_.visibleProcs();
+  if (hold_ && hold_->engaged())
+    model_->hold(visible, processes_.procs());
+  else
+    model_->update(visible);
   list_->layOutNow();
   delegate_->dropStaleTip(*list_);
   // Every process is listed, other users' and the kernel's too (tagged System): the count says

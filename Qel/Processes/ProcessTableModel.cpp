@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "Qel/Kit/Widgets/PlainToolTip.hpp"
 #include "Qel/Platform/Utf8.hpp"
@@ -33,7 +34,11 @@ QVariant ProcessTableModel::data(const QModelIndex& index, int role) const {
   return {};
 }
 
-std::vector<ProcInfo> ProcessTableModel::inShownOrder(const std::vector<ProcInfo>& procs) const {
+bool ProcessTableModel::ended(int row) const {
+  return !ended_.empty() && std::ranges::find(ended_, keyOf(rows_[std::size_t(row)])) != ended_.end();
+}
+
+void ProcessTableModel::hold(const std::vector<ProcInfo>& procs, const std::vector<ProcInfo>& running) {
   RowMap shownAt;
   shownAt.reserve(rows_.size());
   for (std::size_t i = 0; i < rows_.size(); ++i) shownAt.emplace(keyOf(rows_[i]), int(i));
@@ -42,11 +47,27 @@ std::vector<ProcInfo> ProcessTableModel::inShownOrder(const std::vector<ProcInfo
     const auto it = shownAt.find(keyOf(p));
     return it == shownAt.end() ? int(rows_.size()) : it->second;
   };
+  // The ended stay as last seen, each in its place among the rows that are still there.
+  std::unordered_set<ProcKey, KeyHash> live;
+  live.reserve(running.size());
+  for (const auto& p : running) live.insert(keyOf(p));
+  std::vector<ProcKey> ended;
+  for (const auto& row : rows_)
+    if (!live.contains(keyOf(row))) {
+      out.push_back(row);
+      ended.push_back(keyOf(row));
+    }
   std::stable_sort(out.begin(), out.end(), [&](const ProcInfo& a, const ProcInfo& b) { return place(a) < place(b); });
-  return out;
+  ended_ = std::move(ended);
+  show(out);
 }
 
 void ProcessTableModel::update(const std::vector<ProcInfo>& procs) {
+  ended_.clear();
+  show(procs);
+}
+
+void ProcessTableModel::show(const std::vector<ProcInfo>& procs) {
   std::vector<ProcInfo> wanted;
   wanted.reserve(procs.size());
   RowMap target;

@@ -23,18 +23,26 @@ class ProcessTableModel : public QAbstractListModel {
   // Shows `procs` in their order. A process seen twice (a pid listed twice by a racing reader)
   // keeps only its first row.
   void update(const std::vector<ProcInfo>& procs);
+  // What the table shows while it holds still: the rows in their order, taking the new figures
+  // of `procs`, those not shown yet after them. A row whose process is no longer among `running`
+  // stays where it was drawn, as last seen, marked ended; one still running but out of `procs`
+  // (the search changed) leaves.
+  void hold(const std::vector<ProcInfo>& procs, const std::vector<ProcInfo>& running);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   // Display: the name made safe to show; ToolTip: the executable path, plain.
   QVariant data(const QModelIndex& index, int role) const override;
 
   const ProcInfo& proc(int row) const { return rows_[std::size_t(row)]; }
-  // `procs` in the order the rows show them now, those not shown yet after them in their order:
-  // what the table shows while it holds still.
-  std::vector<ProcInfo> inShownOrder(const std::vector<ProcInfo>& procs) const;
+  // The row's process ended while the table held still: nothing on the row acts on its pid,
+  // which a newcomer may have taken.
+  bool ended(int row) const;
 
  private:
+  void show(const std::vector<ProcInfo>& procs);
+
   std::vector<ProcInfo> rows_;
+  std::vector<ProcKey> ended_;  // few: only while the table holds still
 };
 
 }  // namespace qel

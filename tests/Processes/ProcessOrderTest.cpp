@@ -190,3 +190,51 @@ TEST_F(ProcessOrder, aClickOpensTheRowDrawnUnderTheRestingPointer) {
   test::BusyAfternoon::settle();
   EXPECT_EQ(rows().front()->proc().pid, busiest(day.store->processes().procs()));
 }
+
+// A process ends under the resting pointer: its row stays where it was drawn, faded, so the rows
+// below don't move up and a click opens the process drawn under the pointer. The ended row's
+// circle selects nothing; its name opens the sheet that says the process ended, and nothing once
+// a newcomer has its pid. The row goes as the pointer leaves.
+TEST_F(ProcessOrder, aProcessThatEndsUnderTheRestingPointerKeepsItsRowInPlace) {
+  day.store->setPage(Page::overview);
+  publish();
+  ASSERT_GE(model().rowCount(), 4);
+  const auto on = [&](int row, RowPart part) {
+    const ProcessRowGeometry g = processRowGeometry(list()->viewport()->width(), list()->visualRect(model().index(row)).top());
+    return (part == RowPart::select ? g.select : g.name).center().toPoint();
+  };
+  test::pointerFoundOver(list(), list()->viewport()->mapTo(list(), on(2, RowPart::name)));
+  const auto drawn = shownPids();
+  const ProcInfo gone = model().proc(1);
+  publish(gone.pid);
+  ASSERT_FALSE(day.store->processes().proc(gone.pid));
+  EXPECT_EQ(shownPids(), drawn);
+  EXPECT_TRUE(model().ended(1));
+  EXPECT_FALSE(model().ended(2));
+
+  test::click(list()->viewport(), on(2, RowPart::name));
+  EXPECT_EQ(day.store->navigation().detailPID(), drawn[2]);
+  day.store->setDetailPID(std::nullopt);
+  test::click(list()->viewport(), on(1, RowPart::select));
+  EXPECT_TRUE(day.store->processes().selection().empty());
+  test::click(list()->viewport(), on(1, RowPart::name));
+  EXPECT_EQ(day.store->navigation().detailPID(), gone.pid);
+  day.store->setDetailPID(std::nullopt);
+
+  Snapshot s;
+  s.tick = day.store->live().tick() + 1;
+  s.mem = day.store->live().mem();
+  s.procs = day.store->processes().procs();
+  ProcInfo newcomer = gone;
+  newcomer.startTime += 500;
+  s.procs.push_back(newcomer);
+  day.store->apply(s);
+  test::BusyAfternoon::settle();
+  ASSERT_TRUE(model().ended(1));
+  test::click(list()->viewport(), on(1, RowPart::name));
+  EXPECT_FALSE(day.store->navigation().detailPID());
+
+  leave(list());
+  EXPECT_EQ(std::ranges::count(shownPids(), gone.pid), 1);  // the newcomer's row alone
+  for (int row = 0; row < model().rowCount(); ++row) EXPECT_FALSE(model().ended(row));
+}
