@@ -19,6 +19,7 @@
 #include "Qel/Kit/Scrollers/WheelScrolls.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Kit/Style/Palette.hpp"
+#include "Qel/Kit/Widgets/ClickThroughTips.hpp"
 #include "Qel/Kit/Widgets/NoMnemonics.hpp"
 #include "Qel/MenuBar/HotKey.hpp"
 #include "Qel/MenuBar/MenuBar.hpp"
@@ -60,6 +61,7 @@ QelApp::QelApp(const InstanceLock& historyLock, InstanceLock& instanceLock)
   ScrollerRestyler::start();
   WheelScrolls::start();
   refuseButtonMnemonics(*QApplication::instance());
+  letClicksThroughTips(*QApplication::instance());
   addSystemIconPaths();
 
   makeStore(historyLock);

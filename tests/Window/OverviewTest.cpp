@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 #include "Qel/App/MainViews.hpp"
 #include "Qel/Window/Overview/OverviewFacts.hpp"
@@ -28,6 +30,9 @@
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Kit/Charts/Sparkline.hpp"
 #include "Qel/Kit/Widgets/TextButton.hpp"
+#include "Qel/Kit/Widgets/ClickThroughTips.hpp"
+#include "Qel/Sheets/Reports/SleepLine.hpp"
+#include "tests/App/AfternoonWindow.hpp"
 #include "tests/App/ShellFixture.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
 #include "tests/Window/Probe.hpp"
@@ -458,4 +463,30 @@ TEST(OverviewParts, metricRowHoverCardsAndMarks) {
   EXPECT_EQ(labels[0]->text(), "Today 10:00  Memory is tight");
   EXPECT_TRUE(labels[1]->wordWrap());  // the whole detail, over as many lines as it takes
   EXPECT_TRUE(labels[2]->text().startsWith("Just before: 10:00 "));
+}
+
+// The thermal chip's tip shows just below the pointer, over the sleep line: moved straight there,
+// the pointer's click opens the sleep report, rather than only closing the tip.
+TEST(OverviewPage, aClickOnAChipsTipOverTheSleepLineReachesTheLine) {
+  BusyAfternoon day;
+  test::AfternoonWindow shown(day, {1040, 700});
+  BusyAfternoon::settle();
+  auto* line = shown.window.findChild<SleepLine*>();
+  auto* chip = shown.window.findChild<StatusChip*>();
+  ASSERT_TRUE(line && line->isVisible() && chip);
+  letClicksThroughTips(*QApplication::instance());
+  const QPoint at = chip->rect().center();
+  QHelpEvent help(QEvent::ToolTip, at, chip->mapToGlobal(at));
+  QApplication::sendEvent(chip, &help);
+  QPointer<QWidget> tip;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->inherits("QTipLabel") && w->isVisible()) tip = w;
+  ASSERT_TRUE(tip);
+  const QRect both = tip->geometry().intersected(QRect(line->mapToGlobal(QPoint()), line->size()));
+  ASSERT_FALSE(both.isEmpty()) << "the tip no longer lies over the line";
+
+  test::click(tip, tip->mapFromGlobal(both.center()));
+  BusyAfternoon::settle();
+  EXPECT_FALSE(tip && tip->isVisible());
+  EXPECT_TRUE(day.store->navigation().sleepReport());
 }
