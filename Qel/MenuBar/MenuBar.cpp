@@ -277,7 +277,8 @@ QColor MenuBar::trayInk() {
   if (tray_) {
     const QRect at = tray_->geometry();
     if (at != xembedReadAt_ || !sinceXEmbedRead_.isValid() || sinceXEmbedRead_.elapsed() > kTrayGroundMs) {
-      xembed_ = readXEmbedTray(at);
+      // The tray's window is read in the screen's own pixels, not the scaled ones Qt gives.
+      xembed_ = readXEmbedTray(QRect(at.topLeft() * trayRatio(), at.size() * trayRatio()));
       xembedReadAt_ = at;
       sinceXEmbedRead_.start();
     }

@@ -14,7 +14,8 @@ struct XEmbedTray {
   std::optional<QColor> ground;
 };
 
-// `item` is the tray icon's rectangle on the screen; an empty one reads no ground. Nothing is
+// `item` is the tray icon's rectangle on the screen, in the screen's own pixels; an empty one reads
+// no ground. Nothing is
 // read off X11.
 XEmbedTray readXEmbedTray(const QRect& item);
 

@@ -2,9 +2,9 @@
 // opens the panel (a window no taskbar lists), a second click closes it once, Escape closes it,
 // and so does Ctrl+Alt+E on its way to the replay, which it shows; without a compositor the open
 // panel leaves the screen around its rounded corners as it was. Its icon stands out from a dark
-// tray and from a light one. Where a StatusNotifierWatcher is on the session bus, the
-// item registers with it instead: its label carries the CPU figure, and its menu, read over the
-// bus, speaks the saved language from the start.
+// tray and from a light one, at either scale. Where a StatusNotifierWatcher is on the session
+// bus, the item registers with it instead: its label carries the CPU figure, and its menu, read
+// over the bus, speaks the saved language from the start.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -198,12 +198,17 @@ TEST(TrayRun, clickOnTheIconTogglesThePanelAndEscapeClosesIt) {
   qel.stop(SIGTERM);
 }
 
-TEST(TrayRun, theIconStandsOutFromADarkTrayAndFromALightOne) {
+// At scale 2 the tray's ground is read where the icon is in the screen's pixels, not in Qt's; the
+// screen is wide enough that the main window, with no window manager to place it, leaves the
+// tray uncovered.
+TEST(TrayRun, theIconStandsOutFromADarkTrayAndFromALightOneAtEitherScale) {
+  for (const char* scale : {"1", "2"})
   for (const char* tint : {"0x202020", "0xF0F0F0"}) {
-    const qel::test::DesktopSession session("1280x800x24");
+    const qel::test::DesktopSession session(scale == std::string("1") ? "1280x800x24" : "2600x1500x24");
     ASSERT_EQ(session.problem, "");
     qel::test::TempDir home;
-    const Env env = trayProgramEnv(session.screen.display, session.address, home);
+    Env env = trayProgramEnv(session.screen.display, session.address, home);
+    env["QT_SCALE_FACTOR"] = scale;
     ChildProcess tray({"/usr/bin/trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "48",
                        "--height", "24", "--SetDockType", "false", "--SetPartialStrut", "false", "--expand", "false",
                        "--transparent", "true", "--alpha", "0", "--tint", tint},
@@ -217,7 +222,7 @@ TEST(TrayRun, theIconStandsOutFromADarkTrayAndFromALightOne) {
     double best = 0;
     QImage shot;
     eventually([&] {
-      shot = grabScreen(env, std::string("tray-run-ink-") + tint + ".png");
+      shot = grabScreen(env, std::string("tray-run-ink-") + tint + "-x" + scale + ".png");
       if (shot.isNull()) return false;
       const QColor ground = shot.pixelColor(shot.width() - 2, icon->center().y());
       best = 0;
@@ -226,7 +231,7 @@ TEST(TrayRun, theIconStandsOutFromADarkTrayAndFromALightOne) {
           best = std::max(best, qel::test::contrast(shot.pixelColor(x, y), ground));
       return best >= 3;
     }, 20s);
-    EXPECT_GE(best, 3.0) << "on the tray tinted " << tint;
+    EXPECT_GE(best, 3.0) << "on the tray tinted " << tint << " at scale " << scale;
     qel.stop(SIGTERM);
   }
 }
