@@ -27,6 +27,7 @@
 
 #include "Qel/Platform/Proc/ProcPidStat.hpp"
 #include "Qel/Platform/Proc/ProcPidStatm.hpp"
+#include "Qel/Platform/Proc/VmStat.hpp"
 #include "Qel/Samplers/ProcessName.hpp"
 #include "Qel/Samplers/ProcessSampler.hpp"
 #include "tests/support/TempDir.hpp"
@@ -269,9 +270,10 @@ std::string keptFiles(const fs::path& proc, int tick) {
 // What is wrong with a sample, judged against each listed process's own stat file, the resident
 // size ps shows of the test's processes (whose memory stays as it was started), what is read
 // from their second tick on (`before` lists the previous sample's processes) and the processes
-// the test knows to be running.
+// the test knows to be running. Memory that differs goes to `memoryWrong`: reclaim between the
+// sample and this check moves it, and only the caller can tell whether it ran.
 std::string check(const ProcessSample& sample, const std::set<std::pair<std::int32_t, std::uint64_t>>& before,
-                  const fs::path& proc, const Population& population, int tick) {
+                  const fs::path& proc, const Population& population, int tick, std::ostream& memoryWrong) {
   std::ostringstream wrong;
   std::set<std::int32_t> listed;
   const long cores = sysconf(_SC_NPROCESSORS_ONLN);
@@ -299,7 +301,7 @@ std::string check(const ProcessSample& sample, const std::set<std::pair<std::int
       std::ifstream statm(proc / std::to_string(p.pid) / "statm");
       const std::string counts((std::istreambuf_iterator<char>(statm)), std::istreambuf_iterator<char>());
       const std::uint64_t ps = parseStatmResident(counts).value_or(0) * std::uint64_t(sysconf(_SC_PAGESIZE));
-      if (p.mem != ps) wrong << "tick " << tick << ": pid " << p.pid << " shows " << p.mem << " bytes, ps " << ps << "\n";
+      if (p.mem != ps) memoryWrong << "tick " << tick << ": pid " << p.pid << " shows " << p.mem << " bytes, ps " << ps << "\n";
     }
     if (!before.contains({p.pid, p.startTime})) continue;
     // From its second tick on, no executable taken from a namesake stands in for its own.
@@ -330,11 +332,17 @@ TEST(ProcessSamplerChurn, everyRowIsTheProcessAtItsPidWhateverOrderPidsArriveIn)
     std::map<pid_t, std::pair<int, int>> busyTicks;  // a spinning process's ticks listed, and with no CPU
     std::set<std::pair<std::int32_t, std::uint64_t>> listed;
     HandBack handBack;
+    // On a machine short of memory the kernel may take a page from a sleeper between the sample
+    // and the check; the sampler reads it next tick.
+    ReclaimWatch reclaim(SysRoot{dir.path()});
     const auto sampleAndCheck = [&] {
       usleep(100'000);
+      reclaim.moved();
       auto sample = sampler.sample();
       ++tick;
-      wrong << check(sample, listed, proc, population, tick) << keptFiles(proc, tick);
+      std::ostringstream memory;
+      wrong << check(sample, listed, proc, population, tick, memory) << keptFiles(proc, tick);
+      if (!reclaim.moved()) wrong << memory.str();
       listed.clear();
       for (const auto& p : sample.procs) listed.insert({p.pid, p.startTime});
       for (const auto& p : sample.procs)
@@ -469,10 +477,16 @@ TEST(ProcessSamplerChurn, programsThatRunOnceUnderNamesOfTheirOwnLeaveNothingBeh
     int tick = 0;
     std::set<std::pair<std::int32_t, std::uint64_t>> listed;
     HandBack handBack;
+    // On a machine short of memory the kernel may take a page from a sleeper between the sample
+    // and the check; the sampler reads it next tick.
+    ReclaimWatch reclaim(SysRoot{dir.path()});
     const auto sampleAndCheck = [&] {
       usleep(100'000);
+      reclaim.moved();
       auto sample = sampler.sample();
-      wrong << check(sample, listed, proc, population, ++tick);
+      std::ostringstream memory;
+      wrong << check(sample, listed, proc, population, ++tick, memory);
+      if (!reclaim.moved()) wrong << memory.str();
       listed.clear();
       for (const auto& p : sample.procs) listed.insert({p.pid, p.startTime});
       // Each name is new, so the paths copied into rows given back differ from what they held.
