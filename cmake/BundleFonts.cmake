@@ -15,5 +15,6 @@ function(qel_bundle_fonts target)
       COMMENT "Bundling font ${name}")
     list(APPEND copies "${dir}/${name}")
   endforeach()
-  qt_add_resources(${target} qel_fonts PREFIX "/fonts" BASE "${dir}" FILES ${copies})
+  # Uncompressed, so the program hands the fonts' bytes to Qt where they lie instead of copies.
+  qt_add_resources(${target} qel_fonts PREFIX "/fonts" BASE "${dir}" OPTIONS --no-compress FILES ${copies})
 endfunction()

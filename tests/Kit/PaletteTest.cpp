@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QResource>
 #include <QTextLayout>
 
 #include <limits>
@@ -185,6 +186,14 @@ TEST(Fonts, bundledFontsAndEveryGlyphInTheIconFont) {
   for (const auto& g : Glyphs::all) EXPECT_TRUE(metrics.inFontUcs4(g.codepoint)) << g.name;
   EXPECT_EQ(Glyphs::text("moon.fill"), QString(QChar(0xEF44)));
   EXPECT_TRUE(Glyphs::text("no.such.symbol").isEmpty());
+
+  // Kept uncompressed, so that Qt reads them where they lie instead of holding copies.
+  for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-ExtraLight.ttf", "DejaVuSansCondensed.ttf",
+                           "DejaVuSansCondensed-Bold.ttf", "MaterialIcons-Regular.ttf"}) {
+    const QResource font(QStringLiteral(":/fonts/") + QLatin1String(name));
+    EXPECT_TRUE(font.isValid()) << name;
+    EXPECT_EQ(font.compressionAlgorithm(), QResource::NoCompression) << name;
+  }
 }
 
 // The face that draws `text` in `font` (the text font unless told).

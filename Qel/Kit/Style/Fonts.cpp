@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 
 #include <cmath>
 
@@ -16,8 +17,15 @@ struct Families {
   QString icons = QStringLiteral("Material Icons");
 };
 
+// Registered from the bytes where the program's resources keep them (uncompressed, see
+// cmake/BundleFonts.cmake): given the resource's name, Qt would copy the whole file onto the heap,
+// and again for each face it loads: over 5 MB held all the while.
 QString familyOf(const QString& resource) {
-  const int id = QFontDatabase::addApplicationFont(resource);
+  const QResource file(resource);
+  const int id = file.isValid() && file.compressionAlgorithm() == QResource::NoCompression && file.data()
+                     ? QFontDatabase::addApplicationFontFromData(
+                           QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), qsizetype(file.size())))
+                     : QFontDatabase::addApplicationFont(resource);
   const auto names = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
   return names.isEmpty() ? QString() : names.first();
 }
