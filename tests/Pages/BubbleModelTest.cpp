@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "Qel/Pages/Memory/BubbleModel.hpp"
 
@@ -135,4 +136,35 @@ TEST(BubbleItems, takeTheFourteenLargestStablyThenCompressedAndWired) {
   EXPECT_FALSE(items[14].pid);
   EXPECT_EQ(items[15].bytes, 5u);
   EXPECT_EQ(bubbleItems({}, {}).size(), 0u);
+}
+
+TEST(BubbleCadence, aDriftIsPaintedAFewTimesASecondAndAFastMoveEveryFrame) {
+  std::vector<Bubble> bubbles{at(0, 0, 10), at(40, 0, 10)};
+  std::vector<BubblePlace> before;
+  bubblePlaces(bubbles, before);
+  EXPECT_EQ(bubbleFramesPerPaint(fastestStep(before, bubbles, 3)), kBubbleSlowestFrames);  // nothing moves
+  bubbles[1].x += 0.15, bubbles[0].r += 0.06;  // a drift over three steps
+  EXPECT_EQ(bubbleFramesPerPaint(fastestStep(before, bubbles, 3)), kBubbleSlowestFrames);
+  bubbles[1].y -= 1;  // a pixel's way in three steps
+  EXPECT_EQ(bubbleFramesPerPaint(fastestStep(before, bubbles, 3)), 3);
+  // A new size grows 8 % of the way in the next step, before any step was taken; so does a new
+  // bubble, which had no place before.
+  bubbles[0].target = 60;
+  EXPECT_DOUBLE_EQ(fastestStep(before, bubbles, 0), (60 - 10.06) * kBubbleEase);
+  bubbles.push_back(at(-100, 0, 4));
+  bubbles.back().target = 104;
+  EXPECT_DOUBLE_EQ(fastestStep(before, bubbles, 3), 100 * kBubbleEase);
+  EXPECT_EQ(bubbleFramesPerPaint(100 * kBubbleEase), 1);
+  bubbles.back().x = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(bubbleFramesPerPaint(fastestStep(before, bubbles, 3)), 1);
+}
+
+TEST(BubbleCadence, stepsFallDueAFrameApartAndASecondAtMost) {
+  EXPECT_EQ(bubbleDueSteps(1000, 1000, 34), 0);
+  EXPECT_EQ(bubbleDueSteps(1000, 1033, 34), 0);
+  EXPECT_EQ(bubbleDueSteps(1000, 1034, 34), 1);
+  EXPECT_EQ(bubbleDueSteps(1000, 1000 + 6 * 34 + 9, 34), 6);  // a late wake-up takes what fell due
+  EXPECT_EQ(bubbleDueSteps(1000, 1000 + 60'000, 34), 30);     // held up: a second's worth
+  EXPECT_EQ(bubbleDueSteps(1000, 900, 34), 0);
+  EXPECT_EQ(bubbleDueSteps(0, 1000, 0), 0);
 }

@@ -10,6 +10,8 @@
 #include <numbers>
 
 #include "Qel/Kit/Charts/ThinBar.hpp"
+#include "Qel/Kit/FrameTimer.hpp"
+#include "Qel/Kit/Style/Motion.hpp"
 #include "Qel/Kit/Widgets/BaselineRow.hpp"
 #include "Qel/Kit/Widgets/InfoRow.hpp"
 #include "Qel/Kit/Widgets/PageHead.hpp"
@@ -276,6 +278,59 @@ TEST_F(MemDiskPages, memoryPageShowsTheSampleAndTheFieldRunsOnlyWhileShown) {
   EXPECT_EQ(page.findChild<PageHead*>()->figure()->runs()[0].text, "0");
 }
 
+TEST_F(MemDiskPages, theFieldStepsThirtyTimesASecondButIsPaintedOnlyAsItsPixelsMove) {
+  struct Clock {  // motion on, on a hand-moved clock, for this test alone
+    Clock() { Motion::setEnabled(true), FrameTimer::useManualClock(true); }
+    ~Clock() { FrameTimer::useManualClock(false), Motion::setEnabled(false); }
+  } clock;
+  struct Paints : QObject {
+    int count = 0;
+    int widest = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) {
+        ++count;
+        widest = std::max(widest, static_cast<QPaintEvent*>(event)->region().boundingRect().width());
+      }
+      return false;
+    }
+  } paints;
+  const auto pass = [](int ms) {
+    for (int t = 0; t < ms; t += FrameTimer::kFrameMs) {
+      FrameTimer::advance(FrameTimer::kFrameMs);
+      settle();
+    }
+  };
+  Snapshot s;
+  s.mem = {.total = 16ull << 30, .app = 8ull << 30, .wired = 1ull << 30, .compressed = 1ull << 29, .pressure = 40};
+  for (int i = 0; i < 5; ++i) {  // room to drift: painted at every frame a pixel moves, some twenty a second
+    s.procs.push_back(PageTest::proc(100 + i, "p" + std::to_string(i), 0));
+    s.procs.back().mem = (std::uint64_t(14 - i) << 28) / 3;
+  }
+  store->apply(s);
+  MemPage page{store->live(), store->processes(), store->insights(), *store, store->insights(), *store};
+  page.resize(1100, 700);
+  page.show();
+  settle();
+  BubbleFieldView* field = page.findChild<BubbleFieldView*>();
+  field->installEventFilter(&paints);
+  const auto bubble = [&] { return field->model().bubbles().at(0); };
+  const double start = bubble().r, target = bubble().target;
+
+  // However few paints carried it, a second on the clock grew the bubble as thirty steps do.
+  pass(1000);
+  const auto grownBy = [&](int steps) { return target - (target - start) * std::pow(1 - kBubbleEase, steps); };
+  EXPECT_GE(bubble().r, grownBy(28));
+  EXPECT_LE(bubble().r, grownBy(31));
+
+  // Grown, the bubbles drift: a few paints a second, each of the bubbles that moved, not the field.
+  pass(8000);
+  paints.count = paints.widest = 0;
+  pass(3000);
+  EXPECT_LE(paints.count, 3 * 10);
+  EXPECT_LT(paints.widest, 2 * field->fieldRadius());
+  EXPECT_TRUE(field->running());
+}
+
 TEST_F(MemDiskPages, aFieldStepThatMovesNoWholePixelIsNotAFrame) {
   useAppearance("light");
   BubbleModel model;
@@ -297,14 +352,22 @@ TEST_F(MemDiskPages, aFieldStepThatMovesNoWholePixelIsNotAFrame) {
   const double off = -0.6 * bubbles[0].r;  // clear of the centred label
   EXPECT_TRUE(near(image.pixelColor(QPointF(c.x() + bubbles[0].x + off, c.y() + bubbles[0].y + off).toPoint()),
                    over(Qt::white, Palette::mem(), 0.82), 16));
-  EXPECT_FALSE(painter.changes(model, c, 40, 1, true));
+  EXPECT_TRUE(painter.changes(model, c, 40, 1, true).isEmpty());
   bubbles[0].x += 0.2;  // still the same whole pixel
-  EXPECT_FALSE(painter.changes(model, c, 40, 1, true));
+  EXPECT_TRUE(painter.changes(model, c, 40, 1, true).isEmpty());
+  // A pixel's move repaints that bubble where it was and where it is, not the other one.
+  const QRect was = QRectF(c + QPointF(bubbles[0].x, bubbles[0].y) - QPointF(bubbles[0].r, bubbles[0].r),
+                           QSizeF(2 * bubbles[0].r, 2 * bubbles[0].r)).toAlignedRect();
   bubbles[0].x += 1;
-  EXPECT_TRUE(painter.changes(model, c, 40, 1, true));
-  bubbles[0].x -= 1;
-  EXPECT_TRUE(painter.changes(model, c, 52, 1, true));  // the pressure ring moves
-  EXPECT_TRUE(painter.changes(model, c, 40, 1, false));  // another appearance
+  const QRegion moved = painter.changes(model, c, 40, 1, true);
+  EXPECT_TRUE(moved.contains(was) && moved.contains(was.translated(1, 0)));
+  EXPECT_FALSE(moved.contains((c + QPointF(bubbles[1].x, bubbles[1].y)).toPoint()));
+  EXPECT_LT(moved.boundingRect().width(), was.width() + 8);
+  EXPECT_TRUE(painter.changes(model, c, 40, 1, true).isEmpty());  // told once
+  // The ring's end moves by less than a device pixel along it: no frame; by more, the field.
+  EXPECT_TRUE(painter.changes(model, c, 40.02, 1, true).isEmpty());
+  EXPECT_TRUE(painter.changes(model, c, 52, 1, true).contains(QRect(20, 20, 360, 360)));
+  EXPECT_FALSE(painter.changes(model, c, 52, 1, false).isEmpty());  // another appearance
 }
 
 TEST_F(MemDiskPages, bubblesLabelByTheirSizeAndANameStaysOnItsBubble) {

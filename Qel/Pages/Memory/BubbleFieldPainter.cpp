@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Qel/Kit/Charts/ChartKit.hpp"
@@ -110,8 +111,7 @@ QImage BubbleFieldPainter::drawField(const Field& f) {
   p.setPen(QPen(Palette::washIn(f.light, 0.06), 4));
   p.drawEllipse(c, R + 11, R + 11);
   if (f.share > 0) {
-    const double percent = f.share * 100;
-    const QColor ring = percent >= 85 ? Palette::strain() : percent >= 60 ? Palette::warn() : Palette::calm();
+    const QColor ring = f.level == 2 ? Palette::strain() : f.level == 1 ? Palette::warn() : Palette::calm();
     p.setPen(QPen(ring, 4, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(Chart::arc(c, R + 11, -Chart::kPi / 2, -Chart::kPi / 2 + 2 * Chart::kPi * f.share));
   }
@@ -123,7 +123,11 @@ BubbleFieldPainter::Scene BubbleFieldPainter::scene(const BubbleModel& model, QP
   Scene scene;
   const double R = model.radius();
   if (!(R > 0)) return scene;
-  scene.field = {R, std::isfinite(pressure) ? std::clamp(pressure, 0.0, 100.0) / 100 : 0, dpr, light};
+  // The ring's end moves only by whole device pixels along it: pressure changes a little every
+  // second, mostly by less. Its colour goes by the pressure itself.
+  const double percent = std::isfinite(pressure) ? std::clamp(pressure, 0.0, 100.0) : 0;
+  const double rim = 2 * Chart::kPi * (R + 11) * dpr;
+  scene.field = {R, std::round(percent / 100 * rim) / rim, dpr, light, percent >= 85 ? 2 : percent >= 60 ? 1 : 0};
   for (const Bubble& b : model.bubbles()) {
     if (!(b.r > 0) || !std::isfinite(b.x) || !std::isfinite(b.y)) continue;
     // Sizes in quarters of a device pixel: a bubble easing by less is not drawn anew.
@@ -136,22 +140,49 @@ BubbleFieldPainter::Scene BubbleFieldPainter::scene(const BubbleModel& model, QP
   return scene;
 }
 
-bool BubbleFieldPainter::changes(const BubbleModel& model, QPointF centre, double pressure, double dpr,
-                                 bool light) const {
-  return !(scene(model, centre, pressure, dpr, light) == painted_);
+namespace {
+
+// A square `side` device pixels wide at `at`, in points, grown to whole points.
+QRect pointRect(QPoint at, int side, double dpr) { return QRectF(QPointF(at) / dpr, QSizeF(side, side) / dpr).toAlignedRect(); }
+
+}  // namespace
+
+QRegion BubbleFieldPainter::changes(const BubbleModel& model, QPointF centre, double pressure, double dpr, bool light) {
+  Scene now = scene(model, centre, pressure, dpr, light);
+  QRegion stale;
+  if (!(now.field == shown_.field) || now.fieldAt != shown_.fieldAt) {
+    // The field lies under every bubble: all of it, where it was and where it is.
+    for (const Scene* s : {&shown_, &now})
+      if (s->field.radius > 0)
+        stale += pointRect(s->fieldAt, imageSide(s->field.radius + 14, s->field.dpr), s->field.dpr);
+  } else {
+    const auto place = [](const Placed& b) {
+      return pointRect(b.at, imageSide(b.look.radius / b.look.dpr, b.look.dpr), b.look.dpr);
+    };
+    for (const Placed& b : shown_.bubbles) {
+      auto same = std::find_if(now.bubbles.begin(), now.bubbles.end(), [&](const Placed& n) { return n.key == b.key; });
+      if (same == now.bubbles.end() || !(*same == b)) stale += place(b);
+    }
+    for (const Placed& b : now.bubbles) {
+      auto same = std::find_if(shown_.bubbles.begin(), shown_.bubbles.end(), [&](const Placed& n) { return n.key == b.key; });
+      if (same == shown_.bubbles.end() || !(*same == b)) stale += place(b);
+    }
+  }
+  shown_ = std::move(now);
+  return stale;
 }
 
-void BubbleFieldPainter::paint(QPainter& p, const BubbleModel& model, QPointF c, double pressure) {
+void BubbleFieldPainter::paint(QPainter& p, const BubbleModel& model, QPointF c, double pressure, const QRegion& where) {
   const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-  painted_ = scene(model, c, pressure, dpr, Palette::light());
-  if (!(painted_.field.radius > 0)) return;
-  const bool fieldStale = !(painted_.field == fieldLook_) || field_.isNull();
-  fieldLook_ = painted_.field;
+  shown_ = scene(model, c, pressure, dpr, Palette::light());
+  if (!(shown_.field.radius > 0)) return;
+  const bool fieldStale = !(shown_.field == fieldLook_) || field_.isNull();
+  fieldLook_ = shown_.field;
 
   for (auto& [key, sprite] : sprites_) sprite.seen = false;
   std::vector<std::pair<const Sprite*, QPoint>> placed;
   std::vector<Sprite*> stale;  // the map's elements stay where they are as it grows
-  for (const Placed& b : painted_.bubbles) {
+  for (const Placed& b : shown_.bubbles) {
     Sprite& sprite = sprites_[b.key];
     sprite.seen = true;
     if (!(sprite.look == b.look) || sprite.image.isNull()) {
@@ -169,8 +200,21 @@ void BubbleFieldPainter::paint(QPainter& p, const BubbleModel& model, QPointF c,
     // glyph caches of its own.
     for (Sprite* sprite : stale) drawLabel(sprite->image, sprite->look);
   }
-  p.drawImage(QPointF(painted_.fieldAt) / dpr, field_);
-  for (const auto& [sprite, at] : placed) p.drawImage(QPointF(at) / dpr, sprite->image);
+  // Rectangle by rectangle, each picture only where it lies: under a clip of several rectangles
+  // each picture would be blended span by span in Qt's pool, and a step's changes are many small
+  // ones.
+  const auto place = [&](QPoint at, const QImage& image) { return QRectF(QPointF(at) / dpr, QSizeF(image.size()) / dpr); };
+  const auto draw = [&](const QRect* within) {
+    const auto put = [&](QPoint at, const QImage& image) {
+      if (const QRectF r = place(at, image); !within || r.intersects(*within)) p.drawImage(r.topLeft(), image);
+    };
+    put(shown_.fieldAt, field_);
+    for (const auto& [sprite, at] : placed) put(at, sprite->image);
+  };
+  if (where.isEmpty())
+    draw(nullptr);
+  else
+    paintRectByRect(p, where, [&](const QRect& r) { draw(&r); });
   std::erase_if(sprites_, [](const auto& entry) { return !entry.second.seen; });
 }
 

@@ -2,6 +2,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointF>
+#include <QRegion>
 
 #include <string>
 #include <unordered_map>
@@ -21,11 +22,14 @@ class BubbleFieldPainter {
  public:
   BubbleFieldPainter();
 
-  // Draws the field of `model` around `centre` with the pressure ring for `pressure` percent.
-  void paint(QPainter& painter, const BubbleModel& model, QPointF centre, double pressure);
-  // Whether painting the same now would draw other pixels than the last paint did: a step that
-  // moves no bubble by a whole device pixel and changes no look is not worth a frame.
-  bool changes(const BubbleModel& model, QPointF centre, double pressure, double dpr, bool light) const;
+  // Draws the field of `model` around `centre` with the pressure ring for `pressure` percent,
+  // within `where` (in the painter's points; everywhere when empty), one rectangle at a time.
+  void paint(QPainter& painter, const BubbleModel& model, QPointF centre, double pressure, const QRegion& where = {});
+  // What to paint again, in points, for the view to show `model` rather than what it showed
+  // last: the old and new places of each bubble that moved by a whole device pixel or looks
+  // otherwise, the whole field when the field itself changed; nothing for a step that changes
+  // no pixel. From then on the view is taken to show `model`.
+  QRegion changes(const BubbleModel& model, QPointF centre, double pressure, double dpr, bool light);
 
  private:
   struct Look {
@@ -45,6 +49,7 @@ class BubbleFieldPainter {
   struct Field {
     double radius = 0, share = 0, dpr = 0;
     bool light = false;
+    int level = 0;  // of the ring's colour: calm, warn, strain
     bool operator==(const Field&) const = default;
   };
   struct Placed {
@@ -72,7 +77,7 @@ class BubbleFieldPainter {
   std::unordered_map<std::string, Sprite> sprites_;  // by bubble key
   Field fieldLook_;
   QImage field_;
-  Scene painted_;
+  Scene shown_;
 };
 
 }  // namespace qel

@@ -30,6 +30,7 @@ BubbleFieldView::BubbleFieldView(const LiveState& live, const ProcessState& proc
       screen_(this, [this] {
         if (!screen_.on()) {
           frames_.stop();
+          stepped_ = -1;  // back on screen it moves on from where it stood
         } else if (!frames_.isActive()) {
           takeItems();
           frame();
@@ -52,28 +53,56 @@ void BubbleFieldView::schedule() {
     frames_.stop();
     return;
   }
-  // Without motion the field still settles, a step a second.
-  frames_.startNextStep();
+  if (Motion::duration(FrameTimer::kFrameMs) == 0) {
+    frames_.startNextStep();  // without motion the field still settles, a step a second
+    return;
+  }
+  frames_.startAt(stepped_ + std::int64_t(bubbleFramesPerPaint(fastest_)) * FrameTimer::kFrameMs);
 }
 
-void BubbleFieldView::takeItems() { items_ = bubbleItems(processes_.procs(), live_.mem()); }
+void BubbleFieldView::takeItems() {
+  items_ = bubbleItems(processes_.procs(), live_.mem());
+  describe();
+  // Shown now, in the paint the page's figures take anyway, rather than a wake-up later; new
+  // sizes may also want the next frames sooner than the drift did.
+  if (frames_.isActive() && Motion::duration(FrameTimer::kFrameMs) > 0) frame();
+}
+
+void BubbleFieldView::describe() {
+  const QString description = QString::fromStdString(L("%@ used", {fmtPercent(live_.mem().usedFraction())}));
+  if (description != accessibleDescription()) setAccessibleDescription(description);
+}
 
 void BubbleFieldView::frame() {
   const MemSample& mem = live_.mem();
   model_.sync(items_, mem.total, fieldRadius());
-  // Seconds since 2001, as the drift's phase.
-  model_.step(double(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - 978307200.0);
-  const QString description = QString::fromStdString(L("%@ used", {fmtPercent(mem.usedFraction())}));
-  if (description != accessibleDescription()) setAccessibleDescription(description);
-  // The field's square only, and only when a pixel of it moves: the rest of the view stays.
-  if (painter_.changes(model_, centre(), live_.mem().pressure, devicePixelRatioF(), Palette::light()))
-    update(squareFit(QSizeF(size())).toAlignedRect());
+  // Steps fall on the frames' grid, as many as fell due since the last: drawn a few steps at a
+  // time, the drift goes as fast as drawn at every frame.
+  const std::int64_t now = FrameTimer::now();
+  int steps = 1;
+  if (Motion::duration(FrameTimer::kFrameMs) == 0 || stepped_ < 0) {
+    stepped_ = now;
+  } else {
+    steps = bubbleDueSteps(stepped_, now, FrameTimer::kFrameMs);
+    // Held up for over a second, it leaves out what it could not catch up.
+    stepped_ = std::max(stepped_ + std::int64_t(steps) * FrameTimer::kFrameMs, now - FrameTimer::kFrameMs);
+  }
+  bubblePlaces(model_.bubbles(), before_);
+  // Seconds since 2001 as the drift's phase, each step at its own frame's.
+  const double seconds = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - 978307200.0;
+  for (int i = steps - 1; i >= 0; --i) model_.step(seconds - i * FrameTimer::kFrameMs / 1000.0);
+  // With no step yet, new sizes may speed the field up but say nothing of its drift.
+  const double fastest = fastestStep(before_, model_.bubbles(), steps) * devicePixelRatioF();
+  fastest_ = steps > 0 ? fastest : std::max(fastest_, fastest);
+  // Only the places of what moved by a whole device pixel, if any.
+  const QRegion changed = painter_.changes(model_, centre(), mem.pressure, devicePixelRatioF(), Palette::light());
+  if (!changed.isEmpty()) update(changed);
   schedule();
 }
 
-void BubbleFieldView::paintEvent(QPaintEvent*) {
+void BubbleFieldView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  painter_.paint(p, model_, centre(), live_.mem().pressure);
+  painter_.paint(p, model_, centre(), live_.mem().pressure, event->region());
 }
 
 void BubbleFieldView::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,9 +1,12 @@
 #pragma once
 // The memory page's chart: the bubble field inside its ring of memory pressure, in the largest
-// square that fits. It moves at 30 frames a second (one a second while motion is off) only while
-// it is on screen; a click on a process's bubble opens that process's details.
+// square that fits. It steps 30 times a second (once a second while motion is off) only while it
+// is on screen, and is painted only as often as its pixels change: where the bubbles only drift,
+// a few steps at a time, each paint moving them a pixel at most. A click on a process's bubble
+// opens that process's details.
 #include <QWidget>
 
+#include <cstdint>
 #include <vector>
 
 #include "Qel/Kit/FrameTimer.hpp"
@@ -29,9 +32,11 @@ class BubbleFieldView : public QWidget {
   QPointF centre() const;
   double fieldRadius() const;
   // Takes the store's bubbles: once per change of the store, not on every frame, as finding the
-  // largest processes walks them all.
+  // largest processes walks them all. While the field runs they are shown at once, with the
+  // steps due by now.
   void takeItems();
-  // Runs one frame now: steps towards the items last taken and repaints.
+  // Runs the steps due by now (one while motion is off) towards the items last taken, repaints
+  // what they changed and asks for the next frame worth painting.
   void frame();
 
   QSize sizeHint() const override { return {420, 420}; }
@@ -43,12 +48,16 @@ class BubbleFieldView : public QWidget {
 
  private:
   void schedule();
+  void describe();
 
   const LiveState& live_;
   const ProcessState& processes_;
   Navigator& navigator_;
   std::vector<BubbleItem> items_;
   BubbleModel model_;
+  std::int64_t stepped_ = -1;  // on the animation clock; -1 until the field steps on screen
+  double fastest_ = 0;         // the fastest bubble's way a step, in device pixels
+  std::vector<BubblePlace> before_;
   BubbleFieldPainter painter_;
   FrameTimer frames_;
   OnScreenWatch screen_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Qel/Platform/Utf8.hpp"
 #include "Qel/Text/Loc.hpp"
@@ -60,7 +61,7 @@ void BubbleModel::ease(std::vector<Bubble>& bubbles) {
   for (auto& b : bubbles) {
     b.prevX = b.x;
     b.prevY = b.y;
-    b.r += (b.target - b.r) * 0.08;
+    b.r += (b.target - b.r) * kBubbleEase;
   }
 }
 
@@ -156,6 +157,36 @@ const Bubble* BubbleModel::hit(double px, double py) const {
   for (auto it = bubbles_.rbegin(); it != bubbles_.rend(); ++it)
     if (std::hypot(px - it->x, py - it->y) < it->r) return &*it;
   return nullptr;
+}
+
+void bubblePlaces(const std::vector<Bubble>& bubbles, std::vector<BubblePlace>& out) {
+  out.clear();
+  for (const Bubble& b : bubbles) out.push_back({b.x, b.y, b.r});
+}
+
+double fastestStep(const std::vector<BubblePlace>& before, const std::vector<Bubble>& after, int steps) {
+  double fastest = 0;
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    const Bubble& b = after[i];
+    fastest = std::max(fastest, std::abs(b.target - b.r) * kBubbleEase);
+    if (i < before.size() && steps > 0) {
+      const BubblePlace& was = before[i];
+      const double went = std::max({std::abs(b.x - was.x), std::abs(b.y - was.y), std::abs(b.r - was.r)});
+      fastest = std::max(fastest, went / steps);
+    }
+  }
+  return std::isfinite(fastest) ? fastest : std::numeric_limits<double>::infinity();
+}
+
+int bubbleFramesPerPaint(double pixels) {
+  if (!(pixels > 1.0 / kBubbleSlowestFrames)) return pixels >= 0 ? kBubbleSlowestFrames : 1;  // NaN: every frame
+  return std::clamp(int(1 / pixels), 1, kBubbleSlowestFrames);
+}
+
+int bubbleDueSteps(std::int64_t last, std::int64_t now, int frameMs) {
+  if (frameMs <= 0 || now <= last) return 0;
+  const int second = (1000 + frameMs - 1) / frameMs;
+  return int(std::min<std::int64_t>((now - last) / frameMs, second));
 }
 
 }  // namespace qel

@@ -15,6 +15,8 @@ namespace qel {
 
 enum class BubbleKind { user, system, compressed, wired };
 
+inline constexpr double kBubbleEase = 0.08;  // of the way to its size a bubble grows in a step
+
 struct BubbleItem {
   std::string key;  // "p<pid>", "compressed" or "wired"
   std::optional<std::int32_t> pid;
@@ -72,5 +74,26 @@ class BubbleModel {
   std::vector<Bubble> bubbles_;
   double radius_ = 0;
 };
+
+// How fast the field moves, so that it is painted as often as its pixels change and no more: the
+// drift moves a bubble a couple of points a second, a new or resized bubble many a frame.
+struct BubblePlace {
+  double x = 0, y = 0, r = 0;
+};
+// The bubbles' places into `out`, which keeps its room from call to call.
+void bubblePlaces(const std::vector<Bubble>& bubbles, std::vector<BubblePlace>& out);
+// The farthest any bubble went in one step, in points: moved or grown, on average over the
+// `steps` steps since `before` (the same bubbles, in order), or to grow in the next step.
+double fastestStep(const std::vector<BubblePlace>& before, const std::vector<Bubble>& after, int steps);
+
+inline constexpr int kBubbleSlowestFrames = 6;  // a drift moves at least five times a second
+// The frames until the field is next worth painting when its fastest bubble goes `pixels` device
+// pixels a step: about one pixel's way, so no bubble jumps further between two paints than at
+// every frame, and at most kBubbleSlowestFrames.
+int bubbleFramesPerPaint(double pixels);
+// The steps that fell due between the step at `last` and `now` (clock milliseconds, steps
+// `frameMs` apart): none before the next is due, a second's worth at most, so a field held up
+// moves on from where it stood rather than in a rush.
+int bubbleDueSteps(std::int64_t last, std::int64_t now, int frameMs);
 
 }  // namespace qel
