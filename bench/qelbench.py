@@ -23,6 +23,8 @@ import time
 PAGES = ["overview", "cpu", "gpu", "mem", "disk", "net", "energy"]
 TICK = os.sysconf("SC_CLK_TCK")
 TOOLS = ("Xvfb", "dbus-daemon", "openbox", "trayer", "xdotool", "wmctrl", "top", "sleep")
+KERNEL_STACK_KIB = 16  # a thread's stack in the kernel, on x86-64 and arm64
+GNOME_MONITOR = "gnome-system-monitor"
 
 
 class Failure(Exception):
@@ -129,6 +131,11 @@ class Proc:
     def threads(self):
         return self.status("Threads")
 
+    def kernel_mib(self):
+        """The kernel's own memory held for the process, which RSS and PSS leave out: its page
+        tables and a kernel stack for each of its threads."""
+        return (self.status("VmPTE") + self.threads() * KERNEL_STACK_KIB) / 1024
+
     def pss_mib(self):
         """Proportional set size; 0 when the kernel doesn't say."""
         try:
@@ -156,15 +163,7 @@ class Session:
             env.pop(name, None)
         self.env = env
 
-        read, write = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
-                   pass_fds=(write,))
-        os.close(write)
-        with os.fdopen(read) as f:
-            display = f.readline().strip()
-        if not display:
-            fail("Xvfb did not start")
-        env["DISPLAY"] = ":" + display
+        env["DISPLAY"] = self.new_display()
 
         bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1",
                           f"--address=unix:path={self.dir}/bus"], stdout=subprocess.PIPE)
@@ -175,6 +174,18 @@ class Session:
         self.spawn(["trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "48",
                     "--height", "24", "--SetDockType", "false", "--SetPartialStrut", "false", "--expand", "false"])
         time.sleep(1)
+
+    def new_display(self):
+        """A display of its own under Xvfb, as ":N"."""
+        read, write = os.pipe()
+        self.spawn(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
+                   pass_fds=(write,))
+        os.close(write)
+        with os.fdopen(read) as f:
+            display = f.readline().strip()
+        if not display:
+            fail("Xvfb did not start")
+        return ":" + display
 
     def spawn(self, argv, **kw):
         kw.setdefault("stdout", subprocess.DEVNULL)
@@ -360,29 +371,44 @@ class Qel:
 
 
 class Peers:
-    """The monitors people use today, each refreshing once a second beside Qel in the same
-    session: top in batch mode, its output thrown away, and btop (where installed) on a terminal
-    of its own, what it draws read and thrown away. `procs` maps each name to its counters."""
+    """The monitors people use today, beside Qel in the same session: top in batch mode, htop and
+    btop each on a terminal of its own, what they draw read and thrown away, each refreshing once a
+    second; and GNOME System Monitor showing its Resources tab as it comes (its graphs moving ten
+    times a second), on a display of its own so that neither window covers the other. Each runs
+    where it is installed. `procs` maps each name to its counters; `shown` names the one whose
+    window is shown, which a shown page of Qel is held against."""
 
     def __init__(self, session):
         self.procs = {}
+        self.shown = None
         self._terminals = []
         top = session.spawn(["top", "-b", "-d", "1"])
         self.procs["top"] = Proc(top.pid)
+        if shutil.which("htop"):
+            self.procs["htop"] = self._on_terminal(session, ["htop", "-d", "10"], session.env)
         if shutil.which("btop"):
             config = os.path.join(session.dir, "btop-config")
             os.makedirs(os.path.join(config, "btop"))
             with open(os.path.join(config, "btop", "btop.conf"), "w") as f:
                 f.write("update_ms = 1000\n")
-            main, side = os.openpty()
-            fcntl.ioctl(side, termios.TIOCSWINSZ, struct.pack("HHHH", 50, 160, 0, 0))
-            env = dict(session.env, XDG_CONFIG_HOME=config, TERM="xterm-256color", LANG="C.UTF-8")
-            btop = session.spawn(["btop", "--utf-force"], env=env, stdin=side, stdout=side, stderr=side,
-                                 start_new_session=True)
-            os.close(side)
-            threading.Thread(target=self._drain, args=(main,), daemon=True).start()
-            self._terminals.append(main)
-            self.procs["btop"] = Proc(btop.pid)
+            self.procs["btop"] = self._on_terminal(session, ["btop", "--utf-force"],
+                                                   dict(session.env, XDG_CONFIG_HOME=config))
+        if shutil.which(GNOME_MONITOR):
+            env = dict(session.env, DISPLAY=session.new_display(), GDK_BACKEND="x11", NO_AT_BRIDGE="1")
+            monitor = session.spawn([GNOME_MONITOR, "--show-resources-tab"], env=env)
+            self.procs["gnome-system-monitor"] = Proc(monitor.pid)
+            self.shown = "gnome-system-monitor"
+            time.sleep(3)  # its window up and its graphs running
+
+    def _on_terminal(self, session, argv, env):
+        main, side = os.openpty()
+        fcntl.ioctl(side, termios.TIOCSWINSZ, struct.pack("HHHH", 50, 160, 0, 0))
+        child = session.spawn(argv, env=dict(env, TERM="xterm-256color", LANG="C.UTF-8"), stdin=side, stdout=side,
+                              stderr=side, start_new_session=True)
+        os.close(side)
+        threading.Thread(target=self._drain, args=(main,), daemon=True).start()
+        self._terminals.append(main)
+        return Proc(child.pid)
 
     @staticmethod
     def _drain(fd):
@@ -535,6 +561,22 @@ def judge(figure, budget, unit, within=None):
     if figure.count > 1 and figure.spread > budget:
         return f"can't tell: spread {figure.spread:.3g}{unit} > budget ({within})"
     return f"{'ok' if figure.median <= budget else 'OVER'} ({within})"
+
+
+def against(ours, theirs, name, more="dearer", times="slices"):
+    """Qel's figures against a peer's taken over the same times (slices of time, or readings):
+    no higher, or higher, only where every one says so, and over five at least (five agree by
+    chance one time in 32); otherwise it can't tell, as on a machine too noisy to compare them.
+    `more` words a higher figure, `times` the times compared."""
+    pairs = list(zip(ours, theirs))
+    within = sum(1 for a, b in pairs if a <= b)
+    if len(pairs) < 5:
+        return f"can't tell: {len(pairs)} {times} are too few"
+    if within == len(pairs):
+        return f"ok: no {more} than {name} in each of {len(pairs)} {times}"
+    if within == 0:
+        return f"OVER: {more} than {name} in each of {len(pairs)} {times}"
+    return f"can't tell: no {more} than {name} in {within} of {len(pairs)} {times}"
 
 
 def print_table(head, lines):
