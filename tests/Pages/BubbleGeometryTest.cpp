@@ -1,4 +1,5 @@
-// How a memory bubble is drawn: its hatching and where its label goes, as plain geometry.
+// How a memory bubble is drawn: its hatching and where its label goes, and what a move of the
+// pressure ring changes, as plain geometry.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -85,4 +86,25 @@ TEST(BubbleHatch, diagonalsSixApartRiseToTheRightAndStayInsideTheStroke) {
   EXPECT_TRUE(lines.empty());
   bubbleHatch(std::numeric_limits<double>::quiet_NaN(), 0.75, lines);
   EXPECT_TRUE(lines.empty());
+}
+
+TEST(BubbleRing, aMovedEndChangesTheBandBetweenItsEndsCapsIncluded) {
+  // A quarter from twelve o'clock to three, the band 2 either side and a pixel more.
+  const QRectF quarter = ringChange(100, 4, 0, 0.25);
+  EXPECT_NEAR(quarter.left(), -3, 1e-9);
+  EXPECT_NEAR(quarter.top(), -103, 1e-9);
+  EXPECT_NEAR(quarter.right(), 103, 1e-9);
+  EXPECT_NEAR(quarter.bottom(), 3, 1e-9);
+  // A small move at nine o'clock stays there; either way round is the same.
+  const QRectF small = ringChange(100, 4, 0.74, 0.76);
+  EXPECT_TRUE(small.contains(QPointF(-100, 0)));
+  EXPECT_LT(small.width(), 8);
+  EXPECT_LT(small.height(), 20);
+  EXPECT_EQ(ringChange(100, 4, 0.76, 0.74), small);
+  // Past six o'clock the band reaches down to it.
+  EXPECT_NEAR(ringChange(100, 4, 0.4, 0.6).bottom(), 103, 1e-9);
+  // Shares beyond the turn are taken within it; no move, or no number, changes nothing.
+  EXPECT_EQ(ringChange(100, 4, -1, 2), QRectF(-103, -103, 206, 206));
+  EXPECT_TRUE(ringChange(100, 4, 0.3, 0.3).isNull());
+  EXPECT_TRUE(ringChange(100, 4, std::numeric_limits<double>::quiet_NaN(), 0.3).isNull());
 }

@@ -360,14 +360,37 @@ TEST_F(MemDiskPages, aFieldStepThatMovesNoWholePixelIsNotAFrame) {
                            QSizeF(2 * bubbles[0].r, 2 * bubbles[0].r)).toAlignedRect();
   bubbles[0].x += 1;
   const QRegion moved = painter.changes(model, c, 40, 1, true);
-  EXPECT_TRUE(moved.contains(was) && moved.contains(was.translated(1, 0)));
+  const auto covers = [](const QRegion& region, const QRect& r) { return QRegion(r).subtracted(region).isEmpty(); };
+  EXPECT_TRUE(covers(moved, was) && covers(moved, was.translated(1, 0)));
   EXPECT_FALSE(moved.contains((c + QPointF(bubbles[1].x, bubbles[1].y)).toPoint()));
   EXPECT_LT(moved.boundingRect().width(), was.width() + 8);
   EXPECT_TRUE(painter.changes(model, c, 40, 1, true).isEmpty());  // told once
-  // The ring's end moves by less than a device pixel along it: no frame; by more, the field.
+
+  // The ring's end moves by less than a device pixel along it: no frame.
   EXPECT_TRUE(painter.changes(model, c, 40.02, 1, true).isEmpty());
-  EXPECT_TRUE(painter.changes(model, c, 52, 1, true).contains(QRect(20, 20, 360, 360)));
-  EXPECT_FALSE(painter.changes(model, c, 52, 1, false).isEmpty());  // another appearance
+  // By more: the stretch between its old and new end, painted there as a whole paint would.
+  const auto onRing = [&](double share) {
+    const double angle = -pi / 2 + 2 * pi * share, radius = model.radius() + 11;
+    return (c + QPointF(std::cos(angle), std::sin(angle)) * radius).toPoint();
+  };
+  const QRegion ring = painter.changes(model, c, 52, 1, true);
+  EXPECT_TRUE(ring.contains(onRing(0.4)) && ring.contains(onRing(0.46)) && ring.contains(onRing(0.52)));
+  EXPECT_FALSE(ring.contains(onRing(0.3)) || ring.contains(onRing(0.6)) || ring.contains(c.toPoint()));
+  {
+    QPainter p(&image);
+    for (const QRect& r : ring) p.fillRect(r, Qt::white);  // the window's ground, painted again under it
+    painter.paint(p, model, c, 52, ring);
+  }
+  QImage whole(image.size(), image.format());
+  whole.fill(Qt::white);
+  {
+    QPainter p(&whole);
+    BubbleFieldPainter().paint(p, model, c, 52);
+  }
+  for (const QRect& r : ring) EXPECT_EQ(image.copy(r), whole.copy(r)) << r.x() << "," << r.y();
+  // A new colour repaints all of the arc.
+  EXPECT_TRUE(painter.changes(model, c, 62, 1, true).contains(onRing(0.05)));
+  EXPECT_FALSE(painter.changes(model, c, 62, 1, false).isEmpty());  // another appearance
 }
 
 TEST_F(MemDiskPages, bubblesLabelByTheirSizeAndANameStaysOnItsBubble) {

@@ -26,6 +26,10 @@ BubbleFieldPainter::BubbleFieldPainter()
 
 namespace {
 
+constexpr double kRingGap = 11;    // from the field's edge to the middle of the ring
+constexpr double kRingWidth = 4;
+constexpr double kFieldReach = 14;  // from the field's edge to the ring's outer edge and a little
+
 // The side, in device pixels, of a square image holding a circle of `radius` points.
 int imageSide(double radius, double dpr) { return int(std::ceil(2 * radius * dpr)) + 4; }
 
@@ -100,7 +104,7 @@ QImage BubbleFieldPainter::drawDisc(const Look& look) {
 
 QImage BubbleFieldPainter::drawField(const Field& f) {
   const double R = f.radius;
-  QImage image = centredImage(R + 14, f.dpr);
+  QImage image = centredImage(R + kFieldReach, f.dpr);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const QPointF c = imageCentre(image);
@@ -108,14 +112,27 @@ QImage BubbleFieldPainter::drawField(const Field& f) {
   p.setBrush(Palette::washIn(f.light, 0.03));
   p.drawEllipse(c, R, R);
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(Palette::washIn(f.light, 0.06), 4));
-  p.drawEllipse(c, R + 11, R + 11);
-  if (f.share > 0) {
-    const QColor ring = f.level == 2 ? Palette::strain() : f.level == 1 ? Palette::warn() : Palette::calm();
-    p.setPen(QPen(ring, 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(Chart::arc(c, R + 11, -Chart::kPi / 2, -Chart::kPi / 2 + 2 * Chart::kPi * f.share));
-  }
+  p.setPen(QPen(Palette::washIn(f.light, 0.06), kRingWidth));
+  p.drawEllipse(c, R + kRingGap, R + kRingGap);
   return image;
+}
+
+void BubbleFieldPainter::drawRing(QPainter& p, const Scene& scene) {
+  if (!(scene.ring.share > 0)) return;
+  const Ring& ring = scene.ring;
+  const QColor colour = ring.level == 2 ? Palette::strain() : ring.level == 1 ? Palette::warn() : Palette::calm();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(colour, kRingWidth, Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(Chart::arc(placedCentre(scene), scene.field.radius + kRingGap, -Chart::kPi / 2,
+                        -Chart::kPi / 2 + 2 * Chart::kPi * ring.share));
+  p.restore();
+}
+
+QPointF BubbleFieldPainter::placedCentre(const Scene& scene) {
+  const double dpr = scene.field.dpr, half = imageSide(scene.field.radius + kFieldReach, dpr) / 2.0;
+  return (QPointF(scene.fieldAt) + QPointF(half, half)) / dpr;
 }
 
 BubbleFieldPainter::Scene BubbleFieldPainter::scene(const BubbleModel& model, QPointF c, double pressure, double dpr,
@@ -126,8 +143,9 @@ BubbleFieldPainter::Scene BubbleFieldPainter::scene(const BubbleModel& model, QP
   // The ring's end moves only by whole device pixels along it: pressure changes a little every
   // second, mostly by less. Its colour goes by the pressure itself.
   const double percent = std::isfinite(pressure) ? std::clamp(pressure, 0.0, 100.0) : 0;
-  const double rim = 2 * Chart::kPi * (R + 11) * dpr;
-  scene.field = {R, std::round(percent / 100 * rim) / rim, dpr, light, percent >= 85 ? 2 : percent >= 60 ? 1 : 0};
+  const double rim = 2 * Chart::kPi * (R + kRingGap) * dpr;
+  scene.field = {R, dpr, light};
+  scene.ring = {std::round(percent / 100 * rim) / rim, percent >= 85 ? 2 : percent >= 60 ? 1 : 0};
   for (const Bubble& b : model.bubbles()) {
     if (!(b.r > 0) || !std::isfinite(b.x) || !std::isfinite(b.y)) continue;
     // Sizes in quarters of a device pixel: a bubble easing by less is not drawn anew.
@@ -136,7 +154,7 @@ BubbleFieldPainter::Scene BubbleFieldPainter::scene(const BubbleModel& model, QP
     const QPoint at = devicePlace(QPointF(c.x() + b.x, c.y() + b.y) * dpr, imageSide(look.radius / dpr, dpr));
     scene.bubbles.push_back({b.key, std::move(look), at});
   }
-  scene.fieldAt = devicePlace(c * dpr, imageSide(R + 14, dpr));
+  scene.fieldAt = devicePlace(c * dpr, imageSide(R + kFieldReach, dpr));
   return scene;
 }
 
@@ -154,8 +172,15 @@ QRegion BubbleFieldPainter::changes(const BubbleModel& model, QPointF centre, do
     // The field lies under every bubble: all of it, where it was and where it is.
     for (const Scene* s : {&shown_, &now})
       if (s->field.radius > 0)
-        stale += pointRect(s->fieldAt, imageSide(s->field.radius + 14, s->field.dpr), s->field.dpr);
+        stale += pointRect(s->fieldAt, imageSide(s->field.radius + kFieldReach, s->field.dpr), s->field.dpr);
   } else {
+    if (!(now.ring == shown_.ring)) {
+      // The stretch between the arc's old end and its new one; all of it when its colour changes.
+      const bool recoloured = now.ring.level != shown_.ring.level;
+      const QRectF change = ringChange(now.field.radius + kRingGap, kRingWidth, recoloured ? 0 : shown_.ring.share,
+                                       recoloured ? std::max(now.ring.share, shown_.ring.share) : now.ring.share);
+      stale += change.translated(placedCentre(now)).toAlignedRect();
+    }
     const auto place = [](const Placed& b) {
       return pointRect(b.at, imageSide(b.look.radius / b.look.dpr, b.look.dpr), b.look.dpr);
     };
@@ -204,11 +229,22 @@ void BubbleFieldPainter::paint(QPainter& p, const BubbleModel& model, QPointF c,
   // each picture would be blended span by span in Qt's pool, and a step's changes are many small
   // ones.
   const auto place = [&](QPoint at, const QImage& image) { return QRectF(QPointF(at) / dpr, QSizeF(image.size()) / dpr); };
+  const QPointF centre = placedCentre(shown_);
+  const double ringRadius = shown_.field.radius + kRingGap, ringReach = kRingWidth / 2 + 1;
+  const auto meetsRing = [&](const QRect& r) {
+    // The nearest and the farthest point of `r` from the centre lie either side of the band's edges.
+    const double nx = std::clamp(centre.x(), double(r.left()), r.right() + 1.0) - centre.x();
+    const double ny = std::clamp(centre.y(), double(r.top()), r.bottom() + 1.0) - centre.y();
+    const double fx = std::max(std::abs(r.left() - centre.x()), std::abs(r.right() + 1 - centre.x()));
+    const double fy = std::max(std::abs(r.top() - centre.y()), std::abs(r.bottom() + 1 - centre.y()));
+    return std::hypot(nx, ny) <= ringRadius + ringReach && std::hypot(fx, fy) >= ringRadius - ringReach;
+  };
   const auto draw = [&](const QRect* within) {
     const auto put = [&](QPoint at, const QImage& image) {
       if (const QRectF r = place(at, image); !within || r.intersects(*within)) p.drawImage(r.topLeft(), image);
     };
     put(shown_.fieldAt, field_);
+    if (!within || meetsRing(*within)) drawRing(p, shown_);
     for (const auto& [sprite, at] : placed) put(at, sprite->image);
   };
   if (where.isEmpty())

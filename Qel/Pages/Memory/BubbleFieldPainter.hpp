@@ -17,7 +17,8 @@ namespace qel {
 // Draws the field of a model, frame after frame. Each bubble (its disc, hatching and label) and
 // the field behind them are drawn once into an image and only placed on later frames, again only
 // when their look changes: drawn anew, the large antialiased discs cost several milliseconds a
-// frame, much of it handing spans to Qt's fill threads.
+// frame, much of it handing spans to Qt's fill threads. The pressure ring's arc, which moves with
+// every sample, is drawn where it is repainted: only the stretch its end moved, as a rule.
 class BubbleFieldPainter {
  public:
   BubbleFieldPainter();
@@ -46,11 +47,15 @@ class BubbleFieldPainter {
     QImage image;  // centred on the bubble, at the device's pixel ratio
     bool seen = false;
   };
-  struct Field {
-    double radius = 0, share = 0, dpr = 0;
+  struct Field {  // the disc, its rim and the ring's track
+    double radius = 0, dpr = 0;
     bool light = false;
-    int level = 0;  // of the ring's colour: calm, warn, strain
     bool operator==(const Field&) const = default;
+  };
+  struct Ring {
+    double share = 0;  // of the turn, on whole device pixels of its length
+    int level = 0;     // of its colour: calm, warn, strain
+    bool operator==(const Ring&) const = default;
   };
   struct Placed {
     std::string key;
@@ -61,16 +66,20 @@ class BubbleFieldPainter {
   // What a frame shows, in whole device pixels and looks: two equal scenes draw the same pixels.
   struct Scene {
     Field field;
+    Ring ring;
     QPoint fieldAt;
     std::vector<Placed> bubbles;
     bool operator==(const Scene&) const = default;
   };
   static Scene scene(const BubbleModel& model, QPointF centre, double pressure, double dpr, bool light);
+  // The field's centre as placed, in points: on whole device pixels with its picture.
+  static QPointF placedCentre(const Scene& scene);
 
   // The shapes, drawn in one pool task (they read nothing but their look), then the label.
   static QImage drawDisc(const Look& look);
   static QImage drawField(const Field& field);
   void drawLabel(QImage& image, const Look& look) const;
+  static void drawRing(QPainter& painter, const Scene& scene);
 
   QFont nameFont_, sizeFont_, initialFont_;
   double nameHeight_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "Qel/Kit/Widgets/Elision.hpp"
 
@@ -40,6 +41,28 @@ BubbleLabel bubbleLabel(double r, const QString& name) {
     label.name = firstCharacters(name, 1);
   }
   return label;
+}
+
+QRectF ringChange(double radius, double width, double from, double to) {
+  if (!std::isfinite(radius) || !std::isfinite(width) || !std::isfinite(from) || !std::isfinite(to)) return {};
+  const double a = std::clamp(std::min(from, to), 0.0, 1.0), b = std::clamp(std::max(from, to), 0.0, 1.0);
+  if (!(b > a) || !(radius > 0)) return {};
+  constexpr double kTurn = 2 * std::numbers::pi;
+  const auto point = [&](double share) {
+    const double angle = -kTurn / 4 + kTurn * share;
+    return QPointF(radius * std::cos(angle), radius * std::sin(angle));
+  };
+  double left = std::min(point(a).x(), point(b).x()), right = std::max(point(a).x(), point(b).x());
+  double top = std::min(point(a).y(), point(b).y()), bottom = std::max(point(a).y(), point(b).y());
+  // Where the band passes three, six or nine o'clock between the ends, it reaches out furthest.
+  for (int quarter = 1; quarter < 4; ++quarter) {
+    if (const double at = quarter / 4.0; at > a && at < b) {
+      left = std::min(left, point(at).x()), right = std::max(right, point(at).x());
+      top = std::min(top, point(at).y()), bottom = std::max(bottom, point(at).y());
+    }
+  }
+  const double reach = std::max(width, 0.0) / 2 + 1;
+  return QRectF(QPointF(left - reach, top - reach), QPointF(right + reach, bottom + reach));
 }
 
 }  // namespace qel

@@ -4,6 +4,7 @@
 // What a bubble says goes by its radius: a large one its name 7 above its centre and its size 8
 // below, a middling one the first character of its name, a small one nothing.
 #include <QLineF>
+#include <QRectF>
 #include <QString>
 
 #include <vector>
@@ -34,5 +35,11 @@ double bubbleLineRoom(double r, double y, double height);
 // The label of a bubble of radius `r` named `name`. Above kBubbleTwoLines the name keeps up to
 // eleven characters whole and is cut to ten and "…" beyond; an empty name gives an empty line.
 BubbleLabel bubbleLabel(double r, const QString& name);
+
+// What a ring of `radius` around (0, 0), stroked `width` wide with round ends from twelve o'clock
+// clockwise through a share of the turn, changes when that share goes from `from` to `to`: the
+// box of the band between the two ends, its ends' caps and a pixel of antialiasing included.
+// Empty when nothing changes; shares are taken within 0…1.
+QRectF ringChange(double radius, double width, double from, double to);
 
 }  // namespace qel
