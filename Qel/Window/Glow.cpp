@@ -1,5 +1,7 @@
 #include "Qel/Window/Glow.hpp"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -49,6 +51,24 @@ QRect glowRect(const GlowLook& look) {
   return QRectF(topLeft, QSizeF(side, side)).toAlignedRect();
 }
 
+void drawGlow(QPainter& p, const QImage& quarter, const GlowLook& look, const QRect& within) {
+  const int q = quarter.width();
+  for (const bool right : {false, true}) {
+    for (const bool below : {false, true}) {
+      // Each quarter ends at the square's edge; where the side is odd the middle row and column
+      // are drawn twice, alike.
+      const QPoint at = look.topLeft + QPoint(right ? look.side - q : 0, below ? look.side - q : 0);
+      if (!QRectF(QPointF(at) / look.dpr, QSizeF(q, q) / look.dpr).intersects(within)) continue;
+      p.save();
+      // Whole device pixels mirrored onto whole device pixels: Qt copies them as they are.
+      p.translate(QPointF(at + QPoint(right ? q : 0, below ? q : 0)) / look.dpr);
+      p.scale(right ? -1 : 1, below ? -1 : 1);
+      p.drawImage(QPointF(0, 0), quarter);
+      p.restore();
+    }
+  }
+}
+
 void GlowFade::fit(int side, double dpr) {
   side_ = std::max(side, 0);
   dpr_ = dpr;
@@ -69,7 +89,7 @@ void GlowFade::fit(int side, double dpr) {
 
 QImage GlowFade::render(const GlowLook& look) {
   if (look.side != side_ || look.dpr != dpr_ || fade_.empty()) fit(look.side, look.dpr);
-  QImage image(side_, side_, QImage::Format_RGB32);
+  QImage image(quarter_, quarter_, QImage::Format_RGB32);
   image.setDevicePixelRatio(dpr_);
   const double strength = look.levels > 0 ? double(look.level) / look.levels : 0;
   const int bg[3] = {qRed(look.background), qGreen(look.background), qBlue(look.background)};
@@ -81,11 +101,11 @@ QImage GlowFade::render(const GlowLook& look) {
     base[k] = std::int64_t(bg[k]) << 16;
     span[k] = std::llround((to[k] - bg[k]) * strength * 65536.0 * 65536.0 / 65535.0);
   }
-  for (int j = 0; j < side_; ++j) {
+  for (int j = 0; j < quarter_; ++j) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(j));
-    const std::uint16_t* fades = &fade_[std::size_t(j < quarter_ ? j : side_ - 1 - j) * std::size_t(quarter_)];
-    for (int i = 0; i < side_; ++i) {
-      const std::int64_t fade = fades[i < quarter_ ? i : side_ - 1 - i];
+    const std::uint16_t* fades = &fade_[std::size_t(j) * std::size_t(quarter_)];
+    for (int i = 0; i < quarter_; ++i) {
+      const std::int64_t fade = fades[i];
       if (fade == 0) {
         line[i] = look.background;
         continue;

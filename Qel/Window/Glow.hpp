@@ -2,15 +2,19 @@
 // The soft coloured light behind the main window's pages: a circle of the page's accent fading
 // to nothing at its edge, placed by page and brighter as the CPU gets busier.
 //
-// It is drawn from a square picture made once per look (colour, background, strength, place in
-// whole device pixels) and dithered, so that the fade shows no rings even where a faint glow has
-// only a handful of 8-bit levels to step through. Two glows of the same look draw the same pixels:
-// a change that keeps the look is not worth a frame.
+// It is drawn from a picture made once per look (colour, background, strength, place in whole
+// device pixels) and dithered, so that the fade shows no rings even where a faint glow has only a
+// handful of 8-bit levels to step through. The picture is the square's top left quarter alone,
+// drawn mirrored into the other three: the whole square would hold 1.7 MB, four times that on a
+// screen of twice the density. Two glows of the same look draw the same pixels: a change that
+// keeps the look is not worth a frame.
 #include <QColor>
 #include <QImage>
 #include <QPointF>
 #include <QRect>
 #include <QSizeF>
+
+class QPainter;
 
 #include <cstdint>
 #include <vector>
@@ -51,12 +55,16 @@ struct GlowLook {
 GlowLook glowLook(const Glow& glow, const QColor& background, double dpr);
 // The square the glow covers, in the widget's points.
 QRect glowRect(const GlowLook& look);
+// Draws the glow of `look` from `quarter`, its top left quarter (GlowFade::render), in its square:
+// the quarters that meet `within` (in points), each mirrored into its place.
+void drawGlow(QPainter& painter, const QImage& quarter, const GlowLook& look, const QRect& within);
 // The fade from the centre to the rim of one size of glow, worked out once: each look of that
 // size is then painted with integer steps only, cheap enough to follow the breath level by level.
 class GlowFade {
  public:
-  // The glow over its background in its square; opaque, dithered. The fade is worked out again
-  // for a look of another size.
+  // The top left quarter of the glow over its background in its square (the middle row and
+  // column included where the side is odd); opaque, dithered. The fade is worked out again for a
+  // look of another size.
   QImage render(const GlowLook& look);
 
  private:

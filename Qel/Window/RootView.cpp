@@ -228,8 +228,7 @@ void RootView::paintEvent(QPaintEvent* event) {
   // The ground under every changed part of the window, each tick: see paintRectByRect.
   paintRectByRect(p, event->region(), [&](const QRect& r) {
     p.fillRect(r, ground);
-    if (drawn_.level > 0 && r.intersects(glowRect(drawn_)))
-      p.drawImage(QPointF(drawn_.topLeft) / drawn_.dpr, glowImage());
+    if (drawn_.level > 0 && r.intersects(glowRect(drawn_))) drawGlow(p, glowImage(), drawn_, r);
   });
 }
 

@@ -83,7 +83,7 @@ class RootView : public QWidget {
   GlowLook drawn_;  // what the last frame decided to show
   GlowFade fade_;
   GlowLook imageLook_;
-  QImage image_;    // the glow of imageLook_, made again only when its look changes
+  QImage image_;    // the glow of imageLook_ (its top left quarter), made again only when its look changes
   bool onScreen_ = false;
   OnScreenWatch screen_{this, [this] { visibilityChanged(); }};
 };

@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QTextDocument>
 #include <QToolTip>
@@ -108,10 +109,21 @@ TEST(Glow, faintGlowFadesWithoutRings) {
   const QColor bg = background(Page::cpu).resolve(), color = accent(Page::cpu);
   const GlowLook look = glowLook({QPointF(330, 330), color, 0.06}, bg, 1);
   test::useAppearance("light");
-  const QImage image = GlowFade().render(look);
-  ASSERT_EQ(image.size(), QSize(660, 660));
+  const QImage quarter = GlowFade().render(look);
+  ASSERT_EQ(quarter.size(), QSize(330, 330));  // the rest mirrors it
+  QImage image(660, 660, QImage::Format_RGB32);
+  {
+    QPainter p(&image);
+    drawGlow(p, quarter, glowLook({QPointF(330, 330), color, 0.06}, bg, 1), image.rect());
+  }
   EXPECT_EQ(image.pixel(0, 0), bg.rgb());
   EXPECT_EQ(image.pixel(659, 330), bg.rgb());
+  // Mirrored into each quarter, whole pixel onto whole pixel.
+  for (const QPoint at : {QPoint(20, 300), QPoint(200, 329), QPoint(321, 17)}) {
+    EXPECT_EQ(image.pixel(659 - at.x(), at.y()), image.pixel(at));
+    EXPECT_EQ(image.pixel(at.x(), 659 - at.y()), image.pixel(at));
+    EXPECT_EQ(image.pixel(659 - at.x(), 659 - at.y()), image.pixel(at));
+  }
 
   // The channel that changes most, exactly and as drawn, averaged over 8 by 8 pixels along a
   // radius. Rounding each pixel alone leaves rings that miss the fade by up to half a level.
