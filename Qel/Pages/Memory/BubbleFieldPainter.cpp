@@ -29,6 +29,7 @@ namespace {
 constexpr double kRingGap = 11;    // from the field's edge to the middle of the ring
 constexpr double kRingWidth = 4;
 constexpr double kFieldReach = 14;  // from the field's edge to the ring's outer edge and a little
+constexpr double kSmallDisc = 16;   // device pixels of radius: some hundred spans and more go to Qt's pool
 
 // The side, in device pixels, of a square image holding a circle of `radius` points.
 int imageSide(double radius, double dpr) { return int(std::ceil(2 * radius * dpr)) + 4; }
@@ -217,10 +218,19 @@ void BubbleFieldPainter::paint(QPainter& p, const BubbleModel& model, QPointF c,
     placed.emplace_back(&sprite, b.at);
   }
   if (fieldStale || !stale.empty()) {
-    paintInOneTask([&] {
-      if (fieldStale) field_ = drawField(fieldLook_);
-      for (Sprite* sprite : stale) sprite->image = drawDisc(sprite->look);
+    // A small disc is filled in few spans, which Qt fills where it is; only a large shape is worth
+    // the hand-off to the pool and the wait for it, which a bubble growing frame by frame would
+    // pay at every frame.
+    const auto large = std::stable_partition(stale.begin(), stale.end(), [](const Sprite* s) {
+      return s->look.radius <= kSmallDisc;
     });
+    for (auto it = stale.begin(); it != large; ++it) (*it)->image = drawDisc((*it)->look);
+    if (fieldStale || large != stale.end()) {
+      paintInOneTask([&] {
+        if (fieldStale) field_ = drawField(fieldLook_);
+        for (auto it = large; it != stale.end(); ++it) (*it)->image = drawDisc((*it)->look);
+      });
+    }
     // Text stays on this thread: it costs no fill hand-off, and each pool thread would keep
     // glyph caches of its own.
     for (Sprite* sprite : stale) drawLabel(sprite->image, sprite->look);
