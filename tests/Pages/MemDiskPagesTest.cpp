@@ -302,7 +302,7 @@ TEST_F(MemDiskPages, theFieldStepsThirtyTimesASecondButIsPaintedOnlyAsItsPixelsM
   };
   Snapshot s;
   s.mem = {.total = 16ull << 30, .app = 8ull << 30, .wired = 1ull << 30, .compressed = 1ull << 29, .pressure = 40};
-  for (int i = 0; i < 5; ++i) {  // room to drift: painted at every frame a pixel moves, some twenty a second
+  for (int i = 0; i < 5; ++i) {  // with room to drift
     s.procs.push_back(PageTest::proc(100 + i, "p" + std::to_string(i), 0));
     s.procs.back().mem = (std::uint64_t(14 - i) << 28) / 3;
   }
@@ -322,11 +322,12 @@ TEST_F(MemDiskPages, theFieldStepsThirtyTimesASecondButIsPaintedOnlyAsItsPixelsM
   EXPECT_GE(bubble().r, grownBy(28));
   EXPECT_LE(bubble().r, grownBy(31));
 
-  // Grown, the bubbles drift: a few paints a second, each of the bubbles that moved, not the field.
+  // Grown, the bubbles drift: painted at every frame some pixel moves, that would be some fifteen
+  // paints a second; as often as the fastest moves a pixel, a few, each of the bubbles that moved.
   pass(8000);
   paints.count = paints.widest = 0;
-  pass(3000);
-  EXPECT_LE(paints.count, 3 * 10);
+  pass(6000);
+  EXPECT_LE(paints.count, 6 * 10);
   EXPECT_LT(paints.widest, 2 * field->fieldRadius());
   EXPECT_TRUE(field->running());
 }

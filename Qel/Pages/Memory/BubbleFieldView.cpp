@@ -82,15 +82,17 @@ void BubbleFieldView::frame() {
   int steps = 1;
   if (Motion::duration(FrameTimer::kFrameMs) == 0 || stepped_ < 0) {
     stepped_ = now;
+    // The drift's phase is the frame's date, seconds since 2001: read from the wall clock here and
+    // carried on by the animation clock, so that each step has its own frame's.
+    dateAtZero_ = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - 978307200.0 - double(now) / 1000.0;
   } else {
     steps = bubbleDueSteps(stepped_, now, FrameTimer::kFrameMs);
     // Held up for over a second, it leaves out what it could not catch up.
     stepped_ = std::max(stepped_ + std::int64_t(steps) * FrameTimer::kFrameMs, now - FrameTimer::kFrameMs);
   }
   bubblePlaces(model_.bubbles(), before_);
-  // Seconds since 2001 as the drift's phase, each step at its own frame's.
-  const double seconds = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - 978307200.0;
-  for (int i = steps - 1; i >= 0; --i) model_.step(seconds - i * FrameTimer::kFrameMs / 1000.0);
+  for (int i = steps - 1; i >= 0; --i)
+    model_.step(dateAtZero_ + double(stepped_ - std::int64_t(i) * FrameTimer::kFrameMs) / 1000.0);
   // With no step yet, new sizes may speed the field up but say nothing of its drift.
   const double fastest = fastestStep(before_, model_.bubbles(), steps) * devicePixelRatioF();
   fastest_ = steps > 0 ? fastest : std::max(fastest_, fastest);

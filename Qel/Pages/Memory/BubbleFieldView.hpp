@@ -56,6 +56,7 @@ class BubbleFieldView : public QWidget {
   std::vector<BubbleItem> items_;
   BubbleModel model_;
   std::int64_t stepped_ = -1;  // on the animation clock; -1 until the field steps on screen
+  double dateAtZero_ = 0;      // the date, in seconds since 2001, when the animation clock read 0
   double fastest_ = 0;         // the fastest bubble's way a step, in device pixels
   std::vector<BubblePlace> before_;
   BubbleFieldPainter painter_;
