@@ -15,13 +15,13 @@ double rate(std::uint64_t now, std::uint64_t before, double seconds) {
 }  // namespace
 
 NetTopSampler::NetTopSampler()
-    : NetTopSampler([traffic = std::make_shared<ProcessTraffic>()] { return traffic->sample(); }) {}
+    : NetTopSampler([traffic = std::make_shared<ProcessTraffic>()](Listed listed) { return traffic->sample(listed); }) {}
 
 NetTopSampler::NetTopSampler(Source source, const Clock& clock)
     : source_(std::move(source)), clock_(clock), lastTime_(clock.monotonic()) {}
 
-std::optional<std::map<std::int32_t, NetUse>> NetTopSampler::sample() {
-  auto totals = source_ ? source_() : std::nullopt;
+std::optional<std::map<std::int32_t, NetUse>> NetTopSampler::sample(Listed listed) {
+  auto totals = source_ ? source_(listed) : std::nullopt;
   if (!totals) return std::nullopt;
   const MonoTime now = clock_.monotonic();
   const double elapsed = std::max(Seconds(now - lastTime_).count(), kMinInterval);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 
 #include "Qel/Platform/Net/ProcessTraffic.hpp"
 #include "Qel/Platform/Runtime/Clock.hpp"
@@ -20,8 +21,10 @@ struct NetUse {
 
 class NetTopSampler {
  public:
-  // Cumulative bytes per process; absent when they can't be had.
-  using Source = std::function<std::optional<std::map<std::int32_t, ProcessBytes>>()>;
+  // Cumulative bytes per process, given the processes just listed where there is such a listing;
+  // absent when they can't be had.
+  using Listed = std::optional<std::span<const LiveProcess>>;
+  using Source = std::function<std::optional<std::map<std::int32_t, ProcessBytes>>(Listed)>;
 
   NetTopSampler();  // the machine's TCP sockets, traffic within the machine left out
   explicit NetTopSampler(Source source, const Clock& clock = SystemClock::shared());
@@ -29,7 +32,7 @@ class NetTopSampler {
   // One entry per process with counted traffic (none at all when no process of the user has a
   // connection). The first run has rates of 0; a failed run returns nothing (not an empty map)
   // and changes nothing, so the next one measures from the last good one.
-  std::optional<std::map<std::int32_t, NetUse>> sample();
+  std::optional<std::map<std::int32_t, NetUse>> sample(Listed listed = std::nullopt);
 
  private:
   Source source_;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "Qel/Samplers/BTDevice.hpp"
@@ -48,8 +49,10 @@ class ProcessSource {
 class TrafficSource {
  public:
   virtual ~TrafficSource() = default;
-  // "qel.sampler"; none when the reader failed, an empty map when it found no traffic.
-  virtual std::optional<std::map<std::int32_t, NetUse>> sample() = 0;
+  // "qel.sampler"; none when the reader failed, an empty map when it found no traffic. `listed`
+  // is this tick's process sample, where one was taken: the processes alive, so the reader
+  // need not list them again.
+  virtual std::optional<std::map<std::int32_t, NetUse>> sample(std::optional<std::span<const ProcInfo>> listed) = 0;
   // Whether it reads every account's processes (run as root), not only the user's own.
   virtual bool everyAccount() const { return false; }
 };

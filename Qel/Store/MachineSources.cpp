@@ -27,12 +27,18 @@ class MachineProcesses final : public ProcessSource {
 
 class MachineTraffic final : public TrafficSource {
  public:
-  std::optional<std::map<std::int32_t, NetUse>> sample() override { return s_.sample(); }
+  std::optional<std::map<std::int32_t, NetUse>> sample(std::optional<std::span<const ProcInfo>> listed) override {
+    if (!listed) return s_.sample();
+    live_.clear();
+    for (const ProcInfo& p : *listed) live_.push_back({.pid = p.pid, .startTime = p.startTime});
+    return s_.sample(live_);
+  }
   // A process's sockets are found through its descriptors, which only root may read for all.
   bool everyAccount() const override { return ::geteuid() == 0; }
 
  private:
   NetTopSampler s_;
+  std::vector<LiveProcess> live_;
 };
 
 class MachinePorts final : public PortSource {

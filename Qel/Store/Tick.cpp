@@ -44,7 +44,8 @@ void Store::sampleAndHandOver() {
   std::optional<std::optional<std::map<std::int32_t, NetUse>>> traffic;
   if (trafficSource_ && --trafficCountdown_ < 1) {
     trafficCountdown_ = int(trafficPause_ / std::chrono::seconds(1));
-    traffic = trafficSource_->sample();
+    traffic = trafficSource_->sample(snapshot ? std::optional(std::span<const ProcInfo>(snapshot->procs))
+                                               : std::nullopt);
   }
   context_.onMain([this, snapshot = std::move(snapshot), traffic = std::move(traffic)]() mutable {
     const bool paced = tickInterval_.count() > 0;

@@ -13,7 +13,9 @@ namespace qel::test {
 class FixedTraffic final : public TrafficSource {
  public:
   FixedTraffic(std::map<std::int32_t, NetUse> use, bool everyAccount) : use_(std::move(use)), everyAccount_(everyAccount) {}
-  std::optional<std::map<std::int32_t, NetUse>> sample() override { return use_; }
+  std::optional<std::map<std::int32_t, NetUse>> sample(std::optional<std::span<const ProcInfo>>) override {
+    return use_;
+  }
   bool everyAccount() const override { return everyAccount_; }
 
  private:

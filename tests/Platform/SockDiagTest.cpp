@@ -151,6 +151,18 @@ TEST(ProcessTraffic, totalsOnlyGrowAndEndWithTheProcess) {
   EXPECT_FALSE(traffic.attribute({}).contains(300));
 }
 
+TEST(ProcessTraffic, aGivenListingStandsForProcAndItsStartTimes) {
+  ProcessTraffic traffic({.root = {kTrafficTree}, .includeLocal = true});
+  const TcpSocket socket{.cookie = 1, .inode = 58977, .local = true, .received = 1000, .acked = 10};
+  const std::vector<LiveProcess> listed{{.pid = 300, .startTime = 4000}, {.pid = 301, .startTime = 4100}};
+  EXPECT_EQ(traffic.attribute({socket}, listed).at(300), (ProcessBytes{4000, 1000, 10}));
+  // The listing saw another process at 300 than the one /proc's files still show: it starts afresh.
+  const std::vector<LiveProcess> reused{{.pid = 300, .startTime = 9000}};
+  EXPECT_EQ(traffic.attribute({socket}, reused).at(300), (ProcessBytes{9000, 0, 0}));
+  // And one the listing no longer has is gone, whatever /proc holds.
+  EXPECT_TRUE(traffic.attribute({socket}, std::vector<LiveProcess>{}).empty());
+}
+
 TEST(SockDiag, listsTheMachinesConnectionsOfBothAddressFamilies) {
   std::vector<std::uint64_t> wanted;
   std::vector<int> open;

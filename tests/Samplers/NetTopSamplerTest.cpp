@@ -19,7 +19,7 @@ using Totals = std::map<std::int32_t, ProcessBytes>;
 TEST(NetTopSampler, turnsCumulativeBytesIntoRates) {
   FakeClock clock;
   std::optional<Totals> next;
-  NetTopSampler sampler([&] { return next; }, clock);
+  NetTopSampler sampler([&](NetTopSampler::Listed) { return next; }, clock);
 
   next = Totals{{10, {.startTime = 1, .in = 1000, .out = 500}}};
   clock.advance(1s);
@@ -150,7 +150,7 @@ TEST(NetTopSampler, measuresARealTransferOverLoopback) {
 
   FakeClock clock;
   auto traffic = std::make_shared<ProcessTraffic>(ProcessTraffic::Options{.includeLocal = true});
-  NetTopSampler sampler([traffic] { return traffic->sample(); }, clock);
+  NetTopSampler sampler([traffic](NetTopSampler::Listed listed) { return traffic->sample(listed); }, clock);
   sampler.sample();
 
   client.tell();

@@ -57,6 +57,7 @@ struct Script {
   MemSample mem{.total = 1000, .app = 300, .wired = 100, .compressed = 100, .pressure = 40, .swapUsed = 0};
   std::vector<ProcInfo> procs{{.pid = 10, .name = "alpha", .cpu = 50}, {.pid = 11, .name = "beta", .cpu = 20}};
   std::optional<std::map<std::int32_t, NetUse>> traffic = std::map<std::int32_t, NetUse>{};
+  std::optional<std::vector<ProcInfo>> trafficListed;  // the processes the last traffic read was given
   PortReading ports;
   std::vector<BTDevice> devices;
   ThermalState thermal = ThermalState::nominal;
@@ -162,9 +163,11 @@ class ScriptedProcesses final : public ProcessSource {
 class ScriptedTraffic final : public TrafficSource {
  public:
   explicit ScriptedTraffic(Script& s) : s_(s) {}
-  std::optional<std::map<std::int32_t, NetUse>> sample() override {
+  std::optional<std::map<std::int32_t, NetUse>> sample(std::optional<std::span<const ProcInfo>> listed) override {
     ++s_.trafficReads;
     std::lock_guard l(s_.m);
+    s_.trafficListed.reset();
+    if (listed) s_.trafficListed.emplace(listed->begin(), listed->end());
     return s_.traffic;
   }
 

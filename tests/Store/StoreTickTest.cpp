@@ -170,6 +170,12 @@ TEST_F(StoreTest, aFailedTrafficReadKeepsTheLastAndAnEmptyOneIsAReading) {
     script.traffic = std::map<std::int32_t, NetUse>{{10, NetUse{.down = 500, .up = 5, .total = 9000}}};
   }
   readAgain();
+  {
+    // Given the processes its tick sampled, so it lists none of its own.
+    std::lock_guard l(script.m);
+    ASSERT_TRUE(script.trafficListed);
+    EXPECT_EQ(script.trafficListed->size(), script.procs.size());
+  }
   ASSERT_TRUE(store->processes().proc(10));
   EXPECT_EQ(store->processes().proc(10)->netDown, 500);
   EXPECT_EQ(store->processes().proc(10)->netTotal, 9000u);

@@ -24,23 +24,57 @@ std::uint64_t addSaturating(std::uint64_t a, std::uint64_t b) { return b > ~a ? 
 
 }  // namespace
 
-std::optional<std::map<std::int32_t, ProcessBytes>> ProcessTraffic::sample() {
+std::optional<std::map<std::int32_t, ProcessBytes>> ProcessTraffic::sample(
+    std::optional<std::span<const LiveProcess>> listed) {
   // Read before the listing: a segment that moves during it shows next time.
   if (!snmp_.isOpen()) snmp_ = KeptFile(options_.root.proc("net/snmp"));
   char text[8192];
   const long n = snmp_.readOnce(text, sizeof text);
   const auto segments = n > 0 ? parseTcpSegments(std::string_view(text, std::size_t(n))) : std::nullopt;
-  if (segments && segments == segments_) return living();
+  if (segments && segments == segments_) {
+    take(listed);
+    return living();
+  }
   const auto sockets = readTcpSockets();
   if (!sockets) return std::nullopt;
   segments_ = segments;
-  return attribute(*sockets);
+  return attribute(*sockets, listed);
+}
+
+void ProcessTraffic::take(std::optional<std::span<const LiveProcess>> listed) {
+  given_ = listed.has_value();
+  listed_ = given_;
+  live_.clear();
+  if (!listed) return;
+  live_.assign(listed->begin(), listed->end());
+  const auto byPid = [](const LiveProcess& a, const LiveProcess& b) { return a.pid < b.pid; };
+  if (!std::is_sorted(live_.begin(), live_.end(), byPid)) std::sort(live_.begin(), live_.end(), byPid);
+}
+
+void ProcessTraffic::listLive() {
+  if (listed_) return;
+  listed_ = true;
+  if (!pids_.list(pidList_)) pidList_.clear();
+  live_.clear();
+  for (const auto pid : pidList_) live_.push_back({.pid = pid});
+}
+
+const LiveProcess* ProcessTraffic::find(std::int32_t pid) const {
+  const auto at = std::lower_bound(live_.begin(), live_.end(), pid,
+                                   [](const LiveProcess& p, std::int32_t wanted) { return p.pid < wanted; });
+  return at != live_.end() && at->pid == pid ? &*at : nullptr;
+}
+
+std::optional<std::uint64_t> ProcessTraffic::startOf(std::int32_t pid) const {
+  if (!given_) return startTime(options_.root, pid);
+  const LiveProcess* p = find(pid);
+  return p ? std::optional(p->startTime) : std::nullopt;
 }
 
 std::map<std::int32_t, ProcessBytes> ProcessTraffic::living() {
   // As a listing would leave them: a process that ended drops out, a new one under its pid starts at 0.
   for (auto it = totals_.begin(); it != totals_.end();) {
-    const auto start = startTime(options_.root, it->first);
+    const auto start = startOf(it->first);
     if (!start) {
       it = totals_.erase(it);
       continue;
@@ -63,8 +97,7 @@ ProcessTraffic::Holders ProcessTraffic::findHolders(const std::vector<TcpSocket>
     else owner.emplace(s.inode, 0);
   }
 
-  pids_.list(holders.live);
-  const auto& live = holders.live;
+  listLive();
   std::size_t unowned = owner.size();
   std::vector<std::uint64_t> inodes;
   const auto scan = [&](std::int32_t pid) {
@@ -81,9 +114,9 @@ ProcessTraffic::Holders ProcessTraffic::findHolders(const std::vector<TcpSocket>
   // Processes that held sockets before most likely hold the new ones: look at them first and
   // stop as soon as every socket has its holder.
   for (const auto& [pid, bytes] : totals_)
-    if (holders.alive(pid)) scan(pid);
-  for (const auto pid : live)
-    if (!totals_.contains(pid)) scan(pid);
+    if (find(pid)) scan(pid);
+  for (const auto& p : live_)
+    if (!totals_.contains(p.pid)) scan(p.pid);
 
   // Every process was looked at when some socket is still without a holder.
   for (const auto& [inode, pid] : owner)
@@ -96,10 +129,10 @@ std::map<std::int32_t, ProcessBytes> ProcessTraffic::carriedTotals(const Holders
   // Each process keeps its running total while it lives; a new process under an old pid starts at 0.
   std::set<std::int32_t> involved(holders.involved.begin(), holders.involved.end());
   for (const auto& [pid, bytes] : totals_)
-    if (holders.alive(pid)) involved.insert(pid);
+    if (find(pid)) involved.insert(pid);
   std::map<std::int32_t, ProcessBytes> next;
   for (const auto pid : involved) {
-    const auto start = startTime(options_.root, pid);
+    const auto start = startOf(pid);
     if (!start) continue;
     const auto old = totals_.find(pid);
     next[pid] =
@@ -129,7 +162,9 @@ void ProcessTraffic::addGrowth(const std::vector<TcpSocket>& sockets, const Hold
   sockets_ = std::move(seen);
 }
 
-std::map<std::int32_t, ProcessBytes> ProcessTraffic::attribute(const std::vector<TcpSocket>& sockets) {
+std::map<std::int32_t, ProcessBytes> ProcessTraffic::attribute(const std::vector<TcpSocket>& sockets,
+                                                               std::optional<std::span<const LiveProcess>> listed) {
+  take(listed);
   const Holders holders = findHolders(sockets);
   auto next = carriedTotals(holders);
   addGrowth(sockets, holders, next);

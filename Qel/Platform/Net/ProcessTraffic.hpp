@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,12 @@ struct ProcessBytes {
   bool operator==(const ProcessBytes&) const = default;
 };
 
+// A process of a listing just made, by its identity.
+struct LiveProcess {
+  std::int32_t pid = 0;
+  std::uint64_t startTime = 0;
+};
+
 class ProcessTraffic {
  public:
   struct Options {
@@ -37,10 +44,14 @@ class ProcessTraffic {
   // the sockets can't be listed (nothing changes then). The kernel walks its whole table of
   // connections to list them, however few there are: when its counters show no TCP segment sent
   // or received since the last listing, no socket can have moved a byte, and only the processes
-  // that ended meanwhile drop out.
-  std::optional<std::map<std::int32_t, ProcessBytes>> sample();
+  // that ended meanwhile drop out. `listed`, where given, are the processes a listing of this
+  // moment found, in any order: a whole listing of /proc costs about a microsecond a process,
+  // so the one the process sampler made is used rather than another, with the start times it read.
+  std::optional<std::map<std::int32_t, ProcessBytes>> sample(
+      std::optional<std::span<const LiveProcess>> listed = std::nullopt);
   // The same step from a socket list already read (a recorded dump, for one).
-  std::map<std::int32_t, ProcessBytes> attribute(const std::vector<TcpSocket>& sockets);
+  std::map<std::int32_t, ProcessBytes> attribute(const std::vector<TcpSocket>& sockets,
+                                                 std::optional<std::span<const LiveProcess>> listed = std::nullopt);
 
  private:
   struct Seen {
@@ -49,13 +60,17 @@ class ProcessTraffic {
   };
   // The totals of the processes still living, as they were.
   std::map<std::int32_t, ProcessBytes> living();
-  // Who holds each wanted socket (0: nobody readable), and the pids alive at the look.
+  // Who holds each wanted socket (0: nobody readable).
   struct Holders {
     std::unordered_map<std::uint64_t, std::int32_t> owner;
     std::vector<std::int32_t> involved;  // holders found, in the order found
-    std::vector<std::int32_t> live;      // sorted
-    bool alive(std::int32_t pid) const { return std::binary_search(live.begin(), live.end(), pid); }
   };
+  // The processes alive at this look: the ones given, or none yet (listed when needed).
+  void take(std::optional<std::span<const LiveProcess>> listed);
+  void listLive();
+  const LiveProcess* find(std::int32_t pid) const;
+  // The start time of a live process: the one given with the listing, or read.
+  std::optional<std::uint64_t> startOf(std::int32_t pid) const;
   Holders findHolders(const std::vector<TcpSocket>& sockets);
   // The running totals carried on for the holders and the processes still living.
   std::map<std::int32_t, ProcessBytes> carriedTotals(const Holders& holders) const;
@@ -65,6 +80,10 @@ class ProcessTraffic {
 
   Options options_;
   ProcPids pids_;
+  std::vector<std::int32_t> pidList_;
+  std::vector<LiveProcess> live_;  // by pid
+  bool given_ = false;             // `live_` came with start times
+  bool listed_ = false;            // `live_` holds this look's processes
   KeptFile snmp_;
   std::optional<TcpSegments> segments_;  // as of the last listing
   std::unordered_map<std::uint64_t, Seen> sockets_;  // by cookie, from the previous run
