@@ -162,12 +162,14 @@ ProcessSample ProcessSampler::sample() {
   readStats();
   const MonoTime now = options_.clock->monotonic();
   const auto apps = options_.apps ? options_.apps->table() : nullptr;
+  // Cores seldom go on or off line, and asking opens and reads a file.
+  if (options_.cores <= 0 && (onlineCores_ == 0 || round_ % kSweepEvery == 0))
+    onlineCores_ = std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
   const Round r{.now = now,
                 .wall = lastTime_ && now > *lastTime_ ? Seconds(now - *lastTime_).count() : 0.0,
                 .apps = apps.get(),
                 .ticksPerSecond = double(options_.ticksPerSecond),
-                .maxCpu = 100.0 * double(options_.cores > 0 ? options_.cores
-                                                            : std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)))};
+                .maxCpu = 100.0 * double(options_.cores > 0 ? options_.cores : onlineCores_)};
 
   // The rows of a list handed back are filled again, their texts in the room they have.
   ProcessSample result{.procs = std::exchange(spare_, {})};

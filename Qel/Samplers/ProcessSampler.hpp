@@ -275,6 +275,7 @@ class ProcessSampler {
   std::vector<ProcInfo> spare_;  // a list handed back, to be filled again
   std::optional<MonoTime> lastTime_;
   std::uint64_t round_ = 0;
+  long onlineCores_ = 0;  // as last asked
   std::size_t kept_ = 0;        // open per-process descriptors
   std::size_t keptBudget_ = 0;  // beyond it files are opened for each read, never kept
 };
