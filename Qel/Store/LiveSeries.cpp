@@ -1,6 +1,7 @@
 #include "Qel/Store/LiveSeries.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace qel {
@@ -30,17 +31,24 @@ void updatePeaks(std::vector<double>& peaks, std::vector<int>& ages, const std::
 void recordEnergy(std::map<std::int32_t, std::vector<double>>& series, std::map<std::int32_t, std::string>& names,
                   std::map<std::int32_t, std::uint64_t>& starts, const std::vector<ProcInfo>& procs) {
   std::set<std::int32_t> seen;
+  // The processes come in pid order, as the series are kept: one walk along both finds each
+  // process's series without a search per process.
+  auto at = series.begin();
+  std::int32_t last = std::numeric_limits<std::int32_t>::min();
   for (const auto& p : procs) {
-    auto it = series.find(p.pid);
+    if (p.pid < last) at = series.lower_bound(p.pid);
+    last = p.pid;
+    while (at != series.end() && at->first < p.pid) ++at;
+    auto it = at != series.end() && at->first == p.pid ? at : series.end();
     if (it != series.end() && starts[p.pid] != p.startTime) {
       // A new process took the pid: the ended one's watts and name are not the newcomer's.
-      series.erase(it);
+      at = series.erase(it);
       names.erase(p.pid);
       starts.erase(p.pid);
       it = series.end();
     }
     if (!(p.energy > 0.005) && it == series.end()) continue;
-    if (it == series.end()) it = series.emplace(p.pid, std::vector<double>(kHistoryLength, 0.0)).first;
+    if (it == series.end()) it = at = series.emplace_hint(at, p.pid, std::vector<double>(kHistoryLength, 0.0));
     push(it->second, p.energy);
     names[p.pid] = p.name;
     starts[p.pid] = p.startTime;

@@ -73,15 +73,19 @@ std::string ProcessState::nameOf(std::int32_t pid) const {
 }
 
 std::vector<ProcInfo> ProcessState::keep(std::vector<ProcInfo> procs) {
-  for (auto& p : procs) {
-    if (auto it = netUse_.find(p.pid); it != netUse_.end()) {
-      p.netDown = it->second.down;
-      p.netUp = it->second.up;
-      p.netTotal = it->second.total;
+  // Each walk over the rows touches every process's row: none where there is nothing to do.
+  if (!netUse_.empty()) {
+    for (auto& p : procs) {
+      if (auto it = netUse_.find(p.pid); it != netUse_.end()) {
+        p.netDown = it->second.down;
+        p.netUp = it->second.up;
+        p.netTotal = it->second.total;
+      }
     }
   }
   // A selected pid stays selected only while it is the same process: one that ended and had its
   // pid handed to a newcomer between two ticks must not pass its selection on.
+  if (state_.selection.empty()) return std::exchange(state_.procs, std::move(procs));
   std::map<std::int32_t, std::uint64_t> selectedStart;
   for (const auto& p : state_.procs)
     if (state_.selection.count(p.pid)) selectedStart[p.pid] = p.startTime;
