@@ -107,7 +107,10 @@ TEST(ProcPidSmallFiles, parseTheirOneFact) {
   // schedstat: nanoseconds on a CPU, then waiting for one, then how often it ran.
   EXPECT_EQ(parseSchedstatRunTime("18446744073 2301 77\n"), 18446744073u);
   EXPECT_EQ(parseSchedstatRunTime("0 0 0\n"), 0u);
-  for (const std::string_view bad : {""sv, "123\n"sv, "123 4\n"sv, "-1 0 0\n"sv, "x 0 0\n"sv})
+  EXPECT_EQ(parseSchedstatRunTime("  7\t8 9"), 7u);
+  EXPECT_EQ(parseSchedstatRunTime("18446744073709551615 0 1"), 18446744073709551615u);
+  for (const std::string_view bad : {""sv, "123\n"sv, "123 4\n"sv, "-1 0 0\n"sv, "x 0 0\n"sv, "12x 0 0\n"sv,
+                                     "1 2 3x"sv, "1 2 +"sv, "99999999999999999999 0 0"sv})
     EXPECT_EQ(parseSchedstatRunTime(bad), std::nullopt) << bad;
 
   // status: the real uid is the first of four.
