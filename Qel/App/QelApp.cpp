@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "Qel/App/DisplayReach.hpp"
 #include "Qel/App/MainViews.hpp"
 #include "Qel/App/MainWindow.hpp"
 #include "Qel/App/PanelParts.hpp"
@@ -34,17 +37,6 @@
 #include "Qel/Text/Loc.hpp"
 
 namespace qel {
-
-namespace {
-
-// Qt would stop the program with a core dump when it finds no display.
-bool hasDisplay() {
-  for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-    if (const char* v = std::getenv(var); v && *v) return true;
-  return false;
-}
-
-}  // namespace
 
 QelApp::QelApp(const InstanceLock& historyLock, InstanceLock& instanceLock)
     : defaults_(Defaults::standardPath()), language_(defaults_) {
@@ -302,11 +294,18 @@ int runDesktop(int& argc, char** argv, InstanceRequest request) {
   }
   if (!instanceLock.acquired())
     std::fprintf(stderr, "qel: %s: another start would run a second Qel\n", instanceLock.problem().c_str());
-  if (!hasDisplay()) {
-    std::fputs("qel: there is no display to show the window on (qel --sample works without one)\n", stderr);
+  const DisplayChoice display = chooseDisplay(DisplayEnv::current(), DisplayProbes::machine());
+  if (display.platform.empty()) {
+    std::fprintf(stderr, "%s\n", noDisplayMessage(display).c_str());
     return 1;
   }
-  QApplication app(argc, argv);
+  // Qt is told the platform found, so it tries no other; an option rather than QT_QPA_PLATFORM
+  // keeps the choice out of the environment of the programs Qel starts.
+  std::string platformOption = "-platform", platform = display.platform;
+  std::vector<char*> qtArgs(argv, argv + argc);
+  qtArgs.insert(qtArgs.end(), {platformOption.data(), platform.data(), nullptr});
+  int qtArgc = int(qtArgs.size()) - 1;
+  QApplication app(qtArgc, qtArgs.data());
   QApplication::setApplicationName(QStringLiteral("qel"));
   QApplication::setApplicationDisplayName(QStringLiteral("Qel"));
   QApplication::setDesktopFileName(QStringLiteral(QEL_APP_ID));

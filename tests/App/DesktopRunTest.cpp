@@ -131,6 +131,23 @@ TEST(DesktopRun, startsWithoutADisplayOnlyWhereNoneIsNeeded) {
     ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal: " << (c.args.empty() ? "" : c.args[0]);
     EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << (c.args.empty() ? "" : c.args[0]);
   }
+
+  // Display variables that name nothing: one plain line and a failure, not Qt's abort.
+  const std::string nowhere = (home / "nothing").string();
+  for (const auto& [display, wayland] : {std::pair{nowhere + ":0", std::string()}, std::pair{std::string(), nowhere}}) {
+    Env named = env;
+    named["DISPLAY"] = display;
+    named["WAYLAND_DISPLAY"] = wayland;
+    ChildProcess run({"/bin/sh", "-c", "exec \"$0\" 2>&1", QEL_EXECUTABLE}, named);
+    std::vector<std::string> lines;
+    while (auto line = run.readLine(10s)) lines.push_back(*line);
+    const int status = run.stop(0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal with DISPLAY=" << display << " WAYLAND_DISPLAY=" << wayland;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("qel --sample works without one"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(display.empty() ? "wayland" : display), std::string::npos) << lines[0];
+  }
 }
 
 TEST(DesktopRun, withoutAUsableDataFolderItStillRunsAloneAndSaysWhy) {
