@@ -97,6 +97,8 @@ struct GPUSample {
   double util{};            // 0 to 1
   std::uint64_t memory{};   // bytes in use by the graphics processor
   std::optional<int> cores;
+  bool sharesSystemMemory{};     // an integrated GPU: its memory is the computer's
+  std::uint64_t memoryTotal{};   // a card's own memory; 0 when it shares the system's or isn't told
   bool operator==(const GPUSample&) const = default;
 };
 

@@ -102,7 +102,11 @@ std::optional<GPUSample> gpuFrom(const std::vector<GpuReading>& readings) {
   for (const auto& r : readings) {
     const double util = std::isfinite(r.busyPercent) ? std::clamp(r.busyPercent / 100.0, 0.0, 1.0) : 0.0;
     if (best && util <= best->util) continue;
-    best = GPUSample{.util = util, .memory = r.memoryBytes, .cores = r.cores};
+    best = GPUSample{.util = util,
+                     .memory = r.memoryBytes,
+                     .cores = r.cores,
+                     .sharesSystemMemory = r.sharesSystemMemory,
+                     .memoryTotal = r.sharesSystemMemory ? 0 : r.ownMemoryBytes};
   }
   return best;
 }

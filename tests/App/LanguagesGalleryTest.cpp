@@ -75,6 +75,32 @@ TEST_P(EveryLanguage, pagesFitTheDefaultWindow) { checkPages({1180, 780}); }
 
 TEST_P(EveryLanguage, pagesFitTheSmallestWindow) { checkPages({1040, 700}); }
 
+// The GPU page says where the GPU's memory is: unknown without a reading, the computer's for a GPU
+// built into the processor, its own for a card.
+TEST_P(EveryLanguage, gpuPageFitsEachKindOfGpu) {
+  test::BusyAfternoon day(Machine::fullStretch);
+  test::AfternoonWindow shown(day, {1040, 700});
+  day.store->setPage(Page::gpu);
+  const std::pair<const char*, std::optional<GPUSample>> kinds[] = {
+      {"integrated", GPUSample{.util = 0.31, .memory = 900ull << 20, .sharesSystemMemory = true}},
+      {"card", GPUSample{.util = 0.31, .memory = 3ull << 30, .cores = 28, .memoryTotal = 8ull << 30}},
+      {"none", std::nullopt}};
+  for (const char* appearance : {"light", "dark"}) {
+    test::useAppearance(appearance);
+    for (const auto& [kind, gpu] : kinds) {
+      Snapshot s;
+      s.mem = day.store->live().mem();
+      s.gpu = gpu;
+      day.store->apply(s);
+      test::BusyAfternoon::settle();
+      const auto cuts = test::cutTexts(shown.window);
+      EXPECT_TRUE(cuts.empty()) << code().toStdString() << ", " << kind << ", " << appearance << test::listed(cuts);
+      if (inGallery() || code() == "en")
+        test::writeShot(shown.window, QString("gpu-%1-%2-%3-1040x700").arg(kind, code(), appearance));
+    }
+  }
+}
+
 // Where each metric tile writes its big figure, from the top of its tile.
 std::vector<double> valueLines(const PanelCard& card) {
   std::vector<double> out;

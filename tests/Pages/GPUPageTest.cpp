@@ -158,6 +158,38 @@ TEST(GPURules, verdictMemoryAndLikelyUsers) {
   EXPECT_EQ(pids(likelyGpuUsers(gpuAt(0.05), procs, holds, 10)), (std::vector<int>{10, 4, 2, 1, 3}));
 }
 
+// Only an integrated GPU shares the computer's memory; a card has its own; with no reading the
+// GPU's part is unknown, not nothing.
+TEST(GPURules, memoryPanelSaysWhereTheGPUsMemoryIs) {
+  const MemSample mem{.total = 16ull << 30, .app = 4ull << 30, .wired = 2ull << 30, .compressed = 0, .pressure = 0,
+                      .swapUsed = 0};
+  const auto none = gpuMemoryPanel(std::nullopt, mem);
+  EXPECT_EQ(none.title, "Memory");
+  EXPECT_EQ(none.note, "16.0 GB in the computer");
+  EXPECT_EQ(none.text, "How much memory the GPU uses isn't available. Other apps use 6.0 GB, with 10.0 GB left.");
+  EXPECT_DOUBLE_EQ(none.gpuShare, 0);
+
+  const GPUSample integrated{.util = 0.3, .memory = 2ull << 30, .sharesSystemMemory = true};
+  const auto shared = gpuMemoryPanel(integrated, mem);
+  EXPECT_EQ(shared.title, "Unified memory");
+  EXPECT_EQ(shared.note, "GPU and CPU share 16.0 GB");
+  EXPECT_EQ(shared.text, "The GPU is using 2.0 GB, other apps 4.0 GB, with 10.0 GB left.");
+  EXPECT_DOUBLE_EQ(shared.gpuShare, 0.125);
+
+  const GPUSample card{.util = 0.3, .memory = 3ull << 30, .memoryTotal = 8ull << 30};
+  const auto own = gpuMemoryPanel(card, mem);
+  EXPECT_EQ(own.title, "Graphics card memory");
+  EXPECT_EQ(own.note, "8.0 GB on the card");
+  EXPECT_EQ(own.text, "The GPU is using 3.0 GB of its own memory, with 5.0 GB left.");
+  EXPECT_DOUBLE_EQ(own.gpuShare, 0.375);
+  EXPECT_DOUBLE_EQ(own.othersShare, 0);  // the computer's memory is not this card's
+
+  const auto untold = gpuMemoryPanel(GPUSample{.util = 0.3, .memory = 3ull << 30}, mem);
+  EXPECT_EQ(untold.text, "The GPU is using 3.0 GB of its own memory.");
+  EXPECT_FALSE(untold.bar);
+  EXPECT_EQ(gpuMemoryPanel(GPUSample{.memory = 9ull << 30, .memoryTotal = 8ull << 30}, mem).gpuShare, 1.0);
+}
+
 class GPUPageTest : public PageTest {};
 
 TEST_F(GPUPageTest, withoutAReadoutSaysSoAndShowsDashes) {
@@ -179,7 +211,9 @@ TEST_F(GPUPageTest, withoutAReadoutSaysSoAndShowsDashes) {
   EXPECT_EQ(statFigure(*page, 1), "—");
   EXPECT_EQ(statFigure(*page, 2), "Normal");
   EXPECT_FALSE(sectionUnder(*page, "Likely GPU users")->isVisible());
-  EXPECT_TRUE(labelStartingWith(*page, "The GPU is using 0 MB"));  // under the memory bar
+  // Under the memory bar: no made-up 0 MB for the GPU.
+  EXPECT_TRUE(labelStartingWith(*page, "How much memory the GPU uses isn't available."));
+  EXPECT_FALSE(labelStartingWith(*page, "The GPU is using"));
 }
 
 TEST_F(GPUPageTest, showsTheReadoutAndTheAppsWithTheGPUOpen) {

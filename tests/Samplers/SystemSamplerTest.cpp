@@ -45,7 +45,7 @@ TEST(SystemSampler, readsEachRecordedMachine) {
        {.total = 32000000 * kB, .app = 6000000 * kB, .wired = 300000 * kB, .compressed = 20000 * kB + 30000000,
         .pressure = 25, .swapUsed = 1000000 * kB},
        1.25, ThermalState::fair,  // past the fan's trip; the hotter zone is disabled
-       GPUSample{.util = 0.37, .memory = 805306368, .cores = {}},
+       GPUSample{.util = 0.37, .memory = 805306368, .cores = {}, .sharesSystemMemory = true},
        {{"/", "/", true, true}, {"/boot/efi", "SYSTEM", true, false}, {"/media/ann/My Stick", "My Stick", false, false}}},
       {"desktop", "Intel(R) Core(TM) i5-6500 CPU @ 3.20GHz", {4, 0},
        {.total = 16000000 * kB, .app = 9000000 * kB, .wired = 156000 * kB, .compressed = 0, .pressure = 75,
@@ -92,6 +92,20 @@ TEST(SystemSampler, laptopBatteryAndCharger) {
   SystemSampler desktop(fixture("desktop"));
   EXPECT_EQ(desktop.battery(), BatterySample{});  // the mouse's battery is not the machine's
   EXPECT_EQ(desktop.systemPower(), std::nullopt);
+}
+
+// The laptop's Radeon is built into its CPU; the same files with a memory controller's figure are
+// a card: its own memory counts, and its size, also while the card sleeps.
+TEST(SystemSampler, aDiscreteAmdCardCountsItsOwnMemory) {
+  test::TempDir dir;
+  std::filesystem::copy(std::filesystem::path(QEL_FIXTURES) / "laptop", dir.path(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
+  dir.write("sys/class/drm/card1/device/mem_busy_percent", "4\n");
+  dir.write("sys/class/drm/card1/device/mem_info_vram_total", "8589934592\n");
+  SystemSampler s{SysRoot{dir.path()}};
+  EXPECT_EQ(s.gpu(), (GPUSample{.util = 0.37, .memory = 536870912, .sharesSystemMemory = false, .memoryTotal = 8ull << 30}));
+  dir.write("sys/class/drm/card1/device/power/runtime_status", "suspended\n");
+  EXPECT_EQ(s.gpu(), (GPUSample{.memoryTotal = 8ull << 30}));
 }
 
 TEST(SystemSampler, ratesOverAMonotonicInterval) {

@@ -32,6 +32,7 @@
 #include "Qel/Store/Desktop.hpp"
 #include "Qel/Text/Format.hpp"
 #include "Qel/Text/Loc.hpp"
+#include "Qel/Text/Unbreakable.hpp"
 
 namespace qel {
 
@@ -53,6 +54,29 @@ UnifiedMemory unifiedMemory(const std::optional<GPUSample>& gpu, const MemSample
   u.others = std::max(used - u.gpu, 0.0);
   u.free = std::max(u.total - used, 0.0);
   return u;
+}
+
+GpuMemoryPanel gpuMemoryPanel(const std::optional<GPUSample>& gpu, const MemSample& mem) {
+  const auto bytes = [](double b) {
+    return fmtBytes(std::isfinite(b) ? std::uint64_t(std::clamp(b, 0.0, 1.8e19)) : 0);
+  };
+  if (gpu && !gpu->sharesSystemMemory) {
+    const double total = double(gpu->memoryTotal), used = double(gpu->memory);
+    if (total <= 0)
+      return {L("Graphics card memory"), {}, L("The GPU is using %@ of its own memory.", {bytes(used)}), 0, 0, false};
+    return {L("Graphics card memory"), L("%@ on the card", {bytes(total)}),
+            L("The GPU is using %@ of its own memory, with %@ left.", {bytes(used), bytes(std::max(total - used, 0.0))}),
+            std::min(used / total, 1.0), 0};
+  }
+  const UnifiedMemory u = unifiedMemory(gpu, mem);
+  if (!gpu)
+    return {L("Memory"), L("%@ in the computer", {fmtBytes(mem.total)}),
+            L("How much memory the GPU uses isn't available. Other apps use %@, with %@ left.",
+              {bytes(u.others), bytes(u.free)}),
+            0, u.others / u.total};
+  return {L("Unified memory"), L("GPU and CPU share %@", {fmtBytes(mem.total)}),
+          L("The GPU is using %@, other apps %@, with %@ left.", {bytes(u.gpu), bytes(u.others), bytes(u.free)}),
+          u.gpu / u.total, u.others / u.total};
 }
 
 std::vector<ProcInfo> likelyGpuUsers(const std::optional<GPUSample>& gpu, const std::vector<ProcInfo>& procs,
@@ -174,19 +198,13 @@ void GPUPage::refresh() {
   stats_[1]->setValue(gpu && gpu->cores ? QString::number(*gpu->cores) : QStringLiteral("—"));
   stats_[2]->setValue(qs(live_.thermalText()));
 
-  // Without a GPU readout the panel still shows how the rest of memory is shared, with nothing for
-  // the GPU.
-  const MemSample& mem = live_.mem();
-  const UnifiedMemory u = unifiedMemory(gpu, mem);
-  memoryTitle_->setTexts(qtL("Unified memory"), qs(L("GPU and CPU share %@", {fmtBytes(mem.total)})));
-  std::vector<SegmentBar::Segment> segments{{u.gpu / u.total, Palette::gpu()},
-                                            {u.others / u.total, Palette::adaptiveOpacity(0.28, 0.28)}};
+  const GpuMemoryPanel memory = gpuMemoryPanel(gpu, live_.mem());
+  memoryTitle_->setTexts(qs(memory.title), qs(memory.note));
+  std::vector<SegmentBar::Segment> segments{{memory.gpuShare, Palette::gpu()},
+                                            {memory.othersShare, Palette::adaptiveOpacity(0.28, 0.28)}};
   if (segments != memoryBar_->segments()) memoryBar_->setSegments(std::move(segments));
-  const auto bytes = [](double b) {
-    return fmtBytes(std::isfinite(b) ? std::uint64_t(std::clamp(b, 0.0, 1.8e19)) : 0);
-  };
-  memoryText_->setText(qs(L("The GPU is using %@, other apps %@, with %@ left.",
-                            {bytes(u.gpu), bytes(u.others), bytes(u.free)})));
+  memoryBar_->setVisible(memory.bar);
+  memoryText_->setText(qs(keepFiguresWithUnits(memory.text)));
 
   const auto front = desktop_ ? desktop_->frontApp().processId() : std::nullopt;
   const GpuHolderCheck check = [&](const ProcInfo& p) -> std::optional<bool> {

@@ -40,6 +40,15 @@ struct UnifiedMemory {
 };
 UnifiedMemory unifiedMemory(const std::optional<GPUSample>& gpu, const MemSample& mem);
 
+// The memory panel's words and bar. Only an integrated GPU shares the computer's memory; a card
+// is measured against its own; without a reading the GPU's share is said to be unknown, not 0.
+struct GpuMemoryPanel {
+  std::string title, note, text;
+  double gpuShare{}, othersShare{};  // of the bar
+  bool bar = true;
+};
+GpuMemoryPanel gpuMemoryPanel(const std::optional<GPUSample>& gpu, const MemSample& mem);
+
 // Whether a process holds the graphics device open; absent when that can't be read.
 using GpuHolderCheck = std::function<std::optional<bool>(const ProcInfo&)>;
 

@@ -4,6 +4,10 @@
 // open. A card the kernel has put to sleep (runtime_status "suspended") is reported idle without
 // reading its counters: reading them would wake it, and a monitor must not keep a laptop's
 // discrete GPU awake.
+// The driver leaves out the memory-controller and PCIe-traffic figures (mem_busy_percent,
+// pcie_bw) on the processors built into the CPU, whose memory is the computer's: a card with
+// neither is taken as integrated. A discrete card's figure is its own memory (VRAM) only.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +26,8 @@ class AmdGpuReader {
  private:
   struct Card {
     KeptFile busy, vram, gtt, runtimeStatus;
+    bool integrated{};
+    std::uint64_t vramTotal{};
   };
   std::vector<Card> cards_;
   std::string buffer_;

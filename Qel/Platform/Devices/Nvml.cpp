@@ -34,8 +34,11 @@ class Nvml {
       nvmlUtilization util{};
       if (utilization_(d.handle, &util) != kNvmlSuccess) continue;
       nvmlMemory mem{};
-      const std::uint64_t used = memoryInfo_(d.handle, &mem) == kNvmlSuccess ? mem.used : 0;
-      out.push_back({.busyPercent = double(util.gpu), .memoryBytes = used, .cores = d.cores});
+      const bool known = memoryInfo_(d.handle, &mem) == kNvmlSuccess;
+      out.push_back({.busyPercent = double(util.gpu),
+                     .memoryBytes = known ? mem.used : 0,
+                     .cores = d.cores,
+                     .ownMemoryBytes = known ? mem.total : 0});
     }
     return out;
   }

@@ -144,6 +144,7 @@
         <location filename="../../App/SampleReport.cpp" line="64"/>
         <location filename="../../App/SampleReport.cpp" line="97"/>
         <location filename="../../Kit/PageTable.cpp" line="33"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="73"/>
         <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="52"/>
         <location filename="../../Window/Overview/OverviewFacts.cpp" line="42"/>
         <source>Memory</source>
@@ -1199,6 +1200,52 @@
         <source>What just happened: replay the last 60 seconds</source>
         <translation>Rétrospective : revoir les 60 dernières secondes</translation>
     </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="66"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="67"/>
+        <source>Graphics card memory</source>
+        <translation>Mémoire de la carte graphique</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="66"/>
+        <source>The GPU is using %@ of its own memory.</source>
+        <translation>Le GPU utilise %@ de sa propre mémoire.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="67"/>
+        <source>%@ on the card</source>
+        <translation>%@ sur la carte</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="68"/>
+        <source>The GPU is using %@ of its own memory, with %@ left.</source>
+        <translation>Le GPU utilise %@ de sa propre mémoire, et il reste %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="73"/>
+        <source>%@ in the computer</source>
+        <translation>%@ dans l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="74"/>
+        <source>How much memory the GPU uses isn&apos;t available. Other apps use %@, with %@ left.</source>
+        <translation>La mémoire utilisée par le GPU n&apos;est pas disponible. Les autres applications utilisent %@, et il reste %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="77"/>
+        <source>Unified memory</source>
+        <translation>Mémoire unifiée</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="77"/>
+        <source>GPU and CPU share %@</source>
+        <translation>GPU et CPU partagent %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="78"/>
+        <source>The GPU is using %@, other apps %@, with %@ left.</source>
+        <translation>Le GPU utilise %@, les autres applications %@, et il reste %@.</translation>
+    </message>
 </context>
 <context>
     <name>qel::ActionBar</name>
@@ -1984,66 +2031,51 @@ L&apos;anneau intérieur montre les 60 dernières secondes d&apos;activité : le
 <context>
     <name>qel::GPUPage</name>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="96"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="120"/>
         <source>The more cells lit, the busier the GPU. The outer ring is the last 60 seconds, with now at the top.
 The system doesn&apos;t report per-core or per-app GPU usage, so only the overall figure is shown.</source>
         <translation>Plus il y a de cases allumées, plus le GPU est occupé. L&apos;anneau extérieur montre les 60 dernières secondes, le présent étant en haut.
 Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par application&#xa0;: seul le chiffre global est affiché.</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="108"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="132"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="122"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
         <source>GPU memory</source>
         <translation>Mémoire GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="123"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
         <source>Cores</source>
         <translation>Cœurs</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="124"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="148"/>
         <source>Thermal state</source>
         <translation>État thermique</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="170"/>
         <source>Likely GPU users</source>
         <translation>Utilisateurs probables du GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="170"/>
         <source>Apps with the GPU open, by energy</source>
         <translation>Applications utilisant le GPU, par énergie</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="155"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="179"/>
         <source>Last 60 seconds</source>
         <translation>60 dernières secondes</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="155"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="179"/>
         <source>Overall usage</source>
         <translation>Utilisation globale</translation>
-    </message>
-    <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="181"/>
-        <source>Unified memory</source>
-        <translation>Mémoire unifiée</translation>
-    </message>
-    <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="181"/>
-        <source>GPU and CPU share %@</source>
-        <translation>GPU et CPU partagent %@</translation>
-    </message>
-    <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="188"/>
-        <source>The GPU is using %@, other apps %@, with %@ left.</source>
-        <translation>Le GPU utilise %@, les autres applications %@, et il reste %@.</translation>
     </message>
 </context>
 <context>
@@ -2407,22 +2439,22 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="304"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="305"/>
         <source>Show panel</source>
         <translation>Afficher le panneau</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="305"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="306"/>
         <source>Open Qel</source>
         <translation>Ouvrir Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="306"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="307"/>
         <source>What just happened</source>
         <translation>Rétrospective</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="384"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="385"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>Qel continue de tourner quand sa fenêtre est fermée et attend d&apos;habitude dans la zone de notification. Ce bureau n&apos;en a pas, la fenêtre a donc été réduite. Pour arrêter Qel, choisissez Quitter (Ctrl+Q).</translation>
     </message>
@@ -2735,17 +2767,17 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="170"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="196"/>
         <source>Replay 60 s</source>
         <translation>Revoir 60 s</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="184"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="210"/>
         <source>View summary</source>
         <translation>Voir le résumé</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="260"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="286"/>
         <source>This moment is inside “%@”.</source>
         <translation>Ce moment fait partie de «&#xa0;%@&#xa0;».</translation>
     </message>
@@ -3071,12 +3103,12 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="206"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="213"/>
         <source>Reading processes…</source>
         <translation>Lecture des processus…</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="207"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="214"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>Aucun processus n&apos;a «&#xa0;%@&#xa0;» dans son nom. Essayez un autre mot ou videz le champ de recherche.</translation>
     </message>
@@ -4430,22 +4462,22 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Indisponible</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="40"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="41"/>
         <source>GPU usage isn&apos;t available on this computer. It can be read from AMD graphics and from NVIDIA&apos;s driver.</source>
         <translation>L&apos;utilisation du GPU n&apos;est pas disponible sur cet ordinateur. Elle peut être lue sur les GPU AMD et via le pilote NVIDIA.</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="43"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="44"/>
         <source>The GPU is close to full load. That&apos;s normal while rendering, exporting video or gaming.</source>
         <translation>Le GPU est presque à pleine charge. C&apos;est normal pendant un rendu, un export vidéo ou un jeu.</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="44"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="45"/>
         <source>The GPU is working, with headroom left.</source>
         <translation>Le GPU travaille, avec de la marge.</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="45"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="46"/>
         <source>The GPU is mostly idle.</source>
         <translation>Le GPU est presque inactif.</translation>
     </message>

@@ -142,6 +142,7 @@
         <location filename="../../App/SampleReport.cpp" line="64"/>
         <location filename="../../App/SampleReport.cpp" line="97"/>
         <location filename="../../Kit/PageTable.cpp" line="33"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="73"/>
         <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="52"/>
         <location filename="../../Window/Overview/OverviewFacts.cpp" line="42"/>
         <source>Memory</source>
@@ -1191,6 +1192,52 @@
         <source>What just happened: replay the last 60 seconds</source>
         <translation>방금 일어난 일: 최근 60초 다시 보기</translation>
     </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="66"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="67"/>
+        <source>Graphics card memory</source>
+        <translation>그래픽 카드 메모리</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="66"/>
+        <source>The GPU is using %@ of its own memory.</source>
+        <translation>GPU가 자체 메모리 %@을(를) 사용 중입니다.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="67"/>
+        <source>%@ on the card</source>
+        <translation>카드에 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="68"/>
+        <source>The GPU is using %@ of its own memory, with %@ left.</source>
+        <translation>GPU가 자체 메모리 %@을(를) 사용 중이며 %@ 남았습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="73"/>
+        <source>%@ in the computer</source>
+        <translation>컴퓨터 전체 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="74"/>
+        <source>How much memory the GPU uses isn&apos;t available. Other apps use %@, with %@ left.</source>
+        <translation>GPU가 쓰는 메모리 양은 알 수 없습니다. 다른 앱이 %@을(를) 사용 중이며 %@ 남았습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="77"/>
+        <source>Unified memory</source>
+        <translation>통합 메모리</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="77"/>
+        <source>GPU and CPU share %@</source>
+        <translation>GPU와 CPU가 %@ 공유</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="78"/>
+        <source>The GPU is using %@, other apps %@, with %@ left.</source>
+        <translation>GPU가 %@, 다른 앱이 %@을(를) 사용 중이며 %@ 남았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>qel::ActionBar</name>
@@ -1968,66 +2015,51 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
 <context>
     <name>qel::GPUPage</name>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="96"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="120"/>
         <source>The more cells lit, the busier the GPU. The outer ring is the last 60 seconds, with now at the top.
 The system doesn&apos;t report per-core or per-app GPU usage, so only the overall figure is shown.</source>
         <translation>켜진 칸이 많을수록 GPU가 바쁩니다. 바깥 링은 최근 60초이며 맨 위가 현재입니다.
 시스템이 코어별·앱별 GPU 사용량을 보고하지 않으므로 전체 수치만 표시됩니다.</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="108"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="132"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="122"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
         <source>GPU memory</source>
         <translation>GPU 메모리</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="123"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
         <source>Cores</source>
         <translation>코어</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="124"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="148"/>
         <source>Thermal state</source>
         <translation>발열 상태</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="170"/>
         <source>Likely GPU users</source>
         <translation>GPU를 사용하는 것으로 보이는 앱</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="170"/>
         <source>Apps with the GPU open, by energy</source>
         <translation>GPU를 사용하는 앱, 에너지순</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="155"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="179"/>
         <source>Last 60 seconds</source>
         <translation>최근 60초</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="155"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="179"/>
         <source>Overall usage</source>
         <translation>전체 사용량</translation>
-    </message>
-    <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="181"/>
-        <source>Unified memory</source>
-        <translation>통합 메모리</translation>
-    </message>
-    <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="181"/>
-        <source>GPU and CPU share %@</source>
-        <translation>GPU와 CPU가 %@ 공유</translation>
-    </message>
-    <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="188"/>
-        <source>The GPU is using %@, other apps %@, with %@ left.</source>
-        <translation>GPU가 %@, 다른 앱이 %@을(를) 사용 중이며 %@ 남았습니다.</translation>
     </message>
 </context>
 <context>
@@ -2391,22 +2423,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="304"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="305"/>
         <source>Show panel</source>
         <translation>패널 보기</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="305"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="306"/>
         <source>Open Qel</source>
         <translation>Qel 열기</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="306"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="307"/>
         <source>What just happened</source>
         <translation>방금 일어난 일</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="384"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="385"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>Qel은 창을 닫아도 계속 실행되며 보통 시스템 트레이에서 대기합니다. 이 데스크톱에는 트레이가 없어 대신 창을 최소화했습니다. Qel을 끝내려면 종료(Ctrl+Q)를 선택하세요.</translation>
     </message>
@@ -2717,17 +2749,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="170"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="196"/>
         <source>Replay 60 s</source>
         <translation>60초 다시 보기</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="184"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="210"/>
         <source>View summary</source>
         <translation>요약 보기</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="260"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="286"/>
         <source>This moment is inside “%@”.</source>
         <translation>이 순간은 “%@” 구간에 속합니다.</translation>
     </message>
@@ -3052,12 +3084,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="206"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="213"/>
         <source>Reading processes…</source>
         <translation>프로세스 읽는 중…</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="207"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="214"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>이름에 “%@”이(가) 들어간 프로세스가 없습니다. 다른 단어를 입력하거나 검색 필드를 지우세요.</translation>
     </message>
@@ -4403,22 +4435,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>사용할 수 없음</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="40"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="41"/>
         <source>GPU usage isn&apos;t available on this computer. It can be read from AMD graphics and from NVIDIA&apos;s driver.</source>
         <translation>이 컴퓨터에서는 GPU 사용량을 볼 수 없습니다. AMD 그래픽과 NVIDIA 드라이버에서는 읽을 수 있습니다.</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="43"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="44"/>
         <source>The GPU is close to full load. That&apos;s normal while rendering, exporting video or gaming.</source>
         <translation>GPU가 거의 최대 부하입니다. 렌더링, 동영상 내보내기, 게임 중에는 정상입니다.</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="44"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="45"/>
         <source>The GPU is working, with headroom left.</source>
         <translation>GPU가 작업 중이며 여유가 있습니다.</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="45"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="46"/>
         <source>The GPU is mostly idle.</source>
         <translation>GPU가 대부분 유휴 상태입니다.</translation>
     </message>

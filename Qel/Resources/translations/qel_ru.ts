@@ -146,6 +146,7 @@
         <location filename="../../App/SampleReport.cpp" line="64"/>
         <location filename="../../App/SampleReport.cpp" line="97"/>
         <location filename="../../Kit/PageTable.cpp" line="33"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="73"/>
         <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="52"/>
         <location filename="../../Window/Overview/OverviewFacts.cpp" line="42"/>
         <source>Memory</source>
@@ -1207,6 +1208,52 @@
         <source>What just happened: replay the last 60 seconds</source>
         <translation>Что было: повтор последних 60 секунд</translation>
     </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="66"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="67"/>
+        <source>Graphics card memory</source>
+        <translation>Память видеокарты</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="66"/>
+        <source>The GPU is using %@ of its own memory.</source>
+        <translation>GPU использует %@ собственной памяти.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="67"/>
+        <source>%@ on the card</source>
+        <translation>%@ на видеокарте</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="68"/>
+        <source>The GPU is using %@ of its own memory, with %@ left.</source>
+        <translation>GPU использует %@ собственной памяти, свободно %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="73"/>
+        <source>%@ in the computer</source>
+        <translation>%@ в компьютере</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="74"/>
+        <source>How much memory the GPU uses isn&apos;t available. Other apps use %@, with %@ left.</source>
+        <translation>Сколько памяти использует GPU, узнать нельзя. Другие приложения используют %@, свободно %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="77"/>
+        <source>Unified memory</source>
+        <translation>Общая память</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="77"/>
+        <source>GPU and CPU share %@</source>
+        <translation>GPU и CPU делят %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="78"/>
+        <source>The GPU is using %@, other apps %@, with %@ left.</source>
+        <translation>GPU использует %@, другие приложения — %@, свободно %@.</translation>
+    </message>
 </context>
 <context>
     <name>qel::ActionBar</name>
@@ -2000,66 +2047,51 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
 <context>
     <name>qel::GPUPage</name>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="96"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="120"/>
         <source>The more cells lit, the busier the GPU. The outer ring is the last 60 seconds, with now at the top.
 The system doesn&apos;t report per-core or per-app GPU usage, so only the overall figure is shown.</source>
         <translation>Чем больше ячеек горит, тем сильнее загружен GPU. Внешнее кольцо — последние 60 секунд, текущий момент вверху.
 Система не сообщает загрузку GPU по ядрам или приложениям, поэтому показана только общая цифра.</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="108"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="132"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="122"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
         <source>GPU memory</source>
         <translation>Память GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="123"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
         <source>Cores</source>
         <translation>Ядра</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="124"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="148"/>
         <source>Thermal state</source>
         <translation>Тепловое состояние</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="170"/>
         <source>Likely GPU users</source>
         <translation>Вероятные пользователи GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="170"/>
         <source>Apps with the GPU open, by energy</source>
         <translation>Приложения, использующие GPU, по энергии</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="155"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="179"/>
         <source>Last 60 seconds</source>
         <translation>Последние 60 секунд</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="155"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="179"/>
         <source>Overall usage</source>
         <translation>Общая загрузка</translation>
-    </message>
-    <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="181"/>
-        <source>Unified memory</source>
-        <translation>Общая память</translation>
-    </message>
-    <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="181"/>
-        <source>GPU and CPU share %@</source>
-        <translation>GPU и CPU делят %@</translation>
-    </message>
-    <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="188"/>
-        <source>The GPU is using %@, other apps %@, with %@ left.</source>
-        <translation>GPU использует %@, другие приложения — %@, свободно %@.</translation>
     </message>
 </context>
 <context>
@@ -2423,22 +2455,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="304"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="305"/>
         <source>Show panel</source>
         <translation>Показать панель</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="305"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="306"/>
         <source>Open Qel</source>
         <translation>Открыть Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="306"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="307"/>
         <source>What just happened</source>
         <translation>Что было</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="384"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="385"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>Qel продолжает работать, когда его окно закрыто, и обычно ждёт в трее. На этом рабочем столе нет трея, поэтому окно было свёрнуто. Чтобы завершить Qel, выберите «Выход» (Ctrl+Q).</translation>
     </message>
@@ -2753,17 +2785,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="170"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="196"/>
         <source>Replay 60 s</source>
         <translation>Повтор 60 с</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="184"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="210"/>
         <source>View summary</source>
         <translation>Открыть итоги</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="260"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="286"/>
         <source>This moment is inside “%@”.</source>
         <translation>Этот момент входит в «%@».</translation>
     </message>
@@ -3090,12 +3122,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="206"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="213"/>
         <source>Reading processes…</source>
         <translation>Чтение процессов…</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="207"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="214"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>Нет процесса с «%@» в имени. Попробуйте другое слово или очистите поле поиска.</translation>
     </message>
@@ -4457,22 +4489,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Недоступно</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="40"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="41"/>
         <source>GPU usage isn&apos;t available on this computer. It can be read from AMD graphics and from NVIDIA&apos;s driver.</source>
         <translation>Загрузка GPU на этом компьютере недоступна. Её можно узнать у видеокарт AMD и через драйвер NVIDIA.</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="43"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="44"/>
         <source>The GPU is close to full load. That&apos;s normal while rendering, exporting video or gaming.</source>
         <translation>GPU почти полностью загружен. Это нормально при рендеринге, экспорте видео или в играх.</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="44"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="45"/>
         <source>The GPU is working, with headroom left.</source>
         <translation>GPU работает, запас ещё есть.</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="45"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="46"/>
         <source>The GPU is mostly idle.</source>
         <translation>GPU почти простаивает.</translation>
     </message>

@@ -142,6 +142,7 @@
         <location filename="../../App/SampleReport.cpp" line="64"/>
         <location filename="../../App/SampleReport.cpp" line="97"/>
         <location filename="../../Kit/PageTable.cpp" line="33"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="73"/>
         <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="52"/>
         <location filename="../../Window/Overview/OverviewFacts.cpp" line="42"/>
         <source>Memory</source>
@@ -1191,6 +1192,52 @@
         <source>What just happened: replay the last 60 seconds</source>
         <translation>刚才发生了什么：回放最近 60 秒</translation>
     </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="66"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="67"/>
+        <source>Graphics card memory</source>
+        <translation>显卡内存</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="66"/>
+        <source>The GPU is using %@ of its own memory.</source>
+        <translation>GPU 正在使用 %@ 自有显存。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="67"/>
+        <source>%@ on the card</source>
+        <translation>显卡上共 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="68"/>
+        <source>The GPU is using %@ of its own memory, with %@ left.</source>
+        <translation>GPU 正在使用 %@ 自有显存，剩余 %@。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="73"/>
+        <source>%@ in the computer</source>
+        <translation>电脑共 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="74"/>
+        <source>How much memory the GPU uses isn&apos;t available. Other apps use %@, with %@ left.</source>
+        <translation>无法获取 GPU 使用的内存量。其他应用使用 %@，剩余 %@。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="77"/>
+        <source>Unified memory</source>
+        <translation>统一内存</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="77"/>
+        <source>GPU and CPU share %@</source>
+        <translation>GPU 与 CPU 共享 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="78"/>
+        <source>The GPU is using %@, other apps %@, with %@ left.</source>
+        <translation>GPU 正在使用 %@，其他应用 %@，剩余 %@。</translation>
+    </message>
 </context>
 <context>
     <name>qel::ActionBar</name>
@@ -1968,66 +2015,51 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
 <context>
     <name>qel::GPUPage</name>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="96"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="120"/>
         <source>The more cells lit, the busier the GPU. The outer ring is the last 60 seconds, with now at the top.
 The system doesn&apos;t report per-core or per-app GPU usage, so only the overall figure is shown.</source>
         <translation>亮起的格子越多，GPU 越忙。外圈为最近 60 秒，现在位于顶部。
 系统不报告各核心或各应用的 GPU 使用率，因此只显示总体数值。</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="108"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="132"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="122"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
         <source>GPU memory</source>
         <translation>GPU 内存</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="123"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
         <source>Cores</source>
         <translation>核心</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="124"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="148"/>
         <source>Thermal state</source>
         <translation>热状态</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="170"/>
         <source>Likely GPU users</source>
         <translation>可能在使用 GPU 的应用</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="170"/>
         <source>Apps with the GPU open, by energy</source>
         <translation>正在使用 GPU 的应用（按能耗）</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="155"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="179"/>
         <source>Last 60 seconds</source>
         <translation>最近 60 秒</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="155"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="179"/>
         <source>Overall usage</source>
         <translation>总体使用率</translation>
-    </message>
-    <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="181"/>
-        <source>Unified memory</source>
-        <translation>统一内存</translation>
-    </message>
-    <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="181"/>
-        <source>GPU and CPU share %@</source>
-        <translation>GPU 与 CPU 共享 %@</translation>
-    </message>
-    <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="188"/>
-        <source>The GPU is using %@, other apps %@, with %@ left.</source>
-        <translation>GPU 正在使用 %@，其他应用 %@，剩余 %@。</translation>
     </message>
 </context>
 <context>
@@ -2391,22 +2423,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="304"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="305"/>
         <source>Show panel</source>
         <translation>显示面板</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="305"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="306"/>
         <source>Open Qel</source>
         <translation>打开 Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="306"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="307"/>
         <source>What just happened</source>
         <translation>刚才发生了什么</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="384"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="385"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>Qel 在窗口关闭后仍会继续运行，通常在托盘中待命。此桌面没有托盘，因此改为将窗口最小化。要退出 Qel，请选择“退出”（Ctrl+Q）。</translation>
     </message>
@@ -2717,17 +2749,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="170"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="196"/>
         <source>Replay 60 s</source>
         <translation>回放 60 秒</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="184"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="210"/>
         <source>View summary</source>
         <translation>查看摘要</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="260"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="286"/>
         <source>This moment is inside “%@”.</source>
         <translation>此刻位于“%@”之内。</translation>
     </message>
@@ -3052,12 +3084,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="206"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="213"/>
         <source>Reading processes…</source>
         <translation>正在读取进程…</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="207"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="214"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>没有名称包含“%@”的进程。请换个词，或清空搜索框。</translation>
     </message>
@@ -4403,22 +4435,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>不可用</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="40"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="41"/>
         <source>GPU usage isn&apos;t available on this computer. It can be read from AMD graphics and from NVIDIA&apos;s driver.</source>
         <translation>此电脑无法获取 GPU 使用率。可以从 AMD 显卡和 NVIDIA 驱动读取。</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="43"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="44"/>
         <source>The GPU is close to full load. That&apos;s normal while rendering, exporting video or gaming.</source>
         <translation>GPU 接近满载。渲染、导出视频或玩游戏时这很正常。</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="44"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="45"/>
         <source>The GPU is working, with headroom left.</source>
         <translation>GPU 正在工作，仍有余量。</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="45"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="46"/>
         <source>The GPU is mostly idle.</source>
         <translation>GPU 大部分时间空闲。</translation>
     </message>

@@ -142,6 +142,7 @@
         <location filename="../../App/SampleReport.cpp" line="64"/>
         <location filename="../../App/SampleReport.cpp" line="97"/>
         <location filename="../../Kit/PageTable.cpp" line="33"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="73"/>
         <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="52"/>
         <location filename="../../Window/Overview/OverviewFacts.cpp" line="42"/>
         <source>Memory</source>
@@ -1191,6 +1192,52 @@
         <source>What just happened: replay the last 60 seconds</source>
         <translation>剛才發生了什麼：重播最近 60 秒</translation>
     </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="66"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="67"/>
+        <source>Graphics card memory</source>
+        <translation>顯示卡記憶體</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="66"/>
+        <source>The GPU is using %@ of its own memory.</source>
+        <translation>GPU 正在使用 %@ 自有顯示記憶體。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="67"/>
+        <source>%@ on the card</source>
+        <translation>顯示卡上共 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="68"/>
+        <source>The GPU is using %@ of its own memory, with %@ left.</source>
+        <translation>GPU 正在使用 %@ 自有顯示記憶體，剩餘 %@。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="73"/>
+        <source>%@ in the computer</source>
+        <translation>電腦共 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="74"/>
+        <source>How much memory the GPU uses isn&apos;t available. Other apps use %@, with %@ left.</source>
+        <translation>無法取得 GPU 使用的記憶體量。其他 App 使用 %@，剩餘 %@。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="77"/>
+        <source>Unified memory</source>
+        <translation>統一記憶體</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="77"/>
+        <source>GPU and CPU share %@</source>
+        <translation>GPU 與 CPU 共用 %@</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="78"/>
+        <source>The GPU is using %@, other apps %@, with %@ left.</source>
+        <translation>GPU 正在使用 %@，其他 App %@，剩餘 %@。</translation>
+    </message>
 </context>
 <context>
     <name>qel::ActionBar</name>
@@ -1968,66 +2015,51 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
 <context>
     <name>qel::GPUPage</name>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="96"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="120"/>
         <source>The more cells lit, the busier the GPU. The outer ring is the last 60 seconds, with now at the top.
 The system doesn&apos;t report per-core or per-app GPU usage, so only the overall figure is shown.</source>
         <translation>亮起的格子越多，GPU 越忙。外圈為最近 60 秒，現在位於頂端。
 系統不回報各核心或各 App 的 GPU 使用率，因此只顯示整體數值。</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="108"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="132"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="122"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
         <source>GPU memory</source>
         <translation>GPU 記憶體</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="123"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="147"/>
         <source>Cores</source>
         <translation>核心</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="124"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="148"/>
         <source>Thermal state</source>
         <translation>熱狀態</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="170"/>
         <source>Likely GPU users</source>
         <translation>可能在使用 GPU 的 App</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="146"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="170"/>
         <source>Apps with the GPU open, by energy</source>
         <translation>正在使用 GPU 的 App（依能耗）</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="155"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="179"/>
         <source>Last 60 seconds</source>
         <translation>最近 60 秒</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="155"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="179"/>
         <source>Overall usage</source>
         <translation>整體使用率</translation>
-    </message>
-    <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="181"/>
-        <source>Unified memory</source>
-        <translation>統一記憶體</translation>
-    </message>
-    <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="181"/>
-        <source>GPU and CPU share %@</source>
-        <translation>GPU 與 CPU 共用 %@</translation>
-    </message>
-    <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="188"/>
-        <source>The GPU is using %@, other apps %@, with %@ left.</source>
-        <translation>GPU 正在使用 %@，其他 App %@，剩餘 %@。</translation>
     </message>
 </context>
 <context>
@@ -2391,22 +2423,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="304"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="305"/>
         <source>Show panel</source>
         <translation>顯示面板</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="305"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="306"/>
         <source>Open Qel</source>
         <translation>開啟 Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="306"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="307"/>
         <source>What just happened</source>
         <translation>剛才發生了什麼</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="384"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="385"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>Qel 在視窗關閉後仍會繼續執行，通常在系統匣中待命。此桌面沒有系統匣，因此改為將視窗最小化。若要結束 Qel，請選擇「結束」（Ctrl+Q）。</translation>
     </message>
@@ -2717,17 +2749,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="170"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="196"/>
         <source>Replay 60 s</source>
         <translation>重播 60 秒</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="184"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="210"/>
         <source>View summary</source>
         <translation>檢視摘要</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="260"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="286"/>
         <source>This moment is inside “%@”.</source>
         <translation>此刻位於「%@」之內。</translation>
     </message>
@@ -3052,12 +3084,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="206"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="213"/>
         <source>Reading processes…</source>
         <translation>正在讀取程序…</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="207"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="214"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>沒有名稱包含「%@」的程序。請換個字詞，或清除搜尋欄位。</translation>
     </message>
@@ -4403,22 +4435,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>無法使用</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="40"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="41"/>
         <source>GPU usage isn&apos;t available on this computer. It can be read from AMD graphics and from NVIDIA&apos;s driver.</source>
         <translation>這部電腦無法取得 GPU 使用率。可從 AMD 顯示卡與 NVIDIA 驅動程式讀取。</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="43"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="44"/>
         <source>The GPU is close to full load. That&apos;s normal while rendering, exporting video or gaming.</source>
         <translation>GPU 接近滿載。算繪、輸出影片或玩遊戲時這很正常。</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="44"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="45"/>
         <source>The GPU is working, with headroom left.</source>
         <translation>GPU 正在運作，仍有餘裕。</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="45"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="46"/>
         <source>The GPU is mostly idle.</source>
         <translation>GPU 大部分時間閒置。</translation>
     </message>
