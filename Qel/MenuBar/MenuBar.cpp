@@ -51,6 +51,13 @@ const QImage& blankImage() {
   return blank;
 }
 
+// The window of Qt's XEmbed icon, which the tray takes in; 0 while there is none.
+unsigned trayIconWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("QSystemTrayIconSys") && w->internalWinId()) return unsigned(w->internalWinId());
+  return 0;
+}
+
 }  // namespace
 
 MenuBar::MenuBar(PanelParts parts, const SettingsState& settings, const QList<QAction*>& commands, QWidget& window,
@@ -246,22 +253,23 @@ void MenuBar::updateButton() {
   const QColor ink = ink_ = trayInk();
   const double dpr = trayRatio();
   // Drawn only when the picture would change: the text, or the shape of a drawn icon.
-  TrayLook look{.style = style, .ink = ink.rgba(), .dpr = dpr};
+  TrayLook look{.style = style, .ink = ink.rgba(), .ground = ground_.rgba(), .dpr = dpr};
   const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
   if (!style && notifierShown_ && hostShowsLabel(desktop.toStdString())) {
     // The label carries the text; the icon's place stays empty.
     if (look != drawn_) setTrayImage(blankImage());
   } else if (!style) {
-    // A host without labels (or an XEmbed tray) shows the text as the item's picture.
+    // A host without labels (or an XEmbed tray) shows a square icon alone: the first figure
+    // fills it, legible; the tooltip holds them all.
     const QRect g = tray_ ? tray_->geometry() : QRect();
-    look.text = text;
+    look.text = QString::fromStdString(parts.front().text);
     look.height = g.height() > 0 ? g.height() : kTrayHeight;
-    if (look != drawn_) setTrayImage(menuTextImage(text, look.height, ink, dpr));
+    if (look != drawn_) setTrayImage(menuFigureImage(look.text, look.height, ink, dpr));
   } else if (!isRunner(*style)) {
     const MenuIconInputs inputs{
         .busy = parts_.live.menuBusy(), .cpuHist = parts_.live.cpuHist(), .cpu = parts_.live.cpu().total};
     look.shape = menuIconShape(*style, inputs, dpr);
-    if (look != drawn_) setTrayImage(menuIcon(*style, inputs, ink, dpr));
+    if (look != drawn_) setTrayImage(menuIcon(*style, inputs, ink, dpr, ground_));
   }
   drawn_ = std::move(look);
   // A runner shows its own frames; the same runner carries on, only its pace follows.
@@ -278,14 +286,19 @@ QColor MenuBar::trayInk() {
     const QRect at = tray_->geometry();
     if (at != xembedReadAt_ || !sinceXEmbedRead_.isValid() || sinceXEmbedRead_.elapsed() > kTrayGroundMs) {
       // The tray's window is read in the screen's own pixels, not the scaled ones Qt gives.
-      xembed_ = readXEmbedTray(QRect(at.topLeft() * trayRatio(), at.size() * trayRatio()));
-      xembedReadAt_ = at;
-      sinceXEmbedRead_.start();
+      const XEmbedTray read = readXEmbedTray(QRect(at.topLeft() * trayRatio(), at.size() * trayRatio()), trayIconWindow());
+      trayIconInk_ = read.iconInk;
+      // Covered, or a change still to be confirmed: read again on the next update.
+      if (trayGround_.take(read.ground) || (!read.covered && !read.ground)) {
+        xembedReadAt_ = at;
+        sinceXEmbedRead_.start();
+      }
     }
-    facts.ground = xembed_.ground;
-    facts.iconInk = xembed_.iconInk;
+    facts.ground = trayGround_.ground();
+    facts.iconInk = trayIconInk_;
   }
-  return qel::trayInk(facts);
+  ground_ = trayGround(facts);
+  return trayInkOn(ground_);
 }
 
 void MenuBar::setTrayImage(const QImage& image) {

@@ -4,10 +4,10 @@
 // the context menu (some tray hosts only ever open that), the replay shortcut and the way back to
 // the main window. Where a StatusNotifierWatcher has a host, the item is a StatusNotifierItem of
 // Qel's own, whose label carries the chosen figures beside the icon (hosts that show no label get
-// the text as its picture), and whose picture also goes by name as a symbolic icon for hosts that
+// the first figure as its picture), and whose picture also goes by name as a symbolic icon for hosts that
 // tint those for their panel; elsewhere it is Qt's tray
 // icon (XEmbed): the tray gives it a square, too small for the figures beside the icon, so they
-// are in its tooltip (with only text chosen, the text fills the square). Where the desktop has
+// are in its tooltip (with only text chosen, the first figure fills the square). Where the desktop has
 // no tray, closing the main window minimises it instead, so the program is never left running
 // out of sight; a tray that appears later is taken up.
 #include <QAction>
@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "Qel/Kit/Art/RunnerPlayer.hpp"
+#include "Qel/Kit/Art/TrayInk.hpp"
 #include "Qel/MenuBar/HotKey.hpp"
 #include "Qel/MenuBar/MenuBarPanel.hpp"
 #include "Qel/MenuBar/MenuPanel.hpp"
@@ -101,7 +102,7 @@ class MenuBar : public QObject {
  private:
   void updateButton();
   // The ink for the tray the item is in now (the XEmbed tray read again when it moved or a while
-  // has passed).
+  // has passed); also learns the ground it is for.
   QColor trayInk();
   void setTrayImage(const QImage& image);
   void openNotifier();
@@ -136,6 +137,7 @@ class MenuBar : public QObject {
   struct TrayLook {
     std::optional<MenuIconStyle> style;
     QRgb ink = 0;
+    QRgb ground = 0;
     double dpr = 0;
     QString text;
     int height = 0;
@@ -145,7 +147,9 @@ class MenuBar : public QObject {
   QImage shown_;
   TrayLook drawn_;
   QColor ink_;
-  XEmbedTray xembed_;
+  QColor ground_;
+  TrayGroundWatch trayGround_;
+  std::optional<QColor> trayIconInk_;
   QRect xembedReadAt_;
   QElapsedTimer sinceXEmbedRead_;
   std::optional<MenuIconStyle> iconStyle_;

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <cstring>
+#include <vector>
 
 #include "Qel/Kit/Art/TrayInk.hpp"
 #include "Qel/MenuBar/X11Connection.hpp"
@@ -26,17 +27,26 @@ std::optional<QColor> trayIconInk(xcb_connection_t* c, xcb_window_t root) {
   return QColor(channel(v[0]), channel(v[1]), channel(v[2]));
 }
 
-// The pixels of the window on top at the item (the tray's panel) around the item, and where
-// the item lies in them.
-std::optional<QColor> trayGround(xcb_connection_t* c, xcb_window_t root, const QRect& item) {
+// The windows on top at `point`, from the root's child (the tray's panel, unless something lies
+// over it) down to the innermost one.
+std::vector<xcb_window_t> windowsAt(xcb_connection_t* c, xcb_window_t root, QPoint point) {
+  std::vector<xcb_window_t> path;
+  // A tray nests its icons a few windows deep; the guard only stops a server that lies.
+  for (xcb_window_t w = root; path.size() < 16;) {
+    XReply<xcb_translate_coordinates_reply_t> at(
+        xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, root, w, std::int16_t(point.x()), std::int16_t(point.y())), nullptr),
+        &std::free);
+    if (!at || at->child == XCB_NONE) break;
+    path.push_back(w = at->child);
+  }
+  return path;
+}
+
+// The pixels of `panel` (the window on top at the item) around the item, and where the item lies
+// in them.
+std::optional<QColor> panelGround(xcb_connection_t* c, xcb_window_t root, xcb_window_t panel, const QRect& item) {
   constexpr int kMargin = 3;
-  const QPoint centre = item.center();
-  XReply<xcb_translate_coordinates_reply_t> at(
-      xcb_translate_coordinates_reply(
-          c, xcb_translate_coordinates(c, root, root, std::int16_t(centre.x()), std::int16_t(centre.y())), nullptr),
-      &std::free);
-  if (!at || at->child == XCB_NONE) return std::nullopt;
-  const xcb_window_t panel = at->child;
   XReply<xcb_translate_coordinates_reply_t> origin(
       xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, root, panel, 0, 0), nullptr), &std::free);
   XReply<xcb_get_geometry_reply_t> size(xcb_get_geometry_reply(c, xcb_get_geometry(c, panel), nullptr), &std::free);
@@ -63,13 +73,21 @@ std::optional<QColor> trayGround(xcb_connection_t* c, xcb_window_t root, const Q
 
 }  // namespace
 
-XEmbedTray readXEmbedTray(const QRect& item) {
+XEmbedTray readXEmbedTray(const QRect& item, unsigned icon) {
   xcb_connection_t* c = x11Connection();
   if (!c) return {};
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
   if (!screen) return {};
   XEmbedTray tray{.iconInk = trayIconInk(c, screen->root)};
-  if (item.isValid() && !item.isEmpty()) tray.ground = trayGround(c, screen->root, item);
+  if (!item.isValid() || item.isEmpty()) return tray;
+  const std::vector<xcb_window_t> path = windowsAt(c, screen->root, item.center());
+  if (path.empty()) return tray;
+  // X gives a window's pixels as the screen shows them: under a menu, the menu's.
+  if (icon != 0 && path.back() != icon) {
+    tray.covered = true;
+    return tray;
+  }
+  tray.ground = panelGround(c, screen->root, path.front(), item);
   return tray;
 }
 

@@ -12,11 +12,14 @@ namespace qel {
 struct XEmbedTray {
   std::optional<QColor> iconInk;
   std::optional<QColor> ground;
+  // Another window (a menu, a panel) lay over the icon: what the screen shows there is not the
+  // tray's, so no ground was read.
+  bool covered = false;
 };
 
 // `item` is the tray icon's rectangle on the screen, in the screen's own pixels; an empty one reads
-// no ground. Nothing is
-// read off X11.
-XEmbedTray readXEmbedTray(const QRect& item);
+// no ground. `icon` is the icon's own window where it is known (0 when not): the ground is read
+// only while that window is the one on top at the item's centre. Nothing is read off X11.
+XEmbedTray readXEmbedTray(const QRect& item, unsigned icon);
 
 }  // namespace qel

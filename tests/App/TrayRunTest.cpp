@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QRect>
 
+#include <xcb/xcb.h>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -114,6 +116,38 @@ std::string registeredItem(qel::test::PrivateBus& bus) {
   return calls.size() == 1 ? qel::test::stringArg(calls[0], 0) : std::string();
 }
 
+// A black window over `area` of the screen; it goes when this does.
+class Cover {
+ public:
+  Cover(const std::string& display, const QRect& area) : c_(xcb_connect(display.c_str(), nullptr)) {
+    if (xcb_connection_has_error(c_)) return;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+    const std::uint32_t values[] = {screen->black_pixel, 1};
+    const xcb_window_t w = xcb_generate_id(c_);
+    xcb_create_window(c_, XCB_COPY_FROM_PARENT, w, screen->root, std::int16_t(area.x()), std::int16_t(area.y()),
+                      std::uint16_t(area.width()), std::uint16_t(area.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(c_, w);
+    free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));  // mapped once answered
+  }
+  ~Cover() { xcb_disconnect(c_); }
+  Cover(const Cover&) = delete;
+  Cover& operator=(const Cover&) = delete;
+
+ private:
+  xcb_connection_t* c_;
+};
+
+// The most any pixel of `icon` in `shot` stands out from the tray's ground at its right end,
+// past the one icon (the figure's own colour where the figure covers a whole pixel).
+double iconContrast(const QImage& shot, const QRect& icon) {
+  const QColor ground = shot.pixelColor(shot.width() - 2, icon.center().y());
+  double best = 0;
+  for (int y = icon.top(); y <= icon.bottom(); ++y)
+    for (int x = icon.left(); x <= icon.right(); ++x) best = std::max(best, qel::test::contrast(shot.pixelColor(x, y), ground));
+  return best;
+}
+
 }  // namespace
 
 TEST(TrayRun, clickOnTheIconTogglesThePanelAndEscapeClosesIt) {
@@ -200,7 +234,7 @@ TEST(TrayRun, clickOnTheIconTogglesThePanelAndEscapeClosesIt) {
 
 // At scale 2 the tray's ground is read where the icon is in the screen's pixels, not in Qt's; the
 // screen is wide enough that the main window, with no window manager to place it, leaves the
-// tray uncovered.
+// tray uncovered. A window over the icon is not its tray.
 TEST(TrayRun, theIconStandsOutFromADarkTrayAndFromALightOneAtEitherScale) {
   for (const char* scale : {"1", "2"})
   for (const char* tint : {"0x202020", "0xF0F0F0"}) {
@@ -217,21 +251,24 @@ TEST(TrayRun, theIconStandsOutFromADarkTrayAndFromALightOneAtEitherScale) {
     ChildProcess qel({QEL_EXECUTABLE}, env);
     const auto icon = dockedIcon(env);
     ASSERT_TRUE(icon) << "the icon did not dock in the tray " << tint;
-    // The tray's ground at its right end, past the one icon; the ink, the icon's pixel that
-    // stands out most (its figure's own colour where the figure covers a whole pixel).
     double best = 0;
-    QImage shot;
     eventually([&] {
-      shot = grabScreen(env, std::string("tray-run-ink-") + tint + "-x" + scale + ".png");
-      if (shot.isNull()) return false;
-      const QColor ground = shot.pixelColor(shot.width() - 2, icon->center().y());
-      best = 0;
-      for (int y = icon->top(); y <= icon->bottom(); ++y)
-        for (int x = icon->left(); x <= icon->right(); ++x)
-          best = std::max(best, qel::test::contrast(shot.pixelColor(x, y), ground));
-      return best >= 3;
+      const QImage shot = grabScreen(env, std::string("tray-run-ink-") + tint + "-x" + scale + ".png");
+      return !shot.isNull() && (best = iconContrast(shot, *icon)) >= 3;
     }, 20s);
     EXPECT_GE(best, 3.0) << "on the tray tinted " << tint << " at scale " << scale;
+    if (tint == std::string("0xF0F0F0") && scale == std::string("1")) {
+      {
+        // A dark window over the tray (the item's own menu) long enough for a read beneath it:
+        // once it goes, the icon stands out from the tray at every moment.
+        const Cover cover(session.screen.display, QRect(QPoint(icon->left() - 40, 0), QPoint(1279, 150)));
+        std::this_thread::sleep_for(8s);
+      }
+      for (int i = 0; i < 20; ++i) {
+        std::this_thread::sleep_for(300ms);
+        ASSERT_GE(iconContrast(grabScreen(env, "tray-run-uncovered.png"), *icon), 3.0) << (i + 1) * 300 << " ms after";
+      }
+    }
     qel.stop(SIGTERM);
   }
 }

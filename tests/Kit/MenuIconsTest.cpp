@@ -1,6 +1,8 @@
 // The drawn tray pictures, probed at single pixels at the points their recipes put ink on.
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +11,8 @@
 #include "Qel/Kit/Art/MenuIconGeometry.hpp"
 #include "Qel/Kit/Art/MenuIcons.hpp"
 #include "Qel/Kit/Art/RunnerArt.hpp"
+#include "Qel/Kit/Art/TrayInk.hpp"
+#include "Qel/Kit/Style/Legible.hpp"
 #include "Qel/Store/MenuBarPart.hpp"
 
 using namespace qel;
@@ -108,6 +112,35 @@ TEST(MenuIcons, dotGrowsWithTheLoadInsideItsRing) {
   EXPECT_NEAR(dotShape(0.5).discRadius, 3.9, 1e-9);
 }
 
+// Drawn for a tray's ground, a silent gauge is all track and a silent dot all ring: they stand
+// out as the rest of the item does, as do the logo's water and the cradle's frame where a tray
+// shrinks that wide runner into its square.
+TEST(MenuIcons, drawnForATraysGroundTheFaintPartsStandOutThreeToOne) {
+  for (const QColor ground : {QColor(0x20, 0x20, 0x20), QColor(0xF0, 0xF0, 0xF0), QColor(0x35, 0x35, 0x35)}) {
+    const QColor ink = trayInkOn(ground);
+    const auto strongest = [&](const QImage& image, const QRect& part) {
+      double best = 0;
+      for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+          best = std::max(best, Legible::contrast(Legible::over(ground, image.pixelColor(x, y)), ground));
+      return best;
+    };
+    const auto drawn = [&](MenuIconStyle style) { return menuIcon(style, {}, ink, 1, ground); };
+    // The host scales what it was given, on its ground.
+    QImage cradle(41, 18, QImage::Format_RGB32);
+    cradle.fill(ground);
+    QPainter(&cradle).drawImage(0, 0, runnerFrame(MenuIconStyle::newtonCradle, 0, ink, 1));
+    cradle = cradle.scaledToWidth(20, Qt::SmoothTransformation);
+    const std::string on = ground.name().toStdString();
+    EXPECT_GE(strongest(drawn(MenuIconStyle::gauge), QRect(12, 0, 6, 18)), kTrayContrast) << on;
+    EXPECT_GE(strongest(drawn(MenuIconStyle::dot), QRect(0, 0, 4, 18)), kTrayContrast) << on;
+    EXPECT_GE(strongest(drawn(MenuIconStyle::logo), QRect(6, 13, 6, 2)), kTrayContrast) << on;
+    // With room to spare: a host that puts the shrunk picture off the pixel grid loses a third.
+    EXPECT_GE(strongest(cradle, QRect(3, 0, 14, 1)), 1.5 * kTrayContrast) << on;
+    EXPECT_GE(strongest(cradle, QRect(0, 3, 2, 5)), 1.5 * kTrayContrast) << on;
+  }
+}
+
 TEST(MenuIcons, autoIsTheLogoUntilBusyThenTheRing) {
   const auto calm = draw(MenuIconStyle::auto_, {});
   const auto logo = draw(MenuIconStyle::logo, {});
@@ -120,7 +153,6 @@ TEST(MenuIcons, autoIsTheLogoUntilBusyThenTheRing) {
 TEST(MenuIcons, textJoinsPartsAndRunnersKeepTheirWidths) {
   EXPECT_EQ(menuBarText({}), "");
   EXPECT_EQ(menuBarText({{"12%", "100%"}, {"↓1 KB/s", "x"}}), "12%  ↓1 KB/s");
-  EXPECT_GT(menuTextImage("12%", 22, Qt::black, 1).width(), 10);
   const std::pair<MenuIconStyle, double> widths[] = {
       {MenuIconStyle::cat, 28},    {MenuIconStyle::dog, 35},          {MenuIconStyle::slime, 30.5},
       {MenuIconStyle::drop, 21.5}, {MenuIconStyle::coffee, 19},       {MenuIconStyle::newtonCradle, 41},
@@ -152,11 +184,36 @@ static std::vector<int> inkRunsPerRow(const QImage& image) {
 
 TEST(MenuIcons, thePauseMarkDrawsAsTwoBarsNotABox) {
   // The tray's text alone in its square: paused alerts with no figure chosen.
-  const QImage image = menuTextImage(QString::fromUtf8("⏸"), 22, Qt::black, 4);
+  const QImage image = menuFigureImage(QString::fromUtf8("⏸"), 22, Qt::black, 4);
   const auto rows = inkRunsPerRow(image);
   ASSERT_GT(rows.size(), 20u);  // drawn, some 5 pixels high at the least
   // A missing glyph's box reads as one run along its top and bottom edges.
   for (int runs : rows) EXPECT_EQ(runs, 2);
+}
+
+// A tray without labels shows a square: the figure fills it in full ink (a squeezed line of
+// text is all partly covered pixels, a grey smear), its unit below where that lets it be larger.
+TEST(MenuIcons, aFigureAloneFillsTheTraysSquareInFullInk) {
+  const auto solidRows = [](const QImage& image, int top, int bottom) {
+    int rows = 0;
+    for (int y = top; y <= bottom; ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y).alpha() == 255) {
+          ++rows;
+          break;
+        }
+    return rows;
+  };
+  for (const char* figure : {"7%", "3.2 GB", "↓1.2 MB/s"}) {
+    const QImage image = menuFigureImage(QString::fromUtf8(figure), 22, Qt::black, 1);
+    ASSERT_EQ(image.size(), QSize(22, 22)) << figure;
+    EXPECT_GE(solidRows(image, 0, 21), 6) << figure;
+  }
+  const QImage one = menuFigureImage("7%", 22, Qt::black, 1), two = menuFigureImage("100%", 22, Qt::black, 1);
+  EXPECT_GE(solidRows(one, 5, 16), 8);
+  EXPECT_EQ(solidRows(one, 0, 4) + solidRows(one, 17, 21), 0);
+  EXPECT_GE(solidRows(two, 0, 10), 5);
+  EXPECT_GE(solidRows(two, 11, 21), 4);
 }
 
 namespace {

@@ -44,6 +44,10 @@ TEST(TrayInk, theGroundReadComesFirstThenTheTraysWordThenWhatTheDesktopDraws) {
     EXPECT_EQ(trayInk({.desktop = desktop, .schemeLight = true}), kDarkInk) << desktop;
     EXPECT_EQ(trayInk({.desktop = desktop, .schemeLight = false}), kLightInk) << desktop;
   }
+  // The ground the faint parts are drawn for goes with the ink: a dark one under the light ink.
+  for (const TrayFacts facts : {TrayFacts{.iconInk = QColor(0xEE, 0xEE, 0xEC)}, TrayFacts{.desktop = "XFCE"},
+                                TrayFacts{.ground = QColor(0x20, 0x20, 0x20)}})
+    EXPECT_LT(trayGround(facts).lightnessF(), 0.5);
 }
 
 TEST(TrayInk, theGroundIsWhatMostPixelsAroundTheItemShare) {
@@ -64,4 +68,33 @@ TEST(TrayInk, theGroundIsWhatMostPixelsAroundTheItemShare) {
   // An item that fills the picture leaves nothing to read.
   EXPECT_FALSE(groundAround(tray, tray.rect()));
   EXPECT_FALSE(groundAround(QImage(), QRect(0, 0, 4, 4)));
+}
+
+TEST(TrayInk, aFaintPartStandsOutThreeToOneAndStaysApartFromTheInk) {
+  for (int v = 0; v <= 255; v += 5)
+    for (const QColor ground : {QColor(v, v, v), QColor(v, v / 2, 0), QColor(0, v / 2, v)}) {
+      const QColor ink = trayInkOn(ground);
+      QColor part = ink;
+      part.setAlphaF(float(trayFaintShare(ink, ground, 0.3)));
+      const QColor seen = Legible::over(ground, part);
+      EXPECT_GE(Legible::contrast(seen, ground), kTrayContrast) << ground.name().toStdString();
+      EXPECT_GE(Legible::contrast(seen, ink), 1.2) << ground.name().toStdString();  // the load still told apart
+    }
+  // Where the part's own share already stands out, it keeps it.
+  EXPECT_EQ(trayFaintShare(kLightInk, Qt::black, 0.55), 0.55);
+}
+
+TEST(TrayInk, aReadThatWouldTurnTheInkOverIsTakenOnlyWhenTheNextAgrees) {
+  const QColor light(0xF0, 0xF0, 0xF0), lighter(0xF4, 0xF4, 0xF4), dark(0x20, 0x20, 0x20);
+  TrayGroundWatch watch;
+  EXPECT_FALSE(watch.take(std::nullopt));
+  EXPECT_TRUE(watch.take(light));
+  EXPECT_TRUE(watch.take(lighter));  // the same ink: at once
+  // A menu just closed over the item, still on the screen there: not taken, then forgotten.
+  EXPECT_FALSE(watch.take(dark));
+  EXPECT_TRUE(watch.take(light));
+  EXPECT_FALSE(watch.take(dark));
+  // A tray that did turn dark: the second read in a row says so.
+  EXPECT_TRUE(watch.take(dark));
+  EXPECT_EQ(watch.ground(), dark);
 }

@@ -61,10 +61,11 @@ TEST_F(MenuBarTest, showsTheChosenStyleOrOnlyTextAndAlwaysAToolTip) {
   store->set(Setting::menuItems, {"cpu"});
   setLoad(0.42);
   settle();
-  // Text only: no style, the tooltip carries the text.
+  // Text only: no style, the tooltip carries the text, the figure fills the tray's square (a
+  // wider picture would be squeezed into it).
   EXPECT_EQ(menuBar->iconStyle(), std::nullopt);
   EXPECT_EQ(menuBar->trayIcon()->toolTip(), "42%");
-  EXPECT_FALSE(menuBar->trayIcon()->icon().isNull());
+  EXPECT_EQ(menuBar->trayIcon()->icon().availableSizes().value(0), QSize(22, 22));
 
   store->set(Setting::menuItems, {"ring", "cpu"});
   store->set(Setting::menuIconStyle, "no such style");
@@ -278,11 +279,13 @@ TEST_F(MenuBarOnABusTest, theLabelCarriesTheChosenFiguresAndFollowsTheSettings) 
   EXPECT_EQ(item().label(), "23%");
   EXPECT_EQ(iconWidth(), 1);
   EXPECT_EQ(item().iconName(), "");
-  // ...one that shows none (Xfce's, Plasma's) the text as its picture, or the item would be blank.
+  // ...one that shows none (Xfce's, Plasma's) the figure as its picture, or the item would be
+  // blank: square, as the host shows it.
   qputenv("XDG_CURRENT_DESKTOP", "XFCE");
   menuBar->scheduleUpdate();
   settle();
-  EXPECT_GT(iconWidth(), 18);
+  EXPECT_EQ(iconWidth(), 22);
+  EXPECT_EQ(item().icon().at(0).height, 22);
   store->set(Setting::menuItems, {});
   settle();
   EXPECT_EQ(item().label(), "");

@@ -10,6 +10,7 @@
 
 #include "Qel/Kit/Art/MenuIconGeometry.hpp"
 #include "Qel/Kit/Art/RunnerArt.hpp"
+#include "Qel/Kit/Art/TrayInk.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Text/Loc.hpp"
 
@@ -22,6 +23,16 @@ QImage canvas(QSizeF size, double dpr) {
   image.setDevicePixelRatio(ratio);
   image.fill(Qt::transparent);
   return image;
+}
+
+// `ink` at `share` for a faint part; on a known ground, at least at the share that stands out
+// where the part covers `cover` of a pixel at most (a stroke thinner than two pixels rarely
+// covers one whole).
+QColor faint(QColor ink, double share, const std::optional<QColor>& ground, double cover = 1) {
+  if (ground) share = std::min(1.0, trayFaintShare(ink, *ground, share * cover) / cover);
+  QColor c = ink;
+  c.setAlphaF(float(ink.alphaF() * share));
+  return c;
 }
 
 QPen roundPen(QColor ink, double width) { return QPen(ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
@@ -44,7 +55,7 @@ void paintWave(QPainter& p, const MenuIconInputs& in, QColor ink) {
   p.drawPolyline(points.data(), int(points.size()));
 }
 
-void paintGauge(QPainter& p, const MenuIconInputs& in, QColor ink) {
+void paintGauge(QPainter& p, const MenuIconInputs& in, QColor ink, const std::optional<QColor>& ground) {
   const Gauge g = gaugeShape(in.cpu);
   const QRectF box(g.centre.x() - g.radius, g.centre.y() - g.radius, 2 * g.radius, 2 * g.radius);
   auto arc = [&](double sweep) {
@@ -53,20 +64,16 @@ void paintGauge(QPainter& p, const MenuIconInputs& in, QColor ink) {
     path.arcTo(box, g.startDegrees, sweep);
     return path;
   };
-  QColor track = ink;
-  track.setAlphaF(ink.alphaF() * 0.3f);
-  p.strokePath(arc(g.trackSweep), roundPen(track, 2.2));
+  p.strokePath(arc(g.trackSweep), roundPen(faint(ink, 0.3, ground), 2.2));
   p.strokePath(arc(g.valueSweep), roundPen(ink, 2.2));
   p.setPen(Qt::NoPen);
   p.setBrush(ink);
   p.drawEllipse(g.hub);
 }
 
-void paintDot(QPainter& p, const MenuIconInputs& in, QColor ink) {
+void paintDot(QPainter& p, const MenuIconInputs& in, QColor ink, const std::optional<QColor>& ground) {
   const Dot d = dotShape(in.cpu);
-  QColor ring = ink;
-  ring.setAlphaF(ink.alphaF() * 0.35f);
-  p.setPen(QPen(ring, 1.2));
+  p.setPen(QPen(faint(ink, 0.35, ground, 0.8), 1.2));
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(d.centre, d.ringDiameter / 2, d.ringDiameter / 2);
   p.setPen(Qt::NoPen);
@@ -154,7 +161,8 @@ std::vector<int> menuIconShape(MenuIconStyle style, const MenuIconInputs& in, do
   return shape;
 }
 
-QImage menuIcon(MenuIconStyle style, const MenuIconInputs& inputs, QColor ink, double dpr) {
+QImage menuIcon(MenuIconStyle style, const MenuIconInputs& inputs, QColor ink, double dpr,
+                const std::optional<QColor>& ground) {
   if (isRunner(style)) return runnerFrame(style, 0, ink, dpr);
   QImage image = canvas(QSizeF(kMenuIconSide, kMenuIconSide), dpr);
   QPainter p(&image);
@@ -163,20 +171,20 @@ QImage menuIcon(MenuIconStyle style, const MenuIconInputs& inputs, QColor ink, d
   switch (style) {
     case MenuIconStyle::auto_:
       if (inputs.busy) paintRing(p, inputs, ink);
-      else paintMenuLogo(p, whole, ink);
+      else paintMenuLogo(p, whole, ink, ground);
       break;
-    case MenuIconStyle::logo: paintMenuLogo(p, whole, ink); break;
+    case MenuIconStyle::logo: paintMenuLogo(p, whole, ink, ground); break;
     case MenuIconStyle::ring: paintRing(p, inputs, ink); break;
     case MenuIconStyle::bars: paintBars(p, inputs, ink); break;
-    case MenuIconStyle::gauge: paintGauge(p, inputs, ink); break;
+    case MenuIconStyle::gauge: paintGauge(p, inputs, ink, ground); break;
     case MenuIconStyle::wave: paintWave(p, inputs, ink); break;
-    case MenuIconStyle::dot: paintDot(p, inputs, ink); break;
+    case MenuIconStyle::dot: paintDot(p, inputs, ink, ground); break;
     default: break;
   }
   return image;
 }
 
-void paintMenuLogo(QPainter& p, const QRectF& rect, QColor ink) {
+void paintMenuLogo(QPainter& p, const QRectF& rect, QColor ink, const std::optional<QColor>& ground) {
   // The program's mark in one colour: a ring around an off-centre hole, its dot cut out of the
   // ring's top, and the water at its lowest in the hole. Drawn in the mark's 100-unit space,
   // with the ring's 72-unit square filling `rect`.
@@ -199,25 +207,53 @@ void paintMenuLogo(QPainter& p, const QRectF& rect, QColor ink) {
   p.drawPath(ring.subtracted(holePath).subtracted(gap).united(dotPath));
   QPainterPath water;
   water.addRect(QRectF(10, 63, 80, 40));
-  QColor wash = ink;
-  wash.setAlphaF(ink.alphaF() * 0.55f);
-  p.setBrush(wash);
+  p.setBrush(faint(ink, 0.55, ground));
   p.drawPath(holePath.intersected(water));
   p.restore();
 }
 
-QImage menuTextImage(const QString& text, int height, QColor ink, double dpr) {
-  const int h = std::clamp(height, 8, 256);
-  QFont font = Fonts::text(h * 0.6);
+QImage menuFigureImage(const QString& figure, int side, QColor ink, double dpr) {
+  const int h = std::clamp(side, 8, 256);
+  // The figure as one line, or split before its unit ("3.2 GB", "100%"), whichever draws larger.
+  std::vector<QStringList> layouts{{figure}};
+  if (const qsizetype space = figure.lastIndexOf(u' '); space > 0) {
+    layouts.push_back({figure.left(space), figure.mid(space + 1)});
+  } else {
+    qsizetype unit = figure.size();
+    while (unit > 0 && !figure[unit - 1].isDigit()) --unit;
+    if (unit > 0 && unit < figure.size()) layouts.push_back({figure.left(unit), figure.mid(unit)});
+  }
+  QStringList lines;
+  QFont font;
+  double best = 0;
+  for (const QStringList& layout : layouts) {
+    // Sized by its widest line at the square's height, then to the square; a glyph is shorter
+    // than its font's size, so two lines may each take half the square.
+    const QFont probe = Fonts::text(h, QFont::DemiBold);
+    double widest = 0;
+    for (const QString& line : layout) widest = std::max(widest, QFontMetricsF(probe).horizontalAdvance(line));
+    const double tallest = layout.size() == 1 ? h * 0.8 : h / double(layout.size());
+    const double size = std::min(h * (h - 2) / std::max(widest, 1.0), tallest);
+    if (size > best) {
+      best = size;
+      lines = layout;
+    }
+  }
+  font = Fonts::text(std::max(best, 4.0), QFont::DemiBold);
   font.setStyleStrategy(QFont::PreferAntialias);
-  const QFontMetricsF metrics(font);
-  const double width = std::ceil(metrics.horizontalAdvance(text)) + 2;
-  QImage image = canvas(QSizeF(std::min(width, 2000.0), h), dpr);
+  QImage image = canvas(QSizeF(h, h), dpr);
   QPainter p(&image);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setFont(font);
   p.setPen(ink);
-  p.drawText(QRectF(1, 0, width, h), Qt::AlignVCenter | Qt::AlignLeft, text);
+  // Each line's capitals centred in its share of the square: a font's line box is taller than its
+  // glyphs, and two boxes would not fit.
+  const QFontMetricsF metrics(font);
+  const double lineHeight = h / double(lines.size());
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const double baseline = lineHeight * (double(i) + 0.5) + metrics.capHeight() / 2;
+    p.drawText(QPointF((h - metrics.horizontalAdvance(lines[i])) / 2, baseline), lines[i]);
+  }
   return image;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The tray item's pictures: the seven drawn styles, the logo and the text picture used when the
-// chosen items leave only text. Each is drawn in `ink` (the tray's text colour) on transparent,
+// chosen items leave only text (its first figure). Each is drawn in `ink` (the tray's text colour) on transparent,
 // at the device pixel ratio; runner frames come from RunnerArt.
 #include <QColor>
 #include <QImage>
@@ -34,12 +34,17 @@ std::string menuIconDetail(MenuIconStyle style);
 std::vector<int> menuIconShape(MenuIconStyle style, const MenuIconInputs& inputs, double dpr);
 
 // The picture of a drawn style (auto, logo, ring, bars, gauge, wave, dot), 18 × 18 logical
-// pixels; a runner style gives its first frame.
-QImage menuIcon(MenuIconStyle style, const MenuIconInputs& inputs, QColor ink, double dpr);
+// pixels; a runner style gives its first frame. Drawn for a known `ground` (a tray's), the faint
+// parts stand out from it by 3 : 1 too.
+QImage menuIcon(MenuIconStyle style, const MenuIconInputs& inputs, QColor ink, double dpr,
+                const std::optional<QColor>& ground = std::nullopt);
 // The logo in `rect`.
-void paintMenuLogo(QPainter& painter, const QRectF& rect, QColor ink);
+void paintMenuLogo(QPainter& painter, const QRectF& rect, QColor ink,
+                   const std::optional<QColor>& ground = std::nullopt);
 
-// `text` as a picture `height` logical pixels high, as wide as it needs.
-QImage menuTextImage(const QString& text, int height, QColor ink, double dpr);
+// One figure filling a square `side` logical pixels wide, for a tray that shows its icons square
+// and no label beside them: as large as it fits, its unit on a second line where that lets it be
+// larger.
+QImage menuFigureImage(const QString& figure, int side, QColor ink, double dpr);
 
 }  // namespace qel

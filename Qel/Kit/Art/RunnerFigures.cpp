@@ -149,10 +149,10 @@ void coffee(QPainter& p, QColor ink, int frame) {
 }
 
 void newtonCradle(QPainter& p, QColor ink, int frame) {
-  // The frame.
-  line(p, ink, 1.2, QPointF(3, 1.5), QPointF(38, 1.5));
-  line(p, ink, 1.2, QPointF(4, 1.5), QPointF(2, 17));
-  line(p, ink, 1.2, QPointF(37, 1.5), QPointF(39, 17));
+  // The frame, bold enough to stay plain where a tray shrinks the wide figure to half its size.
+  line(p, ink, 2, QPointF(3, 1.5), QPointF(38, 1.5));
+  line(p, ink, 2, QPointF(4, 1.5), QPointF(2, 17));
+  line(p, ink, 2, QPointF(37, 1.5), QPointF(39, 17));
   // Five balls; frames 1–2 lift the left one, 3–4 the right one.
   const double lift[] = {0, 0.45, 0.9, 0.45, 0.9};
   const double swing = lift[frame];
@@ -162,7 +162,7 @@ void newtonCradle(QPainter& p, QColor ink, int frame) {
     if (i == 0 && (frame == 1 || frame == 2)) angle = -swing;
     if (i == 4 && (frame == 3 || frame == 4)) angle = swing;
     const QPointF ball = pivot + QPointF(std::sin(angle), std::cos(angle)) * 11.5;
-    line(p, ink, 0.7, pivot, ball);
+    line(p, ink, 1, pivot, ball);
     p.drawEllipse(ball, 2, 2);
   }
 }

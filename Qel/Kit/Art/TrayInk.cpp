@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -51,14 +52,41 @@ QColor knownPanelGround(std::string_view desktop, bool schemeLight) {
   return ground(schemeLight);
 }
 
-QColor trayInk(const TrayFacts& facts) {
-  if (facts.ground && facts.ground->isValid()) return trayInkOn(*facts.ground);
+QColor trayInk(const TrayFacts& facts) { return trayInkOn(trayGround(facts)); }
+
+QColor trayGround(const TrayFacts& facts) {
+  if (facts.ground && facts.ground->isValid()) return *facts.ground;
   if (facts.iconInk && facts.iconInk->isValid()) {
-    // The tray's own icon colour was chosen for its ground: the nearer of the two inks.
+    // The tray's own icon colour was chosen for its ground: the ground the nearer ink suits.
     const QColor dark = darkInk(), light = lightInk();
-    return Legible::contrast(dark, *facts.iconInk) <= Legible::contrast(light, *facts.iconInk) ? dark : light;
+    const bool darkSuits = Legible::contrast(dark, *facts.iconInk) <= Legible::contrast(light, *facts.iconInk);
+    return Palette::qtPalette(darkSuits).color(QPalette::Window);
   }
-  return trayInkOn(knownPanelGround(facts.desktop, facts.schemeLight));
+  return knownPanelGround(facts.desktop, facts.schemeLight);
+}
+
+double trayFaintShare(const QColor& ink, const QColor& ground, double share) {
+  const auto mixed = [&](double s) {
+    QColor top = ink;
+    top.setAlphaF(float(s));
+    return Legible::over(ground, top);
+  };
+  // In hundredths: the eye can't tell the steps apart, and the search stays short.
+  double s = std::clamp(share, 0.0, 1.0);
+  while (s < 1 && Legible::contrast(mixed(s), ground) < kTrayContrast) s = std::min(1.0, s + 0.01);
+  return s;
+}
+
+bool TrayGroundWatch::take(const std::optional<QColor>& read) {
+  if (!read || !read->isValid()) return false;
+  const bool sameInk = !trusted_ || trayInkOn(*read) == trayInkOn(*trusted_);
+  if (sameInk || (pending_ && trayInkOn(*read) == trayInkOn(*pending_))) {
+    trusted_ = read;
+    pending_.reset();
+    return true;
+  }
+  pending_ = read;
+  return false;
 }
 
 std::optional<QColor> groundAround(const QImage& picture, const QRect& item) {

@@ -35,6 +35,27 @@ QColor trayInkOn(const QColor& ground);
 QColor knownPanelGround(std::string_view desktop, bool schemeLight);
 // The ink for what is known of the tray, best witness first.
 QColor trayInk(const TrayFacts& facts);
+// The ground the item is drawn for, from the same witnesses: where only the tray's icon colour
+// is known, the look's window ground on the side that ink suits.
+QColor trayGround(const TrayFacts& facts);
+
+// The share of `ink` a faint part (a gauge's track, a dot's ring) is drawn at on `ground`: its
+// own `share` where that already stands out by 3 : 1, else the least that does. The parts drawn
+// in full ink stay apart from it wherever the ground leaves room for both.
+double trayFaintShare(const QColor& ink, const QColor& ground, double share);
+
+// The tray ground the item trusts, from its reads of the screen. A read that calls for the same
+// ink replaces it at once; one that would turn the ink over only when the next read agrees: a
+// window that has just left the item (its own menu) can still show there until the tray redraws.
+class TrayGroundWatch {
+ public:
+  // Whether `read` was taken; none (nothing could be read) keeps what is trusted.
+  bool take(const std::optional<QColor>& read);
+  const std::optional<QColor>& ground() const { return trusted_; }
+
+ private:
+  std::optional<QColor> trusted_, pending_;
+};
 
 // The ground of a tray from a picture of it with the item at `item`: the colour most of the
 // pixels around the item share (the item itself and its neighbours' pictures left out). None
