@@ -234,6 +234,38 @@ TEST(DiskPlatterGeometry, theNowTickNeverCrossesAPeakLabel) {
   EXPECT_NEAR(std::hypot(side.writePeak->label.x() - 226, side.writePeak->label.y() - 226), r - 14, 1e-9);
 }
 
+// The write peak's dot and label never lie on the middle's text, at any second of the minute,
+// for platters and middles as wide as the page gives them (English and German, the window's
+// smallest size and a large one); the label never covers its dot, and where the middle leaves
+// room (straight above or below it) the dot keeps its place inside the inner radius.
+TEST(DiskPlatterGeometry, theWritePeakKeepsOffTheMiddleText) {
+  const QSizeF label(60, 15);
+  const std::pair<double, QSizeF> platters[] = {{340, {128, 66}}, {340, {115, 66}}, {390, {146, 72}},
+                                                 {390, {125, 72}}, {452, {150, 75}}, {452, {118, 75}}};
+  for (const auto& [side, middle] : platters) {
+    {
+      for (std::size_t at = 0; at < 60; ++at) {
+        std::vector<double> reads(60, 0.0), writes(60, 0.0);
+        writes[at] = 9e6;
+        const auto g = diskPlatter({}, reads, writes, side, middle, label);
+        ASSERT_TRUE(g.writePeak);
+        const QRectF block(g.centre - QPointF(middle.width(), middle.height()) / 2, middle);
+        const QRectF dot(g.writePeak->dot - QPointF(4, 4), QSizeF(8, 8));
+        const QRectF chip(g.writePeak->label - QPointF(label.width(), label.height()) / 2, label);
+        EXPECT_FALSE(dot.intersects(block)) << side << " " << middle.width() << " " << at;
+        EXPECT_FALSE(chip.intersects(block)) << side << " " << middle.width() << " " << at;
+        EXPECT_FALSE(chip.intersects(dot)) << side << " " << middle.width() << " " << at;
+        EXPECT_LE(std::hypot(g.writePeak->dot.x() - g.centre.x(), g.writePeak->dot.y() - g.centre.y()), g.base + 1e-9);
+      }
+      std::vector<double> reads(60, 0.0), writes(60, 0.0);
+      writes[29] = 9e6;
+      const auto below = diskPlatter({}, reads, writes, side, middle, label);
+      const double r = below.inner - 0.08 * (below.base - below.inner) / 1.1 - 10;
+      EXPECT_NEAR(std::hypot(below.writePeak->dot.x() - below.centre.x(), below.writePeak->dot.y() - below.centre.y()), r, 1e-9);
+    }
+  }
+}
+
 class MemDiskPages : public PageTest {};
 
 TEST_F(MemDiskPages, memoryPageShowsTheSampleAndTheFieldRunsOnlyWhileShown) {

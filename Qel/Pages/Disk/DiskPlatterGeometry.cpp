@@ -13,6 +13,8 @@ namespace {
 
 // Between the "Now" tick's middle and a label beside it: half the tick's width and a little air.
 constexpr double kTickClearance = 2;
+// A peak dot's radius, and the air kept between it and text.
+constexpr double kDotRadius = 4, kDotClearance = 2;
 
 double finiteRate(double v) { return std::isfinite(v) ? std::max(v, 0.0) : 0.0; }
 
@@ -41,8 +43,17 @@ std::vector<SpaceSegment> spaceSegments(const DiskDetail& detail) {
   return space;
 }
 
+// How far along `angle` a box's middle must move from where it lies on another's middle for the
+// two to part, `size` being the sum of their sizes.
+double reachAlong(QSizeF size, double angle) {
+  const double c = std::abs(std::cos(angle)), s = std::abs(std::sin(angle));
+  return std::min(c > 1e-9 ? size.width() / 2 / c : 1e9, s > 1e-9 ? size.height() / 2 / s : 1e9);
+}
+
 // The dot at the highest of `values` (above 1 MB/s only) and where its label goes: outside the
-// read wave, or inside the write wave unless that lands on the middle's text.
+// read wave, or inside the write wave. Neither the write dot nor its label lies on the middle's
+// text: the dot steps out along its ray, no further than the base circle, and the label goes out
+// past its dot. The write label keeps far enough from its dot not to cover it.
 std::optional<PeakMark> peakMark(const DiskPlatter& p, std::span<const double> values, bool outward, QSizeF middle,
                                  QSizeF label) {
   const std::size_t n = values.size();
@@ -52,18 +63,22 @@ std::optional<PeakMark> peakMark(const DiskPlatter& p, std::span<const double> v
     if (finiteRate(values[i]) > top) top = finiteRate(values[at = i]);
   if (!(top > 1'000'000)) return std::nullopt;
   const double f = std::min(top / p.scale, 1.0);
-  const double r = outward ? p.outer + 0.08 * (p.outer - p.base) * f + 10 : p.inner - 0.08 * (p.base - p.inner) * f - 10;
+  double r = outward ? p.outer + 0.08 * (p.outer - p.base) * f + 10 : p.inner - 0.08 * (p.base - p.inner) * f - 10;
   const double angle = angleOf(at, n);
   double labelR = outward ? r + 14 : r - 14;
   if (!outward && middle.isValid()) {
     const QRectF block(p.centre - QPointF(middle.width(), middle.height()) / 2, middle);
-    const auto onBlock = [&](double radius) {
+    const auto onBlock = [&](double radius, QSizeF size) {
       const QPointF at = Chart::polar(p.centre, radius, angle);
-      return QRectF(at - QPointF(label.width(), label.height()) / 2, label).intersects(block);
+      return QRectF(at - QPointF(size.width(), size.height()) / 2, size).intersects(block);
     };
-    if (onBlock(labelR)) {
-      labelR = r + 14;
-      while (onBlock(labelR) && labelR < p.base) labelR += 1;
+    const QSizeF dot(2 * (kDotRadius + kDotClearance), 2 * (kDotRadius + kDotClearance));
+    while (onBlock(r, dot) && r < p.base) r = std::min(r + 1, p.base);
+    const double away = std::max(14.0, reachAlong(label + dot, angle));
+    labelR = r - away;
+    if (onBlock(labelR, label)) {
+      labelR = r + away;
+      while (onBlock(labelR, label) && labelR < p.base) labelR += 1;
     }
   }
   QPointF place = Chart::polar(p.centre, labelR, angle);

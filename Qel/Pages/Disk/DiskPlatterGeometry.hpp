@@ -42,8 +42,9 @@ struct DiskPlatter {
 // by 0.009 rad at each end, or a quarter of its span when that is less, so a sliver never turns
 // back on itself.
 // `middle` is the size of the text block in the centre and `label` that of a rate label with its
-// chip: the write peak's label, inside the dot by default, moves out past its dot where it would
-// lie on the middle text, and a label that the "Now" tick would cross moves beside the tick.
+// chip: the write peak's dot steps out along its ray (up to the base circle) where it would lie on
+// the middle text, its label, inside the dot by default, moves out past the dot where it would,
+// and a label that the "Now" tick would cross moves beside the tick.
 DiskPlatter diskPlatter(const DiskDetail& detail, std::span<const double> reads, std::span<const double> writes,
                         double side, QSizeF middle = {}, QSizeF label = {});
 
