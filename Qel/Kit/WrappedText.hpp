@@ -1,20 +1,29 @@
 #pragma once
 // Text made to fit a width: broken into lines at word boundaries (anywhere only when one word
-// alone is wider than the width), or set a little smaller.
+// alone is wider than the width), or set a little smaller. Chinese and Japanese break between
+// characters, but never inside a katakana word nor before a mark such as ー, ッ, 。 or 」.
 #include <QFont>
 #include <QFontMetricsF>
 #include <QString>
 
 #include <functional>
 
+class QPainter;
+
 namespace qel {
 
-// Whether every word of `text` fits `width`.
+// Whether every word of `text` fits `width` (in Chinese and Japanese: every stretch a line may
+// not break inside).
 bool wordsFit(const QFontMetricsF& metrics, const QString& text, double width);
-// The flags to draw `text` wrapped in `width` with QPainter::drawText(rect, flags, text).
+// `text` as it is drawn in `width`: Chinese and Japanese with their line breaks put in, since
+// Qt's own breaking splits katakana words and starts lines with ー; other text as it is.
+QString wrapped(const QFontMetricsF& metrics, const QString& text, double width);
+// The flags to draw wrapped(text) in `width` with QPainter::drawText(rect, flags, text).
 int wrapFlags(const QFontMetricsF& metrics, const QString& text, double width);
 // The height `text` takes wrapped in `width`.
 double wrappedHeight(const QFontMetricsF& metrics, const QString& text, double width);
+// Draws `text` in the painter's font, wrapped in the width of `box`.
+void drawWrapped(QPainter& p, const QRectF& box, int alignment, const QString& text);
 
 // `text`, a line of parts joined by `separator` (" · "), with a line break after each separator
 // where the next part would not fit `width` on the same line: its lines break between its parts

@@ -69,7 +69,7 @@ void MiniCell::paintEvent(QPaintEvent*) {
     const double h = wrappedHeight(words, text, w);
     p.setFont(wordsFont());
     p.setPen(PanelStyle::muted());
-    p.drawText(QRectF(kPadX, top, w, h), Qt::AlignLeft | Qt::AlignTop | wrapFlags(words, text, w), text);
+    drawWrapped(p, QRectF(kPadX, top, w, h), Qt::AlignLeft | Qt::AlignTop, text);
     return h;
   };
   double y = kPadY + paragraph(title_, kPadY) + 1;

@@ -78,14 +78,13 @@ void PanelToggle::paintEvent(QPaintEvent*) {
   const double w = width() - 22;
   p.setFont(titleFont(w));
   p.setPen(PanelStyle::primary());
-  const QFontMetricsF tm(titleFont(w)), nm(noteFont());
-  const double titleHeight = wrappedHeight(tm, title_, w);
-  p.drawText(QRectF(11, y, w, titleHeight), Qt::AlignLeft | Qt::AlignTop | wrapFlags(tm, title_, w), title_);
+  const double titleHeight = wrappedHeight(QFontMetricsF(titleFont(w)), title_, w);
+  drawWrapped(p, QRectF(11, y, w, titleHeight), Qt::AlignLeft | Qt::AlignTop, title_);
   y += titleHeight + 2;
   p.setFont(noteFont());
   p.setPen(on_ ? PanelStyle::accent() : PanelStyle::muted());
-  p.drawText(QRectF(11, y, w, wrappedHeight(nm, shownNote_, w)), Qt::AlignLeft | Qt::AlignTop | wrapFlags(nm, shownNote_, w),
-             shownNote_);
+  drawWrapped(p, QRectF(11, y, w, wrappedHeight(QFontMetricsF(noteFont()), shownNote_, w)), Qt::AlignLeft | Qt::AlignTop,
+              shownNote_);
   if (focusRingShown(this)) paintFocusRing(p, QRectF(rect()), PanelStyle::kCellRadius);
 }
 

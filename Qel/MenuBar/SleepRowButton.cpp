@@ -75,13 +75,12 @@ void SleepRowButton::paintEvent(QPaintEvent*) {
   p.setBrush(PanelStyle::shade(0.06));
   p.drawRoundedRect(QRectF(rect()), PanelStyle::kCellRadius, PanelStyle::kCellRadius);
   Glyphs::draw(p, QRectF(kPadX, 0, kMoon, height()), "moon.fill", Type::body, PanelStyle::warm());
-  const QFontMetricsF summary(summaryFont());
   QRectF text = summaryRect(width());
   text.moveTop((height() - text.height()) / 2);
   p.setFont(summaryFont());
   p.setPen(PanelStyle::grey());
   const QString lines = summaryLines(width());
-  p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | wrapFlags(summary, lines, text.width()), lines);
+  drawWrapped(p, text, Qt::AlignLeft | Qt::AlignVCenter, lines);
   const double viewWidth = QFontMetricsF(viewFont()).horizontalAdvance(viewText());
   p.setFont(viewFont());
   p.setPen(PanelStyle::accent());

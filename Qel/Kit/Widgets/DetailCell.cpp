@@ -75,15 +75,13 @@ void DetailCell::paintEvent(QPaintEvent*) {
 
   const double inner = width() - 2 * kPadX;
   const QFont title = titleFont(title_, inner);
-  const QFontMetricsF titleMetrics(title);
   const double line = QFontMetricsF(valueFont(kValueSize)).height();
   // The title from the top, the value at the bottom: values line up across a row of cells whose
   // titles take different numbers of lines.
   const double base = height() - kPadY - line;
   p.setFont(title);
   p.setPen(Palette::tertiaryText().resolve());
-  p.drawText(QRectF(kPadX, kPadY, inner, base - kGap - kPadY),
-             Qt::AlignLeft | Qt::AlignTop | wrapFlags(titleMetrics, title_, inner), title_);
+  drawWrapped(p, QRectF(kPadX, kPadY, inner, base - kGap - kPadY), Qt::AlignLeft | Qt::AlignTop, title_);
 
   // The value shrinks to fit, down to 70 %; whatever is still too wide is cut.
   double size = kValueSize;

@@ -146,7 +146,7 @@ void EnergyRing::paintTimeLabels(QPainter& p, QPointF c, double outer, const QRe
     const double height = wrappedHeight(fitted, text, room);
     const QRectF box(l.side > 0 ? from : from - room, c.y() - height / 2, room, height);
     p.setFont(font);
-    p.drawText(box, wrapFlags(fitted, text, room) | (l.side > 0 ? Qt::AlignLeft : Qt::AlignRight), text);
+    drawWrapped(p, box, l.side > 0 ? Qt::AlignLeft : Qt::AlignRight, text);
   }
 }
 

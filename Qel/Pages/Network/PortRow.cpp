@@ -181,10 +181,9 @@ void PortRow::paintEvent(QPaintEvent*) {
   p.drawText(l.name, Qt::AlignLeft | Qt::AlignVCenter, name);
   if (text_.hint) {
     const QString hint = qs(*text_.hint);
-    const QFontMetricsF hm(hintFont());
     p.setFont(hintFont());
     p.setPen(Palette::tertiaryText().resolve());
-    p.drawText(l.hint, Qt::AlignLeft | Qt::AlignTop | wrapFlags(hm, hint, l.hint.width()), hint);
+    drawWrapped(p, l.hint, Qt::AlignLeft | Qt::AlignTop, hint);
   }
 
   // Who can reach it.

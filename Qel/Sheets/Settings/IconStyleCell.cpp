@@ -55,9 +55,7 @@ void IconStyleCell::paintEvent(QPaintEvent*) {
   const QFont font = titleFont(width());
   p.setFont(font);
   p.setPen((isChecked() ? invertedText() : Palette::secondaryText()).resolve());
-  const QFontMetricsF fm(font);
-  p.drawText(QRectF(4, 36, width() - 8, height() - 46),
-             Qt::AlignHCenter | Qt::AlignVCenter | wrapFlags(fm, text(), width() - 8), text());
+  drawWrapped(p, QRectF(4, 36, width() - 8, height() - 46), Qt::AlignHCenter | Qt::AlignVCenter, text());
 }
 
 void IconStyleCell::showEvent(QShowEvent* e) {
