@@ -178,7 +178,7 @@ class Session:
     def new_display(self):
         """A display of its own under Xvfb, as ":N"."""
         read, write = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
+        self.spawn(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"],
                    pass_fds=(write,))
         os.close(write)
         with os.fdopen(read) as f:

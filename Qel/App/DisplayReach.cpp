@@ -122,11 +122,25 @@ std::string noDisplayMessage(const DisplayChoice& choice) {
   return "qel: no display to show the window on (" + tried + "); qel --sample works without one";
 }
 
+namespace {
+xcb_connection_t* heldX = nullptr;
+}
+
+void letGoOfProbedDisplay() {
+  if (heldX) xcb_disconnect(heldX);
+  heldX = nullptr;
+}
+
 std::string reachX(const std::string& display) {
   int screen = 0;
   xcb_connection_t* connection = xcb_connect(display.c_str(), &screen);
   const int error = xcb_connection_has_error(connection);
-  xcb_disconnect(connection);
+  if (error) {
+    xcb_disconnect(connection);
+  } else {
+    letGoOfProbedDisplay();
+    heldX = connection;
+  }
   switch (error) {
     case 0: return {};
     case XCB_CONN_CLOSED_PARSE_ERR: return "DISPLAY=" + display + " is not a display name";

@@ -40,7 +40,11 @@ DisplayChoice chooseDisplay(const DisplayEnv& env, const DisplayProbes& probes);
 std::string noDisplayMessage(const DisplayChoice& choice);
 
 // Whether an X server answers on `display` / a Wayland compositor on the socket at `path`.
+// A server resets when its last client leaves and refuses whoever connects meanwhile (a lone
+// Xvfb, a bare xinit), so an X display that answers stays held until `letGoOfProbedDisplay`,
+// called once Qt has its own connection.
 std::string reachX(const std::string& display);
+void letGoOfProbedDisplay();
 std::string reachWaylandSocket(const std::string& path);
 
 }  // namespace qel

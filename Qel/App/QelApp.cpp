@@ -306,6 +306,7 @@ int runDesktop(int& argc, char** argv, InstanceRequest request) {
   qtArgs.insert(qtArgs.end(), {platformOption.data(), platform.data(), nullptr});
   int qtArgc = int(qtArgs.size()) - 1;
   QApplication app(qtArgc, qtArgs.data());
+  letGoOfProbedDisplay();
   QApplication::setApplicationName(QStringLiteral("qel"));
   QApplication::setApplicationDisplayName(QStringLiteral("Qel"));
   QApplication::setDesktopFileName(QStringLiteral(QEL_APP_ID));

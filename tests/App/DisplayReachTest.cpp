@@ -5,10 +5,15 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <xcb/xcb.h>
+
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "Qel/App/DisplayReach.hpp"
 #include "tests/support/TempDir.hpp"
+#include "tests/support/XSession.hpp"
 
 using namespace qel;
 
@@ -81,4 +86,28 @@ TEST(DisplayReach, probesAnswerOnlyWhereSomethingListens) {
   EXPECT_EQ(reachWaylandSocket(path), "");
   ::close(fd);
   EXPECT_NE(reachWaylandSocket(std::string(200, 'x')), "");  // longer than a socket's name
+}
+
+// A lone server resets when the probe leaves and refuses whoever connects meanwhile: Qt's own
+// connection right after the probe failed about one start in twenty, with Qt's abort.
+TEST(DisplayReach, aDisplayThatAnswersStillAnswersTheConnectionAfterTheProbe) {
+  if (::access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "no Xvfb";
+  qel::test::VirtualScreen screen("640x480x24", /*resets=*/true);
+  ASSERT_FALSE(screen.display.empty()) << "Xvfb did not start";
+  int refused = 0;
+  for (int start = 0; start < 150; ++start) {
+    // Waits out the reset that letting go of the last probe began.
+    bool answered = false;
+    for (int wait = 0; wait < 200 && !answered; ++wait) {
+      answered = reachX(screen.display).empty();
+      if (!answered) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(answered);
+    int number = 0;
+    xcb_connection_t* qt = xcb_connect(screen.display.c_str(), &number);
+    refused += xcb_connection_has_error(qt) != 0;
+    xcb_disconnect(qt);
+    letGoOfProbedDisplay();
+  }
+  EXPECT_EQ(refused, 0);
 }

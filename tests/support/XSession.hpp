@@ -48,10 +48,14 @@ inline bool windowWithRoleAppears(const std::string& role, const Env& env, int s
   return false;
 }
 
-// An Xvfb screen of `size` ("1280x800x24"); `display` is empty when it did not start.
+// An Xvfb screen of `size` ("1280x800x24"); `display` is empty when it did not start. Unless
+// `resets`, it doesn't reset when its last client leaves: a server refuses connections while it
+// resets, so a tool's query just after another's would fail now and then.
 struct VirtualScreen {
-  explicit VirtualScreen(const char* size)
-      : server({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"}) {
+  explicit VirtualScreen(const char* size, bool resets = false)
+      : server(resets ? std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"}
+                      : std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", size, "-nolisten",
+                                                 "tcp", "-noreset"}) {
     using namespace std::chrono_literals;
     if (auto number = server.readLine(20s); number && !number->empty()) display = ":" + *number;
   }
