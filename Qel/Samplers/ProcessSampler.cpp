@@ -26,7 +26,7 @@ namespace {
 constexpr double kMinInterval = 0.2;       // seconds; rates over shorter intervals jump about
 constexpr double kWattsPerBusyCore = 2.0;  // the estimate when nothing bills energy
 constexpr std::size_t kReservedDescriptors = 512;  // left for everything else the program opens
-constexpr std::uint64_t kMemEvery = 30;             // ticks between two reads of a still process's statm
+constexpr std::uint64_t kMemEvery = 60;             // ticks between two reads of a still process's statm
 constexpr std::uint64_t kSweepEvery = 10;           // ticks between two sweeps of the look-ups
 constexpr std::uint8_t kLongestWait = 6;            // a process that keeps waking is tried every 64 quiet ticks
 constexpr std::size_t kStatusSize = 4096;           // the owner's and the memory's lines are near the top
@@ -116,9 +116,29 @@ std::uint64_t ProcessSampler::residentPages(std::int32_t pid, Tracked& t, const 
 void ProcessSampler::listPids() {
   listed_.assign(pidList_.begin(), pidList_.end());
   if (!pids_.list(pidList_)) pidList_.clear();
-  // What each process keeps goes back beside the pid it was opened for.
+  // What each process keeps goes back beside the pid it was opened for, and so does what is known
+  // of it: found by position rather than looked up by pid, which at a thousand processes a
+  // second apart meets a cold hash table three cache misses deep.
   pairByPid<Held>(listed_, held_, pidList_, Held{}, pairedHeld_);
   held_.swap(pairedHeld_);
+  pairedTracked_.clear();
+  pairedTracked_.resize(pidList_.size());
+  std::size_t at = 0;
+  const auto forget = [this](std::unique_ptr<Tracked>& gone) {
+    if (gone) release(*gone);
+  };
+  for (std::size_t i = 0; i < pidList_.size(); ++i) {
+    for (; at < listed_.size() && listed_[at] < pidList_[i]; ++at) forget(trackedList_[at]);
+    if (at < listed_.size() && listed_[at] == pidList_[i]) pairedTracked_[i] = std::move(trackedList_[at++]);
+  }
+  for (; at < listed_.size(); ++at) forget(trackedList_[at]);
+  trackedList_.swap(pairedTracked_);
+  pairedTracked_.clear();
+}
+
+const ProcessSampler::Tracked* ProcessSampler::trackedOf(std::int32_t pid) const {
+  const auto at = std::lower_bound(pidList_.begin(), pidList_.end(), pid);
+  return at != pidList_.end() && *at == pid ? trackedList_[std::size_t(at - pidList_.begin())].get() : nullptr;
 }
 
 void ProcessSampler::readStats() {
@@ -178,13 +198,15 @@ ProcessSample ProcessSampler::sample() {
   pairedHeld_.clear();
   for (std::size_t i = 0; i < pidList_.size(); ++i) {
     const std::int32_t pid = pidList_[i];
-    Tracked& t = tracked_[pid];
+    auto& slot = trackedList_[i];
+    if (!slot) slot = std::make_unique<Tracked>();
+    Tracked& t = *slot;
     std::string_view statText;
     const auto stat = currentStat(i, pid, t, statText);
     if (!stat) {
       // Gone between listing and reading, or not a process at all.
       release(t);
-      tracked_.erase(pid);
+      slot.reset();
       fresh_ = KeptFile();
       continue;
     }
@@ -204,7 +226,7 @@ ProcessSample ProcessSampler::sample() {
     fresh_ = KeptFile();
   }
   result.procs.resize(rows);
-  forgetUnseen(result.procs);
+  forgetUnseen();
   held_.swap(pairedHeld_);
   lastTime_ = now;
   return result;
@@ -370,23 +392,21 @@ const ProcessSampler::Meta& ProcessSampler::currentMeta(std::int32_t pid, Tracke
   return *t.meta;
 }
 
-void ProcessSampler::forgetUnseen(const std::vector<ProcInfo>& procs) {
+void ProcessSampler::forgetUnseen() {
   if (round_ % kSweepEvery == 0) {
     std::erase_if(launches_, [this](const auto& entry) { return stale(entry.second.origin); });
     std::erase_if(placed_, [this](const auto& entry) { return stale(entry.second); });
     std::erase_if(programs_, [this](const auto& entry) { return stale(entry.second.origin); });
   }
-  // Processes not seen this time are forgotten, with their descriptors.
-  for (auto it = tracked_.begin(); tracked_.size() > procs.size() && it != tracked_.end();) {
-    if (it->second.seen != round_) {
-      release(it->second);
-      it = tracked_.erase(it);
-    } else {
-      ++it;
-    }
+  // The pids of the rows stay, with what is known of them; those found gone were let go.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < pidList_.size(); ++i) {
+    if (!trackedList_[i]) continue;
+    pidList_[kept] = pidList_[i];
+    trackedList_[kept++] = std::move(trackedList_[i]);
   }
-  pidList_.clear();
-  for (const auto& p : procs) pidList_.push_back(p.pid);
+  pidList_.resize(kept);
+  trackedList_.resize(kept);
 }
 
 ProcessSampler::Origin ProcessSampler::made() const {
@@ -402,8 +422,8 @@ bool ProcessSampler::stale(const Origin& origin) const {
   if (origin.used + kLookupKeep < round_) return true;
   if (origin.shared) return false;
   // Its own process, the one of the same identity, is still here (seen this round).
-  const auto own = tracked_.find(origin.pid);
-  return own == tracked_.end() || own->second.seen != round_ || own->second.startTime != origin.startTime;
+  const Tracked* own = trackedOf(origin.pid);
+  return !own || own->seen != round_ || own->startTime != origin.startTime;
 }
 
 void ProcessSampler::resolvePath(std::int32_t pid, const PidStat& stat, const Meta* parent, bool guess, Meta& m) {
@@ -439,9 +459,8 @@ ProcessSampler::Meta ProcessSampler::resolveMeta(std::int32_t pid, const PidStat
     m.ownName = processOwnName({}, stat.comm, {});
     return m;
   }
-  const auto up = tracked_.find(stat.ppid);
-  const bool resolved = up != tracked_.end() && up->second.seen == round_ && up->second.meta;
-  const Meta* parent = resolved ? &*up->second.meta : nullptr;
+  const Tracked* up = trackedOf(stat.ppid);
+  const Meta* parent = up && up->seen == round_ && up->meta ? &*up->meta : nullptr;
   resolvePath(pid, stat, parent, guess, m);
   m.facts.exe = m.path;
   struct stat owner {};

@@ -40,10 +40,10 @@
 // cache, so it is read where the memory may have moved: for a process whose CPU time or page
 // faults moved (a fault is how a process takes memory, and it is counted however briefly the
 // process ran), one whose stat rss moved, and every process in a tick the kernel's counters of
-// reclaim and swapping moved (/proc/vmstat): what they take from a sleeping process shows in the
-// tick they take it, exactly when memory is short. What else moves a sleeper's memory (another
-// process writing into it, the kernel merging its pages into huge ones) is caught by a read of
-// every process every half minute, spread over the ticks. A newcomer's statm is read on its
+// reclaim, swapping and huge-page collapse moved (/proc/vmstat): what they take from a sleeping
+// process, or give it, shows in the tick they do it, exactly when memory is short. What else
+// moves a sleeper's memory (another process writing into it, a file it maps cut short) is rare
+// and caught by a read of every process every minute, spread over the ticks. A newcomer's statm is read on its
 // first tick, so no row shows the estimate even for a second; where the status file is read for
 // the owner anyway, its VmRSS (the same count) stands in.
 #include <cstdint>
@@ -208,8 +208,10 @@ class ProcessSampler {
   void keepRunTime(std::int32_t pid, Tracked& t, std::string_view statText, Held& held);
   // What the process is, resolved again when it ran another program or something was guessed.
   const Meta& currentMeta(std::int32_t pid, Tracked& t, const PidStat& stat, const AppTable* apps);
-  // Forgets the processes not in `procs` and the look-ups nothing can use any more.
-  void forgetUnseen(const std::vector<ProcInfo>& procs);
+  // Forgets the processes found gone and the look-ups nothing can use any more.
+  void forgetUnseen();
+  // What is known of a pid of this tick's list; none for one not listed or found gone.
+  const Tracked* trackedOf(std::int32_t pid) const;
   // A look-up's entry made for, or used by, the process being resolved.
   Origin made() const;
   void use(Origin& origin) const;
@@ -255,7 +257,8 @@ class ProcessSampler {
   KeptFile fresh_;                     // and the file, until it is kept or closed
   ReclaimWatch reclaim_;
   bool squeezed_ = false;              // memory was reclaimed or swapped out since the last tick
-  std::unordered_map<std::int32_t, Tracked> tracked_;
+  std::vector<std::unique_ptr<Tracked>> trackedList_;  // beside `pidList_`
+  std::vector<std::unique_ptr<Tracked>> pairedTracked_;
   std::unordered_map<std::string, Launch> launches_;  // by executable and control group
   // What programs started as, by the starter's executable and the name they started under.
   struct Program {

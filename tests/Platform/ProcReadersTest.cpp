@@ -62,8 +62,8 @@ TEST(VmStat, sumsWhatReclaimAndSwapTookFromMemory) {
   const Case cases[] = {
       {"every reclaimer and the split by kind; swap and zswap writes",
        "pgfault 99\npswpin 5\npswpout 7\npgsteal_kswapd 100\npgsteal_direct 20\npgsteal_khugepaged 1\n"
-       "pgsteal_proactive 2\npgscan_kswapd 999\npgsteal_anon 23\npgsteal_file 100\nzswpout 3",
-       256},
+       "pgsteal_proactive 2\npgscan_kswapd 999\npgsteal_anon 23\npgsteal_file 100\nzswpout 3\nthp_collapse_alloc 4",
+       260},
       {"an old kernel's per-zone counters", "pgsteal_kswapd_normal 4\npgsteal_direct_dma32 6\n", 10},
       {"a line that is no number adds nothing", "pgsteal_kswapd x\npswpout 99999999999999999999\npgsteal_direct 1\n", 1},
       {"nothing it counts", "pgfault 5\npgscan_kswapd 9\n", std::nullopt},

@@ -12,7 +12,7 @@ std::optional<std::uint64_t> parseReclaimedPages(std::string_view text) {
   std::string_view line;
   while (nextLine(text, line)) {
     const std::string_view name = nextField(line);
-    if (!name.starts_with("pgsteal_") && name != "pswpout" && name != "zswpout") continue;
+    if (!name.starts_with("pgsteal_") && name != "pswpout" && name != "zswpout" && name != "thp_collapse_alloc") continue;
     // A sum that wraps still moves when a counter does, which is all it is asked.
     if (const auto value = parseU64(nextField(line))) sum = sum.value_or(0) + *value;
   }

@@ -2,7 +2,8 @@
 // /proc/vmstat: the kernel's memory counters, a name and a number a line. The ones read here
 // count the pages taken from processes by reclaim, whoever reclaims (kswapd, an allocation that
 // had to wait, a control group over its limit or told to reclaim, khugepaged), and the pages
-// written out to swap or zswap: the ways memory leaves a process while it sleeps.
+// written out to swap or zswap: the ways memory leaves a process while it sleeps; and the huge
+// pages khugepaged collapsed, which can fill a sleeper's holes.
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -12,7 +13,8 @@
 
 namespace qel {
 
-// The pages reclaimed and swapped out so far, summed; absent when the text names none of them.
+// The pages reclaimed and swapped out, and the huge pages collapsed, so far, summed; absent when
+// the text names none of them.
 std::optional<std::uint64_t> parseReclaimedPages(std::string_view text);
 
 // /proc/vmstat, kept open, asked once a tick whether memory was reclaimed or swapped out since.
