@@ -51,11 +51,11 @@ const QImage& blankImage() {
   return blank;
 }
 
-// The window of Qt's XEmbed icon, which the tray takes in; 0 while there is none.
-unsigned trayIconWindow() {
+// Qt's widget of the XEmbed icon, whose window the tray takes in; none while there is none.
+QWidget* trayIconWidget() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QLatin1String("QSystemTrayIconSys") && w->internalWinId()) return unsigned(w->internalWinId());
-  return 0;
+    if (w->objectName() == QLatin1String("QSystemTrayIconSys") && w->internalWinId()) return w;
+  return nullptr;
 }
 
 }  // namespace
@@ -261,9 +261,10 @@ void MenuBar::updateButton() {
   } else if (!style) {
     // A host without labels (or an XEmbed tray) shows a square icon alone: the first figure
     // fills it, legible; the tooltip holds them all.
-    const QRect g = tray_ ? tray_->geometry() : QRect();
+    // The icon's size is known here; its place on the screen would be a trip to the X server.
+    const int height = trayIconWidget_ ? trayIconWidget_->height() : 0;
     look.text = QString::fromStdString(parts.front().text);
-    look.height = g.height() > 0 ? g.height() : kTrayHeight;
+    look.height = height > 0 ? height : kTrayHeight;
     if (look != drawn_) setTrayImage(menuFigureImage(look.text, look.height, ink, dpr));
   } else if (!isRunner(*style)) {
     const MenuIconInputs inputs{
@@ -283,16 +284,23 @@ QColor MenuBar::trayInk() {
                   .schemeLight = Palette::desktopLight()};
   // A StatusNotifierItem host's panel can't be read: only what the desktop is known to draw.
   if (tray_) {
-    const QRect at = tray_->geometry();
-    if (at != xembedReadAt_ || !sinceXEmbedRead_.isValid() || sinceXEmbedRead_.elapsed() > kTrayGroundMs) {
+    if (!trayIconWidget_ && (trayIconWidget_ = trayIconWidget())) {
+      trayIconWidget_->installEventFilter(this);
+      trayIconMoved_ = true;
+    }
+    // Where the icon lies on the screen is a trip to the X server, and each wakes the program: it
+    // is asked only when the ground is read again, every few seconds or once the icon moved in
+    // its tray, not on every tick.
+    if (trayIconMoved_ || !sinceXEmbedRead_.isValid() || sinceXEmbedRead_.elapsed() > kTrayGroundMs) {
+      const QRect at = tray_->geometry();
+      trayIconMoved_ = false;
       // The tray's window is read in the screen's own pixels, not the scaled ones Qt gives.
-      const XEmbedTray read = readXEmbedTray(QRect(at.topLeft() * trayRatio(), at.size() * trayRatio()), trayIconWindow());
+      const XEmbedTray read = readXEmbedTray(QRect(at.topLeft() * trayRatio(), at.size() * trayRatio()),
+                                             trayIconWidget_ ? unsigned(trayIconWidget_->internalWinId()) : 0);
       trayIconInk_ = read.iconInk;
       // Covered, or a change still to be confirmed: read again on the next update.
-      if (trayGround_.take(read.ground) || (!read.covered && !read.ground)) {
-        xembedReadAt_ = at;
-        sinceXEmbedRead_.start();
-      }
+      if (trayGround_.take(read.ground) || (!read.covered && !read.ground)) sinceXEmbedRead_.start();
+      else trayIconMoved_ = true;
     }
     facts.ground = trayGround_.ground();
     facts.iconInk = trayIconInk_;
@@ -373,6 +381,10 @@ void MenuBar::showMain() {
 }
 
 bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == trayIconWidget_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    trayIconMoved_ = true;
+    return false;
+  }
   if (watched == window_ && event->type() == QEvent::Close && !quitting_ && !inTray()) {
     // Closed with no tray to come back from, the program would run on out of sight.
     event->ignore();

@@ -150,7 +150,9 @@ class MenuBar : public QObject {
   QColor ground_;
   TrayGroundWatch trayGround_;
   std::optional<QColor> trayIconInk_;
-  QRect xembedReadAt_;
+  // Qt's widget of the XEmbed icon, watched for moves within its tray.
+  QPointer<QWidget> trayIconWidget_;
+  bool trayIconMoved_ = true;
   QElapsedTimer sinceXEmbedRead_;
   std::optional<MenuIconStyle> iconStyle_;
   bool connected_ = false;

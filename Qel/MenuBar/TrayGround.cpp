@@ -13,7 +13,14 @@ namespace {
 
 // The foreground of _NET_SYSTEM_TRAY_COLORS: its first three of twelve 16-bit channels.
 std::optional<QColor> trayIconInk(xcb_connection_t* c, xcb_window_t root) {
-  const xcb_atom_t selection = x11Atom(c, "_NET_SYSTEM_TRAY_S0"), colours = x11Atom(c, "_NET_SYSTEM_TRAY_COLORS");
+  // Each reply is a wait on the server that wakes the program: the names, once known, are kept.
+  static xcb_connection_t* namedOn = nullptr;
+  static xcb_atom_t selection = XCB_ATOM_NONE, colours = XCB_ATOM_NONE;
+  if (namedOn != c || selection == XCB_ATOM_NONE || colours == XCB_ATOM_NONE) {
+    namedOn = c;
+    selection = x11Atom(c, "_NET_SYSTEM_TRAY_S0");
+    colours = x11Atom(c, "_NET_SYSTEM_TRAY_COLORS");
+  }
   if (selection == XCB_ATOM_NONE || colours == XCB_ATOM_NONE) return std::nullopt;
   XReply<xcb_get_selection_owner_reply_t> owner(
       xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr), &std::free);
@@ -47,9 +54,11 @@ std::vector<xcb_window_t> windowsAt(xcb_connection_t* c, xcb_window_t root, QPoi
 // in them.
 std::optional<QColor> panelGround(xcb_connection_t* c, xcb_window_t root, xcb_window_t panel, const QRect& item) {
   constexpr int kMargin = 3;
-  XReply<xcb_translate_coordinates_reply_t> origin(
-      xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, root, panel, 0, 0), nullptr), &std::free);
-  XReply<xcb_get_geometry_reply_t> size(xcb_get_geometry_reply(c, xcb_get_geometry(c, panel), nullptr), &std::free);
+  // Both asked before either answer is awaited: one wait on the server, not two.
+  const auto originAsked = xcb_translate_coordinates(c, root, panel, 0, 0);
+  const auto sizeAsked = xcb_get_geometry(c, panel);
+  XReply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(c, originAsked, nullptr), &std::free);
+  XReply<xcb_get_geometry_reply_t> size(xcb_get_geometry_reply(c, sizeAsked, nullptr), &std::free);
   if (!origin || !size) return std::nullopt;
   const QRect itemThere = item.translated(origin->dst_x, origin->dst_y);
   const QRect area = itemThere.adjusted(-kMargin, -kMargin, kMargin, kMargin).intersected(QRect(0, 0, size->width, size->height));
