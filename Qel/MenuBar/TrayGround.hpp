@@ -19,7 +19,8 @@ struct XEmbedTray {
 
 // `item` is the tray icon's rectangle on the screen, in the screen's own pixels; an empty one reads
 // no ground. `icon` is the icon's own window where it is known (0 when not): the ground is read
-// only while that window is the one on top at the item's centre. Nothing is read off X11.
+// only while the window on top at the item's centre is the one that holds the icon (the tray's
+// panel), not a menu or another window over it. Nothing is read off X11.
 XEmbedTray readXEmbedTray(const QRect& item, unsigned icon);
 
 }  // namespace qel

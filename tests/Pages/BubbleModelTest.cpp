@@ -143,8 +143,11 @@ TEST(BubbleCadence, aDriftIsPaintedAFewTimesASecondAndAFastMoveEveryFrame) {
   std::vector<BubblePlace> before;
   bubblePlaces(bubbles, before);
   EXPECT_EQ(bubbleFramesPerPaint(fastestStep(before, bubbles, 3)), kBubbleSlowestFrames);  // nothing moves
-  bubbles[1].x += 0.15, bubbles[0].r += 0.06;  // a drift over three steps
-  EXPECT_EQ(bubbleFramesPerPaint(fastestStep(before, bubbles, 3)), kBubbleSlowestFrames);
+  bubbles[1].x += 0.1875, bubbles[0].r += 0.06;  // a drift over three steps: a pixel in sixteen
+  EXPECT_EQ(bubbleFramesPerPaint(fastestStep(before, bubbles, 3)), 16);
+  bubbles[1].x += 0.03;  // not quite a pixel in thirteen: the fourteenth step moves it
+  EXPECT_EQ(bubbleFramesPerPaint(fastestStep(before, bubbles, 3)), 14);
+  EXPECT_EQ(bubbleFramesPerPaint(0.001), kBubbleSlowestFrames);
   bubbles[1].y -= 1;  // a pixel's way in three steps
   EXPECT_EQ(bubbleFramesPerPaint(fastestStep(before, bubbles, 3)), 3);
   // A new size grows 8 % of the way in the next step, before any step was taken; so does a new

@@ -180,7 +180,7 @@ double fastestStep(const std::vector<BubblePlace>& before, const std::vector<Bub
 
 int bubbleFramesPerPaint(double pixels) {
   if (!(pixels > 1.0 / kBubbleSlowestFrames)) return pixels >= 0 ? kBubbleSlowestFrames : 1;  // NaN: every frame
-  return std::clamp(int(1 / pixels), 1, kBubbleSlowestFrames);
+  return std::clamp(int(std::ceil(1 / pixels)), 1, kBubbleSlowestFrames);
 }
 
 int bubbleDueSteps(std::int64_t last, std::int64_t now, int frameMs) {

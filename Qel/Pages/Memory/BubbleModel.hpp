@@ -86,10 +86,11 @@ void bubblePlaces(const std::vector<Bubble>& bubbles, std::vector<BubblePlace>& 
 // `steps` steps since `before` (the same bubbles, in order), or to grow in the next step.
 double fastestStep(const std::vector<BubblePlace>& before, const std::vector<Bubble>& after, int steps);
 
-inline constexpr int kBubbleSlowestFrames = 6;  // a drift moves at least five times a second
+inline constexpr int kBubbleSlowestFrames = 30;  // a second's steps: each tick brings new sizes anyway
 // The frames until the field is next worth painting when its fastest bubble goes `pixels` device
-// pixels a step: about one pixel's way, so no bubble jumps further between two paints than at
-// every frame, and at most kBubbleSlowestFrames.
+// pixels a step: until it has gone a whole pixel, so that a wake-up seldom finds nothing to paint
+// and no bubble jumps much further between two paints than at every frame; at most
+// kBubbleSlowestFrames.
 int bubbleFramesPerPaint(double pixels);
 // The steps that fell due between the step at `last` and `now` (clock milliseconds, steps
 // `frameMs` apart): none before the next is due, a second's worth at most, so a field held up
