@@ -285,6 +285,12 @@ TEST_F(ProcessSamplerRates, aSingleThreadedSleeperIsReadFromItsRunTimeWithoutMis
     dir.write("proc/vmstat", "pgfault 90\npswpout 0\npgsteal_kswapd " + std::to_string(reclaimed) + "\n");
     EXPECT_EQ(tick().mem / 4096, pages);
   }
+  // khugepaged collapses its pages into a huge one, filling the holes between them: it grows
+  // without running, in the tick the kernel counts the collapse.
+  dir.write("proc/500/statm", "21973 1712 1200 300 0 5000 0\n");
+  dir.write("proc/vmstat", "pgfault 90\npswpout 0\npgsteal_kswapd " + std::to_string(reclaimed) +
+                               "\nthp_collapse_alloc 1\n");
+  EXPECT_EQ(tick().mem / 4096, 1712u);
   // Its parent ends, and it is handed to pid 1 without running.
   runTime(4'600'000'000);
   line(412, 451, 1);
