@@ -422,6 +422,15 @@ TEST(ProcessSamplerChurn, everyRowIsTheProcessAtItsPidWhateverOrderPidsArriveIn)
     for (int i = 0; i < 4; ++i) sampleAndCheck();
     population.end(later);
 
+    // A parent listed after its child: the parent at the counter's top, its child wrapped below
+    // every pid listed. What is known of each is found by its place in the list, so the child
+    // must take nothing from a record at another place; then the parent ends, its place goes and
+    // every row after it moves up one.
+    const pid_t topParent = population.startWithChild("top-parent", "wrapped-child", 32767).first;
+    for (int i = 0; i < 3; ++i) sampleAndCheck();
+    population.end(topParent);
+    for (int i = 0; i < 2; ++i) sampleAndCheck();
+
     // The counter runs out and wraps by itself.
     population.start("top", false, 32767);
     sampleAndCheck();
