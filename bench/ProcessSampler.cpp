@@ -24,10 +24,15 @@
 // bench runs in a pid namespace of its own, with a /proc of that namespace (this needs root);
 // elsewhere it measures the whole machine and says so. Each figure is shown as the least and the
 // median over the samples; the verdicts against a target go by the least, which on a shared
-// machine is the closest to the readers' own cost and the same run after run. Where least and
-// median lie further apart than the budget the target allows (above a cost of nothing, or above
-// the floor), or a cost comes out below zero, the noise is larger than what is asked, and the
-// bench says it can't tell.
+// machine is the closest to the readers' own cost. Where least and median lie further apart than
+// the budget the target allows above a cost of nothing, a cost comes out below zero, or the
+// least lies above the median, the noise is larger than what is asked, and the bench says it
+// can't tell. Against the floor, the least
+// of each reader would be two lucky samples taken apart, whose ratio swings by a tenth from run
+// to run; there the verdict goes sample by sample instead: each reader's sample is taken in the
+// same second as the floor's, so whatever else the machine does weighs on both alike and drops
+// out of their ratio. It goes by the median ratio, and can't tell where the middle half of the
+// ratios spreads wider than the budget the target allows above the floor.
 //
 // Two other monitors run beside them all the while, each refreshing once a second: top in batch
 // mode and btop on a terminal of its own (where they are installed). Their whole process's CPU
@@ -747,10 +752,13 @@ void row(const char* what, std::pair<double, double> v, const char* unit) {
 }
 
 // A figure's least and median against the most it may be and the budget the target allows above
-// a cost of nothing: judged by the least, unless the two lie further apart than that budget or a
-// cost comes out below zero, when the noise is larger than what is asked.
+// a cost of nothing: judged by the least, unless the two lie further apart than that budget, a
+// cost comes out below zero, or the least lies above the median (a difference of two phases'
+// least samples can, where one phase met luckier seconds than the other), when the noise is
+// larger than what is asked.
 std::string verdict(std::pair<double, double> v, double target, double budget) {
   if (v.first < 0 || v.second < 0) return "can't tell: a cost below zero is noise";
+  if (v.first > v.second) return "can't tell: the least lies above the median, which only noise makes";
   const double spread = std::abs(v.second - v.first);
   if (spread > budget) {
     char why[160];
@@ -759,6 +767,39 @@ std::string verdict(std::pair<double, double> v, double target, double budget) {
     return why;
   }
   return v.first <= target ? "met" : "NOT MET";
+}
+
+// A reader's cost per added process over the floor's, sample by sample: each sample's cost
+// above the median of the bench alone, over the floor's in the same round of samples. Its
+// quartiles; none where the floor's cost did not grow in some sample, or too few were taken.
+struct Quartiles {
+  double low = 0, median = 0, high = 0;
+};
+
+std::optional<Quartiles> pairedRatios(const std::vector<double>& reader, const std::vector<double>& floor,
+                                      double readerAlone, double floorAlone) {
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < std::min(reader.size(), floor.size()); ++i) {
+    const double above = floor[i] - floorAlone;
+    if (above <= 0) return std::nullopt;
+    ratios.push_back((reader[i] - readerAlone) / above);
+  }
+  if (ratios.size() < 8) return std::nullopt;
+  std::sort(ratios.begin(), ratios.end());
+  const auto at = [&](double share) { return ratios[std::size_t(share * double(ratios.size() - 1) + 0.5)]; };
+  return Quartiles{at(0.25), at(0.5), at(0.75)};
+}
+
+// The median ratio against the target, unless the middle half spreads wider than the budget.
+std::string pairedVerdict(const std::optional<Quartiles>& q, double target, double budget) {
+  if (!q) return "can't tell: the floor's cost did not grow in every sample";
+  if (q->high - q->low > budget) {
+    char why[160];
+    std::snprintf(why, sizeof why, "can't tell: the middle half of the ratios spreads over %.2f, more than the budget of %.2f",
+                  q->high - q->low, budget);
+    return why;
+  }
+  return q->median <= target ? "met" : "NOT MET";
 }
 
 // What a reader keeps: its descriptors and the kernel memory they pin.
@@ -941,23 +982,26 @@ void measure(const Settings& settings, int& argc, char** argv, bool isolated) {
 
   std::printf("\n  %-34s %12s %12s\n", "", "least", "median");
   const auto ours = perAdded(alone.ours, steady.ours), floor = perAdded(alone.floor, steady.floor);
+  const auto whole = perAdded(alone.program, steady.program);
   row("per added process, ours", ours, "us");
+  row("per added process, whole program", whole, "us");
   row("per added process, floor", floor, "us");
   if (floor.first > 0 && floor.second > 0) {
-    const std::pair ratio{ours.first / floor.first, ours.second / floor.second};
-    row("ours / floor", ratio, "x");
-    std::printf("  per added process: target at most %.1fx the floor: %s\n", kTargetOverFloor,
-                verdict(ratio, kTargetOverFloor, kTargetOverFloor - 1).c_str());
-  } else {
-    std::printf("  the floor did not grow with the added processes: no ratio can be taken\n");
+    row("ours / floor", {ours.first / floor.first, ours.second / floor.second}, "x");
+    row("whole program / floor", {whole.first / floor.first, whole.second / floor.second}, "x");
   }
-  const auto whole = perAdded(alone.program, steady.program);
-  row("per added process, whole program", whole, "us");
-  if (floor.first > 0 && floor.second > 0) {
-    const std::pair ratio{whole.first / floor.first, whole.second / floor.second};
-    row("whole program / floor", ratio, "x");
-    std::printf("  per added process, whole program: target at most %.1fx the floor: %s\n", kTargetOverFloor,
-                verdict(ratio, kTargetOverFloor, kTargetOverFloor - 1).c_str());
+  const struct {
+    const char* what;
+    const std::vector<double>& samples;
+    double alone;
+  } againstFloor[] = {{"ours", quiet.ours, alone.ours.median}, {"whole program", quiet.program, alone.program.median}};
+  for (const auto& reader : againstFloor) {
+    const auto q = pairedRatios(reader.samples, quiet.floor, reader.alone, alone.floor.median);
+    if (q)
+      std::printf("  %-34s %8.2f x   %6.2f x   %6.2f x (quartiles, sample by sample)\n",
+                  (std::string(reader.what) + " / floor").c_str(), q->low, q->median, q->high);
+    std::printf("  per added process, %s: target at most %.1fx the floor: %s\n", reader.what, kTargetOverFloor,
+                pairedVerdict(q, kTargetOverFloor, kTargetOverFloor - 1).c_str());
   }
   for (std::size_t n = 0; n < peers.size() && n < alone.peers.size() && n < steady.peers.size(); ++n)
     row(("per added process, " + std::string(peers[n]->name())).c_str(), perAdded(alone.peers[n], steady.peers[n]),
