@@ -31,8 +31,8 @@
 // of each reader would be two lucky samples taken apart, whose ratio swings by a tenth from run
 // to run; there the verdict goes sample by sample instead: each reader's sample is taken in the
 // same second as the floor's, so whatever else the machine does weighs on both alike and drops
-// out of their ratio. It goes by the median ratio, and can't tell where the middle half of the
-// ratios spreads wider than the budget the target allows above the floor.
+// out of their ratio. It goes by the median ratio, and can't tell where the target lies within
+// the range the median is known to lie in.
 //
 // Two other monitors run beside them all the while, each refreshing once a second: top in batch
 // mode and btop on a terminal of its own (where they are installed). Their whole process's CPU
@@ -770,36 +770,41 @@ std::string verdict(std::pair<double, double> v, double target, double budget) {
 }
 
 // A reader's cost per added process over the floor's, sample by sample: each sample's cost
-// above the median of the bench alone, over the floor's in the same round of samples. Its
-// quartiles; none where the floor's cost did not grow in some sample, or too few were taken.
-struct Quartiles {
-  double low = 0, median = 0, high = 0;
+// above the median of the bench alone, over the floor's in the same round of samples. Their
+// quartiles, and the ratios between which the median lies with 95 % confidence (by rank: of n
+// ratios the median lies between ranks n/2 -/+ 0.98 sqrt(n), whatever their distribution); none
+// where the floor's cost did not grow in some sample, or too few were taken.
+struct Ratios {
+  double low = 0, median = 0, high = 0;  // quartiles
+  double surelyAbove = 0, surelyBelow = 0;
 };
 
-std::optional<Quartiles> pairedRatios(const std::vector<double>& reader, const std::vector<double>& floor,
-                                      double readerAlone, double floorAlone) {
+std::optional<Ratios> pairedRatios(const std::vector<double>& reader, const std::vector<double>& floor,
+                                   double readerAlone, double floorAlone) {
   std::vector<double> ratios;
   for (std::size_t i = 0; i < std::min(reader.size(), floor.size()); ++i) {
     const double above = floor[i] - floorAlone;
     if (above <= 0) return std::nullopt;
     ratios.push_back((reader[i] - readerAlone) / above);
   }
-  if (ratios.size() < 8) return std::nullopt;
+  if (ratios.size() < 16) return std::nullopt;
   std::sort(ratios.begin(), ratios.end());
-  const auto at = [&](double share) { return ratios[std::size_t(share * double(ratios.size() - 1) + 0.5)]; };
-  return Quartiles{at(0.25), at(0.5), at(0.75)};
+  const double n = double(ratios.size());
+  const auto rank = [&](double r) { return ratios[std::size_t(std::clamp(r, 0.0, n - 1) + 0.5)]; };
+  const double wing = 0.98 * std::sqrt(n);
+  return Ratios{rank(0.25 * (n - 1)), rank(0.5 * (n - 1)), rank(0.75 * (n - 1)), rank(0.5 * (n - 1) - wing),
+                rank(0.5 * (n - 1) + wing)};
 }
 
-// The median ratio against the target, unless the middle half spreads wider than the budget.
-std::string pairedVerdict(const std::optional<Quartiles>& q, double target, double budget) {
-  if (!q) return "can't tell: the floor's cost did not grow in every sample";
-  if (q->high - q->low > budget) {
-    char why[160];
-    std::snprintf(why, sizeof why, "can't tell: the middle half of the ratios spreads over %.2f, more than the budget of %.2f",
-                  q->high - q->low, budget);
-    return why;
-  }
-  return q->median <= target ? "met" : "NOT MET";
+// The median ratio against the target: met or not only where its whole interval says so.
+std::string pairedVerdict(const std::optional<Ratios>& r, double target) {
+  if (!r) return "can't tell: the floor's cost did not grow in every sample";
+  if (r->surelyBelow <= target) return "met";
+  if (r->surelyAbove > target) return "NOT MET";
+  char why[160];
+  std::snprintf(why, sizeof why, "can't tell: the median lies between %.2fx and %.2fx", r->surelyAbove,
+                r->surelyBelow);
+  return why;
 }
 
 // What a reader keeps: its descriptors and the kernel memory they pin.
@@ -998,10 +1003,11 @@ void measure(const Settings& settings, int& argc, char** argv, bool isolated) {
   for (const auto& reader : againstFloor) {
     const auto q = pairedRatios(reader.samples, quiet.floor, reader.alone, alone.floor.median);
     if (q)
-      std::printf("  %-34s %8.2f x   %6.2f x   %6.2f x (quartiles, sample by sample)\n",
-                  (std::string(reader.what) + " / floor").c_str(), q->low, q->median, q->high);
+      std::printf("  %-34s %8.2f x   %6.2f x   %6.2f x (quartiles, sample by sample; median %.2f-%.2f)\n",
+                  (std::string(reader.what) + " / floor").c_str(), q->low, q->median, q->high, q->surelyAbove,
+                  q->surelyBelow);
     std::printf("  per added process, %s: target at most %.1fx the floor: %s\n", reader.what, kTargetOverFloor,
-                pairedVerdict(q, kTargetOverFloor, kTargetOverFloor - 1).c_str());
+                pairedVerdict(q, kTargetOverFloor).c_str());
   }
   for (std::size_t n = 0; n < peers.size() && n < alone.peers.size() && n < steady.peers.size(); ++n)
     row(("per added process, " + std::string(peers[n]->name())).c_str(), perAdded(alone.peers[n], steady.peers[n]),
