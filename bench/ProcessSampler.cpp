@@ -27,12 +27,11 @@
 // machine is the closest to the readers' own cost. Where least and median lie further apart than
 // the budget the target allows above a cost of nothing, a cost comes out below zero, or the
 // least lies above the median, the noise is larger than what is asked, and the bench says it
-// can't tell. Against the floor, the least
-// of each reader would be two lucky samples taken apart, whose ratio swings by a tenth from run
-// to run; there the verdict goes sample by sample instead: each reader's sample is taken in the
-// same second as the floor's, so whatever else the machine does weighs on both alike and drops
-// out of their ratio. It goes by the median ratio, and can't tell where the target lies within
-// the range the median is known to lie in.
+// can't tell. Against the floor, the least of each reader would be two lucky samples taken
+// apart, whose ratio swings by a tenth from run to run; there the verdict goes sample by sample
+// instead: each reader's sample is taken in the same second as the floor's, so whatever else the
+// machine does weighs on both alike and drops out of their ratio. It goes by the median ratio,
+// and can't tell where the target lies within the range the median is known to lie in.
 //
 // Two other monitors run beside them all the while, each refreshing once a second: top in batch
 // mode and btop on a terminal of its own (where they are installed). Their whole process's CPU
@@ -758,7 +757,7 @@ void row(const char* what, std::pair<double, double> v, const char* unit) {
 // larger than what is asked.
 std::string verdict(std::pair<double, double> v, double target, double budget) {
   if (v.first < 0 || v.second < 0) return "can't tell: a cost below zero is noise";
-  if (v.first > v.second) return "can't tell: the least lies above the median, which only noise makes";
+  if (v.first > v.second) return "can't tell: the least lies above the median";
   const double spread = std::abs(v.second - v.first);
   if (spread > budget) {
     char why[160];
@@ -772,8 +771,8 @@ std::string verdict(std::pair<double, double> v, double target, double budget) {
 // A reader's cost per added process over the floor's, sample by sample: each sample's cost
 // above the median of the bench alone, over the floor's in the same round of samples. Their
 // quartiles, and the ratios between which the median lies with 95 % confidence (by rank: of n
-// ratios the median lies between ranks n/2 -/+ 0.98 sqrt(n), whatever their distribution); none
-// where the floor's cost did not grow in some sample, or too few were taken.
+// independent ratios the median lies between ranks n/2 -/+ 0.98 sqrt(n), whatever their
+// distribution); none where the floor's cost did not grow in some sample, or too few were taken.
 struct Ratios {
   double low = 0, median = 0, high = 0;  // quartiles
   double surelyAbove = 0, surelyBelow = 0;
