@@ -25,9 +25,8 @@
 // elsewhere it measures the whole machine and says so. Each figure is shown as the least and the
 // median over the samples; the verdicts against a target go by the least, which on a shared
 // machine is the closest to the readers' own cost. Where least and median lie further apart than
-// the budget the target allows above a cost of nothing, a cost comes out below zero, or the
-// least lies above the median, the noise is larger than what is asked, and the bench says it
-// can't tell. Against the floor, the least of each reader would be two lucky samples taken
+// the budget the target allows above a cost of nothing, or a cost comes out below zero, the noise
+// is larger than what is asked, and the bench says it can't tell. Against the floor, the least of each reader would be two lucky samples taken
 // apart, whose ratio swings by a tenth from run to run; there the verdict goes sample by sample
 // instead: each reader's sample is taken in the same second as the floor's, so whatever else the
 // machine does weighs on both alike and drops out of their ratio. It goes by the median ratio,
@@ -751,13 +750,17 @@ void row(const char* what, std::pair<double, double> v, const char* unit) {
 }
 
 // A figure's least and median against the most it may be and the budget the target allows above
-// a cost of nothing: judged by the least, unless the two lie further apart than that budget, a
-// cost comes out below zero, or the least lies above the median (a difference of two phases'
-// least samples can, where one phase met luckier seconds than the other), when the noise is
-// larger than what is asked.
+// a cost of nothing: judged by the least, unless the two lie further apart than that budget or a
+// cost comes out below zero, when the noise is larger than what is asked. A difference of two
+// phases' least samples can lie above the difference of their medians, where one phase met
+// luckier seconds than the other: then it is judged by both.
 std::string verdict(std::pair<double, double> v, double target, double budget) {
   if (v.first < 0 || v.second < 0) return "can't tell: a cost below zero is noise";
-  if (v.first > v.second) return "can't tell: the least lies above the median";
+  if (v.first > v.second) {
+    if (v.first <= target) return "met";
+    if (v.second > target) return "NOT MET";
+    return "can't tell: the least lies above the median, and the target between them";
+  }
   const double spread = std::abs(v.second - v.first);
   if (spread > budget) {
     char why[160];
@@ -770,29 +773,36 @@ std::string verdict(std::pair<double, double> v, double target, double budget) {
 
 // A reader's cost per added process over the floor's, sample by sample: each sample's cost
 // above the median of the bench alone, over the floor's in the same round of samples. Their
-// quartiles, and the ratios between which the median lies with 95 % confidence (by rank: of n
-// independent ratios the median lies between ranks n/2 -/+ 0.98 sqrt(n), whatever their
-// distribution); none where the floor's cost did not grow in some sample, or too few were taken.
+// quartiles, and the ratios between which the median lies with 95 % confidence. Samples a second
+// apart are not independent (what else the machine does drifts over minutes), so that range is
+// taken over the blocks of `block` samples, each by its median: of n independent figures the
+// median lies between ranks n/2 -/+ 0.98 sqrt(n), whatever their distribution. None where the
+// floor's cost did not grow in some sample, or too few blocks were taken.
 struct Ratios {
   double low = 0, median = 0, high = 0;  // quartiles
   double surelyAbove = 0, surelyBelow = 0;
 };
 
 std::optional<Ratios> pairedRatios(const std::vector<double>& reader, const std::vector<double>& floor,
-                                   double readerAlone, double floorAlone) {
+                                   double readerAlone, double floorAlone, std::size_t block) {
   std::vector<double> ratios;
   for (std::size_t i = 0; i < std::min(reader.size(), floor.size()); ++i) {
     const double above = floor[i] - floorAlone;
     if (above <= 0) return std::nullopt;
     ratios.push_back((reader[i] - readerAlone) / above);
   }
-  if (ratios.size() < 16) return std::nullopt;
-  std::sort(ratios.begin(), ratios.end());
-  const double n = double(ratios.size());
-  const auto rank = [&](double r) { return ratios[std::size_t(std::clamp(r, 0.0, n - 1) + 0.5)]; };
-  const double wing = 0.98 * std::sqrt(n);
-  return Ratios{rank(0.25 * (n - 1)), rank(0.5 * (n - 1)), rank(0.75 * (n - 1)), rank(0.5 * (n - 1) - wing),
-                rank(0.5 * (n - 1) + wing)};
+  if (block == 0 || ratios.size() < 8 * block) return std::nullopt;
+  const auto middle = [](std::vector<double> v, double share) {
+    std::sort(v.begin(), v.end());
+    const double at = std::clamp(share * double(v.size() - 1), 0.0, double(v.size() - 1));
+    return v[std::size_t(at + 0.5)];
+  };
+  std::vector<double> blocks;
+  for (std::size_t at = 0; at + block <= ratios.size(); at += block)
+    blocks.push_back(middle({ratios.begin() + long(at), ratios.begin() + long(at + block)}, 0.5));
+  const double wing = 0.98 * std::sqrt(double(blocks.size())) / double(blocks.size() - 1);
+  return Ratios{middle(ratios, 0.25), middle(ratios, 0.5), middle(ratios, 0.75), middle(blocks, 0.5 - wing),
+                middle(blocks, 0.5 + wing)};
 }
 
 // The median ratio against the target: met or not only where its whole interval says so.
@@ -1000,9 +1010,10 @@ void measure(const Settings& settings, int& argc, char** argv, bool isolated) {
     double alone;
   } againstFloor[] = {{"ours", quiet.ours, alone.ours.median}, {"whole program", quiet.program, alone.program.median}};
   for (const auto& reader : againstFloor) {
-    const auto q = pairedRatios(reader.samples, quiet.floor, reader.alone, alone.floor.median);
+    const auto q = pairedRatios(reader.samples, quiet.floor, reader.alone, alone.floor.median,
+                                  std::size_t(settings.samples));
     if (q)
-      std::printf("  %-34s %8.2f x   %6.2f x   %6.2f x (quartiles, sample by sample; median %.2f-%.2f)\n",
+      std::printf("  %-34s %8.2f x   %6.2f x   %6.2f x (quartiles, sample by sample; median %.2f-%.2f by blocks)\n",
                   (std::string(reader.what) + " / floor").c_str(), q->low, q->median, q->high, q->surelyAbove,
                   q->surelyBelow);
     std::printf("  per added process, %s: target at most %.1fx the floor: %s\n", reader.what, kTargetOverFloor,
