@@ -52,12 +52,14 @@ inline bool windowWithRoleAppears(const std::string& role, const Env& env, int s
 // `resets`, it doesn't reset when its last client leaves: a server refuses connections while it
 // resets, so a tool's query just after another's would fail now and then.
 struct VirtualScreen {
-  explicit VirtualScreen(const char* size, bool resets = false)
-      : server(resets ? std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"}
-                      : std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", size, "-nolisten",
-                                                 "tcp", "-noreset"}) {
+  explicit VirtualScreen(const char* size, bool resets = false) : server(command(size, resets)) {
     using namespace std::chrono_literals;
     if (auto number = server.readLine(20s); number && !number->empty()) display = ":" + *number;
+  }
+  static std::vector<std::string> command(const char* size, bool resets) {
+    std::vector<std::string> args{"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"};
+    if (!resets) args.push_back("-noreset");
+    return args;
   }
   ChildProcess server;
   std::string display;
