@@ -26,7 +26,7 @@ namespace {
 constexpr double kMinInterval = 0.2;       // seconds; rates over shorter intervals jump about
 constexpr double kWattsPerBusyCore = 2.0;  // the estimate when nothing bills energy
 constexpr std::size_t kReservedDescriptors = 512;  // left for everything else the program opens
-constexpr std::uint64_t kMemEvery = 300;            // ticks between two reads of a still process's statm
+constexpr std::uint64_t kMemEvery = 60;             // ticks between two reads of a still process's statm
 constexpr std::uint64_t kSweepEvery = 10;           // ticks between two sweeps of the look-ups
 constexpr std::uint8_t kLongestWait = 6;            // a process that keeps waking is tried every 64 quiet ticks
 constexpr std::size_t kStatusSize = 4096;           // the owner's and the memory's lines are near the top

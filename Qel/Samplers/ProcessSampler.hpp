@@ -43,10 +43,9 @@
 // reclaim, swapping and huge-page collapse moved (/proc/vmstat): what they take from a sleeping
 // process, or give it, shows in the tick they do it, exactly when memory is short. What else
 // moves a sleeper's memory (another process writing into it, a file it maps cut short) is rare
-// and caught by a read of every process every five minutes, spread over the ticks: read every
-// minute, it cost a twentieth of the whole tick. A newcomer's statm is read on its first tick, so
-// no row shows the estimate even for a second; where the status file is read for the owner
-// anyway, its VmRSS (the same count) stands in.
+// and caught by a read of every process every minute, spread over the ticks. A newcomer's statm is read on its
+// first tick, so no row shows the estimate even for a second; where the status file is read for
+// the owner anyway, its VmRSS (the same count) stands in.
 #include <cstdint>
 #include <memory>
 #include <optional>

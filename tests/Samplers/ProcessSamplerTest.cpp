@@ -233,8 +233,8 @@ TEST_F(ProcessSamplerRates, memoryIsReadAgainWhereItMayHaveMoved) {
   // statm moved while nothing in stat did: it shows by the process's periodic read.
   dir.write("proc/500/statm", "21973 2700 1200 300 0 5000 0\n");
   int seconds = 1;
-  while (mem() == 2611 && seconds < 600) ++seconds;
-  EXPECT_LE(seconds, 300);
+  while (mem() == 2611 && seconds < 120) ++seconds;
+  EXPECT_LE(seconds, 60);
   EXPECT_EQ(mem(), 2700u);
   // It ran, its stat estimate moved (reclaim took pages while it slept) or it faulted pages in
   // within less than a clock tick: read at once.
