@@ -34,6 +34,7 @@
 #include "Qel/Platform/Utf8.hpp"
 #include "Qel/Store/MachineSources.hpp"
 #include "Qel/Store/Store.hpp"
+#include "Qel/Text/Format.hpp"
 #include "Qel/Text/Loc.hpp"
 
 namespace qel {
@@ -189,8 +190,7 @@ void QelApp::start(InstanceRequest request) {
 void QelApp::retryRefusedThreads() {
   const auto waiting = waitingStarts();
   if (waiting.empty()) return;
-  std::string names;
-  for (const auto& name : waiting) names += (names.empty() ? "" : ", ") + name;
+  const std::string names = commaJoined(waiting);
   std::fprintf(stderr, "qel: the system has no room for another thread now; %s wait and are tried again\n",
                names.c_str());
   threadRetry_.setInterval(std::chrono::milliseconds(100));

@@ -14,6 +14,7 @@
 #include "Qel/Platform/Files/Defaults.hpp"
 #include "Qel/Platform/Files/InstanceLock.hpp"
 #include "Qel/Platform/Files/MoveAside.hpp"
+#include "Qel/Text/Format.hpp"
 
 namespace qel {
 namespace fs = std::filesystem;
@@ -375,8 +376,7 @@ bool HistoryDB::close(std::chrono::milliseconds limit) {
   std::vector<std::string> kinds;
   for (const auto& operation : unsaved_)
     if (std::find(kinds.begin(), kinds.end(), operation) == kinds.end()) kinds.push_back(operation);
-  std::string lost;
-  for (const auto& operation : kinds) lost += (lost.empty() ? "" : ", ") + operation;
+  const std::string lost = commaJoined(kinds);
   const std::string why = drained ? unsavedWhy_ : "the history did not finish writing in time";
   report({Kind::notSaved, "close", lost.empty() ? why : lost + " (" + why + ")", {}});
   return false;

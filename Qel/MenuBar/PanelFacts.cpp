@@ -53,8 +53,6 @@ std::string todayNote(std::size_t events) {
 
 bool procIsHot(double cpu) { return cpu >= 30; }
 
-std::string procCpuText(double cpu) { return fixed(std::isfinite(cpu) ? cpu : 0, 1) + "%"; }
-
 std::vector<ProcInfo> topProcs(const std::vector<ProcInfo>& procs) {
   std::vector<ProcInfo> top = procs;
   auto cpu = [](const ProcInfo& p) { return std::isfinite(p.cpu) ? p.cpu : 0.0; };

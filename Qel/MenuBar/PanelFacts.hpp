@@ -31,7 +31,6 @@ std::string uptimeText(double seconds);
 std::string todayNote(std::size_t events);
 // A process is hot from 30 % of one core.
 bool procIsHot(double cpu);
-std::string procCpuText(double cpu);
 // The five busiest processes, highest first; equal ones keep the store's order.
 std::vector<ProcInfo> topProcs(const std::vector<ProcInfo>& procs);
 // A row of the busiest processes while the list holds still: its process with the figures of

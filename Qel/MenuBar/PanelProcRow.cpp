@@ -20,6 +20,7 @@
 #include "Qel/Platform/Utf8.hpp"
 #include "Qel/Samplers/ProcKey.hpp"
 #include "Qel/Store/Parts/ProcessActions.hpp"
+#include "Qel/Text/Format.hpp"
 #include "Qel/Text/Loc.hpp"
 
 namespace qel {
@@ -84,7 +85,7 @@ void PanelProcRow::paintEvent(QPaintEvent*) {
   p.setFont(figure);
   p.setPen(tone);
   p.drawText(QRectF(right - kCpuWidth, 0, kCpuWidth, height()), Qt::AlignRight | Qt::AlignVCenter,
-             QString::fromStdString(procCpuText(proc_.cpu)));
+             QString::fromStdString(fmtCpu(proc_.cpu)));
   right -= kCpuWidth + kGap;
   const double barLeft = right - kBarWidth;
   p.setPen(Qt::NoPen);

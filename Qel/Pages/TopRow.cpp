@@ -20,7 +20,6 @@ namespace qel {
 
 namespace {
 
-QString cpuText(double cpu) { return QString::fromStdString(fixed(cpu, 1)) + QLatin1Char('%'); }
 
 }  // namespace
 
@@ -100,7 +99,7 @@ void TopRow::paintEvent(QPaintEvent*) {
 
   p.setFont(Fonts::text(Type::body));
   if (figure_) p.setPen(Palette::secondaryText().resolve());
-  p.drawText(figureRect(), Qt::AlignRight | Qt::AlignVCenter, figure_ ? *figure_ : cpuText(proc_.cpu));
+  p.drawText(figureRect(), Qt::AlignRight | Qt::AlignVCenter, figure_ ? *figure_ : QString::fromStdString(fmtCpu(proc_.cpu)));
 }
 
 }  // namespace qel

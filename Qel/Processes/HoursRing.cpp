@@ -14,12 +14,6 @@
 
 namespace qel {
 
-namespace {
-
-double finiteOr(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
-
-}  // namespace
-
 HourRing hourRing(const std::array<double, 24>& hours, QSizeF size) {
   HourRing ring;
   ring.centre = QPointF(size.width() / 2, size.height() / 2);
@@ -27,7 +21,7 @@ HourRing hourRing(const std::array<double, 24>& hours, QSizeF size) {
   const double inner = 0.42 * ring.outer;
   for (int h = 0; h < 24; ++h) {
     const double mid = -Chart::kPi / 2 + (h + 0.5) * Chart::kPi / 12;
-    const double v = finiteOr(hours[std::size_t(h)], 0);
+    const double v = Chart::finiteOr(hours[std::size_t(h)], 0);
     HourWedge& wedge = ring.hours[std::size_t(h)];
     wedge.from = mid - 0.03 * Chart::kPi;
     wedge.to = mid + 0.03 * Chart::kPi;

@@ -16,8 +16,6 @@ namespace qel {
 
 namespace {
 
-double finiteOr(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
-
 constexpr double kBarCorner = 1.5;  // the chart's bars: their shape, not a card's radius
 
 }  // namespace
@@ -28,7 +26,7 @@ MemoryBars memoryBars(const AppProfile& profile, QSizeF size) {
   if (n == 0) return out;
   const double w = size.width(), h = size.height();
   double largest = 0;
-  for (const auto& d : profile.days) largest = std::max(largest, finiteOr(d.mem, 0));
+  for (const auto& d : profile.days) largest = std::max(largest, Chart::finiteOr(d.mem, 0));
   const double top = 1.15 * largest;
   const double slotCount = double(std::max<std::size_t>(n, 12));
   const double step = (w - 12) / slotCount;
@@ -40,7 +38,7 @@ MemoryBars memoryBars(const AppProfile& profile, QSizeF size) {
       if (profile.days[i].day == profile.change->day) update = i;
 
   for (std::size_t i = 0; i < n; ++i) {
-    const double mem = std::max(finiteOr(profile.days[i].mem, 0), 0.0);
+    const double mem = std::max(Chart::finiteOr(profile.days[i].mem, 0), 0.0);
     // Memory below one byte only comes from a nearly empty day; its bar stays within the chart.
     const double fraction = std::clamp(top > 1 ? mem / top : mem, 0.0, 1.0);
     const double height = std::max(h - 10, 0.0) * fraction;

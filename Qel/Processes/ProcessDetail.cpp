@@ -51,7 +51,6 @@ namespace {
 // The width the tab's scroll bar takes at the sheet's right edge.
 constexpr int kScrollerRoom = SlimScroller::kWidth;
 
-QString cpuText(double cpu) { return qs(std::isfinite(cpu) ? fixed(cpu, 1) + "%" : fixed(cpu, 1)); }
 QString energyText(double watts) { return qs(std::isfinite(watts) ? fixed(watts, 1) + " W" : fixed(watts, 1)); }
 // Linux bills no energy per process: the figure is always the estimate from CPU time.
 QString energyTitle() { return qs(L("Energy (est.)")); }
@@ -311,7 +310,7 @@ void ProcessDetail::refresh() {
     sparkline_->setMaxValue(history_.scale());
     sparkline_->setValues(history_.values());
   }
-  cells_[0]->setValue(cpuText(proc->cpu));
+  cells_[0]->setValue(qs(fmtCpu(proc->cpu)));
   cells_[1]->setValue(qs(fmtBytes(proc->mem)));
   cells_[2]->setValue(QString::number(proc->pid));
   cells_[3]->setTitle(energyTitle());

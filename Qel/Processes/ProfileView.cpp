@@ -113,7 +113,7 @@ QWidget* ProfileView::facts() {
     column->addWidget(new InfoRow(qs(L(label)), qs(value), Palette::secondaryText(), box));
   };
   const double cpu = profile_.avgCPU;
-  row(Lkey("CPU while running, average"), std::isfinite(cpu) ? fixed(cpu, 1) + "%" : fixed(cpu, 1));
+  row(Lkey("CPU while running, average"), fmtCpu(cpu));
   row(Lkey("Memory, average"), fmtBytes(wholeBytes(profile_.avgMem)));
   if (profile_.energyShare) row(Lkey("Share of all apps' energy"), fmtPercent(*profile_.energyShare));
   row(Lkey("Days it ran"), std::to_string(profile_.days.size()));

@@ -19,6 +19,17 @@ std::string fixed(double value, int decimals) {
   return out;
 }
 
+std::string fmtCpu(double percent) {
+  const auto text = fixed(percent, 1);
+  return std::isfinite(percent) ? text + "%" : text;
+}
+
+std::string commaJoined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out;
+}
+
 std::string fmtDuration(long long minutes) {
   const long long m = minutes < 0 ? 0 : minutes;
   if (m <= 59) return L("%@ min", {std::to_string(m)});

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Qel/Platform/Runtime/Clock.hpp"
 
@@ -15,12 +16,16 @@ std::string fmtPercent(double fraction);           // 0.874 → "87%"
 std::string fmtRate(double bytesPerSecond);        // "%.1f MB/s" from 2^20, else "%.0f KB/s"
 std::pair<std::string, std::string> splitRate(double bytesPerSecond);  // ("3.0", "MB/s")
 std::string fmtWattHours(double wh);               // "%.0f mWh" below 1 Wh, else "%.1f Wh"
+std::string fmtCpu(double percent);                // 12.34 → "12.3%"
 
 // The value rounded to a whole number, halves away from zero ("—" when not finite).
 std::string wholeNumber(double value);
 
 // Formats a value with a fixed number of decimals, locale-independent.
 std::string fixed(double value, int decimals);
+
+// "a, b, c": names in a message of the log or a toast, in their order.
+std::string commaJoined(const std::vector<std::string>& names);
 
 // "HH:mm" in local time.
 class ClockFormatter {

@@ -29,6 +29,7 @@
 #include "Qel/MenuBar/PanelToggle.hpp"
 #include "Qel/MenuBar/SleepRowButton.hpp"
 #include "Qel/MenuBar/TodayStrip.hpp"
+#include "Qel/Text/Format.hpp"
 #include "Qel/Pages/Memory/MemoryAdviceCard.hpp"
 #include "Qel/Samplers/ProcKey.hpp"
 #include "Qel/Platform/Utf8.hpp"
@@ -115,7 +116,7 @@ TEST(PanelFacts, textsFollowTheStoreValues) {
 TEST(PanelFacts, topProcessesAndTheirIdentity) {
   EXPECT_FALSE(procIsHot(29.9));
   EXPECT_TRUE(procIsHot(30.0));
-  EXPECT_EQ(procCpuText(5), "5.0%");
+  EXPECT_EQ(fmtCpu(5), "5.0%");
   std::vector<ProcInfo> procs;
   for (int i = 0; i < 7; ++i) procs.push_back({.pid = i + 1, .cpu = i == 3 ? 50.0 : 10.0});
   const auto top = topProcs(procs);
@@ -356,7 +357,7 @@ TEST_F(MenuPanelTest, aRowsBarTurnsWarmFromThirtyPercent) {
     const int barLeft = 340 - PanelProcRow::endWidth() - 8 - 50 - 8 - 54;
     const QColor want = cpu >= 30 ? PanelStyle::warm() : PanelStyle::grey();
     EXPECT_TRUE(test::near(host.at(barLeft + 4, PanelProcRow::kHeight / 2), want, 10)) << cpu;
-    EXPECT_EQ(QString::fromStdString(procCpuText(cpu)), cpu >= 30 ? "30.0%" : "29.9%");
+    EXPECT_EQ(QString::fromStdString(fmtCpu(cpu)), cpu >= 30 ? "30.0%" : "29.9%");
   }
 }
 

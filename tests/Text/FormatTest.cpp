@@ -53,6 +53,10 @@ TEST(Format, nonFiniteShowsDash) {
   EXPECT_EQ(fmtRate(nan), "—");
   EXPECT_EQ(fmtRate(-inf), "—");
   EXPECT_EQ(splitRate(inf).first, "—");
+  // No "—%" or "nan%" in a process's CPU, wherever it is shown.
+  EXPECT_EQ(fmtCpu(nan), "—");
+  EXPECT_EQ(fmtCpu(-inf), "—");
+  EXPECT_EQ(fmtCpu(12.34), "12.3%");
 }
 
 TEST(Format, durations) {

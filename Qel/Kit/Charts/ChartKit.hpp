@@ -7,12 +7,16 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <cmath>
 
 class QPainter;
 
 namespace qel::Chart {
 
 constexpr double kPi = 3.14159265358979323846;
+
+// A reading that is not a number (a sample missing) drawn as `fallback`.
+inline double finiteOr(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
 
 // Qt's arc angle for a chart angle.
 double qtDegrees(double radians);

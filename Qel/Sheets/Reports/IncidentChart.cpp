@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "Qel/Kit/Charts/ChartKit.hpp"
 #include "Qel/Kit/Style/Palette.hpp"
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Text/Loc.hpp"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kColumns = 60;
 
-double finiteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
 
 }  // namespace
 
@@ -40,13 +40,13 @@ std::vector<IncidentBar> incidentBars(const std::vector<Frame>& frames, const st
       const auto entry = std::find_if(frame.top.begin(), frame.top.end(),
                                       [&](const FrameProc& p) { return p.pid == culprits[k].pid; });
       if (entry == frame.top.end()) continue;
-      const double share = std::clamp(finiteOrZero(entry->cpu) / 100 / divisor, 0.0, 1.0);
+      const double share = std::clamp(Chart::finiteOr(entry->cpu, 0) / 100 / divisor, 0.0, 1.0);
       if (share <= 0) continue;
       bars.push_back({QRectF(x, y - share * h, bar, share * h), static_cast<int>(k)});
       y -= share * h;
       used += share;
     }
-    const double rest = std::max(finiteOrZero(frame.cpu) - used, 0.0);
+    const double rest = std::max(Chart::finiteOr(frame.cpu, 0) - used, 0.0);
     if (rest > 0) bars.push_back({QRectF(x, y - rest * h, bar, rest * h), -1});
   }
   return bars;

@@ -18,12 +18,6 @@ constexpr double kQuietThreshold = 20.0;  // percent of one core
 constexpr auto kAwakeFor = std::chrono::seconds(7200);
 constexpr auto kMuteFor = std::chrono::seconds(3600);
 
-std::string joined(const std::vector<std::string>& names) {
-  std::string out;
-  for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
-  return out;
-}
-
 }  // namespace
 
 void TamingState::toggleQuiet() {
@@ -35,7 +29,7 @@ void TamingState::toggleQuiet() {
     } else {
       std::vector<std::string> names;
       for (const auto pid : failed) names.push_back(processes_.nameOf(pid));
-      navigation_.show(L("Couldn't restore the priority of %@", {joined(names)}));
+      navigation_.show(L("Couldn't restore the priority of %@", {commaJoined(names)}));
     }
     return;
   }

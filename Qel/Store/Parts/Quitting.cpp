@@ -10,18 +10,10 @@
 #include "Qel/Store/Parts/NavigationState.hpp"
 #include "Qel/Store/Parts/ProcessState.hpp"
 #include "Qel/Store/Parts/TamingState.hpp"
+#include "Qel/Text/Format.hpp"
 #include "Qel/Text/Loc.hpp"
 
 namespace qel {
-namespace {
-
-std::string joined(const std::vector<std::string>& names) {
-  std::string out;
-  for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
-  return out;
-}
-
-}  // namespace
 
 void TamingState::quit(const std::vector<std::int32_t>& pids, bool force) {
   std::vector<std::string> ended, failed;
@@ -56,7 +48,7 @@ void TamingState::quit(const std::vector<std::int32_t>& pids, bool force) {
   if (ended.size() > 1)
     text = force ? Ln("Force-quit %n processes", ended.size()) : Ln("Ended %n processes", ended.size());
   if (!failed.empty()) {
-    const std::vector<std::string> names{joined(failed)};
+    const std::vector<std::string> names{commaJoined(failed)};
     const std::string failure = force ? L("Couldn't force-quit %@", names) : L("Couldn't end %@", names);
     text = text.empty() ? failure : text + ". " + failure;
   }
