@@ -91,6 +91,7 @@ QWidget* ProcessTable::buildHeader() {
   auto* nameRow = Layouts::row(named, Space::ml);
   auto* title = new PlainLabel(qs(L("Running")), Type::headline, QFont::DemiBold, Palette::primaryText(), named);
   count_ = new PlainLabel({}, Type::footnote, QFont::Normal, Palette::tertiaryText(), named);
+  count_->setObjectName(QStringLiteral("processCount"));
   count_->setMinimumWidth(widestCount(count_->font()));
   auto* tools = new QWidget(header);
   auto* toolRow = Layouts::row(tools, Space::ml);

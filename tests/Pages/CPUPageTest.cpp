@@ -44,16 +44,11 @@ Snapshot sample(double total, std::vector<double> perCore, std::vector<ProcInfo>
   return s;
 }
 
-// The page's headline figure: the one of its rolling figures that stands in no stat ring.
-RollingFigure* headlineOf(const CPUPage& page) {
-  for (auto* figure : page.findChildren<RollingFigure*>())
-    if (!qobject_cast<BarStatItem*>(figure->parentWidget())) return figure;
-  return nullptr;
-}
-// The line under the headline figure.
-QString sublineOf(const CPUPage& page) { return headlineOf(page)->parentWidget()->findChildren<PlainLabel*>().back()->text(); }
+// The page's headline figure, and the line under it.
+RollingFigure* headlineOf(const CPUPage& page) { return page.findChild<RollingFigure*>(QStringLiteral("cpuHeadline")); }
+QString sublineOf(const CPUPage& page) { return page.findChild<PlainLabel*>(QStringLiteral("cpuSubline"))->text(); }
 // The row of the performance and efficiency rings, after the user, system and idle ones.
-QWidget* groupRowOf(const CPUPage& page) { return page.findChildren<BarStatItem*>().at(3)->parentWidget(); }
+QWidget* groupRowOf(const CPUPage& page) { return page.findChild<QWidget*>(QStringLiteral("coreKindRow")); }
 
 QPoint at(double side, double radius, double angle) {
   return QPoint(int(std::lround(side / 2 + radius * std::cos(angle))),
@@ -97,10 +92,10 @@ TEST_F(CPUPageTest, showsTheSampleAndTheBusiestProcessesInOrder) {
   settle();
 
   EXPECT_EQ(headlineOf(*page)->text(), "13");
-  EXPECT_EQ(statFigure<BarStatItem>(*page, 2), "88%");  // idle
+  EXPECT_EQ(statFigure<BarStatItem>(*page, "idleStat"), "88%");
   EXPECT_EQ(sublineOf(*page), "Load average 1.23, same3 is using the most");
   EXPECT_FALSE(groupRowOf(*page)->isVisible());
-  EXPECT_TRUE(page->findChild<Legend*>()->text().startsWith("Each bar is a logical core."));
+  EXPECT_TRUE(page->findChild<Legend*>(QStringLiteral("coreLegend"))->text().startsWith("Each bar is a logical core."));
 
   const auto rows = rowsIn<TopRow>(*page);
   ASSERT_EQ(rows.size(), 8u);
@@ -488,12 +483,12 @@ TEST_F(HybridCPUPageTest, groupsTheCoresTheKernelNumbersLast) {
   store->apply(sample(0.37, perCore));
   settle();
   EXPECT_TRUE(groupRowOf(*page)->isVisible());
-  EXPECT_EQ(statFigure<BarStatItem>(*page, 3), "50%");  // performance
-  EXPECT_EQ(statFigure<BarStatItem>(*page, 4), "10%");  // efficiency
-  EXPECT_TRUE(page->findChild<Legend*>()->text().startsWith("Each bar is a core."));
+  EXPECT_EQ(statFigure<BarStatItem>(*page, "performanceStat"), "50%");
+  EXPECT_EQ(statFigure<BarStatItem>(*page, "efficiencyStat"), "10%");
+  EXPECT_TRUE(page->findChild<Legend*>(QStringLiteral("coreLegend"))->text().startsWith("Each bar is a core."));
   // No cores at all: both groups read 0 %.
   store->apply(sample(0, {}));
   settle();
-  EXPECT_EQ(statFigure<BarStatItem>(*page, 3), "0%");
-  EXPECT_EQ(statFigure<BarStatItem>(*page, 4), "0%");
+  EXPECT_EQ(statFigure<BarStatItem>(*page, "performanceStat"), "0%");
+  EXPECT_EQ(statFigure<BarStatItem>(*page, "efficiencyStat"), "0%");
 }

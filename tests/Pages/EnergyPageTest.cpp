@@ -42,7 +42,7 @@ QString figure(const EnergyPage& page) {
 }
 
 // An information row's value, at its trailing end.
-QString valueOf(const InfoRow* row) { return row->findChildren<PlainLabel*>().back()->text(); }
+QString valueOf(const InfoRow* row) { return row->findChild<PlainLabel*>(QStringLiteral("value"))->text(); }
 
 // The charger's figures, in the rows that show while it is connected.
 std::vector<QString> chargerFigures(const EnergyPage& page) {
@@ -65,7 +65,7 @@ std::vector<WakeRow*> wakeRows(const EnergyPage& page) {
   return {rows.begin(), rows.end()};
 }
 // A keep-awake row's name, its first line, and its Details button (null when it has none).
-QString nameOf(const WakeRow* row) { return row->findChildren<PlainLabel*>().front()->text(); }
+QString nameOf(const WakeRow* row) { return row->findChild<PlainLabel*>(QStringLiteral("processName"))->text(); }
 DetailsButton* detailsOf(const WakeRow* row) { return row->findChild<DetailsButton*>(); }
 
 std::vector<QString> labels(QWidget* root) {
@@ -156,9 +156,9 @@ TEST_F(EnergyPageLaptop, figuresMatchTheRecordedMachine) {
   EXPECT_EQ(figure(page), QStringLiteral("8.6"));
   EXPECT_EQ(page.findChild<PageHead*>()->subLabel()->text(),
             QStringLiteral("Measured energy isn't available. This is estimated from CPU usage."));
-  EXPECT_EQ(statFigure(page, 0), QStringLiteral("61%"));
-  EXPECT_EQ(statFigure(page, 1), QStringLiteral("On AC power"));
-  EXPECT_EQ(statFigure(page, 2), QStringLiteral("Warm"));
+  EXPECT_EQ(statFigure(page, "chargeStat"), QStringLiteral("61%"));
+  EXPECT_EQ(statFigure(page, "powerStat"), QStringLiteral("On AC power"));
+  EXPECT_EQ(statFigure(page, "thermalStat"), QStringLiteral("Warm"));
 
   EXPECT_TRUE(sectionUnder(page, "Charger")->isVisible());
   EXPECT_EQ(chargerFigures(page), (std::vector<QString>{"65 W", "50.0 W", "33.8 W"}));
@@ -262,8 +262,8 @@ TEST_F(EnergyPageDesktop, aComputerWithoutABatterySaysSo) {
   page.show();
   settle();
   EXPECT_EQ(figure(page), QStringLiteral("3.5"));
-  EXPECT_EQ(statFigure(page, 0), QStringLiteral("No battery"));
-  EXPECT_EQ(statFigure(page, 1), QStringLiteral("On AC power"));
+  EXPECT_EQ(statFigure(page, "chargeStat"), QStringLiteral("No battery"));
+  EXPECT_EQ(statFigure(page, "powerStat"), QStringLiteral("On AC power"));
   EXPECT_FALSE(sectionUnder(page, "Charger")->isVisible());
   EXPECT_EQ(labels(page.runtimeContent()), (std::vector<QString>{"This computer has no battery"}));
   EXPECT_EQ(headingOf(page, "Runtime")->runs()[1].text, QString());

@@ -200,16 +200,16 @@ TEST_F(GPUPageTest, withoutAReadoutSaysSoAndShowsDashes) {
   settle();
   // The history and the memory panel stay: the minute as the store keeps it, memory with nothing
   // for the GPU.
-  EXPECT_TRUE(page->findChild<Sparkline*>()->isVisible());
-  EXPECT_EQ(page->findChild<Sparkline*>()->values(), std::vector<double>(60, 0.0));
-  EXPECT_TRUE(page->findChild<SegmentBar*>()->isVisible());  // the memory panel
+  EXPECT_TRUE(page->findChild<Sparkline*>(QStringLiteral("usageHistory"))->isVisible());
+  EXPECT_EQ(page->findChild<Sparkline*>(QStringLiteral("usageHistory"))->values(), std::vector<double>(60, 0.0));
+  EXPECT_TRUE(page->findChild<SegmentBar*>(QStringLiteral("memoryBar"))->isVisible());
   const PageHead* head = page->findChild<PageHead*>();
   EXPECT_EQ(head->figure()->runs()[0].text, "—");
   EXPECT_EQ(head->figure()->runs()[1].text, "");
   EXPECT_TRUE(head->subLabel()->text().startsWith("GPU usage isn't available on this computer."));
-  EXPECT_EQ(statFigure(*page, 0), "—");
-  EXPECT_EQ(statFigure(*page, 1), "—");
-  EXPECT_EQ(statFigure(*page, 2), "Normal");
+  EXPECT_EQ(statFigure(*page, "gpuMemoryStat"), "—");
+  EXPECT_EQ(statFigure(*page, "coresStat"), "—");
+  EXPECT_EQ(statFigure(*page, "thermalStat"), "Normal");
   EXPECT_FALSE(sectionUnder(*page, "Likely GPU users")->isVisible());
   // Under the memory bar: no made-up 0 MB for the GPU.
   EXPECT_TRUE(labelStartingWith(*page, "How much memory the GPU uses isn't available."));
@@ -226,10 +226,10 @@ TEST_F(GPUPageTest, showsTheReadoutAndTheAppsWithTheGPUOpen) {
   store->apply(s);
   settle();
   EXPECT_EQ(page->findChild<PageHead*>()->figure()->runs()[0].text, "62");
-  EXPECT_EQ(statFigure(*page, 0), "3.0 GB");
-  EXPECT_EQ(statFigure(*page, 1), "10");
+  EXPECT_EQ(statFigure(*page, "gpuMemoryStat"), "3.0 GB");
+  EXPECT_EQ(statFigure(*page, "coresStat"), "10");
   ASSERT_TRUE(sectionUnder(*page, "Likely GPU users")->isVisible());
-  EXPECT_TRUE(page->findChild<Sparkline*>()->isVisible());
+  EXPECT_TRUE(page->findChild<Sparkline*>(QStringLiteral("usageHistory"))->isVisible());
   ASSERT_EQ(page->findChild<GpuUserList*>()->users().size(), 2u);
   EXPECT_EQ(page->findChild<GpuUserList*>()->users()[0].pid, 3);
 }

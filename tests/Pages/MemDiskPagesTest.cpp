@@ -281,8 +281,8 @@ TEST_F(MemDiskPages, memoryPageShowsTheSampleAndTheFieldRunsOnlyWhileShown) {
   page.show();
   settle();
   EXPECT_EQ(page.findChild<PageHead*>()->figure()->runs()[0].text, "75");
-  EXPECT_EQ(page.findChildren<InfoRow*>()[3]->findChildren<PlainLabel*>().back()->text(), "4.0 GB");  // its value
-  EXPECT_EQ(page.findChild<SegmentBar*>()->segments().size(), 3u);
+  EXPECT_EQ(page.findChild<InfoRow*>(QStringLiteral("availableRow"))->findChild<PlainLabel*>(QStringLiteral("value"))->text(), "4.0 GB");
+  EXPECT_EQ(page.findChild<SegmentBar*>(QStringLiteral("memoryBar"))->segments().size(), 3u);
   EXPECT_EQ(page.findChild<PressureGauge*>()->value(), 62);
   EXPECT_TRUE(test::labelStartingWith(page, "62%. The system is compressing"));  // beside the gauge
 
@@ -306,7 +306,7 @@ TEST_F(MemDiskPages, memoryPageShowsTheSampleAndTheFieldRunsOnlyWhileShown) {
   page.show();
   settle();
   EXPECT_TRUE(field->model().bubbles().empty());
-  EXPECT_TRUE(page.findChild<SegmentBar*>()->segments().empty());
+  EXPECT_TRUE(page.findChild<SegmentBar*>(QStringLiteral("memoryBar"))->segments().empty());
   EXPECT_EQ(page.findChild<PageHead*>()->figure()->runs()[0].text, "0");
 }
 
@@ -486,7 +486,7 @@ TEST_F(MemDiskPages, diskPageListsVolumesAndBusyProcesses) {
   const PageHead* head = page.findChild<PageHead*>();
   EXPECT_EQ(head->figure()->runs()[0].text, "2");
   EXPECT_EQ(head->subLabel()->text(), "Read 1 KB/s, write 1 KB/s");
-  EXPECT_EQ(test::statFigure(page, 0), "0 MB");  // free above total: nothing used
+  EXPECT_EQ(test::statFigure(page, "usedStat"), "0 MB");  // free above total: nothing used
   const auto busy = test::rowsIn<TopRow>(*test::sectionUnder(page, "Active now"));
   ASSERT_EQ(busy.size(), 1u);
   EXPECT_EQ(busy[0]->proc().pid, 2);
@@ -523,8 +523,8 @@ TEST_F(MemDiskPages, usedSpaceLeavesOutTheBlocksKeptForRoot) {
   page.resize(1100, 700);
   page.show();
   settle();
-  EXPECT_EQ(test::statFigure(page, 0).toStdString(), fmtBytes(space.used));
-  EXPECT_EQ(test::statFigure(page, 1).toStdString(), fmtBytes(space.available));
+  EXPECT_EQ(test::statFigure(page, "usedStat").toStdString(), fmtBytes(space.used));
+  EXPECT_EQ(test::statFigure(page, "availableStat").toStdString(), fmtBytes(space.available));
   const QWidget* volumes = test::sectionUnder(page, "Volumes");
   const auto bars = volumes->findChildren<ThinBar*>();
   ASSERT_EQ(bars.size(), 1u);

@@ -32,11 +32,11 @@ MemoryAdviceCard* adviceCard(Store& store, bool compact, QWidget* parent) {
 QList<MemoryAdviceRow*> rowsOf(const MemoryAdviceCard& card) { return card.findChildren<MemoryAdviceRow*>(); }
 QAbstractButton* quitButton(const MemoryAdviceCard& card, qsizetype row) {
   const auto rows = rowsOf(card);
-  return row < rows.size() ? rows[row]->findChild<QAbstractButton*>() : nullptr;
+  return row < rows.size() ? rows[row]->findChild<QAbstractButton*>(QStringLiteral("quitButton")) : nullptr;
 }
 // The button under the rows that quits every suggested app.
 QAbstractButton* quitAllButton(const MemoryAdviceCard& card) {
-  return card.findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  return card.findChild<QAbstractButton*>(QStringLiteral("quitAllButton"));
 }
 
 class MemoryAdviceCardTest : public ::testing::Test {

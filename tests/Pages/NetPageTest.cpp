@@ -220,9 +220,9 @@ TEST_F(NetPageTest, showsTheFirstAppsInTheMapAndTheStrip) {
   EXPECT_EQ(page.findChild<StarMapView*>()->nodes().front().pid, 106);
   const auto cards = rowsIn<NetCard>(page);
   EXPECT_EQ(cards.size(), 16u);
-  EXPECT_EQ(statFigure(page, 2), QStringLiteral("7 apps"));
-  EXPECT_TRUE(page.findChild<Legend*>()->text().startsWith(QStringLiteral("Each dot is an app")));
-  EXPECT_TRUE(page.findChild<Legend*>()->text().contains(QStringLiteral("TCP")));
+  EXPECT_EQ(statFigure(page, "onlineStat"), QStringLiteral("7 apps"));
+  EXPECT_TRUE(page.findChild<Legend*>(QStringLiteral("starMapLegend"))->text().startsWith(QStringLiteral("Each dot is an app")));
+  EXPECT_TRUE(page.findChild<Legend*>(QStringLiteral("starMapLegend"))->text().contains(QStringLiteral("TCP")));
   EXPECT_EQ(cards[0]->rateText(), QStringLiteral("↓ 7 KB/s  ↑ 0 KB/s"));
   cards[1]->click();
   EXPECT_EQ(store->navigation().detailPID(), 105);
@@ -246,7 +246,7 @@ TEST_F(NetPageTest, noConnectionOfTheUsersOwnIsSaidAsSuchNotAsAFailure) {
   page.show();
   settle();
   EXPECT_TRUE(store->processes().netPerApp());
-  EXPECT_TRUE(page.findChild<Legend*>()->text().startsWith(QStringLiteral("Each dot is an app that is online.")));
+  EXPECT_TRUE(page.findChild<Legend*>(QStringLiteral("starMapLegend"))->text().startsWith(QStringLiteral("Each dot is an app that is online.")));
   EXPECT_EQ(page.findChild<StarMapView*>()->emptyText(), QStringLiteral("None of your apps has a TCP connection right now"));
 }
 
@@ -274,8 +274,8 @@ TEST_F(NetPageTest, saysSoWhenPerAppTrafficCantBeHad) {
   settle();
   EXPECT_TRUE(page.findChild<StarMapView*>()->nodes().empty());
   EXPECT_TRUE(rowsIn<NetCard>(page).empty());
-  EXPECT_EQ(statFigure(page, 2), QStringLiteral("0 apps"));
-  EXPECT_TRUE(page.findChild<Legend*>()->text().startsWith(QStringLiteral("Per-app traffic isn't available")));
+  EXPECT_EQ(statFigure(page, "onlineStat"), QStringLiteral("0 apps"));
+  EXPECT_TRUE(page.findChild<Legend*>(QStringLiteral("starMapLegend"))->text().startsWith(QStringLiteral("Per-app traffic isn't available")));
   EXPECT_EQ(page.findChild<StarMapView*>()->emptyText(), QStringLiteral("Per-app traffic unavailable"));
 }
 
@@ -292,7 +292,7 @@ TEST_F(NetPageTest, theUploadReadsUnderTheBigFigureAndTheStatsStayPut) {
   EXPECT_TRUE(sub->isVisible());
   EXPECT_EQ(sub->text(), QStringLiteral("Upload 1 KB/s"));
   EXPECT_GE(sub->y(), head->figure()->geometry().bottom());
-  const auto statAt = [&page] { return page.findChild<StatItem*>()->mapTo(&page, QPoint()).x(); };  // the first
+  const auto statAt = [&page] { return page.findChild<StatItem*>(QStringLiteral("downloadStat"))->mapTo(&page, QPoint()).x(); };
   const int statsAt = statAt();
   const int lines = sub->height();
 

@@ -38,10 +38,12 @@ inline double reachFrom(QPointF centre, const QRectF& box) {
   return most;
 }
 
-// The figure of a page's stat `i` (those of its header, in the order they read) as it reads now.
+// The figure of the page's stat named `name` (one of those in its header) as it reads now.
 template <class Stat = StatItem>
-QString statFigure(const QWidget& page, int i) {
-  return page.findChildren<Stat*>().at(i)->template findChild<RollingFigure*>()->text();
+QString statFigure(const QWidget& page, const char* name) {
+  const Stat* stat = page.findChild<Stat*>(QLatin1String(name));
+  EXPECT_TRUE(stat) << name;
+  return stat ? stat->template findChild<RollingFigure*>()->text() : QString();
 }
 
 // The section title of a page that reads `title` (beside its note); null when the page has none.

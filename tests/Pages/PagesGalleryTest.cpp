@@ -13,7 +13,6 @@
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Kit/Widgets/BaselineRow.hpp"
 #include "Qel/Kit/Widgets/PageHead.hpp"
-#include "Qel/Pages/CPU/BarStatItem.hpp"
 #include "Qel/Pages/CPU/CPUPage.hpp"
 #include "Qel/Pages/GPU/GPUPage.hpp"
 #include "Qel/Pages/TopRow.hpp"
@@ -105,7 +104,7 @@ TEST_F(PagesGallery, cpuAndGpuPages) {
     const auto* page = root.findChild<CPUPage*>();
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(rowsIn<TopRow>(*page).empty());  // the busiest processes
-    EXPECT_FALSE(page->findChildren<BarStatItem*>().at(3)->parentWidget()->isVisible());  // one kind of core
+    EXPECT_FALSE(page->findChild<QWidget*>(QStringLiteral("coreKindRow"))->isVisible());  // one kind of core
   });
   showPage(Page::gpu, [](RootView& root) {
     const auto* page = root.findChild<GPUPage*>();
@@ -134,7 +133,7 @@ TEST_F(HybridGallery, cpuPageOfAHybridProcessor) {
     const auto* page = root.findChild<CPUPage*>();
     ASSERT_NE(page, nullptr);
     // The performance and efficiency cores' shares.
-    EXPECT_TRUE(page->findChildren<BarStatItem*>().at(3)->parentWidget()->isVisible());
+    EXPECT_TRUE(page->findChild<QWidget*>(QStringLiteral("coreKindRow"))->isVisible());
   });
 }
 

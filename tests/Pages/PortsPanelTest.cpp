@@ -153,14 +153,14 @@ TEST_F(PortsPanelTest, endReachesTheListedProcessAndNeverAReusedPid) {
 
   // The listing arrived before this process started: the listed one ended, its pid was reused.
   PortRow reused{store->processes(), *store, *store, icons, port(8080, comm_, child, true), start_ - 1};
-  EXPECT_FALSE(reused.findChild<QAbstractButton*>()->isHidden());
-  reused.findChild<QAbstractButton*>()->click();
+  EXPECT_FALSE(reused.findChild<QAbstractButton*>(QStringLiteral("endButton"))->isHidden());
+  reused.findChild<QAbstractButton*>(QStringLiteral("endButton"))->click();
   // The listing named another program than the one under the pid now.
   PortRow other{store->processes(), *store, *store, icons, port(8080, "node", child, true), bootTicksNow()};
-  other.findChild<QAbstractButton*>()->click();
+  other.findChild<QAbstractButton*>(QStringLiteral("endButton"))->click();
   // pid 0 never reaches the quit, even with a process sampled under it.
   PortRow zero{store->processes(), *store, *store, icons, port(8080, comm_, 0, true), bootTicksNow()};
-  EXPECT_TRUE(zero.findChild<QAbstractButton*>()->isHidden());
+  EXPECT_TRUE(zero.findChild<QAbstractButton*>(QStringLiteral("endButton"))->isHidden());
   zero.endOwner();
   settle();
   EXPECT_TRUE(alive(child));
@@ -169,7 +169,7 @@ TEST_F(PortsPanelTest, endReachesTheListedProcessAndNeverAReusedPid) {
   // The process that was listed is ended.
   PortRow row{store->processes(), *store, *store, icons, port(8080, comm_, child, true), bootTicksNow()};
   EXPECT_EQ(row.text().name, "Node");
-  row.findChild<QAbstractButton*>()->click();
+  row.findChild<QAbstractButton*>(QStringLiteral("endButton"))->click();
   settle();
   int status = 0;
   EXPECT_EQ(waitpid(child, &status, 0), child);
@@ -182,7 +182,7 @@ class PortsPanelView : public NetTest {};
 
 namespace {
 // The panel's count, on the line under its title.
-QString countOf(const PortsPanel& panel) { return panel.findChildren<PlainLabel*>().at(1)->text(); }
+QString countOf(const PortsPanel& panel) { return panel.findChild<PlainLabel*>(QStringLiteral("portCount"))->text(); }
 }  // namespace
 
 TEST_F(PortsPanelView, showsTheSearchCountAndRows) {
@@ -206,14 +206,15 @@ TEST_F(PortsPanelView, showsTheSearchCountAndRows) {
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0]->text().name, "Node");
   EXPECT_EQ(rows[2]->text().name, "python3");  // not in the sample: the listed command
-  EXPECT_TRUE(rows[2]->findChild<QAbstractButton*>()->isHidden());
+  EXPECT_TRUE(rows[2]->findChild<QAbstractButton*>(QStringLiteral("endButton"))->isHidden());
   rows[2]->click();
   EXPECT_FALSE(store->navigation().detailPID());
   rows[0]->click();
   EXPECT_EQ(store->navigation().detailPID(), 5);
 
-  panel.findChild<QLineEdit*>()->setText(QStringLiteral("5432"));
-  emit panel.findChild<QLineEdit*>()->textEdited(panel.findChild<QLineEdit*>()->text());
+  auto* search = panel.findChild<QLineEdit*>(QStringLiteral("portSearch"));
+  search->setText(QStringLiteral("5432"));
+  emit search->textEdited(search->text());
   settle();
   EXPECT_EQ(store->processes().portQuery(), "5432");
   EXPECT_TRUE(rowsIn<PortRow>(panel).empty());
@@ -221,7 +222,7 @@ TEST_F(PortsPanelView, showsTheSearchCountAndRows) {
   EXPECT_TRUE(test::labelStartingWith(panel, QStringLiteral("Only ports of processes under your account.")));
   store->setPortQuery("80");
   settle();
-  EXPECT_EQ(panel.findChild<QLineEdit*>()->text(), QStringLiteral("80"));
+  EXPECT_EQ(search->text(), QStringLiteral("80"));
   ASSERT_EQ(rowsIn<PortRow>(panel).size(), 1u);
   EXPECT_EQ(rowsIn<PortRow>(panel)[0]->entry().port, 8080);
 }
@@ -263,8 +264,8 @@ TEST_F(PortsPanelView, focusStaysWithThePortItShowedAndLeavesWithIt) {
   settle();
   ASSERT_EQ(rowsIn<PortRow>(panel).size(), 3u);
   PortRow* second = rowsIn<PortRow>(panel)[1];
-  second->findChild<QAbstractButton*>()->setFocus();
-  ASSERT_TRUE(second->findChild<QAbstractButton*>()->hasFocus());
+  second->findChild<QAbstractButton*>(QStringLiteral("endButton"))->setFocus();
+  ASSERT_TRUE(second->findChild<QAbstractButton*>(QStringLiteral("endButton"))->hasFocus());
 
   // A port above it closes: the focus moves up with port 8766.
   relist({port(8766, "node", 6), port(8767, "node", 7)});
@@ -272,7 +273,7 @@ TEST_F(PortsPanelView, focusStaysWithThePortItShowedAndLeavesWithIt) {
   ASSERT_EQ(rowsIn<PortRow>(panel).size(), 2u);
   EXPECT_EQ(rowsIn<PortRow>(panel)[0], second);
   EXPECT_EQ(second->entry().port, 8766);
-  EXPECT_TRUE(second->findChild<QAbstractButton*>()->hasFocus());
+  EXPECT_TRUE(second->findChild<QAbstractButton*>(QStringLiteral("endButton"))->hasFocus());
 
   // Its own port closes: the focus leaves the rows, and Space reaches no End button.
   relist({port(8767, "node", 7)});
@@ -281,7 +282,7 @@ TEST_F(PortsPanelView, focusStaysWithThePortItShowedAndLeavesWithIt) {
   PortRow* third = rowsIn<PortRow>(panel)[0];
   EXPECT_EQ(third->entry().port, 8767);
   EXPECT_FALSE(third->hasFocus());
-  EXPECT_FALSE(third->findChild<QAbstractButton*>()->hasFocus());
+  EXPECT_FALSE(third->findChild<QAbstractButton*>(QStringLiteral("endButton"))->hasFocus());
 
   // The pid behind a port goes to a newcomer: a new row, so no press of the old one reaches it.
   ProcInfo newcomer = owner(7, "Newcomer", 10);

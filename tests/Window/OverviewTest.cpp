@@ -60,6 +60,13 @@ PlainLabel* stretchLine(const OverviewPage& page) {
   return nullptr;
 }
 
+// The status chip that tells the thermal state, by what a screen reader names it; null when none shows.
+StatusChip* thermalChip(const QWidget& root) {
+  for (auto* chip : root.findChildren<StatusChip*>())
+    if (chip->accessibleName().startsWith("Thermal state")) return chip;
+  return nullptr;
+}
+
 std::vector<std::string> icons(const std::vector<ChipFacts>& chips) {
   std::vector<std::string> out;
   for (const auto& c : chips) out.push_back(c.icon);
@@ -206,7 +213,7 @@ TEST(OverviewPage, theSelectionBringsOneNoteAndTheStretchLine) {
   const QLabel* title = test::labelShowing(*page, QString::fromStdString(shown.day.store->day().status().title));
   ASSERT_TRUE(title);
   const QWidget* status = title->parentWidget();
-  EXPECT_EQ(page->findChild<MetricRow*>()->parentWidget()->y(), status->geometry().bottom() + 1 + Space::heroGap);
+  EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("metricRows"))->y(), status->geometry().bottom() + 1 + Space::heroGap);
   const auto chips = page->findChildren<StatusChip*>();
   ASSERT_EQ(chips.size(), 3u);  // warm, on battery, disk free
   EXPECT_EQ(chips[0]->accessibleName(), "Thermal state: Warm");  // read as its help, not its value
@@ -261,7 +268,7 @@ TEST(OverviewPage, theRingGivesWayBeforeTheProcessHeaderIsCut) {
   BusyAfternoon::settle();
   auto* table = page->findChild<ProcessTable*>();
   ASSERT_NE(table, nullptr);
-  const auto* count = table->findChildren<PlainLabel*>().at(1);  // beside the table's title
+  const auto* count = table->findChild<PlainLabel*>(QStringLiteral("processCount"));  // beside the table's title
   EXPECT_GE(count->width(), count->sizeHint().width());  // the count in full
   const QWidget* ringColumn = page->findChild<DayRingView*>()->parentWidget();
   EXPECT_LT(ringColumn->width(), 440 + 2 * DayRingView::kBleed);
@@ -270,7 +277,8 @@ TEST(OverviewPage, theRingGivesWayBeforeTheProcessHeaderIsCut) {
   page->resize(952, 600);
   BusyAfternoon::settle();
   EXPECT_EQ(ringColumn->width(), 320 + 2 * DayRingView::kBleed);
-  EXPECT_LE(table->findChild<QLineEdit*>()->mapTo(page, QPoint(table->findChild<QLineEdit*>()->width(), 0)).x(), page->width());
+  const auto* search = table->findChild<QLineEdit*>(QStringLiteral("processSearch"));
+  EXPECT_LE(search->mapTo(page, QPoint(search->width(), 0)).x(), page->width());
 
   host.window.resize(1800, 900);  // a wide window: the ring grows to its largest
   page->resize(1800, 900);
@@ -295,7 +303,7 @@ TEST(OverviewPage, theColumnsStandInOnePlaceWhateverTheProcessCount) {
     BusyAfternoon::settle();
     auto* table = page->findChild<ProcessTable*>();
     ASSERT_NE(table, nullptr);
-    const auto* shown = table->findChildren<PlainLabel*>().at(1);  // the count beside the table's title
+    const auto* shown = table->findChild<PlainLabel*>(QStringLiteral("processCount"));
     EXPECT_TRUE(shown->text().startsWith(QString::number(count))) << shown->text().toStdString();
     EXPECT_GE(shown->width(), shown->sizeHint().width());  // in full
     rings.push_back(page->findChild<DayRingView*>()->parentWidget()->width());  // the ring's column
@@ -346,23 +354,26 @@ TEST(RingControls, modeStepperAndBackToNow) {
   QAbstractButton* exportDay = test::buttonTipped(*controls, "Export this day as an image");
   ASSERT_TRUE(previous && next && exportDay);
   QWidget* stepper = previous->parentWidget();
-  const auto dayTitle = [stepper] { return stepper->findChild<QLabel*>()->text(); };
+  const auto dayTitle = [stepper] { return stepper->findChild<QLabel*>(QStringLiteral("dayTitle"))->text(); };
+  auto* mode = controls->findChild<PillSegment*>(QStringLiteral("ringMode"));
+  auto* back = controls->findChild<TextButton*>(QStringLiteral("backToNow"));
+  ASSERT_TRUE(mode && back);
   EXPECT_TRUE(stepper->isVisible());
   EXPECT_FALSE(next->isEnabled());  // today is the newest
   EXPECT_TRUE(previous->isEnabled());
-  EXPECT_FALSE(controls->findChild<TextButton*>()->isVisible());
+  EXPECT_FALSE(back->isVisible());
   EXPECT_EQ(dayTitle(), "Today");
   // The export button stands 14 before the switch, outside the centred row.
   const auto leftOf = [controls](QWidget* w) { return w->mapTo(controls, QPoint(0, 0)).x(); };
   EXPECT_TRUE(exportDay->isVisible());
-  EXPECT_EQ(exportDay->geometry().right() + 1, leftOf(controls->findChild<PillSegment*>()) - 14);
-  EXPECT_GT(leftOf(stepper), leftOf(controls->findChild<PillSegment*>()));  // the stepper after the switch
+  EXPECT_EQ(exportDay->geometry().right() + 1, leftOf(mode) - 14);
+  EXPECT_GT(leftOf(stepper), leftOf(mode));  // the stepper after the switch
 
   previous->click();
   settle();
   EXPECT_EQ(store.day().viewDay(), "2026-06-16");
   EXPECT_EQ(dayTitle(), "Yesterday");
-  EXPECT_TRUE(controls->findChild<TextButton*>()->isVisible());
+  EXPECT_TRUE(back->isVisible());
   for (int i = 0; i < 6; ++i) previous->click();  // past the oldest does nothing
   settle();
   EXPECT_EQ(store.day().viewDay(), "2026-06-12");
@@ -373,7 +384,7 @@ TEST(RingControls, modeStepperAndBackToNow) {
   EXPECT_EQ(store.day().selectedSlot(), std::nullopt);
   EXPECT_EQ(store.day().viewDay(), "2026-06-12");
   store.select(30);
-  test::click(controls->findChild<PillSegment*>(), test::pillPlace(*controls->findChild<PillSegment*>(), 0).center().toPoint());  // "60 s"
+  test::click(mode, test::pillPlace(*mode, 0).center().toPoint());  // "60 s"
   settle();
   EXPECT_EQ(store.day().ringMode(), RingMode::live);
   EXPECT_EQ(store.day().viewDay(), std::nullopt);
@@ -381,14 +392,14 @@ TEST(RingControls, modeStepperAndBackToNow) {
   EXPECT_FALSE(stepper->isVisible());
   EXPECT_EQ(stepper->geometry().width() > 0, true);  // keeps its place
   EXPECT_FALSE(exportDay->isVisible());
-  EXPECT_FALSE(controls->findChild<TextButton*>()->isVisible());
+  EXPECT_FALSE(back->isVisible());
   store.select(20);  // a second selected
   settle();
-  EXPECT_TRUE(controls->findChild<TextButton*>()->isVisible());
-  controls->findChild<TextButton*>()->click();
+  EXPECT_TRUE(back->isVisible());
+  back->click();
   settle();
   EXPECT_EQ(store.day().selectedSlot(), std::nullopt);
-  EXPECT_FALSE(controls->findChild<TextButton*>()->isVisible());
+  EXPECT_FALSE(back->isVisible());
 }
 
 TEST(RingControls, backToNowNeverRunsPastTheColumn) {
@@ -398,7 +409,7 @@ TEST(RingControls, backToNowNeverRunsPastTheColumn) {
     auto* controls = new RingControls(day.context());
     test::Host host(controls, QSize(width, 28));
     BusyAfternoon::settle();
-    TextButton* back = controls->findChild<TextButton*>();
+    TextButton* back = controls->findChild<TextButton*>(QStringLiteral("backToNow"));
     ASSERT_TRUE(back->isVisible());
     EXPECT_LE(back->geometry().right(), width - 1) << width;
     EXPECT_GE(back->width(), back->sizeHint().width()) << width;  // whole words, never cut
@@ -472,7 +483,7 @@ TEST(OverviewPage, aClickOnAChipsTipOverTheSleepLineReachesTheLine) {
   test::AfternoonWindow shown(day, {1040, 700});
   BusyAfternoon::settle();
   auto* line = shown.window.findChild<SleepLine*>();
-  auto* chip = shown.window.findChild<StatusChip*>();
+  auto* chip = thermalChip(shown.window);
   ASSERT_TRUE(line && line->isVisible() && chip);
   letClicksThroughTips(*QApplication::instance());
   const QPoint at = chip->rect().center();

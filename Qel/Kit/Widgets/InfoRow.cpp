@@ -13,6 +13,7 @@ InfoRow::InfoRow(const QString& label, const QString& value, AdaptiveColor value
     : QWidget(parent),
       label_(new PlainLabel(label, Type::body, QFont::Normal, Palette::primaryText(), this)),
       value_(new PlainLabel(value, Type::body, QFont::Normal, std::move(valueColor), this)) {
+  value_->setObjectName(QStringLiteral("value"));
   value_->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, Space::rowPadY, 0, Space::rowPadY);

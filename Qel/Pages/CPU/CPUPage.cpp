@@ -76,6 +76,7 @@ CPUPage::CPUPage(const LiveState& live, const ProcessState& processes, Navigator
   auto* column = Layouts::column(right, Space::ml);
   flower_ = new CoreFlowerView(live_, right);
   caption_ = new Legend({}, right);
+  caption_->setObjectName(QStringLiteral("coreLegend"));
   column->addWidget(flower_, 1);
   column->addWidget(caption_);
   page->addWidget(right, 1);
@@ -93,9 +94,11 @@ QWidget* CPUPage::buildHeadline() {
   auto* column = Layouts::column(head, Space::xs);
   column->addWidget(new PlainLabel(qtL("CPU"), Type::callout, QFont::DemiBold, accentText(Page::cpu), head));
   percent_ = new RollingFigure(Fonts::text(Type::hero, QFont::Light), Palette::primaryText(), QStringLiteral("100"), head);
+  percent_->setObjectName(QStringLiteral("cpuHeadline"));
   percent_->setUnit(QStringLiteral("%"), Fonts::text(Type::unit), Palette::secondaryText());
   column->addWidget(percent_);
   subline_ = new PlainLabel({}, Type::callout, QFont::Normal, Palette::secondaryText(), head);
+  subline_->setObjectName(QStringLiteral("cpuSubline"));
   subline_->setWordWrap(true);
   column->addWidget(subline_);
   return head;
@@ -107,13 +110,19 @@ QWidget* CPUPage::buildStats() {
   stats_ = {new BarStatItem(qtL("User"), 0, Palette::cpu(), holder),
             new BarStatItem(qtL("System"), 0, Palette::strain(), holder),
             new BarStatItem(qtL("Idle"), 1, Palette::tertiaryText(), holder)};
+  stats_[0]->setObjectName(QStringLiteral("userStat"));
+  stats_[1]->setObjectName(QStringLiteral("systemStat"));
+  stats_[2]->setObjectName(QStringLiteral("idleStat"));
   column->addWidget(row(holder, {stats_[0], stats_[1], stats_[2]}, Space::m));
   const QColor pale = Palette::withAlpha(Palette::cpu(), 0.6);
   auto* performance = new BarStatItem(qtL("Performance"), 0, Palette::cpu(), holder);
   auto* efficiency = new BarStatItem(qtL("Efficiency"), 0, pale, holder);
+  performance->setObjectName(QStringLiteral("performanceStat"));
+  efficiency->setObjectName(QStringLiteral("efficiencyStat"));
   stats_.push_back(performance);
   stats_.push_back(efficiency);
   groupRow_ = row(holder, {performance, efficiency}, Space::m);
+  groupRow_->setObjectName(QStringLiteral("coreKindRow"));
   column->addWidget(groupRow_);
   return holder;
 }

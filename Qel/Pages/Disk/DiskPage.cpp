@@ -112,6 +112,8 @@ DiskPage::DiskPage(const LiveState& live, const ProcessState& processes, Navigat
   // Linux keeps no purgeable space, so the figures are the two statvfs has.
   stats_ = {new StatItem(qtL("Used"), {}, QStringLiteral("000.0 GB"), this),
             new StatItem(qtL("Available"), {}, QStringLiteral("000.0 GB"), this)};
+  stats_[0]->setObjectName(QStringLiteral("usedStat"));
+  stats_[1]->setObjectName(QStringLiteral("availableStat"));
   for (auto* s : stats_) stats->addWidget(s);
   header->addLayout(stats);
   header->setAlignment(stats, Qt::AlignBottom);

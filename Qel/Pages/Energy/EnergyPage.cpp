@@ -175,6 +175,9 @@ QWidget* EnergyPage::buildLeft() {
   stats_ = {new StatItem(qtL("Charge"), {}, QStringLiteral("100%"), left),
             new StatItem(qtL("Power"), {}, {}, left),
             new StatItem(qtL("Thermal state"), {}, {}, left)};
+  stats_[0]->setObjectName(QStringLiteral("chargeStat"));
+  stats_[1]->setObjectName(QStringLiteral("powerStat"));
+  stats_[2]->setObjectName(QStringLiteral("thermalStat"));
   for (auto* s : stats_) stats->addWidget(s);
   layout->addLayout(stats);
   devices_ = new DeviceBatteries(left);

@@ -40,7 +40,9 @@ WakeRow::WakeRow(const WakeRowFacts& facts, const QIcon& icon, std::function<voi
 
   auto* texts = new QVBoxLayout;
   texts->setSpacing(Space::xxs);
-  texts->addWidget(new PlainLabel(qs(facts.name), Type::body, QFont::Medium, Palette::primaryText(), this));
+  auto* name = new PlainLabel(qs(facts.name), Type::body, QFont::Medium, Palette::primaryText(), this);
+  name->setObjectName(QStringLiteral("processName"));
+  texts->addWidget(name);
   auto* detail = new PlainLabel(qs(facts.detail), Type::footnote, QFont::Normal, Palette::tertiaryText(), this);
   detail->setWordWrap(true);
   texts->addWidget(detail);

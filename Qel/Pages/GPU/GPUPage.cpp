@@ -146,6 +146,9 @@ QLayout* GPUPage::buildStats(QWidget* right) {
   stats_ = {new StatItem(qtL("GPU memory"), {}, QStringLiteral("00.0 GB"), right),
             new StatItem(qtL("Cores"), {}, QStringLiteral("00"), right),
             new StatItem(qtL("Thermal state"), {}, {}, right)};
+  stats_[0]->setObjectName(QStringLiteral("gpuMemoryStat"));
+  stats_[1]->setObjectName(QStringLiteral("coresStat"));
+  stats_[2]->setObjectName(QStringLiteral("thermalStat"));
   for (auto* s : stats_) stats->addWidget(s);
   stats->addStretch(1);
   return stats;
@@ -156,6 +159,7 @@ QWidget* GPUPage::buildUnified() {
   auto* layout = Layouts::column(content, Space::ml);
   memoryTitle_ = new SectionTitle({}, {}, content);
   memoryBar_ = new SegmentBar({}, 10, content);
+  memoryBar_->setObjectName(QStringLiteral("memoryBar"));
   memoryText_ = new PlainLabel({}, Type::footnote, QFont::Normal, Palette::tertiaryText(), content);
   memoryText_->setWordWrap(true);
   layout->addWidget(memoryTitle_);
@@ -178,6 +182,7 @@ QWidget* GPUPage::buildHistory() {
   auto* layout = Layouts::column(holder, Space::l);
   layout->addWidget(new SectionTitle(qtL("Last 60 seconds"), qtL("Overall usage"), holder));
   history_ = new Sparkline(Palette::gpu(), 1.0);
+  history_->setObjectName(QStringLiteral("usageHistory"));
   history_->setMinimumHeight(90 - 2 * Space::xl);
   layout->addWidget(new Panel(history_, Space::xl, holder), 1);
   return holder;

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <tuple>
 
 #include "Qel/Kit/Follow.hpp"
 #include "Qel/Kit/PageMeta.hpp"
@@ -140,13 +141,15 @@ QWidget* MemPage::buildBreakdown() {
   auto* content = new QWidget;
   auto* layout = Layouts::column(content, 0);
   bar_ = new SegmentBar({}, 10, content);
+  bar_->setObjectName(QStringLiteral("memoryBar"));
   layout->addWidget(bar_);
   layout->addSpacing(Space::m);
-  const std::pair<const char*, AdaptiveColor> keys[] = {{Lkey("App memory"), Palette::mem()},
-                                                        {Lkey("Kernel & locked"), wiredColor()},
-                                                        {Lkey("Compressed"), compressedColor()},
-                                                        {Lkey("Available"), availableColor()}};
-  for (const auto& [label, color] : keys) {
+  const std::tuple<const char*, AdaptiveColor, const char*> keys[] = {
+      {Lkey("App memory"), Palette::mem(), "appMemoryRow"},
+      {Lkey("Kernel & locked"), wiredColor(), "kernelRow"},
+      {Lkey("Compressed"), compressedColor(), "compressedRow"},
+      {Lkey("Available"), availableColor(), "availableRow"}};
+  for (const auto& [label, color, name] : keys) {
     if (!keyRows_.empty()) layout->addWidget(new Divider(content));
     auto* row = new QHBoxLayout;
     row->setSpacing(Space::ml);
@@ -154,6 +157,7 @@ QWidget* MemPage::buildBreakdown() {
     swatch->setFixedSize(9, 9);
     row->addWidget(swatch);
     auto* info = new InfoRow(qtL(label), {}, Palette::secondaryText(), content);
+    info->setObjectName(QLatin1String(name));
     info->setContentsMargins(0, Space::infoPadY, 0, Space::infoPadY);
     keyRows_.push_back(info);
     row->addWidget(info, 1);

@@ -82,6 +82,7 @@ MemoryAdviceCard::MemoryAdviceCard(const LiveState& live, const ProcessState& pr
   layout->addLayout(rowsLayout_);
   auto* all = new PillButton({}, look_.button, QFont::DemiBold, look_.ink, look_.paper, QSize(Space::l, look_.buttonPadding),
                              this);
+  all->setObjectName(QStringLiteral("quitAllButton"));
   all->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   quitAll_ = all;
   layout->addWidget(quitAll_);

@@ -48,6 +48,7 @@ MemoryAdviceRow::MemoryAdviceRow(const MemSuggestion& s, const MemoryAdviceLook&
   layout->addLayout(words, 1);
   quit_ = new PillButton(qs(L("Quit")), Type::footnote, QFont::Medium, Palette::primaryText(), Palette::adaptiveOpacity(0.08, 0.08),
                          QSize(Space::l, Space::xs), this);
+  quit_->setObjectName(QStringLiteral("quitButton"));
   layout->addWidget(quit_, 0, Qt::AlignVCenter);
   ProcessActions* target = &actions;
   connect(quit_, &QAbstractButton::clicked, this, [target, key = key_] { target->quitApps({key}); });

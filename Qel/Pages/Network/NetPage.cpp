@@ -61,12 +61,16 @@ NetPage::NetPage(const LiveState& live, const ProcessState& processes, Navigator
   stats_ = {new StatItem(qtL("Download"), {}, QStringLiteral("000 KB/s"), statsBox),
             new StatItem(qtL("Upload"), {}, QStringLiteral("000 KB/s"), statsBox),
             new StatItem(qtL("Online"), {}, qs(Ln("%n apps", 88)), statsBox)};
+  stats_[0]->setObjectName(QStringLiteral("downloadStat"));
+  stats_[1]->setObjectName(QStringLiteral("uploadStat"));
+  stats_[2]->setObjectName(QStringLiteral("onlineStat"));
   for (auto* s : stats_) stats->addWidget(s, 0, Qt::AlignBottom);
   header->addWidget(statsBox);
   left->addWidget(top);
   map_ = new StarMapView(processes_, navigator_, this);
   left->addWidget(map_, 1);
   legend_ = new Legend({}, this);
+  legend_->setObjectName(QStringLiteral("starMapLegend"));
   left->addWidget(legend_);
   main->addLayout(left, 1);
   ports_ = new PortsPanel(processes_, navigator_, actions, this);

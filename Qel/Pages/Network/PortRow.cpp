@@ -49,6 +49,7 @@ PortRow::PortRow(const ProcessState& processes, Navigator& navigator, ProcessAct
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
   letElide(this);  // a long name ends in "…"; the tool tip over it has it whole
+  end_->setObjectName(QStringLiteral("endButton"));
   end_->setFont(Fonts::text(Type::footnote, QFont::Medium));
   connect(end_, &QAbstractButton::clicked, this, [this] { endOwner(); });
   connect(this, &QAbstractButton::clicked, this, [this] {

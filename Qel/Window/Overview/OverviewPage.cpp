@@ -154,6 +154,7 @@ QWidget* OverviewPage::buildInfoColumn() {
   info->addWidget(buildStretchLine(column));
 
   auto* rows = new QWidget(column);
+  rows->setObjectName(QStringLiteral("metricRows"));
   rowLayout_ = Layouts::column(rows, Space::xxs);
   info->addWidget(rows);
 

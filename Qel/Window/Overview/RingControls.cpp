@@ -44,6 +44,7 @@ RingControls::RingControls(const ViewContext& context, QWidget* parent)
   auto* row = Layouts::row(row_, Space::card);
 
   mode_ = new PillSegment(row_);
+  mode_->setObjectName(QStringLiteral("ringMode"));
   const DayState& day = day_;
   Navigator& navigator = navigator_;
   mode_->setOptions<RingMode>({{RingMode::live, text(Lkey("60 s"))}, {RingMode::day, text(Lkey("Day"))}},
@@ -55,6 +56,7 @@ RingControls::RingControls(const ViewContext& context, QWidget* parent)
   auto* steps = Layouts::row(stepper_, Space::s);
   previous_ = new RoundGlyphButton("chevron.left", Type::tick, text(Lkey("Previous day")), stepper_);
   title_ = new PlainLabel({}, Type::body, QFont::Medium, Palette::primaryText(), stepper_);
+  title_->setObjectName(QStringLiteral("dayTitle"));
   title_->setAlignment(Qt::AlignCenter);
   title_->setMinimumWidth(72);
   next_ = new RoundGlyphButton("chevron.right", Type::tick, text(Lkey("Next day")), stepper_);
@@ -70,6 +72,7 @@ RingControls::RingControls(const ViewContext& context, QWidget* parent)
   connect(export_, &QAbstractButton::clicked, this, [&day, &sleep = context.sleep, &navigator] { navigator.setExporting(posterData(day, sleep)); });
 
   back_ = new TextButton(text(Lkey("Back to now")), Fonts::text(Type::footnote, QFont::Medium), this);
+  back_->setObjectName(QStringLiteral("backToNow"));
   back_->setAccessibleName(text(Lkey("Back to now")));
   connect(back_, &QAbstractButton::clicked, this, [&navigator] {
     navigator.setSelectedSlot(std::nullopt);
