@@ -122,7 +122,10 @@ QWidget* MenuPanel::buildBody() {
   layout->addWidget(buildSection(qs(L("Today")), &todayNote_, strip_));
   layout->addWidget(buildTopProcesses());
   layout->addWidget(buildSection(qs(L("Network")), &networkNote_, buildNetwork()));
-  if (sections_.showBluetooth) layout->addWidget(buildSection(qs(L("Bluetooth devices")), &bluetoothNote_, buildBluetooth()));
+  if (sections_.showBluetooth) {
+    layout->addWidget(buildSection(qs(L("Bluetooth devices")), &bluetoothNote_, buildBluetooth()));
+    bluetoothNote_->setObjectName(QStringLiteral("bluetoothNote"));
+  }
   return body;
 }
 
@@ -140,6 +143,7 @@ QWidget* MenuPanel::buildSleepRow() {
 
 QWidget* MenuPanel::buildTopProcesses() {
   auto* list = new QWidget;
+  list->setObjectName(QStringLiteral("topProcesses"));
   auto* listLayout = Layouts::column(list);
   for (auto& r : rows_) {
     r = new PanelProcRow(parts_.processes, parts_.processActions, [this](const ProcInfo& proc) {
@@ -160,6 +164,7 @@ QWidget* MenuPanel::buildTopProcesses() {
 
 QWidget* MenuPanel::buildHeader() {
   auto* header = header_ = new QWidget;
+  header->setObjectName(QStringLiteral("header"));
   auto* layout = Layouts::row(nullptr, Space::card);
   header->setLayout(layout);
   ring_ = new MiniRing(parts_.live);
@@ -334,6 +339,9 @@ QWidget* MenuPanel::buildSwitches() {
   toggles_[0] = new PanelToggle("moon.fill", qs(L("Quiet mode")));
   toggles_[1] = new PanelToggle("sun.max.fill", qs(L("Keep awake")));
   toggles_[2] = new PanelToggle("pause.fill", qs(L("Pause alerts")));
+  toggles_[0]->setObjectName(QStringLiteral("quietToggle"));
+  toggles_[1]->setObjectName(QStringLiteral("awakeToggle"));
+  toggles_[2]->setObjectName(QStringLiteral("muteToggle"));
   connect(toggles_[0], &QAbstractButton::clicked, this, [this] { parts_.processActions.toggleQuiet(); });
   connect(toggles_[1], &QAbstractButton::clicked, this, [this] { parts_.processActions.toggleAwake(); });
   connect(toggles_[2], &QAbstractButton::clicked, this, [this] { parts_.settingsActions.toggleMute(); });

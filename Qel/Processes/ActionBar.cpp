@@ -48,6 +48,8 @@ ActionBar::ActionBar(const ProcessState& processes, const NavigationState& navig
   row->addLayout(column);
   cancel_ = new TextButton(qs(L("Cancel")), Fonts::text(Type::body, QFont::Medium), this);
   end_ = new SelectionEndButton(this);
+  cancel_->setObjectName(QStringLiteral("cancelButton"));
+  end_->setObjectName(QStringLiteral("endButton"));
   row->addWidget(cancel_);
   row->addWidget(end_);
   connect(cancel_, &QAbstractButton::clicked, this, [this] { navigator_.setSelection({}); });

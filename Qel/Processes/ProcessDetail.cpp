@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "Qel/Kit/Follow.hpp"
@@ -123,6 +124,7 @@ ProcessDetail::ProcessDetail(const LiveState& live, const ProcessState& processe
     now_ = nowTab(*proc);
     tabColumn_->addWidget(now_);
     tabScroll_ = new GivingScroll(body, kWidth - 2 * Space::sheet + kScrollerRoom, content_);
+    tabScroll_->setObjectName(QStringLiteral("tabScroll"));
     upper->addWidget(tabScroll_);
     parts->addLayout(upper);
     parts->addWidget(new Divider(content_));
@@ -209,6 +211,8 @@ QWidget* ProcessDetail::nowTab(const ProcInfo& proc) {
   cells_[2]->setTitle(QStringLiteral("PID"));  // the same word in every language
   cells_[4]->setTitle(qs(L("Disk I/O")));
   cells_[5]->setTitle(qs(L("Network")));
+  const std::array<const char*, 6> cellNames{"cpuCell", "memoryCell", "pidCell", "energyCell", "diskCell", "networkCell"};
+  for (std::size_t i = 0; i < cells_.size(); ++i) cells_[i]->setObjectName(QLatin1String(cellNames[i]));
 
   auto* line = new QVBoxLayout;
   line->setSpacing(Space::s);
@@ -220,6 +224,7 @@ QWidget* ProcessDetail::nowTab(const ProcInfo& proc) {
   // The line keeps clear of the rounded corners' top.
   inside->setContentsMargins(Space::hair, Space::s, Space::hair, Space::hair);
   sparkline_ = new Sparkline(Palette::cpu(), 100, well);
+  sparkline_->setObjectName(QStringLiteral("cpuLine"));
   inside->addWidget(sparkline_);
   line->addWidget(well);
   column->addLayout(line);
@@ -247,6 +252,7 @@ QWidget* ProcessDetail::footer(const ProcInfo& proc) {
   auto* row = new QHBoxLayout;
   row->setSpacing(Space::xl);
   auto* end = new ProcessEndButton(qs(L("End %@", {name})), box);
+  end->setObjectName(QStringLiteral("endButton"));
   row->addWidget(end, 1);
   auto* force = new TextButton(qs(L("Force Quit")), Fonts::text(Type::body, QFont::Medium), box);
   force->setColor(Palette::strainText());

@@ -37,6 +37,8 @@ ProcessNoteView::ProcessNoteView(const ProcessState& processes, const ProcInfo& 
       new PlainLabel(qs(L("What is this")), Type::footnote, QFont::Normal, Palette::tertiaryText(), this));
   auto* summary = new PlainLabel(qs(note.summary), Type::body, QFont::Normal, Palette::primaryText(), this);
   auto* advice = new PlainLabel(qs(note.advice), Type::body, QFont::Normal, Palette::secondaryText(), this);
+  summary->setObjectName(QStringLiteral("summary"));
+  advice->setObjectName(QStringLiteral("advice"));
   for (PlainLabel* text : {summary, advice}) {
     text->setWordWrap(true);
     column->addWidget(text);
@@ -45,6 +47,7 @@ ProcessNoteView::ProcessNoteView(const ProcessState& processes, const ProcInfo& 
   if (const auto url = note.known ? std::nullopt : Glossary::searchURL(proc)) {
     auto* button =
         new TextButton(qs(L("Look up this process online")), Fonts::text(Type::body, QFont::Medium), this);
+    button->setObjectName(QStringLiteral("lookUpButton"));
     button->setColor(accentText(Page::cpu));
     column->addSpacing(Space::xxs);
     column->addWidget(button, 0, Qt::AlignLeft);

@@ -90,12 +90,14 @@ QWidget* ProcessTable::buildHeader() {
   auto* named = new QWidget(header);
   auto* nameRow = Layouts::row(named, Space::ml);
   auto* title = new PlainLabel(qs(L("Running")), Type::headline, QFont::DemiBold, Palette::primaryText(), named);
+  title->setObjectName(QStringLiteral("processTitle"));
   count_ = new PlainLabel({}, Type::footnote, QFont::Normal, Palette::tertiaryText(), named);
   count_->setObjectName(QStringLiteral("processCount"));
   count_->setMinimumWidth(widestCount(count_->font()));
   auto* tools = new QWidget(header);
   auto* toolRow = Layouts::row(tools, Space::ml);
   sort_ = new PillSegment(tools);
+  sort_->setObjectName(QStringLiteral("processSort"));
   sort_->setOptions<SortKey>({{SortKey::cpu, qs(L("By CPU"))}, {SortKey::mem, qs(L("By memory"))}},
                              [this] { return processes_.sort(); }, [this](const SortKey& k) { navigator_.setSort(k); });
   search_ = new SearchField(qs(L("Search processes")), 170, tools);

@@ -69,6 +69,7 @@ TameControl::TameControl(const TamingState& taming, const ProcessState& processe
   column->addWidget(
       new PlainLabel(qs(L("When not in front")), Type::body, QFont::DemiBold, Palette::primaryText(), this));
   segment_ = new PillSegment(this);
+  segment_->setObjectName(QStringLiteral("tameChoice"));
   const std::string key = *key_;
   segment_->setOptions<std::string>(
       {{"none", qs(L("Leave alone"))}, {"slow", qs(L("Slow down"))}, {"pause", qs(L("Pause"))}},

@@ -24,6 +24,7 @@ UpdateNotices::UpdateNotices(Updater& updater, QWidget* parent)
       updater_(updater),
       update_(new CapsuleButton("arrow.down.circle.fill", Type::body, {}, this)),
       whatsNew_(new CapsuleButton("sparkles", Type::footnote, {}, this)) {
+  update_->setObjectName(QStringLiteral("updateButton"));
   auto* row = Layouts::row(this, Space::s);  // as the top bar's own items stand
   row->addWidget(update_);
   row->addWidget(whatsNew_);

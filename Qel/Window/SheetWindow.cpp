@@ -35,6 +35,7 @@ SheetWindow::SheetWindow(QWidget* owner, std::function<void()> refill)
   setWindowModality(Qt::WindowModal);
   setWindowTitle(QStringLiteral("Qel"));
   auto* layout = Layouts::flush(new QVBoxLayout(this));
+  scroll_->setObjectName(QStringLiteral("sheetScroll"));
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -35,8 +35,10 @@ int widthOf(const QWidget* w, CapsuleButton::Form form) {
 
 TopBar::TopBar(const ViewContext& context, const ViewRegistry& registry, QWidget* parent) : QWidget(parent) {
   auto* replay = new CircleIconButton("clock.arrow.circlepath", {}, text(Lkey("What just happened")), this);
+  replay->setObjectName(QStringLiteral("replayButton"));
   followReplayTip(replay, registry);
   auto* settings = new CircleIconButton("gearshape", text(Lkey("Settings")), text(Lkey("Settings")), this);
+  settings->setObjectName(QStringLiteral("settingsButton"));
   auto* row = Layouts::row(this, Space::s);
   for (const auto& item : registry.topBarItems())
     if (QWidget* w = item(context, this)) row->addWidget(w, 0, Qt::AlignVCenter);

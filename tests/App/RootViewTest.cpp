@@ -263,11 +263,13 @@ TEST_F(RootViewTest, languageChangeRemakesEveryVisibleText) {
   EXPECT_EQ(bar->tab(Page::overview)->accessibleName(), "Übersicht");
   auto* overview = shown.root->findChild<OverviewPage*>();
   ASSERT_NE(overview, nullptr);
-  EXPECT_EQ(overview->findChildren<MetricRow*>().at(1)->name(), "Speicher");
-  const auto circles = shown.root->findChild<TopBar*>()->findChildren<CircleIconButton*>();  // replay, settings
-  ASSERT_EQ(circles.size(), 2);
-  EXPECT_EQ(circles[0]->accessibleName(), "Rückblick");
-  EXPECT_TRUE(circles[1]->toolTip().contains("Einstellungen"));
+  EXPECT_EQ(overview->findChild<MetricRow*>(QStringLiteral("memRow"))->name(), "Speicher");
+  const auto* top = shown.root->findChild<TopBar*>();
+  const auto* replay = top->findChild<CircleIconButton*>(QStringLiteral("replayButton"));
+  const auto* settings = top->findChild<CircleIconButton*>(QStringLiteral("settingsButton"));
+  ASSERT_TRUE(replay && settings);
+  EXPECT_EQ(replay->accessibleName(), "Rückblick");
+  EXPECT_TRUE(settings->toolTip().contains("Einstellungen"));
 
   store->set(Setting::language, "en");
   settle();
@@ -277,7 +279,11 @@ TEST_F(RootViewTest, languageChangeRemakesEveryVisibleText) {
 TEST_F(RootViewTest, topBarSitsTopRightAndActs) {
   int replays = 0;
   registry.setReplay([&] { ++replays; });
-  registry.addTopBarItem([](const ViewContext&, QWidget* parent) { return new QLabel("stretch", parent); });
+  registry.addTopBarItem([](const ViewContext&, QWidget* parent) {
+    auto* item = new QLabel("stretch", parent);
+    item->setObjectName(QStringLiteral("stretchItem"));
+    return item;
+  });
   ShownRoot shown(context(), registry);
   TopBar* bar = shown.root->findChild<TopBar*>();
   EXPECT_EQ(bar->geometry().right() + 1, kW - 16);
@@ -285,7 +291,7 @@ TEST_F(RootViewTest, topBarSitsTopRightAndActs) {
   QAbstractButton* replay = test::buttonReading(*bar, "What just happened");
   QAbstractButton* settings = test::buttonReading(*bar, "Settings");
   ASSERT_TRUE(replay && settings);
-  EXPECT_LT(bar->findChild<QLabel*>()->geometry().left(), replay->geometry().left());
+  EXPECT_LT(bar->findChild<QLabel*>(QStringLiteral("stretchItem"))->geometry().left(), replay->geometry().left());
   EXPECT_LT(replay->geometry().left(), settings->geometry().left());
 
   replay->click();

@@ -35,7 +35,9 @@ class SheetHostTest : public test::ShellTest {
   }
   std::unique_ptr<SheetHost> makeHost() { return std::make_unique<SheetHost>(context(), registry, &owner); }
   static QString shown(const SheetHost& host) {
-    auto* label = host.dialog() ? host.dialog()->findChild<QLabel*>() : nullptr;
+    // The label the window shows as its content.
+    auto* scroll = host.dialog() ? host.dialog()->findChild<QScrollArea*>(QStringLiteral("sheetScroll")) : nullptr;
+    auto* label = scroll ? qobject_cast<QLabel*>(scroll->widget()) : nullptr;
     return label ? label->text() : QString();
   }
 
@@ -201,7 +203,7 @@ TEST_F(SheetHostTest, aSheetIsAsTallAsItsContentScrollsBeyondTheScreenAndTakesRe
   settle();
   ASSERT_TRUE(host->dialog());
   EXPECT_LE(host->dialog()->height(), room);
-  auto* scroll = host->dialog()->findChild<QScrollArea*>();
+  auto* scroll = host->dialog()->findChild<QScrollArea*>(QStringLiteral("sheetScroll"));
   ASSERT_NE(scroll, nullptr);
   scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
   EXPECT_EQ(scroll->widget()->mapTo(scroll->viewport(), QPoint(0, height)).y(), scroll->viewport()->height());

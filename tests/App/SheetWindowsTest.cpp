@@ -87,7 +87,7 @@ TEST(SheetWindows, everySheetsWindowIsItsContentOnItsGroundInBothLooks) {
       BusyAfternoon::settle();
       QDialog* window = sheets.host.dialog();
       ASSERT_NE(window, nullptr) << look;
-      auto* scroll = window->findChild<QScrollArea*>();
+      auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("sheetScroll"));
       ASSERT_NE(scroll, nullptr) << look;
       EXPECT_EQ(window->width(), scroll->widget()->width()) << look;
       EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << look;
@@ -118,7 +118,7 @@ TEST(SheetWindows, aLongLineNeverWidensTheWindowPastItsSheet) {
   day.store->setShowingLicenses(true);
   BusyAfternoon::settle();
   ASSERT_NE(sheets.host.dialog(), nullptr);
-  EXPECT_GT(sheets.host.dialog()->findChild<QScrollArea*>()->widget()->sizeHint().width(), 420);
+  EXPECT_GT(sheets.host.dialog()->findChild<QScrollArea*>(QStringLiteral("sheetScroll"))->widget()->sizeHint().width(), 420);
   EXPECT_EQ(sheets.host.dialog()->width(), 420);
 }
 

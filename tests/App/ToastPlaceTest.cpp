@@ -13,7 +13,6 @@
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Kit/Widgets/PillSegment.hpp"
 #include "Qel/Processes/ProcessDetail.hpp"
-#include "Qel/Processes/ProcessEndButton.hpp"
 #include "Qel/Processes/TameControl.hpp"
 #include "Qel/Text/Loc.hpp"
 #include "Qel/Window/SheetHost.hpp"
@@ -160,7 +159,7 @@ TEST_F(ToastOverASheet, aTamingChangeLeavesTheSheetsControlsAndItsSentenceInSigh
   test::BusyAfternoon::settle();
   ASSERT_TRUE(sheet());
   auto* control = sheet()->findChild<TameControl*>();
-  auto* choices = control ? control->findChild<PillSegment*>() : nullptr;
+  auto* choices = control ? control->findChild<PillSegment*>(QStringLiteral("tameChoice")) : nullptr;
   ASSERT_TRUE(choices);
   for (const char* look : {"light", "dark"}) {
     test::useAppearance(look);
@@ -168,9 +167,7 @@ TEST_F(ToastOverASheet, aTamingChangeLeavesTheSheetsControlsAndItsSentenceInSigh
       click(choices, test::pillPlace(*choices, option).center());
       test::BusyAfternoon::settle();
       expectClear(control, "after a taming change");
-      QWidget* end = nullptr;
-      for (auto* button : sheet()->findChildren<QAbstractButton*>())
-        if (dynamic_cast<ProcessEndButton*>(button)) end = button;
+      const QWidget* end = sheet()->findChild<QAbstractButton*>(QStringLiteral("endButton"));
       ASSERT_TRUE(end);
       EXPECT_FALSE(toast().geometry().intersects(test::shownPart(end, toast().parentWidget())));
     }

@@ -22,7 +22,6 @@
 #include "Qel/App/PanelParts.hpp"
 #include "Qel/MenuBar/MenuPanel.hpp"
 #include "Qel/MenuBar/PanelCard.hpp"
-#include "Qel/Sheets/Settings/RuleRow.hpp"
 #include "Qel/Sheets/Settings/SettingsSheet.hpp"
 #include "Qel/Text/Loc.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
@@ -139,7 +138,7 @@ TEST_F(TheWheel, overEverySheetAndThePanelScrollsAndChangesNoStoredSetting) {
   test::BusyAfternoon::settle();
   QDialog& sheet = *sheets.host.dialog();
   sheet.activateWindow();
-  QAbstractSlider* slider = sheet.findChildren<RuleRow*>().at(0)->findChild<QAbstractSlider*>();
+  QAbstractSlider* slider = sheet.findChild<QAbstractSlider*>(QStringLiteral("threshold"));
   slider->setFocus(Qt::TabFocusReason);
   ASSERT_TRUE(slider->hasFocus());
   const int value = slider->value();

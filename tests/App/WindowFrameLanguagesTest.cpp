@@ -156,12 +156,12 @@ TEST_P(FrameInEveryLanguage, backToNowReadsWhole) {
     RingControls* controls = page->findChild<RingControls*>();
     ASSERT_TRUE(controls);
     const QWidget* ringColumn = page->findChild<DayRingView*>()->parentWidget();
-    const QRect switchBefore = placeIn(controls->findChild<PillSegment*>(), &shown.window);
+    const QRect switchBefore = placeIn(controls->findChild<PillSegment*>(QStringLiteral("ringMode")), &shown.window);
     for (const auto& pick : {std::function<void()>([&] { day.store->setSelectedSlot(60); }),
                              std::function<void()>([&] { day.store->stepDay(-1); })}) {
       pick();
       test::BusyAfternoon::settle();
-      TextButton* back = controls->findChild<TextButton*>();
+      TextButton* back = controls->findChild<TextButton*>(QStringLiteral("backToNow"));
       ASSERT_TRUE(back->isVisible()) << at(size);
       EXPECT_EQ(back->text().toStdString(), L("Back to now")) << at(size);
       EXPECT_GE(back->width(), back->sizeHint().width()) << at(size);
@@ -175,7 +175,7 @@ TEST_P(FrameInEveryLanguage, backToNowReadsWhole) {
     day.store->setSelectedSlot(std::nullopt);
     day.store->showDay(std::nullopt);
     test::BusyAfternoon::settle();
-    EXPECT_EQ(placeIn(controls->findChild<PillSegment*>(), &shown.window), switchBefore) << at(size);
+    EXPECT_EQ(placeIn(controls->findChild<PillSegment*>(QStringLiteral("ringMode")), &shown.window), switchBefore) << at(size);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <QLayout>
+#include <array>
 #include <map>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -56,8 +57,12 @@ using test::BusyAfternoon;
 
 // The panel's parts as a user finds them: its switches (quiet mode, keep awake, pause alerts) and
 // its rows of the busiest processes, in the order they stand; the scroll area around its sections.
-PanelToggle* toggleOf(const MenuPanel& panel, int i) { return panel.findChildren<PanelToggle*>().at(i); }
-PanelProcRow* rowOf(const MenuPanel& panel, int i) { return panel.findChildren<PanelProcRow*>().at(i); }
+constexpr std::array<const char*, 3> kToggles{"quietToggle", "awakeToggle", "muteToggle"};
+PanelToggle* toggleOf(const MenuPanel& panel, const char* name) { return panel.findChild<PanelToggle*>(QLatin1String(name)); }
+QWidget* topListOf(const MenuPanel& panel) { return panel.findChild<QWidget*>(QStringLiteral("topProcesses")); }
+PanelProcRow* rowOf(const MenuPanel& panel, int i) {
+  return topListOf(panel)->findChildren<PanelProcRow*>(Qt::FindDirectChildrenOnly).at(i);
+}
 PanelBodyScroll* bodyOf(const MenuPanel& panel) { return panel.findChild<PanelBodyScroll*>(); }
 // The Bluetooth section's row of devices; null when the panel has no such section.
 QScrollArea* bluetoothRowOf(const MenuPanel& panel) {
@@ -67,7 +72,7 @@ QScrollArea* bluetoothRowOf(const MenuPanel& panel) {
 }
 // The note beside the Bluetooth section's title.
 QString bluetoothNoteOf(const MenuPanel& panel) {
-  return test::labelShowing(panel, "Bluetooth devices")->parentWidget()->findChildren<PlainLabel*>().at(1)->text();
+  return panel.findChild<PlainLabel*>(QStringLiteral("bluetoothNote"))->text();
 }
 
 void click(QWidget* w, std::optional<QPoint> at = std::nullopt) {
@@ -316,17 +321,17 @@ TEST_F(MenuPanelTest, stripClickSelectsTheSlotAndOpensTheMainWindow) {
 
 TEST_F(MenuPanelTest, eachSwitchActsOncePerClick) {
   auto panel = makePanel();
-  click(toggleOf(*panel, 2));
+  click(toggleOf(*panel, "muteToggle"));
   EXPECT_TRUE(fx.store->taming().isMuted());
   BusyAfternoon::settle();
-  EXPECT_TRUE(toggleOf(*panel, 2)->isOn());
-  click(toggleOf(*panel, 2));
+  EXPECT_TRUE(toggleOf(*panel, "muteToggle")->isOn());
+  click(toggleOf(*panel, "muteToggle"));
   EXPECT_FALSE(fx.store->taming().isMuted());
 
-  click(toggleOf(*panel, 0));
+  click(toggleOf(*panel, "quietToggle"));
   EXPECT_TRUE(fx.store->taming().quietOn());
   BusyAfternoon::settle();
-  EXPECT_TRUE(toggleOf(*panel, 0)->isOn());
+  EXPECT_TRUE(toggleOf(*panel, "quietToggle")->isOn());
   // The store's word on it shows in the panel's own toast.
   ASSERT_TRUE(fx.store->navigation().toast());
   EXPECT_TRUE(panel->findChild<PanelToast*>()->isVisible());
@@ -337,15 +342,15 @@ TEST_F(MenuPanelTest, keepAwakeTakesAndGivesBackOneLockPerClick) {
   test::PrivateBus bus;
   ASSERT_TRUE(bus.startTemplate("logind", "org.freedesktop.login1"));
   auto panel = makePanel();
-  click(toggleOf(*panel, 1));
+  click(toggleOf(*panel, "awakeToggle"));
   EXPECT_TRUE(fx.store->taming().awakeUntil());
   BusyAfternoon::settle();
-  EXPECT_TRUE(toggleOf(*panel, 1)->isOn());
+  EXPECT_TRUE(toggleOf(*panel, "awakeToggle")->isOn());
   EXPECT_EQ(fx.store->navigation().toast(), "Won't sleep when idle for the next 2 hours");
-  click(toggleOf(*panel, 1));
+  click(toggleOf(*panel, "awakeToggle"));
   EXPECT_FALSE(fx.store->taming().awakeUntil());
   BusyAfternoon::settle();
-  EXPECT_FALSE(toggleOf(*panel, 1)->isOn());
+  EXPECT_FALSE(toggleOf(*panel, "awakeToggle")->isOn());
 }
 
 TEST_F(MenuPanelTest, aRowsBarTurnsWarmFromThirtyPercent) {
@@ -489,7 +494,7 @@ TEST_F(MenuPanelTest, topProcessesHoldStillWhileThePointerIsOverThem) {
   ProcInfo b{.pid = 502, .name = "b", .cpu = 40, .startTime = 1};
   const ProcInfo c{.pid = 503, .name = "c", .cpu = 30, .startTime = 1};
   publish({a, b, c});
-  QWidget* list = rowOf(*panel, 0)->parentWidget();
+  QWidget* list = topListOf(*panel);
   test::pointerComesOver(list, {10, 10});
 
   // b overtakes a: every row keeps its process, with the figures of now.
@@ -615,15 +620,15 @@ TEST_F(MenuPanelTest, theToastLeavesTheSwitchesInSight) {
   card.adjustSize();
   card.show();
   BusyAfternoon::settle();
-  click(toggleOf(*panel, 2));
+  click(toggleOf(*panel, "muteToggle"));
   BusyAfternoon::settle();
   PanelToast* toast = card.findChild<PanelToast*>();  // it stands over the whole card
   ASSERT_TRUE(toast && toast->isVisible());
   ASSERT_EQ(toast->parentWidget(), &card);
   const QRect pill = toast->pill().translated(toast->pos());
-  for (int i = 0; i < 3; ++i) {
-    const QRect tile(toggleOf(*panel, i)->mapTo(&card, QPoint(0, 0)), toggleOf(*panel, i)->size());
-    EXPECT_FALSE(pill.intersects(tile)) << i;
+  for (const char* name : kToggles) {
+    const QRect tile(toggleOf(*panel, name)->mapTo(&card, QPoint(0, 0)), toggleOf(*panel, name)->size());
+    EXPECT_FALSE(pill.intersects(tile)) << name;
   }
   EXPECT_GT(pill.top(), 0);
   // Drawn where it was placed: the pill's middle shows its own fill, the reverse of the card.
@@ -699,7 +704,7 @@ TEST_F(MenuPanelTest, theHeaderHoldsStillWhileOpenSoTheSectionsStayCutBetweenRow
   card.resize(card.width(), panel->heightWithin(600) + 2 * kPanelCardPadding);
   card.show();
   BusyAfternoon::settle();
-  const QWidget* header = panel->findChild<MiniRing*>()->parentWidget();
+  const QWidget* header = panel->findChild<QWidget*>(QStringLiteral("header"));
   const int opened = header->height();
   ASSERT_TRUE(test::cutTexts(card, test::Scrolled::asItStands).empty());
   // The machine turns very busy under a long name; then calm again.

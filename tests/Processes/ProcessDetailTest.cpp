@@ -25,7 +25,6 @@
 #include "Qel/Kit/Charts/Sparkline.hpp"
 #include "Qel/Processes/CpuHistory.hpp"
 #include "Qel/Processes/ProcessDetail.hpp"
-#include "Qel/Processes/ProcessEndButton.hpp"
 #include "Qel/Processes/HoursRing.hpp"
 #include "Qel/Processes/MemoryChart.hpp"
 #include "Qel/Processes/ProfileNotes.hpp"
@@ -54,12 +53,10 @@ QAbstractButton* shownButton(const QWidget& sheet, const QString& text) {
     if (button->isVisibleTo(&sheet)) return button;
   return nullptr;
 }
-// The sheet's capsule that ends its process; null when it offers none. (The capsule has no meta
-// object of its own, so its kind is told apart from the other capsules by its C++ type.)
+// The sheet's capsule that ends its process; null when it offers none.
 QAbstractButton* endButton(const QWidget& sheet) {
-  for (auto* button : sheet.findChildren<QAbstractButton*>())
-    if (dynamic_cast<ProcessEndButton*>(button) && button->isVisibleTo(&sheet)) return button;
-  return nullptr;
+  auto* button = sheet.findChild<QAbstractButton*>(QStringLiteral("endButton"));
+  return button && button->isVisibleTo(&sheet) ? button : nullptr;
 }
 // Whether the sheet says its process has ended.
 bool saysEnded(const QWidget& sheet) { return std::ranges::count(test::shownLabels(sheet), "This process has ended") > 0; }
@@ -209,13 +206,13 @@ TEST_F(ProcessDetailTest, showsHasEndedWhenTheProcessGoesOrItsPidNamesAnotherOne
   publish({app});
   auto sheet = open(700);
   ASSERT_FALSE(saysEnded(*sheet));
-  const auto cells = sheet->findChildren<DetailCell*>();
-  ASSERT_EQ(cells.size(), 6);
-  EXPECT_EQ(cells[2]->value(), "700");
-  EXPECT_EQ(cells[3]->title(), "Energy (est.)");
+  ASSERT_EQ(sheet->findChildren<DetailCell*>().size(), 6);
+  const auto cell = [&sheet](const char* name) { return sheet->findChild<DetailCell*>(QLatin1String(name)); };
+  EXPECT_EQ(cell("pidCell")->value(), "700");
+  EXPECT_EQ(cell("energyCell")->title(), "Energy (est.)");
 
   // The CPU line starts empty and keeps each new value.
-  auto* line = sheet->findChild<Sparkline*>();
+  auto* line = sheet->findChild<Sparkline*>(QStringLiteral("cpuLine"));
   ASSERT_NE(line, nullptr);
   EXPECT_TRUE(line->values().empty());
   for (double cpu : {10.0, 30.0, 30.0, 250.0}) {
@@ -224,7 +221,7 @@ TEST_F(ProcessDetailTest, showsHasEndedWhenTheProcessGoesOrItsPidNamesAnotherOne
     publish({now});
   }
   EXPECT_EQ(line->values(), (std::vector<double>{30, 250}));
-  EXPECT_EQ(cells[0]->value(), "250.0%");
+  EXPECT_EQ(cell("cpuCell")->value(), "250.0%");
 
   // The history belongs to the sheet, not to the tab.
   sheet->setTab("profile");
@@ -414,7 +411,7 @@ TEST_F(ProcessDetailTest, theWindowFitsTheTabShownAndTheEndedStateAndItsScrollBa
   const int now = host.dialog()->height();
   EXPECT_EQ(now, std::min(wanted(), room - 48));
   // The cells keep clear of the strip at the right where the tab's scroll bar runs.
-  auto* scroll = sheet()->findChild<QScrollArea*>();
+  auto* scroll = sheet()->findChild<QScrollArea*>(QStringLiteral("tabScroll"));
   ASSERT_NE(scroll, nullptr);
   for (auto* cell : sheet()->findChildren<DetailCell*>())
     EXPECT_LE(cell->mapTo(scroll, QPoint(cell->width(), 0)).x(), scroll->width() - SlimScroller::kWidth);

@@ -23,25 +23,24 @@ struct Sentences {
   PlainLabel* advice;
 };
 Sentences sentencesOf(const ProcessNoteView& view) {
-  const auto labels = view.findChildren<PlainLabel*>();
-  return labels.size() >= 3 ? Sentences{labels[1], labels[2]} : Sentences{nullptr, nullptr};
+  return {view.findChild<PlainLabel*>(QStringLiteral("summary")), view.findChild<PlainLabel*>(QStringLiteral("advice"))};
 }
 
 }  // namespace
 
 TEST_F(NoteViewTest, aKnownProcessHasNoLookUpAnUnknownOneOpensTheSearch) {
   ProcessNoteView known(store->processes(), {.pid = 1490, .name = "pipewire", .path = "/usr/bin/pipewire"});
-  EXPECT_EQ(known.findChild<TextButton*>(), nullptr);
+  EXPECT_EQ(known.findChild<TextButton*>(QStringLiteral("lookUpButton")), nullptr);
   EXPECT_EQ(known.findChildren<PlainLabel*>().size(), 3);
 
   ProcessNoteView unknown(store->processes(), {.pid = 4410, .name = "agent", .path = "/opt/tools/bin/agent"});
-  ASSERT_NE(unknown.findChild<TextButton*>(), nullptr);
+  ASSERT_NE(unknown.findChild<TextButton*>(QStringLiteral("lookUpButton")), nullptr);
   std::vector<QUrl> opened;
   unknown.setOpener([&opened](const QUrl& url) {
     opened.push_back(url);
     return true;
   });
-  unknown.findChild<TextButton*>()->click();
+  unknown.findChild<TextButton*>(QStringLiteral("lookUpButton"))->click();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(QUrlQuery(opened[0]).queryItemValue("q", QUrl::FullyDecoded), "what is the agent process on Linux");
 }

@@ -63,8 +63,10 @@ double ringAtEdge(const QImage& shot, const QRect& row, const QColor& ground) {
 // The table's list and the rows it shows.
 ProcessListView* listOf(const ProcessTable& table) { return table.findChild<ProcessListView*>(); }
 const ProcessTableModel& rowsOf(const ProcessTable& table) { return *table.findChild<ProcessTableModel*>(); }
-// The count beside the table's title: the second line of its header.
-PlainLabel* countOf(const ProcessTable& table) { return table.findChildren<PlainLabel*>().at(1); }
+// The count beside the table's title.
+PlainLabel* countOf(const ProcessTable& table) { return table.findChild<PlainLabel*>(QStringLiteral("processCount")); }
+// The table's search field.
+QLineEdit* searchOf(const ProcessTable& table) { return table.findChild<QLineEdit*>(QStringLiteral("processSearch")); }
 
 std::vector<std::int32_t> pids(const ProcessTableModel& m) {
   std::vector<std::int32_t> out;
@@ -72,12 +74,8 @@ std::vector<std::int32_t> pids(const ProcessTableModel& m) {
   return out;
 }
 
-// The action bar's End button: its one button besides Cancel.
-QAbstractButton* endButton(const ActionBar& bar) {
-  for (auto* button : bar.findChildren<QAbstractButton*>())
-    if (!qobject_cast<TextButton*>(button)) return button;
-  return nullptr;
-}
+// The action bar's End button.
+QAbstractButton* endButton(const ActionBar& bar) { return bar.findChild<QAbstractButton*>(QStringLiteral("endButton")); }
 
 // The row that shows the process known by `key`; none when it is not shown.
 std::optional<int> rowOf(const ProcessTableModel& m, const ProcKey& key) {
@@ -188,7 +186,7 @@ TEST_F(ProcessTableTest, actionBarCountsSelectedProcessesTheSearchHides) {
   day.store->setSelection({1020});
   test::BusyAfternoon::settle();
   EXPECT_FALSE(endButton(*table.findChild<ActionBar*>())->isEnabled());
-  table.findChild<ActionBar*>()->findChild<TextButton*>()->click();
+  table.findChild<ActionBar*>()->findChild<TextButton*>(QStringLiteral("cancelButton"))->click();
   test::BusyAfternoon::settle();
   EXPECT_TRUE(day.store->processes().selection().empty());
   EXPECT_FALSE(table.findChild<ActionBar*>()->isVisible());
@@ -210,8 +208,8 @@ TEST_F(ProcessTableTest, clicksAndKeysReachTheStore) {
   key(list, Qt::Key_Space);  // the clicked row is the current one
   EXPECT_TRUE(day.store->processes().selection().empty());
 
-  table.findChild<QLineEdit*>()->setText("zzz");
-  emit table.findChild<QLineEdit*>()->textEdited("zzz");
+  searchOf(table)->setText("zzz");
+  emit searchOf(table)->textEdited("zzz");
   test::BusyAfternoon::settle();
   EXPECT_EQ(day.store->processes().query(), "zzz");
   EXPECT_EQ(rowsOf(table).rowCount(), 0);
@@ -287,11 +285,11 @@ TEST_F(ProcessTableTest, aNarrowHeaderPutsTheControlsBelowAndCutsNothing) {
   table.resize(536, 400);  // the overview's column in the smallest window
   table.show();
   test::BusyAfternoon::settle();
-  auto* sort = table.findChild<PillSegment*>();
+  auto* sort = table.findChild<PillSegment*>(QStringLiteral("processSort"));
   ASSERT_NE(sort, nullptr);
   EXPECT_GE(sort->width(), sort->sizeHint().width());
-  EXPECT_LE(table.findChild<QLineEdit*>()->geometry().right(), table.width() - 1);
-  auto* title = table.findChildren<PlainLabel*>().front();
+  EXPECT_LE(searchOf(table)->geometry().right(), table.width() - 1);
+  auto* title = table.findChild<PlainLabel*>(QStringLiteral("processTitle"));
   EXPECT_EQ(title->text(), "Running");
   EXPECT_GE(title->width(), title->sizeHint().width());
   PlainLabel* count = countOf(table);
@@ -358,13 +356,13 @@ TEST_F(ProcessTableTest, onlyTheKeyboardRingsARowAndItAlwaysFindsOneToActOn) {
 
   // A search that finds nothing takes the current row away, and the next search brings rows
   // without one; Tab brings the keyboard to the first row in sight, ringed, and Space picks it.
-  table.findChild<QLineEdit*>()->setFocus(Qt::MouseFocusReason);
+  searchOf(table)->setFocus(Qt::MouseFocusReason);
   day.store->setQuery("zzz");
   test::BusyAfternoon::settle();
   day.store->setQuery("firefox");
   test::BusyAfternoon::settle();
   ASSERT_FALSE(list->currentIndex().isValid());
-  key(table.findChild<QLineEdit*>(), Qt::Key_Tab);
+  key(searchOf(table), Qt::Key_Tab);
   test::BusyAfternoon::settle();
   ASSERT_TRUE(list->hasFocus());
   ASSERT_TRUE(list->currentIndex().isValid());

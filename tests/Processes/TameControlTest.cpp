@@ -92,7 +92,7 @@ TEST_F(TameTest, theSwitchSetsAndRemovesTheRuleAndTheListFollows) {
   TameControl control{store->taming(), store->processes(), *store, mail};
   TameRulesSection rules{store->taming(), store->processes(), *store};
   EXPECT_TRUE(rules.isHidden());
-  auto* choices = control.findChild<PillSegment*>();
+  auto* choices = control.findChild<PillSegment*>(QStringLiteral("tameChoice"));
   ASSERT_TRUE(choices);
   control.resize(control.sizeHint());
   EXPECT_TRUE(choices->isSelected(0));
@@ -115,12 +115,12 @@ TEST_F(TameTest, theSwitchSetsAndRemovesTheRuleAndTheListFollows) {
 TEST_F(TameTest, anUnknownRuleWordHighlightsNothingAndTheListSaysItSlows) {
   store->taming().setTameRules({{kApp, "sometimes"}});
   TameControl control{store->taming(), store->processes(), *store, mail};
-  const auto* choices = control.findChild<PillSegment*>();
+  const auto* choices = control.findChild<PillSegment*>(QStringLiteral("tameChoice"));
   ASSERT_TRUE(choices);
   for (int i = 0; i < choices->count(); ++i) EXPECT_FALSE(choices->isSelected(i));
   EXPECT_EQ(tameRuleText("sometimes"), "Slows down after you switch away");
   TameRulesSection rules{store->taming(), store->processes(), *store};
-  auto* remove = rules.findChild<QAbstractButton*>();
+  auto* remove = test::buttonReading(rules, "Remove");
   ASSERT_TRUE(remove);
   remove->click();
   EXPECT_TRUE(store->taming().tameRules().empty());
@@ -130,6 +130,6 @@ TEST_F(TameTest, nothingIsOfferedForAProgramOutsideAnyApp) {
   TameControl control{store->taming(), store->processes(), *store,
                       {.pid = 3400, .name = "python3", .path = "/usr/bin/python3", .appKey = "/usr/bin/python3"}};
   EXPECT_FALSE(control.key());
-  EXPECT_EQ(control.findChild<PillSegment*>(), nullptr);
+  EXPECT_EQ(control.findChild<PillSegment*>(QStringLiteral("tameChoice")), nullptr);
   EXPECT_TRUE(control.isHidden());
 }

@@ -209,8 +209,8 @@ TEST_F(IncidentSheetTest, theFindingCardsBarFollowsItsKindAndViewKeepsTheFinding
   card->show(leak);
   settle();
   EXPECT_EQ(host.at(1, 45), Palette::strain());
-  EXPECT_TRUE(card->findChild<PillButton*>()->isHidden());  // the process is not running
-  EXPECT_FALSE(card->findChild<TextButton*>()->isHidden());
+  EXPECT_TRUE(card->findChild<PillButton*>(QStringLiteral("viewButton"))->isHidden());  // the process is not running
+  EXPECT_FALSE(card->findChild<TextButton*>(QStringLiteral("gotItButton"))->isHidden());
 
   Snapshot s;
   s.tick = 1;
@@ -223,8 +223,8 @@ TEST_F(IncidentSheetTest, theFindingCardsBarFollowsItsKindAndViewKeepsTheFinding
   card->show(busy);
   settle();
   EXPECT_EQ(host.at(1, 45), Palette::warn());
-  ASSERT_FALSE(card->findChild<PillButton*>()->isHidden());
-  card->findChild<PillButton*>()->click();
+  ASSERT_FALSE(card->findChild<PillButton*>(QStringLiteral("viewButton"))->isHidden());
+  card->findChild<PillButton*>(QStringLiteral("viewButton"))->click();
   EXPECT_EQ(store->navigation().detailPID(), 7);
   EXPECT_EQ(card->finding(), busy);
 
@@ -234,5 +234,5 @@ TEST_F(IncidentSheetTest, theFindingCardsBarFollowsItsKindAndViewKeepsTheFinding
   s.procs[0].startTime = 500;
   store->apply(s);
   settle();
-  EXPECT_TRUE(card->findChild<PillButton*>()->isHidden());
+  EXPECT_TRUE(card->findChild<PillButton*>(QStringLiteral("viewButton"))->isHidden());
 }

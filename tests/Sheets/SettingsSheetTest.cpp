@@ -75,10 +75,10 @@ class SettingsSheetTest : public test::ShellTest {
   }
   // A rule row's parts, as a user finds them; null where its rule has none. The threshold's
   // controls hold its slider, the value read beside it and, where the rule asks, for how long.
-  static QSlider* slider(const RuleRow* r) { return r->findChild<QSlider*>(); }
-  static QComboBox* sustain(const RuleRow* r) { return r->findChild<QComboBox*>(); }
+  static QSlider* slider(const RuleRow* r) { return r->findChild<QSlider*>(QStringLiteral("threshold")); }
+  static QComboBox* sustain(const RuleRow* r) { return r->findChild<QComboBox*>(QStringLiteral("sustain")); }
   static QWidget* controls(const RuleRow* r) { return slider(r) ? slider(r)->parentWidget() : nullptr; }
-  static QString value(const RuleRow* r) { return controls(r)->findChildren<PlainLabel*>().at(1)->text(); }
+  static QString value(const RuleRow* r) { return r->findChild<PlainLabel*>(QStringLiteral("thresholdValue"))->text(); }
   std::size_t index(const std::string& id) const {
     for (std::size_t i = 0; i < store->settings().rules().size(); ++i)
       if (store->settings().rules()[i].id == id) return i;
@@ -203,11 +203,7 @@ TEST_F(SettingsSheetTest, oneLookTheBodyOnThePagesGroundAndItsOwnControlsWhateve
 }
 
 TEST_F(SettingsSheetTest, updateSwitchesFollowWhetherACheckCanRun) {
-  const auto control = [this](const char* title) {
-    for (auto* row : all<SettingRow>())
-      if (row->findChildren<PlainLabel*>().front()->text() == title) return row->findChild<QAbstractButton*>();
-    return static_cast<QAbstractButton*>(nullptr);
-  };
+  const auto control = [this](const char* title) { return test::buttonReading(*sheet->findChild<TabBody*>(), title); };
   open("general");
   ASSERT_FALSE(updater.hasFeed());
   // Nothing is ever checked: off and greyed; the beta choice is only stored, so it can be made.
@@ -527,7 +523,8 @@ TEST_F(SettingsSheetTest, aKeptTimeNoChoiceNamesShowsAsItIsAndIsWrittenOnlyWhenP
 TEST_F(SettingsSheetTest, theGeneralTabHoldsItsSevenRows) {
   open("general");
   std::vector<std::string> titles;
-  for (auto* row : all<SettingRow>()) titles.push_back(row->findChildren<PlainLabel*>().front()->text().toStdString());
+  for (auto* row : all<SettingRow>())
+    titles.push_back(row->findChild<PlainLabel*>(QStringLiteral("title"))->text().toStdString());
   EXPECT_EQ(titles, (std::vector<std::string>{"Interface language", "Appearance", "Replay shortcut", "Tab bar numbers",
                                           "Show load in the taskbar icon", "Check for updates automatically",
                                           "Receive Beta updates"}));
@@ -542,7 +539,7 @@ TEST_F(SettingsSheetTest, eachTabScrollsNoFurtherThanItsLastLine) {
     sheet->resize(860, 600);
     settle();
     const auto* body = sheet->findChild<TabBody*>();
-    const auto* area = sheet->findChild<QScrollArea*>();
+    const auto* area = sheet->findChild<QScrollArea*>(QStringLiteral("tabScroll"));
     int last = 0;
     for (const auto* w : body->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (w->isVisible()) last = std::max(last, w->geometry().bottom() + 1);

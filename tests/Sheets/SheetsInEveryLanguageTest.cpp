@@ -152,8 +152,8 @@ TEST_P(SheetsInEveryLanguage, theProcessSheetKeepsItsFooterOnAShortScreen) {
     test::BusyAfternoon::settle();
     const auto cuts = test::cutTexts(*dialog, test::Scrolled::asItStands);
     EXPECT_TRUE(cuts.empty()) << code().toStdString() << " in " << appearance << test::listed(cuts);
-    const auto* window = dialog->findChild<QScrollArea*>();
-    const auto* tab = sheets.shown<ProcessDetail>()->findChild<QScrollArea*>();
+    const auto* window = dialog->findChild<QScrollArea*>(QStringLiteral("sheetScroll"));
+    const auto* tab = sheets.shown<ProcessDetail>()->findChild<QScrollArea*>(QStringLiteral("tabScroll"));
     ASSERT_TRUE(window && tab);
     EXPECT_EQ(window->verticalScrollBar()->maximum(), 0) << code().toStdString() << " in " << appearance;
     if (inGallery()) test::writeShot(*dialog, QString("process-short-screen-%1-%2").arg(code(), appearance));
@@ -189,7 +189,7 @@ TEST_P(SheetsInEveryLanguage, theSleepSheetFitsTheSmallestWindow) {
     for (const int screen : {0, 600}) {  // as it opens; on a screen of 720 with a panel
       if (screen) dialog->resize(dialog->width(), screen);
       test::BusyAfternoon::settle();
-      EXPECT_EQ(dialog->findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0) << code().toStdString();
+      EXPECT_EQ(dialog->findChild<QScrollArea*>(QStringLiteral("sheetScroll"))->verticalScrollBar()->maximum(), 0) << code().toStdString();
       const QAbstractButton* done = test::buttonReading(*dialog, qs(L("Done")));
       ASSERT_NE(done, nullptr);
       EXPECT_TRUE(dialog->rect().contains(QRect(done->mapTo(dialog, QPoint()), done->size())))

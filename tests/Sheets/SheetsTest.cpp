@@ -253,7 +253,7 @@ TEST_F(SheetsTest, topBarShowsAnUpdateFoundAndWhatsNewOnlyWhileUnseen) {
   settle();
   auto* notices = top.findChild<UpdateNotices*>();
   ASSERT_NE(notices, nullptr);
-  EXPECT_FALSE(notices->findChildren<CapsuleButton*>().front()->isVisible());  // the update, before What's new
+  EXPECT_FALSE(notices->findChild<CapsuleButton*>(QStringLiteral("updateButton"))->isVisible());
   ASSERT_TRUE(test::buttonReading(*notices, "What's new")->isVisible());
   test::click(test::buttonReading(*notices, "What's new"), QPoint(10, 10));
   settle();
@@ -284,7 +284,7 @@ TEST_F(SheetsTest, aNewerReleaseOnTheFeedShowsUpdateToInTheTopBar) {
   registerMainViews(bar, withFeed);
   TopBar top(context(), bar);
   top.show();
-  auto* update = top.findChild<UpdateNotices*>()->findChildren<CapsuleButton*>().front();  // before What's new
+  auto* update = top.findChild<UpdateNotices*>()->findChild<CapsuleButton*>(QStringLiteral("updateButton"));
   QElapsedTimer t;
   t.start();
   while (!update->isVisible() && t.elapsed() < 10'000) QApplication::processEvents(QEventLoop::AllEvents, 50);

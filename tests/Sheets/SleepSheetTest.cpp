@@ -141,7 +141,7 @@ TEST(SleepViewsTest, theOverviewsLineAndNoteOpenTheReportAndReturnClosesIt) {
   store.setSelectedSlot(30);
   BusyAfternoon::settle();
   EXPECT_EQ(test::shownLabels(note).front(), "Asleep from 00:40 to 07:10");
-  note.findChild<TextButton*>()->click();
+  note.findChild<TextButton*>(QStringLiteral("reportButton"))->click();
   BusyAfternoon::settle();
   ASSERT_NE(shown(), nullptr);
   test::buttonReading(*shown(), "Done")->click();

@@ -54,6 +54,8 @@ FindingCard::FindingCard(const InsightState& insights, const ProcessState& proce
   view_ = new PillButton(text(Lkey("View")), Type::footnote, QFont::Medium, Palette::primaryText(),
                          Palette::adaptiveOpacity(0.08, 0.08), QSize(Space::l, Space::xs), this);
   auto* gotIt = new TextButton(text(Lkey("Got it")), Fonts::text(Type::footnote), this);
+  view_->setObjectName(QStringLiteral("viewButton"));
+  gotIt->setObjectName(QStringLiteral("gotItButton"));
   gotIt->setColor(Palette::tertiaryText());
   gotIt_ = gotIt;
   buttons->addWidget(view_, 0, Qt::AlignHCenter);

@@ -37,6 +37,7 @@ SleepNote::SleepNote(const SleepState& sleep, const DayState& day, const Navigat
   column->addWidget(detail_);
   column->addSpacing(Space::xxs);
   auto* report = new TextButton(qs(L("View sleep report")), Fonts::text(Type::body, QFont::Medium), this);
+  report->setObjectName(QStringLiteral("reportButton"));
   report_ = report;
   column->addWidget(report_, 0, Qt::AlignLeft);
   connect(report_, &QAbstractButton::clicked, this, [this] {

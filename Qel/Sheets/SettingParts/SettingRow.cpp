@@ -34,6 +34,7 @@ void paintHairline(QWidget* widget) {
 SettingRow::SettingRow(const QString& title, const QString& detail, QWidget* control, QWidget* parent)
     : QWidget(parent) {
   auto* titleLabel = new PlainLabel(title, Type::body, QFont::Medium, Palette::primaryText(), this);
+  titleLabel->setObjectName(QStringLiteral("title"));
   detail_ = new PlainLabel(detail, Type::footnote, QFont::Normal, Palette::tertiaryText(), this);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(Space::xl, Space::settingRowPadY, Space::xl, Space::settingRowPadY);

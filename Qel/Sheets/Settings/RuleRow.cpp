@@ -89,12 +89,14 @@ QWidget* RuleRow::buildThreshold(const RuleMeta& m) {
   line->addWidget(new PlainLabel(qs(m.below ? L("Below") : L("Above")), Type::footnote, QFont::Normal,
                                   Palette::secondaryText(), controls_));
   slider_ = new LevelSlider(controls_);
+  slider_->setObjectName(QStringLiteral("threshold"));
   slider_->setFixedWidth(100);
   slider_->setRange(0, ruleSteps(m));
   slider_->setPageStep(1);
   slider_->setAccessibleName(qs(L("%@ threshold", {L(m.title)})));
   line->addWidget(slider_);
   value_ = new PlainLabel({}, Type::footnote, QFont::Normal, Palette::primaryText(), controls_);
+  value_->setObjectName(QStringLiteral("thresholdValue"));
   value_->setFont(Fonts::text(Type::footnote));
   value_->setFixedWidth(56);
   value_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -106,6 +108,7 @@ QWidget* RuleRow::buildThreshold(const RuleMeta& m) {
   if (m.hasSustain) {
     line->addWidget(new PlainLabel(qs(L("for")), Type::footnote, QFont::Normal, Palette::secondaryText(), controls_));
     sustain_ = new ChoiceBox(Type::footnote, controls_);
+    sustain_->setObjectName(QStringLiteral("sustain"));
     sustain_->setAccessibleName(qs(L("Duration")));
     sustain_->setFixedWidth(92);
     for (const auto& [seconds, label] : kSustains) sustain_->addItem(qs(L(label)), seconds);

@@ -110,6 +110,7 @@ QLayout* SettingsSheet::buildMain() {
   header->addWidget(title_, 1);
   header->addWidget(close_, 0, Qt::AlignVCenter);
   main->addLayout(header);
+  scroll_->setObjectName(QStringLiteral("tabScroll"));
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

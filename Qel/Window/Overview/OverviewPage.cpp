@@ -20,6 +20,7 @@
 #include "Qel/Kit/Widgets/FlowRow.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Kit/Widgets/TextButton.hpp"
+#include "Qel/Store/Enums.hpp"
 #include "Qel/Text/Loc.hpp"
 #include "Qel/Window/AccentPill.hpp"
 #include "Qel/Window/Overview/DayRingView.hpp"
@@ -302,6 +303,7 @@ void OverviewPage::refreshRows() {
         navigator.setPage(page);
         navigator.setSelectedSlot(std::nullopt);
       }, rowLayout_->parentWidget());
+      row->setObjectName(qs(std::string(rawValue(page)) + "Row"));
       rowLayout_->addWidget(row);
       // Tab meets the rows where they stand, before the process table made ahead of them.
       QWidget::setTabOrder(rows_.empty() ? static_cast<QWidget*>(stretchButton_) : rows_.back(), row);
