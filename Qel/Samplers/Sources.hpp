@@ -1,15 +1,14 @@
 #pragma once
-// What the store reads the machine through. The program plugs in the real samplers; tests plug
-// in scripted ones, so every rule of the tick runs without a real machine or real time.
+// What the store's tick reads the machine through. The program plugs in the real samplers; tests
+// plug in scripted ones, so every rule of the tick runs without a real machine or real time. The
+// store's occasional readers are plain functions, given with its services.
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
 #include <vector>
 
-#include "Qel/Samplers/BTDevice.hpp"
 #include "Qel/Samplers/NetTopSampler.hpp"
-#include "Qel/Samplers/PortReading.hpp"
 #include "Qel/Samplers/ProcInfo.hpp"
 #include "Qel/Samplers/Samples.hpp"
 
@@ -55,18 +54,6 @@ class TrafficSource {
   virtual std::optional<std::map<std::int32_t, NetUse>> sample(std::optional<std::span<const ProcInfo>> listed) = 0;
   // Whether it reads every account's processes (run as root), not only the user's own.
   virtual bool everyAccount() const { return false; }
-};
-
-class PortSource {
- public:
-  virtual ~PortSource() = default;
-  virtual PortReading sample() = 0;  // "qel.readers"
-};
-
-class BluetoothSource {
- public:
-  virtual ~BluetoothSource() = default;
-  virtual std::vector<BTDevice> sample() = 0;  // "qel.readers"
 };
 
 }  // namespace qel

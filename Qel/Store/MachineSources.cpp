@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "Qel/History/SleepLogReader.hpp"
+#include "Qel/Platform/Desktop/DpkgQuery.hpp"
 #include "Qel/Platform/Desktop/SessionServices.hpp"
 #include "Qel/Platform/Proc/ProcPidFd.hpp"
 #include "Qel/Samplers/BluetoothSampler.hpp"
@@ -41,20 +42,6 @@ class MachineTraffic final : public TrafficSource {
   std::vector<LiveProcess> live_;
 };
 
-class MachinePorts final : public PortSource {
- public:
-  PortReading sample() override { return s_.sample(); }
-
- private:
-  // Root sees every process's sockets, and may see sockets whose owner it can't.
-  PortSampler s_ = ::geteuid() == 0 ? PortSampler::everySocket() : PortSampler();
-};
-
-class MachineBluetooth final : public BluetoothSource {
- public:
-  std::vector<BTDevice> sample() override { return BluetoothSampler::sample(); }
-};
-
 }  // namespace
 
 void useMachineSources(StoreServices& services, AppRegistry* apps) {
@@ -62,11 +49,15 @@ void useMachineSources(StoreServices& services, AppRegistry* apps) {
   services.system = std::make_unique<SystemSampler>();
   services.processes = std::make_unique<MachineProcesses>(apps);
   services.traffic = std::make_unique<MachineTraffic>();
-  services.ports = std::make_unique<MachinePorts>();
-  services.bluetooth = std::make_unique<MachineBluetooth>();
+  // Root sees every process's sockets, and may see sockets whose owner it can't.
+  services.ports = [ports = ::geteuid() == 0 ? PortSampler::everySocket() : PortSampler()] { return ports.sample(); };
+  services.bluetooth = [] { return BluetoothSampler::sample(); };
   services.holdsGpu = [](std::int32_t pid) { return holdsGpuDevice(SysRoot{}, pid); };
   services.serviceCgroup = [](std::int32_t pid) { return readServiceCgroup(SysRoot{}, pid); };
   services.sleepLog = [] { return SleepLogReader::read(); };
+  services.packageVersions = [versions = std::make_shared<PackageVersions>()](const std::vector<std::string>& files) {
+    return versions->versionsOf(files);
+  };
   services.watchSleep = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The store's readers on this machine: the real samplers behind the store's source interfaces.
+// The store's readers on this machine: the real samplers behind its tick's sources and its
+// occasional readers.
 #include <memory>
 
 #include "Qel/Platform/Desktop/AppRegistry.hpp"

@@ -33,16 +33,16 @@ Store::Store(StoreServices services)
 // The readers besides the tick's sampling, each at its pace: one read out at a time, its result
 // taken on the main thread.
 void Store::registerReaders(StoreServices& services) {
-  if (std::shared_ptr<BluetoothSource> source = std::move(services.bluetooth))
+  if (services.bluetooth)
     readers_.add<std::vector<BTDevice>>({.every = 10,
-                                         .read = [source] { return source->sample(); },
+                                         .read = std::move(services.bluetooth),
                                          .take = [this](auto devices) { live_.setBluetooth(std::move(devices)); }});
-  if (std::shared_ptr<PortSource> source = std::move(services.ports))
+  if (services.ports)
     portsReader_ = &readers_.add<PortReading>(
         {.every = 5,
          .whileOut = WhileReadOut::skip,
          .wanted = [this] { return navigation_.page() == Page::net; },
-         .read = [source] { return source->sample(); },
+         .read = std::move(services.ports),
          .take = [this](auto ports) { processes_.takePorts(std::move(ports)); }});
   // Only the pids asked about last are kept, so gone processes don't pile up. A candidate not
   // asked about yet is asked about at once, so a process that starts drawing waits no longer

@@ -13,6 +13,8 @@
 #include "Qel/History/SleepSession.hpp"
 #include "Qel/Platform/Desktop/DpkgQuery.hpp"
 #include "Qel/Platform/Runtime/Clock.hpp"
+#include "Qel/Samplers/BTDevice.hpp"
+#include "Qel/Samplers/PortReading.hpp"
 #include "Qel/Samplers/Sources.hpp"
 
 namespace qel {
@@ -28,8 +30,6 @@ struct StoreServices {
   std::unique_ptr<SystemSource> system;
   std::unique_ptr<ProcessSource> processes;
   std::unique_ptr<TrafficSource> traffic;
-  std::unique_ptr<PortSource> ports;
-  std::unique_ptr<BluetoothSource> bluetooth;
   // The rest between two per-app traffic reads, in whole ticks (tests shorten it).
   std::chrono::milliseconds trafficPause{2000};
   // Opens the history database with the store's problem handler; none: nothing is stored.
@@ -39,18 +39,27 @@ struct StoreServices {
 
   // The installed applications (names of app keys); none: every app is named by its key.
   AppRegistry* apps = nullptr;
-  // The versions of the packages that installed executables, by executable ("" when unknown);
-  // runs on a background queue. None: the package manager is asked.
-  AskPackageVersions packageVersions;
-  // Whether a process holds the graphics device open (absent: can't be read); asked on a queue
-  // of its own while the GPU page shows. None: nobody is asked.
+
+  // The occasional readers: each one function, called only where its note says. The machine's
+  // come from useMachineSources, a test's are lambdas of its own; none: nobody is asked.
+  // The listening ports; every five ticks while the Network page shows, and when asked, on
+  // "qel.readers".
+  std::function<PortReading()> ports;
+  // The Bluetooth devices and their charge; every ten ticks, on "qel.readers".
+  std::function<std::vector<BTDevice>()> bluetooth;
+  // Whether a process holds the graphics device open (absent: can't be read); asked on
+  // "qel.readers" while the GPU page shows.
   std::function<std::optional<bool>(std::int32_t pid)> holdsGpu;
   // Whether the service manager runs a process in a service unit of its own (absent: can't be
   // read); asked on the main thread, once per process, for the apps the memory advice weighs.
   // None: no process is.
   std::function<std::optional<bool>(std::int32_t pid)> serviceCgroup;
-  // Reads the sleeps the system logged (off the main thread; absent: no log). None: no log.
+  // The sleeps the system logged (absent: no log), on "qel.readers". None: no log.
   std::function<std::optional<std::vector<SleepSession>>()> sleepLog;
+  // The versions of the packages that installed executables, by executable ("" when unknown),
+  // on "qel.appversions". None: every version is unknown.
+  AskPackageVersions packageVersions;
+
   // Watch the system's sleep and wake on the system bus.
   bool watchSleep = false;
   // A toast's time runs only while a view that shows it is on screen (setToastViewer); without

@@ -33,15 +33,6 @@ class FixedProcesses final : public ProcessSource {
   std::vector<ProcInfo> procs_;
 };
 
-class FixedDevices final : public BluetoothSource {
- public:
-  explicit FixedDevices(std::vector<BTDevice> devices) : devices_(std::move(devices)) {}
-  std::vector<BTDevice> sample() override { return devices_; }
-
- private:
-  std::vector<BTDevice> devices_;
-};
-
 inline std::vector<ProcInfo> laptopProcs() {
   struct Row {
     std::int32_t pid;
@@ -80,7 +71,7 @@ class LaptopPageTest : public PageTest {
     services.defaults = &defaults;
     services.system = std::make_unique<RecordedLaptop>(laptopWakeHolders());
     services.processes = std::make_unique<FixedProcesses>(laptopProcs());
-    services.bluetooth = std::make_unique<FixedDevices>(laptopDevices());
+    services.bluetooth = [] { return laptopDevices(); };
     bridge.reset();
     store = std::make_unique<Store>(std::move(services));
     bridge = std::make_unique<StoreBridge>(*store);

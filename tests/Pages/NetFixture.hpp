@@ -3,10 +3,9 @@
 // readers, through the store's own queues, as a tick would bring them.
 #include <QElapsedTimer>
 
-#include <mutex>
-
 #include "Qel/Samplers/NetTopSampler.hpp"
 #include "tests/Pages/PageFixture.hpp"
+#include "tests/support/ScriptedReading.hpp"
 
 namespace qel::test {
 
@@ -21,24 +20,6 @@ class FixedTraffic final : public TrafficSource {
  private:
   std::map<std::int32_t, NetUse> use_;
   bool everyAccount_;
-};
-
-class FixedPorts final : public PortSource {
- public:
-  explicit FixedPorts(PortReading ports) : ports_(std::move(ports)) {}
-  PortReading sample() override {
-    std::lock_guard lock(mutex_);
-    return ports_;
-  }
-  // What the next read finds.
-  void set(PortReading ports) {
-    std::lock_guard lock(mutex_);
-    ports_ = std::move(ports);
-  }
-
- private:
-  std::mutex mutex_;
-  PortReading ports_;
 };
 
 // A reading of `ports`, or of no lsof at all.
@@ -68,9 +49,8 @@ class NetStore {
     services.defaults = &defaults;
     services.system = std::make_unique<ChipOnly>(ChipInfo{"Test Chip 9000", 0, {}});
     if (perApp) services.traffic = std::make_unique<FixedTraffic>(std::move(use), ports.everyUser);
-    auto fixed = std::make_unique<FixedPorts>(std::move(ports));
-    ports_ = fixed.get();
-    services.ports = std::move(fixed);
+    ports_.set(std::move(ports));
+    services.ports = ports_.reader();
     services.trafficPause = std::chrono::milliseconds(0);
     store = std::make_unique<Store>(std::move(services));
     bridge = std::make_unique<StoreBridge>(*store);
@@ -99,7 +79,7 @@ class NetStore {
   }
   // The listing changes to `ports` and is read again.
   void relist(std::vector<PortEntry> ports) {
-    ports_->set({.ports = ports});
+    ports_.set({.ports = ports});
     store->refreshPorts(std::chrono::milliseconds(0));
     waitFor([&] { return store->processes().ports() == ports; }, 2000);
   }
@@ -123,7 +103,7 @@ class NetStore {
   QtExecutor main;
   std::unique_ptr<Store> store;
   std::unique_ptr<StoreBridge> bridge;
-  FixedPorts* ports_ = nullptr;  // owned by the store
+  ScriptedReading<PortReading> ports_;
 };
 
 class NetTest : public ::testing::Test, public NetStore {

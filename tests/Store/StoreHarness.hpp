@@ -175,33 +175,6 @@ class ScriptedTraffic final : public TrafficSource {
   Script& s_;
 };
 
-class ScriptedPorts final : public PortSource {
- public:
-  explicit ScriptedPorts(Script& s) : s_(s) {}
-  PortReading sample() override {
-    ++s_.portReads;
-    std::lock_guard l(s_.m);
-    return s_.ports;
-  }
-
- private:
-  Script& s_;
-};
-
-class ScriptedBluetooth final : public BluetoothSource {
- public:
-  explicit ScriptedBluetooth(Script& s) : s_(s) {}
-  std::vector<BTDevice> sample() override {
-    s_.bluetoothGate.pass();
-    ++s_.bluetoothReads;
-    std::lock_guard l(s_.m);
-    return s_.devices;
-  }
-
- private:
-  Script& s_;
-};
-
 // Waits (in real time, briefly) until `done` holds while running the main loop; the work
 // itself runs on the store's own threads.
 template <class F>
@@ -228,8 +201,17 @@ class StoreTest : public ::testing::Test {
     s.system = std::make_unique<ScriptedSystem>(script);
     s.processes = std::make_unique<ScriptedProcesses>(script);
     s.traffic = std::make_unique<ScriptedTraffic>(script);
-    s.ports = std::make_unique<ScriptedPorts>(script);
-    s.bluetooth = std::make_unique<ScriptedBluetooth>(script);
+    s.ports = [this] {
+      ++script.portReads;
+      std::lock_guard l(script.m);
+      return script.ports;
+    };
+    s.bluetooth = [this] {
+      script.bluetoothGate.pass();
+      ++script.bluetoothReads;
+      std::lock_guard l(script.m);
+      return script.devices;
+    };
     s.trafficPause = std::chrono::milliseconds(0);
     s.quitProgram = quitProgram;
     s.packageVersions = [this](const std::vector<std::string>& executables) {

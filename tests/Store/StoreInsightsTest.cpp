@@ -146,6 +146,15 @@ TEST_F(StoreInsights, helpersOfOneApplicationAddUpUnderOneKeyEachHour) {
   EXPECT_TRUE(reopened.loadApp("/usr/libexec/indexer", "2026-06-15").empty());
 }
 
+TEST_F(StoreInsights, withoutAPackageReaderAppsAreFiledWithNoVersion) {
+  configure = [](StoreServices& s) { s.packageVersions = nullptr; };
+  setProcs({{.pid = 20, .name = "Editor", .path = "/usr/lib/editor/editor", .cpu = 50, .appKey = kEditor}});
+  begin();
+  ticksUntil(60);
+  ASSERT_TRUE(runUntil(main, [&] { return !store->history()->loadApp(kEditor, "2026-06-15").empty(); }));
+  EXPECT_EQ(store->history()->loadApp(kEditor, "2026-06-15")[0].version, "");
+}
+
 TEST_F(StoreInsights, memoryAdviceFollowsThePressureAndLeavesTheFrontAppAlone) {
   setProcs({{.pid = 20, .name = "Editor", .mem = 2000 * MiB, .appKey = kEditor},
             {.pid = 21, .name = "Render", .mem = 1000 * MiB, .appKey = kRender}});

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 #include "Qel/App/MainViews.hpp"
@@ -25,25 +24,9 @@
 #include "tests/support/ChipOnly.hpp"
 #include "tests/support/TempDir.hpp"
 #include "tests/support/FakeClock.hpp"
+#include "tests/support/ScriptedReading.hpp"
 
 namespace qel::test {
-
-// The devices the Bluetooth reader finds; the store reads them on its own queue.
-class ScriptedDevices final : public BluetoothSource {
- public:
-  void set(std::vector<BTDevice> devices) {
-    std::lock_guard l(m_);
-    devices_ = std::move(devices);
-  }
-  std::vector<BTDevice> sample() override {
-    std::lock_guard l(m_);
-    return devices_;
-  }
-
- private:
-  std::mutex m_;
-  std::vector<BTDevice> devices_;
-};
 
 class BusyAfternoon {
  public:
@@ -68,9 +51,7 @@ class BusyAfternoon {
     s.clock = &clock;
     s.main = &main;
     s.defaults = &defaults;
-    auto scripted = std::make_unique<ScriptedDevices>();
-    devices = scripted.get();
-    s.bluetooth = std::move(scripted);
+    s.bluetooth = devices.reader();
     s.openHistory = [this](HistoryDB::ProblemHandler h) {
       return std::make_unique<HistoryDB>(dir.path() / "data", lock, std::move(h));
     };
@@ -92,7 +73,7 @@ class BusyAfternoon {
 
   // Has the store read `list` as the connected devices (its reader runs every tenth tick).
   bool connectDevices(std::vector<BTDevice> list) {
-    devices->set(list);
+    devices.set(list);
     for (int i = 0; i < 2000 && store->live().bluetooth() != list; ++i) {
       store->sampleOnce();
       settle();
@@ -132,7 +113,8 @@ class BusyAfternoon {
   InstanceLock lock{dir.path() / "qel.lock"};
   std::unique_ptr<Store> store;
   std::unique_ptr<StoreBridge> bridge;
-  ScriptedDevices* devices = nullptr;  // owned by the store
+  // The devices the Bluetooth reader finds.
+  ScriptedReading<std::vector<BTDevice>> devices;
 
  private:
   static DayBucket bucket(double cpu, double mem, double pressure, std::string top = "", double topCPU = 0) {

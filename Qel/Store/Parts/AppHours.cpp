@@ -61,8 +61,8 @@ void InsightState::flushApps() {
     std::vector<std::string> unknown;
     for (const auto& p : batch)
       if (!p.executable.empty() && !appVersions_.contains(p.row.key)) unknown.push_back(p.executable);
-    const auto versions = askPackages_ && !unknown.empty() ? packageVersions_(unknown)
-                                                           : std::map<std::string, std::string>{};
+    const auto versions = askPackages_ && packageVersions_ && !unknown.empty() ? packageVersions_(unknown)
+                                                                               : std::map<std::string, std::string>{};
     std::vector<HistoryDB::AppRow> rows;
     for (auto& p : batch) {
       if (const auto known = appVersions_.find(p.row.key); known != appVersions_.end()) {

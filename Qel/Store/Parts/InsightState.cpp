@@ -5,7 +5,6 @@
 
 #include "Qel/History/HistoryDB.hpp"
 #include "Qel/Platform/Desktop/AppRegistry.hpp"
-#include "Qel/Platform/Desktop/DpkgQuery.hpp"
 #include "Qel/Platform/Desktop/SessionServices.hpp"
 #include "Qel/Platform/Runtime/Calendar.hpp"
 #include "Qel/Store/Desktop.hpp"
@@ -24,11 +23,7 @@ InsightState::InsightState(StoreContext& context, const LiveState& live, const P
       processes_(processes),
       taming_(taming),
       navigation_(navigation),
-      packageVersions_(packageVersions ? std::move(packageVersions)
-                                       : [versions = std::make_shared<PackageVersions>()](
-                                             const std::vector<std::string>& executables) {
-                                           return versions->versionsOf(executables);
-                                         }),
+      packageVersions_(std::move(packageVersions)),
       serviceCgroup_(std::move(serviceCgroup)) {}
 
 InsightState::~InsightState() { stopAppVersions(); }

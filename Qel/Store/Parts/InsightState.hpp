@@ -37,8 +37,8 @@ struct InsightFindings {
 class InsightState : public StorePart<Concern::insights>, public InsightActions {
  public:
   // `packageVersions`: the versions of the packages that installed executables, by executable
-  // ("" when unknown); runs on a queue of its own. `serviceCgroup`: whether a process runs in a
-  // service unit of its own (none: none does).
+  // ("" when unknown); runs on a queue of its own (none: every version is unknown).
+  // `serviceCgroup`: whether a process runs in a service unit of its own (none: none does).
   using ServiceCgroup = std::function<std::optional<bool>(std::int32_t pid)>;
   InsightState(StoreContext& context, const LiveState& live, const ProcessState& processes, const TamingState& taming,
                NavigationState& navigation, AskPackageVersions packageVersions, ServiceCgroup serviceCgroup = {});
