@@ -93,7 +93,7 @@ TEST(Keyboard, theWindowsPagesTheSettingsAndTheTrayPanelAreWalkedWholeAndShowThe
   Updater updater(day.defaults, {});
   ViewRegistry registry;
   registerMainViews(registry, updater);
-  for (const Page page : {Page::overview, Page::cpu, Page::gpu, Page::mem, Page::disk, Page::net, Page::energy}) {
+  for (const Page page : allPages) {
     day.store->setPage(page);
     QWidget window;
     window.resize(1180, 780);

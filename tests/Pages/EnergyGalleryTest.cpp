@@ -58,8 +58,10 @@ TEST_F(EnergyGallery, theHeadlineKeepsThePlaceItHasOnEveryPage) {
   // The same height everywhere (the GPU page keeps its headline in its right column).
   const int top = kickerPlace(Page::cpu).y();
   ASSERT_GE(top, 0);
-  for (const Page page : {Page::gpu, Page::mem, Page::disk, Page::net, Page::energy})
+  for (const Page page : allPages) {
+    if (page == Page::overview || page == Page::cpu) continue;  // the overview has no headline
     EXPECT_EQ(kickerPlace(page).y(), top) << int(page);
+  }
   // However full the energy page becomes: a battery, its devices, its forecast.
   useLaptop(14);
   EXPECT_EQ(kickerPlace(Page::energy).y(), top);

@@ -332,7 +332,7 @@ TEST(OverviewPage, metricRowsOpenTheirPagesAndReplayUsesThePageAccent) {
 }
 
 TEST(AccentPill, wordsReadOnTheirPillInEveryPageAccent) {
-  for (const Page page : {Page::overview, Page::cpu, Page::gpu, Page::mem, Page::disk, Page::net, Page::energy}) {
+  for (const Page page : allPages) {
     for (const bool light : {true, false}) {
       const QColor ground = light ? background(page).forLight() : background(page).forDark();
       const QColor fill = test::over(ground, accent(page), 0.14);

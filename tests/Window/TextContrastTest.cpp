@@ -37,19 +37,18 @@ void expectReads(const Roles& roles, const std::vector<QColor>& grounds, bool li
 }  // namespace
 
 TEST(TextContrast, everyTextRoleOfTheWindowAndTheTrayPanelReadsOnItsGroundsInBothLooks) {
-  const Page pages[] = {Page::overview, Page::cpu, Page::gpu, Page::mem, Page::disk, Page::net, Page::energy};
   Roles window = {{"primary", Palette::primaryText()}, {"secondary", Palette::secondaryText()},
                   {"tertiary", Palette::tertiaryText()}, {"warn", Palette::warnText()},
                   {"strain", Palette::strainText()}, {"calm", Palette::calmText()}};
-  for (const Page page : pages) window.emplace_back("accent " + std::to_string(int(page)), accentText(page));
+  for (const Page page : allPages) window.emplace_back("accent " + std::to_string(int(page)), accentText(page));
   Roles panel = {{"primary", Palette::primaryText()}, {"grey", PanelStyle::greyTint()},
                  {"muted", PanelStyle::mutedTint()}, {"warm", PanelStyle::warmTint()},
                  {"hot", PanelStyle::hotTint()}};
-  for (const Page page : {Page::cpu, Page::mem, Page::net, Page::energy})
-    panel.emplace_back("tile " + std::to_string(int(page)), PanelStyle::metricTint(page));
+  for (const PageEntry& entry : pageTable())
+    if (entry.panelTile) panel.emplace_back("tile " + std::to_string(int(entry.page)), PanelStyle::metricTint(entry.page));
   for (const bool light : {true, false}) {
     std::vector<QColor> pageGrounds, panelGrounds;
-    for (const Page page : pages) addWashed(pageGrounds, light ? background(page).forLight() : background(page).forDark(), light);
+    for (const Page page : allPages) addWashed(pageGrounds, light ? background(page).forLight() : background(page).forDark(), light);
     addWashed(panelGrounds, panelBackdropTop(light), light);
     addWashed(panelGrounds, panelBackdropBottom(light), light);
     // The glow where words come nearest its corner: the title, beside the 92-point ring.
