@@ -83,7 +83,7 @@ void registerSlots(ViewRegistry& registry, Updater& updater) {
     return new MemoryAdviceCard(c.live, c.processes, c.insights, c.insightActions, c.processActions, false, parent);
   });
   registry.setSlot(OverviewSlot::sleepNote, [](const ViewContext& c, QWidget* parent) {
-    return new SleepNote(c.sleep, c.day, c.navigation, c.navigator, parent);
+    return new SleepNote(c.sleep, c.shownDay, c.navigation, c.navigator, parent);
   });
   registry.addTopBarItem([&updater](const ViewContext&, QWidget* parent) { return new UpdateNotices(updater, parent); });
   registry.addTopBarItem([](const ViewContext& c, QWidget* parent) {
@@ -113,14 +113,15 @@ void registerSheets(ViewRegistry& registry, Updater& updater) {
   registry.addSheet({"exporting", [](const NavigationState& s) { return flag(s.exporting().has_value()); },
                      [](Navigator& s) { s.setExporting(std::nullopt); },
                      [](const ViewContext& c, QWidget* parent) {
-                       return new ExportSheet(c.navigation, c.day, c.navigator, *c.navigation.exporting(), parent);
+                       return new ExportSheet(c.navigation, c.shownDay, c.navigator, *c.navigation.exporting(), parent);
                      }});
   registry.addSheet({"settings", [](const NavigationState& s) { return flag(s.showingSettings()); },
                      [](Navigator& s) { s.setShowingSettings(false); },
                      [&updater, &registry](const ViewContext& c, QWidget* parent) {
                        return new SettingsSheet({c.settings, c.navigation, c.taming, c.processes, c.live, c.day,
                                                  c.insights, c.everything, c.navigator, c.settingsActions,
-                                                 c.processActions, updater, [&registry] { return registry.replayKeyProblem(); },
+                                                 c.historyInfo, c.processActions, updater,
+                                                 [&registry] { return registry.replayKeyProblem(); },
                                                  openInFileManager},
                                                 parent);
                      }});
@@ -165,7 +166,7 @@ void registerReports(ViewRegistry& registry) {
                      },
                      [](Navigator& s) { s.setDetailPID(std::nullopt); },
                      [](const ViewContext& c, QWidget* parent) {
-                       return new ProcessDetail(c.live, c.processes, c.day, c.insights, c.taming, c.navigation, c.navigator,
+                       return new ProcessDetail(c.live, c.processes, c.shownDay, c.insights, c.taming, c.navigation, c.navigator,
                                                 c.processActions, c.insightActions, parent);
                      }});
 }
@@ -176,6 +177,7 @@ ViewContext viewContext(Store& store) {
   return {.live = store.live(),
           .processes = store.processes(),
           .day = store.day(),
+          .shownDay = store.shownDay(),
           .insights = store.insights(),
           .sleep = store.sleep(),
           .stretches = store.stretches(),
@@ -184,10 +186,12 @@ ViewContext viewContext(Store& store) {
           .navigation = store.navigation(),
           .everything = store.changes(Concern::all),
           .navigator = store,
+          .dayBrowsing = store.shownDay(),
           .processActions = store,
           .settingsActions = store,
           .stretchActions = store.stretches(),
           .insightActions = store.insights(),
+          .historyInfo = store.day(),
           .desktop = store.desktop()};
 }
 

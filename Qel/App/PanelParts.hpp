@@ -9,6 +9,7 @@ inline PanelParts panelParts(Store& store) {
   return {.live = store.live(),
           .processes = store.processes(),
           .day = store.day(),
+          .shownDay = store.shownDay(),
           .insights = store.insights(),
           .sleep = store.sleep(),
           .taming = store.taming(),
@@ -16,6 +17,7 @@ inline PanelParts panelParts(Store& store) {
           .navigation = store.navigation(),
           .changes = store.changes(Concern::all),
           .navigator = store,
+          .dayBrowsing = store.shownDay(),
           .processActions = store,
           .settingsActions = store};
 }

@@ -47,6 +47,7 @@
 #include "Qel/MenuBar/SleepRowButton.hpp"
 #include "Qel/MenuBar/TodayStrip.hpp"
 #include "Qel/Platform/Utf8.hpp"
+#include "Qel/Store/Parts/DayBrowsing.hpp"
 #include "Qel/Store/Parts/Navigator.hpp"
 #include "Qel/Store/Parts/ProcessActions.hpp"
 #include "Qel/Store/Parts/SettingsActions.hpp"
@@ -118,7 +119,7 @@ QWidget* MenuPanel::buildBody() {
   if (sections_.showMemoryAdvice && actions_.memoryAdvice) {
     layout->addWidget(actions_.memoryAdvice());
   }
-  strip_ = new TodayStrip(parts_.day, [this](int slot) { jump(slot); });
+  strip_ = new TodayStrip(parts_.day, parts_.shownDay, [this](int slot) { jump(slot); });
   layout->addWidget(buildSection(qs(L("Today")), &todayNote_, strip_));
   layout->addWidget(buildTopProcesses());
   layout->addWidget(buildSection(qs(L("Network")), &networkNote_, buildNetwork()));
@@ -221,7 +222,7 @@ void MenuPanel::holdHeader() {
   refreshHeader(parts_);
   int tallest = 0;
   const std::array<double, 3> uptimes{0, 47 * 3600.0, 9999 * 86400.0};
-  for (const StatusLine& line : statusChoices(parts_.day, parts_.processes)) {
+  for (const StatusLine& line : statusChoices(parts_.shownDay, parts_.processes)) {
     title_->setText(qs(line.title));
     subtitle_->setText(qs(panelSubtitle(line)));
     for (const double up : uptimes) {
@@ -403,17 +404,17 @@ void MenuPanel::open(Page page) {
   Navigator& navigator = parts_.navigator;
   if (actions_.openMain) actions_.openMain();
   navigator.setPage(page);
-  navigator.setSelectedSlot(std::nullopt);
+  parts_.dayBrowsing.setSelectedSlot(std::nullopt);
 }
 
 void MenuPanel::jump(int slot) {
-  Navigator& navigator = parts_.navigator;
+  DayBrowsing& browsing = parts_.dayBrowsing;
   if (actions_.openMain) actions_.openMain();
-  navigator.setPage(Page::overview);
-  navigator.setSelectedSlot(std::nullopt);
-  navigator.showDay(std::nullopt);
-  navigator.setRingMode(RingMode::day);
-  navigator.select(slot);
+  parts_.navigator.setPage(Page::overview);
+  browsing.setSelectedSlot(std::nullopt);
+  browsing.showDay(std::nullopt);
+  browsing.setRingMode(RingMode::day);
+  browsing.select(slot);
 }
 
 void MenuPanel::refresh() {
@@ -421,7 +422,7 @@ void MenuPanel::refresh() {
   refreshHeader(s);
   refreshTiles(s);
   if (sleepRow_) static_cast<SleepRowButton*>(sleepRow_)->setSummary(qs(s.sleep.sleepSummary(*sections_.sleepShown)));
-  todayNote_->setText(qs(todayNote(s.day.events().size())));
+  todayNote_->setText(qs(todayNote(s.shownDay.events().size())));
   strip_->refresh();
   refreshTopProcesses(s);
   refreshNetwork(s);
@@ -430,7 +431,7 @@ void MenuPanel::refresh() {
 }
 
 void MenuPanel::refreshHeader(const PanelParts& s) {
-  const StatusLine status = s.day.status();
+  const StatusLine status = s.shownDay.status();
   title_->setText(qs(status.title));
   title_->setColor(status.level == Level::calm ? Palette::primaryText()
                    : status.level == Level::notable ? PanelStyle::warmTint()

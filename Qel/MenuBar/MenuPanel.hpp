@@ -22,6 +22,7 @@
 #include "Qel/Store/Parts/ProcessState.hpp"
 #include "Qel/Store/Parts/SleepState.hpp"
 #include "Qel/Store/Parts/SettingsState.hpp"
+#include "Qel/Store/Parts/ShownDayState.hpp"
 #include "Qel/Store/Parts/TamingState.hpp"
 
 class QLabel;
@@ -50,6 +51,7 @@ struct PanelParts {
   const LiveState& live;
   const ProcessState& processes;
   const DayState& day;
+  const ShownDayState& shownDay;
   const InsightState& insights;
   const SleepState& sleep;
   const TamingState& taming;
@@ -57,6 +59,7 @@ struct PanelParts {
   const NavigationState& navigation;
   Notice::Part changes;  // of every part
   Navigator& navigator;
+  DayBrowsing& dayBrowsing;
   ProcessActions& processActions;
   SettingsActions& settingsActions;
 };

@@ -48,8 +48,9 @@ std::vector<StripBar> stripBars(const std::vector<std::optional<DayBucket>>& day
 
 QPointF stripDot(int slot, double width) { return {(slot + 0.5) / kSlots * width, 4}; }
 
-TodayStrip::TodayStrip(const DayState& day, std::function<void(int)> jump, QWidget* parent)
-    : QWidget(parent), dayState_(day), jump_(std::move(jump)) {
+TodayStrip::TodayStrip(const DayState& day, const ShownDayState& shownDay, std::function<void(int)> jump,
+                       QWidget* parent)
+    : QWidget(parent), dayState_(day), shownDay_(shownDay), jump_(std::move(jump)) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setFixedHeight(sizeHint().height());
   setMouseTracking(true);
@@ -59,7 +60,7 @@ TodayStrip::TodayStrip(const DayState& day, std::function<void(int)> jump, QWidg
 QSize TodayStrip::sizeHint() const { return {340, kHeight + 3 + int(std::ceil(QFontMetricsF(labelFont()).height()))}; }
 
 void TodayStrip::refresh() {
-  auto events = dayState_.events();
+  auto events = shownDay_.events();
   if (dayState_.day() == day_ && events == events_) return;
   day_ = dayState_.day();
   events_ = std::move(events);
@@ -128,7 +129,7 @@ bool TodayStrip::event(QEvent* event) {
     if (auto e = eventAt(help->pos())) {
       QToolTip::showText(
           help->globalPos(),
-          plainToolTip(QString::fromStdString(dayState_.slotLabel(e->slot) + "  " + displayName(e->title))), this);
+          plainToolTip(QString::fromStdString(shownDay_.slotLabel(e->slot) + "  " + displayName(e->title))), this);
     } else {
       QToolTip::hideText();
     }

@@ -10,6 +10,7 @@
 #include "Qel/History/DayBucket.hpp"
 #include "Qel/History/DayEvent.hpp"
 #include "Qel/Store/Parts/DayState.hpp"
+#include "Qel/Store/Parts/ShownDayState.hpp"
 
 namespace qel {
 
@@ -32,7 +33,8 @@ class TodayStrip : public QWidget {
  public:
   static constexpr int kHeight = 44;
 
-  TodayStrip(const DayState& day, std::function<void(int slot)> jump, QWidget* parent = nullptr);
+  TodayStrip(const DayState& day, const ShownDayState& shownDay, std::function<void(int slot)> jump,
+             QWidget* parent = nullptr);
   // Takes the store's day and events; repaints only when they changed.
   void refresh();
 
@@ -48,6 +50,7 @@ class TodayStrip : public QWidget {
   std::optional<DayEvent> eventAt(QPointF at) const;
 
   const DayState& dayState_;
+  const ShownDayState& shownDay_;
   std::function<void(int)> jump_;
   std::vector<std::optional<DayBucket>> day_;
   std::vector<DayEvent> events_;

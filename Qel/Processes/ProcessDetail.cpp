@@ -77,7 +77,7 @@ QLabel* pathText(const ProcInfo& proc, QWidget* parent) {
 
 }  // namespace
 
-ProcessDetail::ProcessDetail(const LiveState& live, const ProcessState& processes, const DayState& day, const InsightState& insights,
+ProcessDetail::ProcessDetail(const LiveState& live, const ProcessState& processes, const ShownDayState& day, const InsightState& insights,
                              const TamingState& taming, const NavigationState& navigation, Navigator& navigator,
                              ProcessActions& processActions, InsightActions& insightActions, QWidget* parent)
     : QWidget(parent),

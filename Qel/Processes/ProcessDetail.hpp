@@ -17,7 +17,7 @@
 #include "Qel/Processes/CpuHistory.hpp"
 #include "Qel/Samplers/ProcInfo.hpp"
 #include "Qel/Store/Enums.hpp"
-#include "Qel/Store/Parts/DayState.hpp"
+#include "Qel/Store/Parts/ShownDayState.hpp"
 #include "Qel/Store/Parts/InsightState.hpp"
 #include "Qel/Store/Parts/LiveState.hpp"
 #include "Qel/Store/Parts/NavigationState.hpp"
@@ -46,7 +46,7 @@ class ProcessDetail : public QWidget {
   static constexpr int kWidth = 440;
 
   // `insights` is followed only: the profile tab's notes change with them.
-  ProcessDetail(const LiveState& live, const ProcessState& processes, const DayState& day, const InsightState& insights, const TamingState& taming,
+  ProcessDetail(const LiveState& live, const ProcessState& processes, const ShownDayState& day, const InsightState& insights, const TamingState& taming,
                 const NavigationState& navigation, Navigator& navigator, ProcessActions& processActions,
                 InsightActions& insightActions, QWidget* parent = nullptr);
   ~ProcessDetail() override;
@@ -83,7 +83,7 @@ class ProcessDetail : public QWidget {
 
   const LiveState& live_;
   const ProcessState& processes_;
-  const DayState& day_;
+  const ShownDayState& day_;
   const TamingState& taming_;
   const NavigationState& navigation_;
   Navigator& navigator_;

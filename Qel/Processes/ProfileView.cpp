@@ -36,7 +36,7 @@ std::uint64_t wholeBytes(double bytes) {
 
 }  // namespace
 
-ProfileView::ProfileView(const DayState& day, InsightActions& insights, const ProcInfo& proc, QWidget* parent)
+ProfileView::ProfileView(const ShownDayState& day, InsightActions& insights, const ProcInfo& proc, QWidget* parent)
     : QWidget(parent), day_(day), insights_(insights), proc_(proc), column_(new QVBoxLayout(this)) {
   Layouts::flush(column_)->setSpacing(Space::xl);
   load(proc_.appKey);

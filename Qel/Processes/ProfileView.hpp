@@ -13,7 +13,7 @@
 
 class QVBoxLayout;
 
-#include "Qel/Store/Parts/DayState.hpp"
+#include "Qel/Store/Parts/ShownDayState.hpp"
 
 namespace qel {
 
@@ -23,7 +23,7 @@ class ProfileView : public QWidget {
   Q_OBJECT
 
  public:
-  ProfileView(const DayState& day, InsightActions& insights, const ProcInfo& proc, QWidget* parent = nullptr);
+  ProfileView(const ShownDayState& day, InsightActions& insights, const ProcInfo& proc, QWidget* parent = nullptr);
 
 
  private:
@@ -34,7 +34,7 @@ class ProfileView : public QWidget {
   QWidget* hoursSection();
   QWidget* facts();
 
-  const DayState& day_;
+  const ShownDayState& day_;
   InsightActions& insights_;
   ProcInfo proc_;
   AppProfile profile_;

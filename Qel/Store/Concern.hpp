@@ -10,7 +10,8 @@ using Topics = Notice::Topics;
 inline constexpr Topics live = 1u << 0;
 // The process list and its search, sort and selection; ports; per-app traffic.
 inline constexpr Topics processes = 1u << 1;
-// Today's and the browsed day's slots, events and marks; the ring's mode and selection.
+// The recorded day (today's slots, findings and marks, the days kept) and the day on show (the
+// browsed day, the ring's mode and selection): one topic, as today's is on show most of the time.
 inline constexpr Topics day = 1u << 2;
 // Findings, the forecast, memory advice.
 inline constexpr Topics insights = 1u << 3;

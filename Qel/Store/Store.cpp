@@ -21,10 +21,12 @@ Store::Store(StoreServices services)
       insights_(context_, live_, processes_, taming_, navigation_, std::move(services.packageVersions),
                 std::move(services.serviceCgroup)),
       day_(context_, live_, processes_, insights_, settings_),
-      sleep_(context_, live_, processes_, settings_, day_, std::move(services.sleepLog), services.watchSleep),
-      stretches_(context_, live_, processes_, insights_, settings_, day_, navigation_),
+      shownDay_(context_, live_, processes_, day_),
+      sleep_(context_, live_, processes_, settings_, day_, shownDay_, std::move(services.sleepLog), services.watchSleep),
+      stretches_(context_, live_, processes_, insights_, settings_, shownDay_, navigation_),
       readers_(context_.aside, [this](std::function<void()> work) { context_.onMain(std::move(work)); }) {
   context_.apps = services.apps;
+  day_.whenDaysRead([this] { shownDay_.letGoOfGoneDay(); });
   if (services.openHistory)
     context_.history = services.openHistory([this](const HistoryProblem& problem) { reportHistoryProblem(problem); });
   registerReaders(services);
@@ -129,6 +131,7 @@ void Store::eraseHistory() {
 
 void Store::forgetHistory(const std::string& note) {
   day_.forgetHistory();
+  shownDay_.forgetHistory();
   insights_.forgetHistory();
   stretches_.forgetHistory();
   sleep_.forgetHistory();

@@ -22,6 +22,7 @@
 #include "Qel/Store/Parts/ProcessState.hpp"
 #include "Qel/Store/Parts/SettingsActions.hpp"
 #include "Qel/Store/Parts/SettingsState.hpp"
+#include "Qel/Store/Parts/ShownDayState.hpp"
 #include "Qel/Store/Parts/SleepState.hpp"
 #include "Qel/Store/Parts/StoreContext.hpp"
 #include "Qel/Store/Parts/StretchState.hpp"
@@ -70,6 +71,7 @@ class Store : public Navigator, public ProcessActions, public SettingsActions {
   LiveState& live() { return live_; }
   ProcessState& processes() { return processes_; }
   DayState& day() { return day_; }
+  ShownDayState& shownDay() { return shownDay_; }
   InsightState& insights() { return insights_; }
   SleepState& sleep() { return sleep_; }
   StretchState& stretches() { return stretches_; }
@@ -79,6 +81,7 @@ class Store : public Navigator, public ProcessActions, public SettingsActions {
   const LiveState& live() const { return live_; }
   const ProcessState& processes() const { return processes_; }
   const DayState& day() const { return day_; }
+  const ShownDayState& shownDay() const { return shownDay_; }
   const InsightState& insights() const { return insights_; }
   const SleepState& sleep() const { return sleep_; }
   const StretchState& stretches() const { return stretches_; }
@@ -88,11 +91,6 @@ class Store : public Navigator, public ProcessActions, public SettingsActions {
 
   // Navigator.
   void setPage(Page page) override { navigation_.setPage(page); }
-  void setRingMode(RingMode mode) override { day_.setRingMode(mode); }
-  void setSelectedSlot(std::optional<int> slot) override { day_.setSelectedSlot(slot); }
-  void select(int slot) override { day_.select(slot); }
-  void showDay(std::optional<std::string> key) override { day_.showDay(std::move(key)); }
-  void stepDay(int delta) override { day_.stepDay(delta); }
   void setSort(SortKey key) override { processes_.setSort(key); }
   void setQuery(std::string query) override { processes_.setQuery(std::move(query)); }
   void setSelection(std::set<std::int32_t> selection) override { processes_.setSelection(std::move(selection)); }
@@ -122,7 +120,6 @@ class Store : public Navigator, public ProcessActions, public SettingsActions {
   void setRules(std::vector<AlertRule> rules) override { settings_.setRules(std::move(rules)); }
   void toggleMute() override { taming_.toggleMute(); }
   void eraseHistory() override;
-  void refreshHistoryInfo() override { day_.refreshHistoryInfo(); }
 
  private:
   // Reported by the history database (on its queue) and shown as toasts.
@@ -151,6 +148,7 @@ class Store : public Navigator, public ProcessActions, public SettingsActions {
   SettingsState settings_;
   InsightState insights_;
   DayState day_;
+  ShownDayState shownDay_;
   SleepState sleep_;
   StretchState stretches_;
 

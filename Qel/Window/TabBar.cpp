@@ -22,7 +22,8 @@ TabBar::TabBar(const ViewContext& context, QWidget* parent)
       live_(context.live),
       settings_(context.settings),
       navigation_(context.navigation),
-      navigator_(context.navigator) {
+      navigator_(context.navigator),
+      dayBrowsing_(context.dayBrowsing) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(Space::xs, Space::xs, Space::xs, Space::xs);
@@ -42,7 +43,7 @@ TabBar::TabBar(const ViewContext& context, QWidget* parent)
       if (const QWidget* focused = QApplication::focusWidget(); focused && focused != tab && isAncestorOf(focused))
         tab->setFocus(Qt::MouseFocusReason);
       navigator.setPage(page);
-      navigator.setSelectedSlot(std::nullopt);
+      dayBrowsing_.setSelectedSlot(std::nullopt);
     });
     connect(tab, &TabButton::hovered, this, [this, page](bool inside) { setHovered(page, inside); });
   }

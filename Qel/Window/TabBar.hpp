@@ -52,6 +52,7 @@ class TabBar : public QWidget {
   const SettingsState& settings_;
   const NavigationState& navigation_;
   Navigator& navigator_;
+  DayBrowsing& dayBrowsing_;
   std::array<TabButton*, 7> tabs_{};
   std::optional<Page> hovered_;
   Fit fit_;

@@ -15,7 +15,9 @@
 #include "Qel/Store/Desktop.hpp"
 #include "Qel/Store/Enums.hpp"
 #include "Qel/Store/Notice.hpp"
+#include "Qel/Store/Parts/DayBrowsing.hpp"
 #include "Qel/Store/Parts/DayState.hpp"
+#include "Qel/Store/Parts/HistoryInfo.hpp"
 #include "Qel/Store/Parts/InsightActions.hpp"
 #include "Qel/Store/Parts/InsightState.hpp"
 #include "Qel/Store/Parts/LiveState.hpp"
@@ -25,6 +27,7 @@
 #include "Qel/Store/Parts/ProcessState.hpp"
 #include "Qel/Store/Parts/SettingsActions.hpp"
 #include "Qel/Store/Parts/SettingsState.hpp"
+#include "Qel/Store/Parts/ShownDayState.hpp"
 #include "Qel/Store/Parts/SleepState.hpp"
 #include "Qel/Store/Parts/StretchActions.hpp"
 #include "Qel/Store/Parts/StretchState.hpp"
@@ -38,6 +41,7 @@ struct ViewContext {
   const LiveState& live;
   const ProcessState& processes;
   const DayState& day;
+  const ShownDayState& shownDay;
   const InsightState& insights;
   const SleepState& sleep;
   const StretchState& stretches;
@@ -47,10 +51,12 @@ struct ViewContext {
   // Every part's changes at once, for a view that reads across them all.
   Notice::Part everything;
   Navigator& navigator;
+  DayBrowsing& dayBrowsing;
   ProcessActions& processActions;
   SettingsActions& settingsActions;
   StretchActions& stretchActions;
   InsightActions& insightActions;
+  HistoryInfo& historyInfo;
   Desktop* desktop = nullptr;
 };
 

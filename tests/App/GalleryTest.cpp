@@ -62,13 +62,13 @@ TEST(Gallery, overview) {
     day.store->show("Ended nusleep");  // a toast at the foot, clear of the headline
     shoot(day, registry, QString("overview-toast-%1").arg(appearance));
 
-    day.store->select(83);  // the release build's peak: its event note and the stretch line
+    day.store->shownDay().select(83);  // the release build's peak: its event note and the stretch line
     test::BusyAfternoon::settle();
     shoot(day, registry, QString("overview-selected-%1").arg(appearance));
 
-    day.store->select(25);  // inside the night's sleep
-    day.store->setRingMode(RingMode::live);
-    day.store->setSelectedSlot(std::nullopt);
+    day.store->shownDay().select(25);  // inside the night's sleep
+    day.store->shownDay().setRingMode(RingMode::live);
+    day.store->shownDay().setSelectedSlot(std::nullopt);
     test::BusyAfternoon::settle();
     shoot(day, registry, QString("overview-live-%1").arg(appearance));
   }

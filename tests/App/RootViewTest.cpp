@@ -216,13 +216,13 @@ TEST_F(RootViewTest, switchesToTheRegisteredPageOrItsHeadline) {
   EXPECT_TRUE(near(shown.at(kW - 300, kH / 2), over(background(Page::cpu).resolve(), glow.color, glow.opacity), 3));
 
   // The tabs switch the page and clear the ring selection.
-  store->setSelectedSlot(12);
+  store->shownDay().setSelectedSlot(12);
   auto* bar = shown.root->findChild<TabBar*>();
   ASSERT_NE(bar, nullptr);
   test::click(bar->tab(Page::mem), bar->tab(Page::mem)->rect().center());
   settle();
   EXPECT_EQ(store->navigation().page(), Page::mem);
-  EXPECT_EQ(store->day().selectedSlot(), std::nullopt);
+  EXPECT_EQ(store->shownDay().selectedSlot(), std::nullopt);
   auto* head = shown.root->findChild<PageHead*>();
   ASSERT_NE(head, nullptr);
   auto* name = qobject_cast<PlainLabel*>(test::labelShowing(*head, "Memory"));
@@ -402,7 +402,7 @@ TEST_F(RootViewTest, toastShowsUntrustedTextAsWrittenAndLeaves) {
   const auto inRoot = [&shown](const QWidget* w) { return QRect(w->mapTo(shown.root, QPoint(0, 0)), w->size()); };
   auto* overview = shown.root->findChild<OverviewPage*>();
   ASSERT_NE(overview, nullptr);
-  const StatusLine status = store->day().status();
+  const StatusLine status = store->shownDay().status();
   for (const std::string& line : {status.title, status.detail}) {
     const QLabel* label = test::labelShowing(*overview, QString::fromStdString(line));
     ASSERT_TRUE(label) << line;

@@ -39,7 +39,7 @@ std::vector<Request> everySheet() {
       {"whatsNew", [](BusyAfternoon&, Updater& u) { u.setShowingWhatsNew(true); }},
       {"licenses", [](BusyAfternoon& d, Updater&) { d.store->setShowingLicenses(true); }},
       {"exporting",
-       [](BusyAfternoon& d, Updater&) { d.store->setExporting(posterData(d.store->day(), d.store->sleep())); }},
+       [](BusyAfternoon& d, Updater&) { d.store->setExporting(posterData(d.store->shownDay(), d.store->sleep())); }},
       {"settings", [](BusyAfternoon& d, Updater&) { d.store->openSettings(); }},
       {"incident",
        [](BusyAfternoon& d, Updater&) {

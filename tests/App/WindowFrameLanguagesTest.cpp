@@ -157,8 +157,8 @@ TEST_P(FrameInEveryLanguage, backToNowReadsWhole) {
     ASSERT_TRUE(controls);
     const QWidget* ringColumn = page->findChild<DayRingView*>()->parentWidget();
     const QRect switchBefore = placeIn(controls->findChild<PillSegment*>(QStringLiteral("ringMode")), &shown.window);
-    for (const auto& pick : {std::function<void()>([&] { day.store->setSelectedSlot(60); }),
-                             std::function<void()>([&] { day.store->stepDay(-1); })}) {
+    for (const auto& pick : {std::function<void()>([&] { day.store->shownDay().setSelectedSlot(60); }),
+                             std::function<void()>([&] { day.store->shownDay().stepDay(-1); })}) {
       pick();
       test::BusyAfternoon::settle();
       TextButton* back = controls->findChild<TextButton*>(QStringLiteral("backToNow"));
@@ -172,8 +172,8 @@ TEST_P(FrameInEveryLanguage, backToNowReadsWhole) {
       const auto cuts = test::cutTexts(shown.window);
       EXPECT_TRUE(cuts.empty()) << at(size) << test::listed(cuts);
     }
-    day.store->setSelectedSlot(std::nullopt);
-    day.store->showDay(std::nullopt);
+    day.store->shownDay().setSelectedSlot(std::nullopt);
+    day.store->shownDay().showDay(std::nullopt);
     test::BusyAfternoon::settle();
     EXPECT_EQ(placeIn(controls->findChild<PillSegment*>(QStringLiteral("ringMode")), &shown.window), switchBefore) << at(size);
   }

@@ -299,21 +299,21 @@ TEST_F(MenuPanelTest, cellsDrawTheirColoursWhereTheyBelong) {
 
 TEST_F(MenuPanelTest, stripClickSelectsTheSlotAndOpensTheMainWindow) {
   auto panel = makePanel();
-  const auto events = fx.store->day().events();
+  const auto events = fx.store->shownDay().events();
   ASSERT_FALSE(events.empty());
   fx.store->setPage(Page::cpu);
-  fx.store->setRingMode(RingMode::live);
+  fx.store->shownDay().setRingMode(RingMode::live);
   TodayStrip* strip = panel->findChild<TodayStrip*>();
   const QPointF dot = stripDot(events.front().slot, strip->width());
   click(strip, dot.toPoint());
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(fx.store->navigation().page(), Page::overview);
-  EXPECT_EQ(fx.store->day().ringMode(), RingMode::day);
+  EXPECT_EQ(fx.store->shownDay().ringMode(), RingMode::day);
   // Neighbouring dots share their click squares; the one drawn last takes the click.
   int expected = events.front().slot;
   for (const auto& e : events)
     if (std::abs(stripDot(e.slot, strip->width()).x() - dot.x()) <= 8) expected = e.slot;
-  EXPECT_EQ(fx.store->day().selectedSlot(), expected);
+  EXPECT_EQ(fx.store->shownDay().selectedSlot(), expected);
   // A click between dots, below the dot row, does nothing.
   click(strip, QPoint(2, 40));
   EXPECT_EQ(opened, 1);

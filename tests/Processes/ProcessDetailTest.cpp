@@ -190,7 +190,7 @@ class ProcessDetailTest : public ::testing::Test {
   std::unique_ptr<ProcessDetail> open(std::int32_t pid) {
     day.store->setDetailPID(pid);
     Store& s = *day.store;
-    auto sheet = std::make_unique<ProcessDetail>(s.live(), s.processes(), s.day(), s.insights(),
+    auto sheet = std::make_unique<ProcessDetail>(s.live(), s.processes(), s.shownDay(), s.insights(),
                                                  s.taming(), s.navigation(), s, s, s.insights());
     sheet->show();
     BusyAfternoon::settle();

@@ -441,7 +441,7 @@ TEST(SettingsData, aSmallHistoryIsLessThanOneMegabyteNeverZero) {
 
 TEST(SettingsData, shorterRetentionRefreshesTheFiguresAtOnce) {
   test::BusyAfternoon day;
-  day.store->refreshHistoryInfo();
+  day.store->day().refreshHistoryInfo();
   const auto before = day.store->day().recordedDays().size();
   ASSERT_GE(before, 3u);
   day.store->set(Setting::keepDays, 2);

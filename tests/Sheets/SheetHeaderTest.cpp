@@ -70,7 +70,7 @@ TEST_F(SheetHeaders, eachCloseButtonAndTitleIsItsSheets) {
   const Shown sheets[] = {
       {"what's new", [](Store&, Updater& u) { u.setShowingWhatsNew(true); }, false, "What's new", 24, QFont::Bold},
       {"licenses", [](Store& s, Updater&) { s.setShowingLicenses(true); }, false, "Open Source Licenses", 24, QFont::Bold},
-      {"export", [](Store& s, Updater&) { s.setExporting(posterData(s.day(), s.sleep())); }, true,
+      {"export", [](Store& s, Updater&) { s.setExporting(posterData(s.shownDay(), s.sleep())); }, true,
        "Export this day as an image", 20, QFont::DemiBold},
       {"settings", [](Store& s, Updater&) { s.openSettings(); }, true, "Settings", 20, QFont::DemiBold},
       {"replay", [](Store& s, Updater&) { s.setIncident(s.insights().insight().analyze(s.clock().now())); }, true,
@@ -121,7 +121,7 @@ TEST_F(SheetHeaders, eachCloseButtonAndTitleIsItsSheets) {
 // The export sheet's header: the title over its line, both above the body, inset 24 from the
 // sheet's edges like the close button at their end.
 TEST_F(SheetHeaders, theExportSheetsLineStandsUnderItsTitle) {
-  day.store->setExporting(posterData(day.store->day(), day.store->sleep()));
+  day.store->setExporting(posterData(day.store->shownDay(), day.store->sleep()));
   test::BusyAfternoon::settle();
   ASSERT_TRUE(host.dialog());
   QWidget& window = *host.dialog();
@@ -169,7 +169,7 @@ TEST_F(SheetHeaders, theBareCrossIsLargerThanTheWashedOne) {
   updater.setShowingWhatsNew(true);
   const int bare = crossWidth();
   updater.setShowingWhatsNew(false);
-  day.store->setExporting(posterData(day.store->day(), day.store->sleep()));
+  day.store->setExporting(posterData(day.store->shownDay(), day.store->sleep()));
   const int washed = crossWidth();
   ASSERT_GT(washed, 4);
   EXPECT_GT(bare, washed);

@@ -132,13 +132,13 @@ TEST(SleepViewsTest, theOverviewsLineAndNoteOpenTheReportAndReturnClosesIt) {
   EXPECT_FALSE(store.navigation().sleepReport());
 
   // The slot of the 02:10 wake names it; a slot far from both wakes gives the whole sleep.
-  SleepNote note(fixture.store->sleep(), fixture.store->day(), fixture.store->navigation(), *fixture.store);
-  store.setRingMode(RingMode::day);
-  store.setSelectedSlot(13);
+  SleepNote note(fixture.store->sleep(), fixture.store->shownDay(), fixture.store->navigation(), *fixture.store);
+  store.shownDay().setRingMode(RingMode::day);
+  store.shownDay().setSelectedSlot(13);
   BusyAfternoon::settle();
   EXPECT_EQ(test::shownLabels(note),
             (std::vector<QString>{"02:10  " + QString::fromStdString(WakeKind::classify("RTC alarm").title()), "RTC alarm"}));
-  store.setSelectedSlot(30);
+  store.shownDay().setSelectedSlot(30);
   BusyAfternoon::settle();
   EXPECT_EQ(test::shownLabels(note).front(), "Asleep from 00:40 to 07:10");
   note.findChild<TextButton*>(QStringLiteral("reportButton"))->click();

@@ -14,7 +14,7 @@ DayBucket bucket(double cpu, int count = 60, double pressure = 20, std::string t
   return {.cpu = cpu, .mem = 0.5, .pressure = pressure, .peak = cpu + 0.1, .top = std::move(top), .topCPU = 180, .count = count};
 }
 
-class DayBrowsing : public StoreTest {
+class BrowsedDay : public StoreTest {
  protected:
   // Today is 2026-06-15, 10:00; the history holds the given past days (one slot each).
   void begin(const std::vector<std::string>& past) {
@@ -23,96 +23,96 @@ class DayBrowsing : public StoreTest {
     store->start();
     ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
   }
-  std::string shown() const { return store->day().viewDay().value_or("today"); }
+  std::string shown() const { return store->shownDay().viewDay().value_or("today"); }
 };
 
 }  // namespace
 
-TEST_F(DayBrowsing, stepsThroughTheRecordedDaysAndStopsAtBothEnds) {
+TEST_F(BrowsedDay, stepsThroughTheRecordedDaysAndStopsAtBothEnds) {
   begin({"2026-06-10", "2026-06-14", "2026-06-12"});
-  EXPECT_FALSE(store->day().canStepDay(1));
-  store->day().stepDay(1);
+  EXPECT_FALSE(store->shownDay().canStepDay(1));
+  store->shownDay().stepDay(1);
   EXPECT_EQ(shown(), "today");
-  store->day().setRingMode(RingMode::live);
-  store->day().select(10);
-  store->day().stepDay(-1);
+  store->shownDay().setRingMode(RingMode::live);
+  store->shownDay().select(10);
+  store->shownDay().stepDay(-1);
   EXPECT_EQ(shown(), "2026-06-14");
-  EXPECT_EQ(store->day().ringMode(), RingMode::day);
-  EXPECT_FALSE(store->day().selectedSlot());
-  store->day().stepDay(-1);
-  store->day().stepDay(-1);
+  EXPECT_EQ(store->shownDay().ringMode(), RingMode::day);
+  EXPECT_FALSE(store->shownDay().selectedSlot());
+  store->shownDay().stepDay(-1);
+  store->shownDay().stepDay(-1);
   EXPECT_EQ(shown(), "2026-06-10");
-  EXPECT_FALSE(store->day().canStepDay(-1));
-  store->day().stepDay(-1);
+  EXPECT_FALSE(store->shownDay().canStepDay(-1));
+  store->shownDay().stepDay(-1);
   EXPECT_EQ(shown(), "2026-06-10");
-  EXPECT_TRUE(store->day().canStepDay(3));
-  store->day().stepDay(3);
+  EXPECT_TRUE(store->shownDay().canStepDay(3));
+  store->shownDay().stepDay(3);
   EXPECT_EQ(shown(), "today");
-  EXPECT_EQ(store->day().shownDay(), store->day().day());
+  EXPECT_EQ(store->shownDay().buckets(), store->day().day());
 }
 
-TEST_F(DayBrowsing, withoutPastDaysThereIsNowhereToStep) {
+TEST_F(BrowsedDay, withoutPastDaysThereIsNowhereToStep) {
   begin({});
-  EXPECT_FALSE(store->day().canStepDay(-1));
-  EXPECT_FALSE(store->day().canStepDay(1));
+  EXPECT_FALSE(store->shownDay().canStepDay(-1));
+  EXPECT_FALSE(store->shownDay().canStepDay(1));
 }
 
-TEST_F(DayBrowsing, selectingThePresentClearsTheSelection) {
+TEST_F(BrowsedDay, selectingThePresentClearsTheSelection) {
   begin({"2026-06-14"});
   const int now = store->day().nowSlot();
-  ASSERT_EQ(store->day().maxSlot(), now);
-  store->day().select(now - 1);
-  EXPECT_EQ(store->day().selectedSlot(), now - 1);
-  EXPECT_EQ(store->day().moment().label, "Today 09:50");
-  EXPECT_FALSE(store->day().moment().cpu);
-  store->day().select(now + 5);
-  EXPECT_FALSE(store->day().selectedSlot());
-  EXPECT_TRUE(store->day().moment().isNow);
-  store->day().select(-5);
-  EXPECT_EQ(store->day().selectedSlot(), 0);
+  ASSERT_EQ(store->shownDay().maxSlot(), now);
+  store->shownDay().select(now - 1);
+  EXPECT_EQ(store->shownDay().selectedSlot(), now - 1);
+  EXPECT_EQ(store->shownDay().moment().label, "Today 09:50");
+  EXPECT_FALSE(store->shownDay().moment().cpu);
+  store->shownDay().select(now + 5);
+  EXPECT_FALSE(store->shownDay().selectedSlot());
+  EXPECT_TRUE(store->shownDay().moment().isNow);
+  store->shownDay().select(-5);
+  EXPECT_EQ(store->shownDay().selectedSlot(), 0);
 
-  store->day().setRingMode(RingMode::live);
-  store->day().select(58);
-  const Moment m = store->day().moment();
+  store->shownDay().setRingMode(RingMode::live);
+  store->shownDay().select(58);
+  const Moment m = store->shownDay().moment();
   EXPECT_EQ(m.label, "1 s ago");
   EXPECT_EQ(m.cpu, store->live().cpuHist()[58]);
-  store->day().select(59);
-  EXPECT_FALSE(store->day().selectedSlot());
+  store->shownDay().select(59);
+  EXPECT_FALSE(store->shownDay().selectedSlot());
 
   // On a past day the last slot is a slot like any other.
-  store->day().showDay("2026-06-14");
-  store->day().select(143);
-  EXPECT_EQ(store->day().selectedSlot(), 143);
-  store->day().select(60);
-  EXPECT_EQ(store->day().moment(), (Moment{.label = "Yesterday 10:00", .cpu = 0.1, .mem = 0.5, .isNow = false}));
+  store->shownDay().showDay("2026-06-14");
+  store->shownDay().select(143);
+  EXPECT_EQ(store->shownDay().selectedSlot(), 143);
+  store->shownDay().select(60);
+  EXPECT_EQ(store->shownDay().moment(), (Moment{.label = "Yesterday 10:00", .cpu = 0.1, .mem = 0.5, .isNow = false}));
 }
 
-TEST_F(DayBrowsing, pastDayMomentIsItsDailyAverage) {
+TEST_F(BrowsedDay, pastDayMomentIsItsDailyAverage) {
   makeStore();
   store->history()->save("2026-06-14", 10, bucket(0.2));
   store->history()->save("2026-06-14", 20, bucket(0.4));
   store->start();
-  store->day().showDay("2026-06-14");
-  const Moment m = store->day().moment();
+  store->shownDay().showDay("2026-06-14");
+  const Moment m = store->shownDay().moment();
   EXPECT_EQ(m.label, "Yesterday, daily average");
   EXPECT_NEAR(*m.cpu, 0.3, 1e-12);
-  store->day().showDay("2026-06-01");  // nothing recorded
-  EXPECT_EQ(store->day().moment(), (Moment{.label = "Mon, Jun 1", .cpu = {}, .mem = {}, .isNow = false}));
+  store->shownDay().showDay("2026-06-01");  // nothing recorded
+  EXPECT_EQ(store->shownDay().moment(), (Moment{.label = "Mon, Jun 1", .cpu = {}, .mem = {}, .isNow = false}));
 }
 
-TEST_F(DayBrowsing, dayLabelsAreInTheInterfaceLanguage) {
+TEST_F(BrowsedDay, dayLabelsAreInTheInterfaceLanguage) {
   begin({});
-  EXPECT_EQ(store->day().shortDay("2024-03-05"), "Mar 5");
-  EXPECT_EQ(store->day().shortDay("2024-13-05"), "2024-13-05");
-  EXPECT_EQ(store->day().dayTitle("2026-06-12"), "Fri, Jun 12");
-  EXPECT_EQ(store->day().dayTitle("junk"), "Today");
+  EXPECT_EQ(store->shownDay().shortDay("2024-03-05"), "Mar 5");
+  EXPECT_EQ(store->shownDay().shortDay("2024-13-05"), "2024-13-05");
+  EXPECT_EQ(store->shownDay().dayTitle("2026-06-12"), "Fri, Jun 12");
+  EXPECT_EQ(store->shownDay().dayTitle("junk"), "Today");
   Loc::set("de", nullptr);
-  EXPECT_EQ(store->day().shortDay("2024-03-05"), "5. März");
-  EXPECT_EQ(store->day().dayTitle("2026-06-12"), "Fr., 12. Juni");
+  EXPECT_EQ(store->shownDay().shortDay("2024-03-05"), "5. März");
+  EXPECT_EQ(store->shownDay().dayTitle("2026-06-12"), "Fr., 12. Juni");
   Loc::set("system", nullptr);
 }
 
-TEST_F(DayBrowsing, eventsComeFromBusySlotsThenFlaggedOnes) {
+TEST_F(BrowsedDay, eventsComeFromBusySlotsThenFlaggedOnes) {
   makeStore();
   const std::string day = "2026-06-14";
   auto& h = *store->history();
@@ -124,8 +124,8 @@ TEST_F(DayBrowsing, eventsComeFromBusySlotsThenFlaggedOnes) {
   h.add(DayEvent{.slot = 9, .isMemory = true, .title = "kept", .detail = ""}, day);
   h.add(DayEvent{.slot = 9, .isMemory = true, .title = "second", .detail = ""}, day);
   store->start();
-  store->day().showDay(day);
-  const auto events = store->day().events();
+  store->shownDay().showDay(day);
+  const auto events = store->shownDay().events();
   ASSERT_EQ(events.size(), 4u);
   EXPECT_EQ(events[0], (DayEvent{.slot = 2, .isMemory = false, .title = "CPU busy",
                                  .detail = "CPU averaged 60% over these 10 minutes and peaked at 70%. The top process "
@@ -134,17 +134,17 @@ TEST_F(DayBrowsing, eventsComeFromBusySlotsThenFlaggedOnes) {
   EXPECT_EQ(events[2], (DayEvent{.slot = 4, .isMemory = true, .title = "Memory is tight",
                                  .detail = "Memory pressure averaged 60% over these 10 minutes, with 50% in use."}));
   EXPECT_EQ(events[3].title, "kept");
-  store->day().select(8);  // beside the event: the event's own slot, one moment for every view
-  EXPECT_EQ(store->day().selectedSlot(), 9);
-  EXPECT_EQ(store->day().selectedEvent()->title, "kept");
-  store->day().select(6);
-  EXPECT_EQ(store->day().selectedSlot(), 6);
-  EXPECT_FALSE(store->day().selectedEvent());
-  store->day().setSelectedSlot(8);  // set straight: no event of its own, so none is told
-  EXPECT_FALSE(store->day().selectedEvent());
+  store->shownDay().select(8);  // beside the event: the event's own slot, one moment for every view
+  EXPECT_EQ(store->shownDay().selectedSlot(), 9);
+  EXPECT_EQ(store->shownDay().selectedEvent()->title, "kept");
+  store->shownDay().select(6);
+  EXPECT_EQ(store->shownDay().selectedSlot(), 6);
+  EXPECT_FALSE(store->shownDay().selectedEvent());
+  store->shownDay().setSelectedSlot(8);  // set straight: no event of its own, so none is told
+  EXPECT_FALSE(store->shownDay().selectedEvent());
 }
 
-TEST_F(DayBrowsing, statusTakesTheFirstRowThatHolds) {
+TEST_F(BrowsedDay, statusTakesTheFirstRowThatHolds) {
   struct Case {
     const char* what;
     double cpu, pressure;
@@ -186,13 +186,13 @@ TEST_F(DayBrowsing, statusTakesTheFirstRowThatHolds) {
     makeStore();
     store->start();
     ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
-    EXPECT_EQ(store->day().status(), c.line) << c.what;
+    EXPECT_EQ(store->shownDay().status(), c.line) << c.what;
     std::lock_guard l(script.m);
     script.procs = {{.pid = 10, .name = "alpha", .cpu = 50}, {.pid = 11, .name = "beta", .cpu = 50}};
   }
 }
 
-TEST_F(DayBrowsing, theProgramsOwnCommandsAreNeverTheBusiestProcess) {
+TEST_F(BrowsedDay, theProgramsOwnCommandsAreNeverTheBusiestProcess) {
   // The program's lsof, and the child it forks, spike while a worker holds the CPU.
   {
     std::lock_guard l(script.m);
@@ -202,11 +202,11 @@ TEST_F(DayBrowsing, theProgramsOwnCommandsAreNeverTheBusiestProcess) {
                     {.pid = 13, .name = "lsof", .cpu = 90, .ppid = 12}};
   }
   begin({});
-  EXPECT_EQ(store->day().status().detail, "Mostly worker, at 70% CPU");
+  EXPECT_EQ(store->shownDay().status().detail, "Mostly worker, at 70% CPU");
   EXPECT_EQ(store->day().day()[std::size_t(store->day().nowSlot())]->top, "worker");  // the slot's top process
 }
 
-TEST_F(DayBrowsing, searchIgnoresCaseInEveryScriptAndTheOrderIsStable) {
+TEST_F(BrowsedDay, searchIgnoresCaseInEveryScriptAndTheOrderIsStable) {
   {
     std::lock_guard l(script.m);
     script.procs = {{.pid = 1, .name = "Телеграм", .cpu = 5},  {.pid = 2, .name = "ΣΊΣΥΦΟΣ", .cpu = 9},
@@ -231,29 +231,29 @@ TEST_F(DayBrowsing, searchIgnoresCaseInEveryScriptAndTheOrderIsStable) {
   EXPECT_TRUE(pids("telegrаm").empty());  // a Cyrillic "а" is another letter
 }
 
-TEST_F(DayBrowsing, erasingForgetsEverythingOrSaysItCouldNot) {
+TEST_F(BrowsedDay, erasingForgetsEverythingOrSaysItCouldNot) {
   test::FailingCommits hook;
   begin({"2026-06-14"});
-  store->day().showDay("2026-06-14");
+  store->shownDay().showDay("2026-06-14");
   store->history()->recordedDays();  // every earlier write has committed
   hook.failNext(1);  // the deletion fails and is rolled back: everything stays
   store->eraseHistory();
   ASSERT_TRUE(runUntil(main, [&] { return store->navigation().toast() == "History could not be erased"; }));
   EXPECT_EQ(store->day().recordedDays().size(), 1u);
   EXPECT_TRUE(store->day().day()[std::size_t(store->day().nowSlot())]);
-  EXPECT_EQ(store->day().viewDay(), "2026-06-14");
+  EXPECT_EQ(store->shownDay().viewDay(), "2026-06-14");
 
   store->eraseHistory();
   ASSERT_TRUE(runUntil(main, [&] { return store->navigation().toast() == "History erased"; }));
   EXPECT_TRUE(store->day().recordedDays().empty());
-  EXPECT_FALSE(store->day().viewDay());
+  EXPECT_FALSE(store->shownDay().viewDay());
   EXPECT_FALSE(store->day().day()[std::size_t(store->day().nowSlot())]);
   EXPECT_EQ(store->insights().insight().baselineDays(), 0);
 }
 
-TEST_F(DayBrowsing, aCleanUpThatFailsAfterTheRowsAreGoneIsANoteNotAFailure) {
+TEST_F(BrowsedDay, aCleanUpThatFailsAfterTheRowsAreGoneIsANoteNotAFailure) {
   begin({"2026-06-14"});
-  store->day().showDay("2026-06-14");
+  store->shownDay().showDay("2026-06-14");
   // An imported older file that can't be removed.
   std::filesystem::create_directories(dir.path() / "data" / "day.json.imported" / "x");
   store->eraseHistory();
@@ -262,17 +262,35 @@ TEST_F(DayBrowsing, aCleanUpThatFailsAfterTheRowsAreGoneIsANoteNotAFailure) {
   }));
   EXPECT_NE(store->navigation().toast()->find("day.json.imported"), std::string::npos);
   EXPECT_TRUE(store->day().recordedDays().empty());
-  EXPECT_FALSE(store->day().viewDay());
+  EXPECT_FALSE(store->shownDay().viewDay());
   EXPECT_FALSE(store->day().day()[std::size_t(store->day().nowSlot())]);
   EXPECT_TRUE(store->history()->recordedDays().empty());
 }
 
-TEST_F(DayBrowsing, aPrunedDayOnShowFallsBackToToday) {
+TEST_F(BrowsedDay, aPrunedDayOnShowFallsBackToToday) {
   begin({"2026-06-14"});
-  store->day().showDay("2026-06-14");
+  store->shownDay().showDay("2026-06-14");
   store->history()->prune("2026-06-15");
-  store->refreshHistoryInfo();
-  EXPECT_FALSE(store->day().viewDay());
+  store->day().refreshHistoryInfo();
+  EXPECT_FALSE(store->shownDay().viewDay());
+}
+
+// Today on show is the recorded day: it hears each sample recorded, and a prune that takes the
+// browsed day, whichever act brings it (here a shorter retention), brings today back.
+TEST_F(BrowsedDay, theDayOnShowFollowsTheRecordedDay) {
+  begin({"2026-06-01", "2026-06-14"});
+  int heard = 0;
+  const auto subscription = store->shownDay().changed().subscribe([&] { ++heard; });
+  tick();
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(store->shownDay().buckets(), store->day().day());
+
+  store->history()->save("2026-06-15", 0, DayBucket{.count = 1});  // today counts as recorded
+  store->shownDay().showDay("2026-06-01");
+  store->shownDay().setSelectedSlot(60);
+  store->set(Setting::keepDays, 7);
+  EXPECT_FALSE(store->shownDay().viewDay());
+  EXPECT_FALSE(store->shownDay().selectedSlot());
 }
 
 namespace {
@@ -296,6 +314,6 @@ TEST_F(SpringForward, slotsComeFromTheWallClock) {
   ASSERT_EQ(store->day().flaggedEvents().size(), 1u);
   EXPECT_EQ(store->day().flaggedEvents()[0].slot, 87);
   EXPECT_EQ(store->day().day()[87]->count, 180);
-  store->day().select(85);  // (86 lies beside the event, and would pick its slot)
-  EXPECT_EQ(store->day().moment().label, "Today 14:10");
+  store->shownDay().select(85);  // (86 lies beside the event, and would pick its slot)
+  EXPECT_EQ(store->shownDay().moment().label, "Today 14:10");
 }

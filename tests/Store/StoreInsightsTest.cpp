@@ -98,7 +98,7 @@ TEST_F(StoreInsights, findingsAreWordedInTheLanguageOnScreen) {
   EXPECT_EQ(store->navigation().toast(), "Render war im Hintergrund beschäftigt");
   Loc::set("ru", nullptr);
   EXPECT_EQ(store->insights().findings().at(0).title(), "Render долго работает в фоне");
-  EXPECT_EQ(store->day().events().back().title, "Render долго работает в фоне");
+  EXPECT_EQ(store->shownDay().events().back().title, "Render долго работает в фоне");
 
   // Stored with the words it was raised in, and its figures for whoever reads it later.
   const auto stored = store->history()->loadEvents(store->day().todayKey());

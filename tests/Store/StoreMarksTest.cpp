@@ -141,14 +141,14 @@ TEST_F(StoreMarks, marksNearAnEventAndInTheSelectedSlot) {
   clock.advance(1s);  // 09:59:59, slot 59
   store->day().addMark("wake", "");
   store->day().addMark("plug", "");  // same moment: the first made wins
-  EXPECT_EQ(store->day().markBefore(DayEvent{.slot = 62})->kind, "wake");
-  EXPECT_EQ(store->day().markBefore(DayEvent{.slot = 63}), std::nullopt);
-  EXPECT_EQ(store->day().markBefore(DayEvent{.slot = 58}), std::nullopt);
+  EXPECT_EQ(store->shownDay().markBefore(DayEvent{.slot = 62})->kind, "wake");
+  EXPECT_EQ(store->shownDay().markBefore(DayEvent{.slot = 63}), std::nullopt);
+  EXPECT_EQ(store->shownDay().markBefore(DayEvent{.slot = 58}), std::nullopt);
 
-  store->day().setSelectedSlot(59);
-  EXPECT_EQ(store->day().selectedMarks().size(), 2u);
-  store->day().setRingMode(RingMode::live);
-  EXPECT_TRUE(store->day().selectedMarks().empty());
+  store->shownDay().setSelectedSlot(59);
+  EXPECT_EQ(store->shownDay().selectedMarks().size(), 2u);
+  store->shownDay().setRingMode(RingMode::live);
+  EXPECT_TRUE(store->shownDay().selectedMarks().empty());
 
   // Stored as they are made, and back with the day at the next start.
   const auto made = store->day().marks();

@@ -40,10 +40,10 @@ TEST_F(Poster, summarisesTheDayOnShowWithTheEarlierOfTiedPeaks) {
                         "2026-06-14", 9);
   store->history()->add({app("/t.desktop", 5, "TodayOnly")}, "2026-06-15", 9);
   begin();
-  store->day().showDay("2026-06-14");
+  store->shownDay().showDay("2026-06-14");
 
-  const PosterData p = posterData(store->day(), store->sleep());
-  EXPECT_EQ(p.buckets, store->day().shownDay());
+  const PosterData p = posterData(store->shownDay(), store->sleep());
+  EXPECT_EQ(p.buckets, store->shownDay().buckets());
   EXPECT_EQ(p.dateText, "Sun, Jun 14, 2026");
   ASSERT_TRUE(p.peak);
   EXPECT_DOUBLE_EQ(*p.peak, 0.9);
@@ -63,8 +63,8 @@ TEST_F(Poster, summarisesTheDayOnShowWithTheEarlierOfTiedPeaks) {
 TEST_F(Poster, anEmptyDayHasNoPeakAndNothingRecorded) {
   makeStore();
   begin();
-  store->day().showDay("2026-06-01");
-  const PosterData p = posterData(store->day(), store->sleep());
+  store->shownDay().showDay("2026-06-01");
+  const PosterData p = posterData(store->shownDay(), store->sleep());
   EXPECT_EQ(p.buckets.size(), 144u);
   EXPECT_FALSE(p.peak);
   EXPECT_EQ(p.peakTime, "");
@@ -78,7 +78,7 @@ TEST_F(Poster, anEmptyDayHasNoPeakAndNothingRecorded) {
 TEST_F(Poster, withoutHistoryTheTopAppsAreEmpty) {
   makeStore(false);
   begin();
-  const PosterData p = posterData(store->day(), store->sleep());
+  const PosterData p = posterData(store->shownDay(), store->sleep());
   EXPECT_TRUE(p.topApps.empty());
   EXPECT_EQ(p.dateText, "Mon, Jun 15, 2026");
 }
@@ -87,9 +87,9 @@ TEST_F(Poster, theDateIsWrittenInTheInterfaceLanguage) {
   makeStore();
   begin();
   Loc::set("de", nullptr);
-  EXPECT_EQ(posterData(store->day(), store->sleep()).dateText, "Mo., 15. Juni 2026");
+  EXPECT_EQ(posterData(store->shownDay(), store->sleep()).dateText, "Mo., 15. Juni 2026");
   Loc::set("ja", nullptr);
-  EXPECT_EQ(posterData(store->day(), store->sleep()).dateText, "2026年6月15日(月)");
+  EXPECT_EQ(posterData(store->shownDay(), store->sleep()).dateText, "2026年6月15日(月)");
   Loc::set("system", nullptr);
 }
 
@@ -119,11 +119,11 @@ TEST_F(Poster, appNamesAreTheLanguageOnScreensWhereTheEntryIsStillThere) {
   store->history()->add({app(monitor, 3, "GNOME システムモニター"), app("/gone/applications/old.desktop", 2, "Alter Editor")},
                         "2026-06-14", 9);
   begin();
-  store->day().showDay("2026-06-14");
-  EXPECT_EQ(posterData(store->day(), store->sleep()).topApps, (std::vector<std::string>{"System Monitor", "Alter Editor"}));
+  store->shownDay().showDay("2026-06-14");
+  EXPECT_EQ(posterData(store->shownDay(), store->sleep()).topApps, (std::vector<std::string>{"System Monitor", "Alter Editor"}));
 
   store->set(Setting::language, "de");
-  EXPECT_EQ(posterData(store->day(), store->sleep()).topApps, (std::vector<std::string>{"Systemüberwachung", "Alter Editor"}));
+  EXPECT_EQ(posterData(store->shownDay(), store->sleep()).topApps, (std::vector<std::string>{"Systemüberwachung", "Alter Editor"}));
   const auto liveName = [&] { return store->processes().apps()->table()->byKey(monitor)->name; };
   EXPECT_EQ(liveName(), "Systemüberwachung");
   store->set(Setting::language, "ja");

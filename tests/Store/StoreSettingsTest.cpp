@@ -21,7 +21,7 @@ TEST_F(StoreTest, freshUserGetsTheDefaults) {
   EXPECT_TRUE(store->taming().tameRules().empty());
   EXPECT_EQ(store->settings().get(Setting::keepDays), 30);
   EXPECT_EQ(store->navigation().page(), Page::overview);
-  EXPECT_EQ(store->day().ringMode(), RingMode::day);
+  EXPECT_EQ(store->shownDay().ringMode(), RingMode::day);
   EXPECT_EQ(store->navigation().settingsTab(), "general");
 }
 

@@ -195,18 +195,18 @@ TEST_F(StoreSleep, selectedSleepAndWake) {
   store->history()->save(std::vector<SleepSession>{night});
   startStore();
   ASSERT_EQ(store->sleep().spans(), (std::vector<SleepSpan>{{0, 42, night}}));
-  store->day().setSelectedSlot(20);
+  store->shownDay().setSelectedSlot(20);
   EXPECT_EQ(store->sleep().selectedSleep(), night);
   for (int slot : {39, 40, 41}) {
-    store->day().setSelectedSlot(slot);
+    store->shownDay().setSelectedSlot(slot);
     EXPECT_EQ(store->sleep().selectedWake(), night.wakes[0]) << slot;
   }
-  store->day().setSelectedSlot(42);
+  store->shownDay().setSelectedSlot(42);
   EXPECT_EQ(store->sleep().selectedWake(), std::nullopt);
-  store->day().setSelectedSlot(43);
+  store->shownDay().setSelectedSlot(43);
   EXPECT_EQ(store->sleep().selectedSleep(), std::nullopt);
-  store->day().setSelectedSlot(20);
-  store->day().setRingMode(RingMode::live);
+  store->shownDay().setSelectedSlot(20);
+  store->shownDay().setRingMode(RingMode::live);
   EXPECT_EQ(store->sleep().selectedSleep(), std::nullopt);
   EXPECT_EQ(store->sleep().selectedWake(), std::nullopt);
 }

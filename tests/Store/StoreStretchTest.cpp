@@ -124,7 +124,7 @@ TEST_F(StoreStretch, spansSelectionAndTheSameDay) {
   startStore();
   EXPECT_EQ(store->stretches().spans(),
             (std::vector<StretchSpan>{{0, 2, overnight}, {54, 54, brief}, {141, 143, late}}));
-  store->day().setSelectedSlot(54);
+  store->shownDay().setSelectedSlot(54);
   EXPECT_EQ(store->stretches().selectedStretch(), brief);
 
   EXPECT_EQ(store->stretches().otherStretches(brief), (std::vector<Stretch>{late}));

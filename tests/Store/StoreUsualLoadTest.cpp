@@ -114,13 +114,13 @@ TEST_F(UsualLoad, busierThanUsualFromTwiceTheUsualLoad) {
     store->history()->save("2026-06-15", s, DayBucket{.cpu = c.cpu, .count = c.count});
     store->start();
     ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));  // one sample more
-    EXPECT_EQ(store->day().busierThanUsual(), c.ratio) << c.what;
+    EXPECT_EQ(store->shownDay().busierThanUsual(), c.ratio) << c.what;
     if (!c.ratio) continue;
-    EXPECT_EQ(store->day().status().detail,
+    EXPECT_EQ(store->shownDay().status().detail,
               "CPU usage over these 10 minutes is 2.0× the usual for this time of day, mostly from alpha.");
     store->history()->save("2026-06-14", 1, DayBucket{.count = 1});
-    store->refreshHistoryInfo();
-    store->day().showDay("2026-06-14");
-    EXPECT_FALSE(store->day().busierThanUsual()) << "a past day on show";
+    store->day().refreshHistoryInfo();
+    store->shownDay().showDay("2026-06-14");
+    EXPECT_FALSE(store->shownDay().busierThanUsual()) << "a past day on show";
   }
 }

@@ -194,7 +194,7 @@ DayRingPicture fullDay(double value, int limit) {
 TEST(DayRingDrawing, atFiveAfterNineTheSlotsFrom55OnAreFaintAndBare) {
   test::useAppearance("light");
   ClockedStore at(local("2026-06-15", 9, 5));
-  const DayRingPicture fromStore = dayRingPicture(at.store->live(), at.store->day(), at.store->insights(),
+  const DayRingPicture fromStore = dayRingPicture(at.store->live(), at.store->shownDay(), at.store->insights(),
                                                   at.store->sleep(), at.store->stretches());
   EXPECT_EQ(fromStore.limit, 55);
   EXPECT_EQ(fromStore.hand, 54);
@@ -273,7 +273,7 @@ TEST(DayRingPicture, readsTheShownDayMarksOncePerSlotAndTheHand) {
   at.clock.advance(std::chrono::minutes(20));  // 09:27, slot 56
   store.day().addMark("wake", "");
   const auto picture = [&] {
-    return dayRingPicture(store.live(), store.day(), store.insights(), store.sleep(), store.stretches());
+    return dayRingPicture(store.live(), store.shownDay(), store.insights(), store.sleep(), store.stretches());
   };
   const DayRingPicture p = picture();
   EXPECT_EQ(p.marks, (std::vector<int>{54, 56}));  // two marks in slot 54, one marker
@@ -281,11 +281,11 @@ TEST(DayRingPicture, readsTheShownDayMarksOncePerSlotAndTheHand) {
   EXPECT_EQ(p.cpu[53], std::nullopt);
   EXPECT_EQ(p.hand, 56);
 
-  store.select(12);
+  store.shownDay().select(12);
   EXPECT_EQ(picture().hand, 12);
   EXPECT_EQ(picture().selected, 12);
-  store.setRingMode(RingMode::live);
-  store.setSelectedSlot(std::nullopt);
+  store.shownDay().setRingMode(RingMode::live);
+  store.shownDay().setSelectedSlot(std::nullopt);
   const DayRingPicture live = picture();
   EXPECT_EQ(live.count(), 60);
   EXPECT_EQ(live.hand, 59);
@@ -310,24 +310,24 @@ TEST(DayRingView, framesTheRingSelectsByClickAndKeepsItsDrawing) {
   };
   const QPointF centre(244, 150);
   press(centre + QPointF(0, -140));
-  EXPECT_EQ(store.day().selectedSlot(), 0);
+  EXPECT_EQ(store.shownDay().selectedSlot(), 0);
   press(centre);  // the centre text does not select
-  EXPECT_EQ(store.day().selectedSlot(), 0);
+  EXPECT_EQ(store.shownDay().selectedSlot(), 0);
   press(QPointF(5, 5));  // outside the disc
-  EXPECT_EQ(store.day().selectedSlot(), 0);
+  EXPECT_EQ(store.shownDay().selectedSlot(), 0);
   // Clicking the present slot returns to the present.
   const auto g = dayRingGeometry(QSizeF(388, 300), 144);
   press(g.at(g.angle(54), 90) + QPointF(50, 0));
-  EXPECT_EQ(store.day().selectedSlot(), std::nullopt);
+  EXPECT_EQ(store.shownDay().selectedSlot(), std::nullopt);
   // Unless the click is on the dot of an event there: that selects it, so its note shows.
   for (int i = 0; i < 30; ++i) store.day().record(0.8, 0.5, 30, at.clock.now());
-  ASSERT_EQ(store.day().events().size(), 1u);
+  ASSERT_EQ(store.shownDay().events().size(), 1u);
   at.main.runUntilIdle();
   press(g.at(g.angle(54), g.outer + 6) + QPointF(50, 0));
-  EXPECT_EQ(store.day().selectedSlot(), 54);
-  EXPECT_EQ(store.day().selectedEvent()->slot, 54);
+  EXPECT_EQ(store.shownDay().selectedSlot(), 54);
+  EXPECT_EQ(store.shownDay().selectedEvent()->slot, 54);
   press(g.at(g.angle(54), 90) + QPointF(50, 0));  // elsewhere on the present slot: back to now
-  EXPECT_EQ(store.day().selectedSlot(), std::nullopt);
+  EXPECT_EQ(store.shownDay().selectedSlot(), std::nullopt);
 
   // The ring is drawn again only when what it shows changes.
   host.image();
@@ -336,7 +336,7 @@ TEST(DayRingView, framesTheRingSelectsByClickAndKeepsItsDrawing) {
   at.main.runUntilIdle();
   host.image();
   EXPECT_EQ(view->drawings(), drawn);
-  store.select(3);
+  store.shownDay().select(3);
   at.main.runUntilIdle();
   host.image();
   EXPECT_EQ(view->drawings(), drawn + 1);

@@ -115,7 +115,7 @@ TEST_F(OverviewFactsTest, metricRowsWithoutAGpuAMemoryTotalOrMeasuredPower) {
   s.mem = MemSample{.total = 0};
   s.procs = {{.pid = 7, .name = "a", .energy = 3.25}};
   apply(s);
-  auto rows = metricRows(store->live(), store->day());
+  auto rows = metricRows(store->live(), store->shownDay());
   std::vector<QString> names;
   for (const auto& r : rows) names.push_back(r.name);
   EXPECT_EQ(names, (std::vector<QString>{"CPU", "Memory", "Network", "Disk", "Energy"}));
@@ -128,7 +128,7 @@ TEST_F(OverviewFactsTest, metricRowsWithoutAGpuAMemoryTotalOrMeasuredPower) {
   s.gpu = GPUSample{.util = 0.5};
   s.power = 11.0;
   apply(s);
-  rows = metricRows(store->live(), store->day());
+  rows = metricRows(store->live(), store->shownDay());
   ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(rows[1].name, "GPU");
   EXPECT_EQ(rows[1].text, "50%");
@@ -154,7 +154,7 @@ struct ShownOverview {
     host = std::make_unique<test::Host>(page, QSize(1092, 700));
   }
   void select(int slot) {
-    day.store->select(slot);
+    day.store->shownDay().select(slot);
     BusyAfternoon::settle();
   }
 };
@@ -174,12 +174,12 @@ TEST(OverviewPage, aSelectedMomentIsOneTimeEverywhereAndTheRowsShowItsValues) {
   const QString liveNet = row(Page::net)->valueText();
 
   // A click beside the release build's event lands on it: the note's time is the ring's.
-  const auto events = store.day().events();
+  const auto events = store.shownDay().events();
   const auto release = std::find_if(events.begin(), events.end(), [](const DayEvent& e) { return e.slot == 83; });
   ASSERT_NE(release, events.end());
   shown.select(84);
-  EXPECT_EQ(store.day().selectedSlot(), 83);
-  EXPECT_EQ(store.day().moment().label, store.day().slotLabel(83));
+  EXPECT_EQ(store.shownDay().selectedSlot(), 83);
+  EXPECT_EQ(store.shownDay().moment().label, store.shownDay().slotLabel(83));
   ASSERT_NE(shown.page->findChild<EventNote*>(), nullptr);
   // The rows: CPU and memory as they were then, along the day up to it; the rest was not kept.
   const DayBucket bucket = *store.day().day()[83];
@@ -190,13 +190,13 @@ TEST(OverviewPage, aSelectedMomentIsOneTimeEverywhereAndTheRowsShowItsValues) {
   EXPECT_TRUE(row(Page::net)->findChild<Sparkline*>()->values().empty());
 
   // A second of the last minute: every line up to it and its value then.
-  store.setRingMode(RingMode::live);
+  store.shownDay().setRingMode(RingMode::live);
   shown.select(30);
   ASSERT_GT(store.live().netHist().size(), 30u);
   EXPECT_EQ(row(Page::net)->valueText().toStdString(), fmtRate(store.live().netHist()[30]));
   EXPECT_EQ(row(Page::cpu)->findChild<Sparkline*>()->values().size(), 31u);
 
-  store.setSelectedSlot(std::nullopt);  // back to now
+  store.shownDay().setSelectedSlot(std::nullopt);  // back to now
   BusyAfternoon::settle();
   EXPECT_EQ(row(Page::net)->valueText(), liveNet);
 }
@@ -210,7 +210,7 @@ TEST(OverviewPage, theSelectionBringsOneNoteAndTheStretchLine) {
   EXPECT_FALSE(stretchLine(*page));
   EXPECT_EQ(shown.processTables, 1);
   // Nothing selected takes no room: the rows stand one gap below the status.
-  const QLabel* title = test::labelShowing(*page, QString::fromStdString(shown.day.store->day().status().title));
+  const QLabel* title = test::labelShowing(*page, QString::fromStdString(shown.day.store->shownDay().status().title));
   ASSERT_TRUE(title);
   const QWidget* status = title->parentWidget();
   EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("metricRows"))->y(), status->geometry().bottom() + 1 + Space::heroGap);
@@ -252,7 +252,7 @@ TEST(OverviewPage, theSelectionBringsOneNoteAndTheStretchLine) {
   const auto usualLoad = [&] { return QString::fromStdString(shown.day.store->day().baselineNote()); };
   ASSERT_FALSE(usualLoad().isEmpty());
   EXPECT_TRUE(test::labelShowing(*page, usualLoad()));
-  RingControls::setMode(*shown.day.store, RingMode::live);
+  RingControls::setMode(shown.day.store->shownDay(), RingMode::live);
   BusyAfternoon::settle();
   ASSERT_FALSE(usualLoad().isEmpty());
   EXPECT_TRUE(test::labelShowing(*page, usualLoad()));
@@ -319,11 +319,11 @@ TEST(OverviewPage, metricRowsOpenTheirPagesAndReplayUsesThePageAccent) {
   const auto rows = shown.page->findChildren<MetricRow*>();
   ASSERT_EQ(rows.size(), 6);  // the afternoon has a GPU
   EXPECT_EQ(rows[0]->valueText(), QString::fromStdString(fmtPercent(store.live().cpu().total)));
-  store.select(40);
+  store.shownDay().select(40);
   rows[3]->click();  // Network
   BusyAfternoon::settle();
   EXPECT_EQ(store.navigation().page(), Page::net);
-  EXPECT_EQ(store.day().selectedSlot(), std::nullopt);
+  EXPECT_EQ(store.shownDay().selectedSlot(), std::nullopt);
   auto* replay = qobject_cast<AccentPill*>(test::buttonReading(*shown.page, "Replay 60 s"));
   ASSERT_TRUE(replay);
   EXPECT_EQ(replay->page(), Page::net);
@@ -371,40 +371,40 @@ TEST(RingControls, modeStepperAndBackToNow) {
 
   previous->click();
   settle();
-  EXPECT_EQ(store.day().viewDay(), "2026-06-16");
+  EXPECT_EQ(store.shownDay().viewDay(), "2026-06-16");
   EXPECT_EQ(dayTitle(), "Yesterday");
   EXPECT_TRUE(back->isVisible());
   for (int i = 0; i < 6; ++i) previous->click();  // past the oldest does nothing
   settle();
-  EXPECT_EQ(store.day().viewDay(), "2026-06-12");
+  EXPECT_EQ(store.shownDay().viewDay(), "2026-06-12");
   EXPECT_FALSE(previous->isEnabled());
 
-  store.select(30);
-  RingControls::setMode(store, RingMode::day);  // "Day" again: the selection goes, the day stays
-  EXPECT_EQ(store.day().selectedSlot(), std::nullopt);
-  EXPECT_EQ(store.day().viewDay(), "2026-06-12");
-  store.select(30);
+  store.shownDay().select(30);
+  RingControls::setMode(store.shownDay(), RingMode::day);  // "Day" again: the selection goes, the day stays
+  EXPECT_EQ(store.shownDay().selectedSlot(), std::nullopt);
+  EXPECT_EQ(store.shownDay().viewDay(), "2026-06-12");
+  store.shownDay().select(30);
   test::click(mode, test::pillPlace(*mode, 0).center().toPoint());  // "60 s"
   settle();
-  EXPECT_EQ(store.day().ringMode(), RingMode::live);
-  EXPECT_EQ(store.day().viewDay(), std::nullopt);
-  EXPECT_EQ(store.day().selectedSlot(), std::nullopt);
+  EXPECT_EQ(store.shownDay().ringMode(), RingMode::live);
+  EXPECT_EQ(store.shownDay().viewDay(), std::nullopt);
+  EXPECT_EQ(store.shownDay().selectedSlot(), std::nullopt);
   EXPECT_FALSE(stepper->isVisible());
   EXPECT_EQ(stepper->geometry().width() > 0, true);  // keeps its place
   EXPECT_FALSE(exportDay->isVisible());
   EXPECT_FALSE(back->isVisible());
-  store.select(20);  // a second selected
+  store.shownDay().select(20);  // a second selected
   settle();
   EXPECT_TRUE(back->isVisible());
   back->click();
   settle();
-  EXPECT_EQ(store.day().selectedSlot(), std::nullopt);
+  EXPECT_EQ(store.shownDay().selectedSlot(), std::nullopt);
   EXPECT_FALSE(back->isVisible());
 }
 
 TEST(RingControls, backToNowNeverRunsPastTheColumn) {
   BusyAfternoon day;
-  day.store->stepDay(-1);  // yesterday: "Back to now" shows beside the stepper
+  day.store->shownDay().stepDay(-1);  // yesterday: "Back to now" shows beside the stepper
   for (const int width : {408, 528}) {  // the ring column at its narrowest, and roomy
     auto* controls = new RingControls(day.context());
     test::Host host(controls, QSize(width, 28));

@@ -162,9 +162,9 @@ TEST_F(TabBarTest, eachStyleShowsItsOwnSigns) {
 TEST_F(TabBarTest, clickingATabShowsItsPageAndClearsTheSelectionKeyboardToo) {
   auto* bar = new TabBar(context());
   test::Host host(bar, QSize(1000, 60));
-  store->setSelectedSlot(30);
+  store->shownDay().setSelectedSlot(30);
   test::click(bar->tab(Page::overview), bar->tab(Page::overview)->rect().center());  // already shown
-  EXPECT_EQ(store->day().selectedSlot(), std::nullopt);
+  EXPECT_EQ(store->shownDay().selectedSlot(), std::nullopt);
   EXPECT_EQ(store->navigation().page(), Page::overview);
 
   for (Page p : allPages) EXPECT_EQ(bar->tab(p)->focusPolicy(), Qt::TabFocus);

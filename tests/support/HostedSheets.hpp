@@ -34,7 +34,7 @@ struct HostedSheets {
     return {
         {"what's new", [this] { updater.setShowingWhatsNew(true); }},
         {"licenses", [&store] { store.setShowingLicenses(true); }},
-        {"export", [&store] { store.setExporting(posterData(store.day(), store.sleep())); }},
+        {"export", [&store] { store.setExporting(posterData(store.shownDay(), store.sleep())); }},
         {"replay", [&store] { store.setIncident(store.insights().insight().analyze(store.clock().now())); }},
         {"sleep", [&store] { store.setSleepReport(store.sleep().lastSleep()); }},
         {"stretch", [&store] { store.setStretchReport(store.stretches().stretches().front()); }},

@@ -1524,57 +1524,6 @@
 </context>
 <context>
     <name>qel::DayState</name>
-    <message>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="80"/>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="82"/>
-        <source>Today</source>
-        <translation>Heute</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="83"/>
-        <source>Yesterday</source>
-        <translation>Gestern</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="139"/>
-        <source>%@, daily average</source>
-        <translation>%@, Tagesdurchschnitt</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="142"/>
-        <source>Now</source>
-        <translation>Jetzt</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="146"/>
-        <source>%@ s ago</source>
-        <translation>vor %@ s</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="23"/>
-        <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
-        <translation>Die CPU lag in diesen 10 Minuten im Schnitt bei %@, in der Spitze bei %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="26"/>
-        <source> The top process at the time was %@ (%@%).</source>
-        <translation> Der aktivste Prozess war damals %@ (%@%).</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="27"/>
-        <source>CPU busy</source>
-        <translation>CPU beschäftigt</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
-        <source>Memory is tight</source>
-        <translation>Speicher ist knapp</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="32"/>
-        <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
-        <translation>Der Speicherdruck lag in diesen 10 Minuten im Schnitt bei %@%, %@ belegt.</translation>
-    </message>
     <message numerus="yes">
         <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
         <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
@@ -3462,6 +3411,60 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         <location filename="../../Store/Parts/SettingsState.cpp" line="110"/>
         <source>Mem </source>
         <translation>RAM </translation>
+    </message>
+</context>
+<context>
+    <name>qel::ShownDayState</name>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="24"/>
+        <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
+        <translation>Die CPU lag in diesen 10 Minuten im Schnitt bei %@, in der Spitze bei %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="27"/>
+        <source> The top process at the time was %@ (%@%).</source>
+        <translation> Der aktivste Prozess war damals %@ (%@%).</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="28"/>
+        <source>CPU busy</source>
+        <translation>CPU beschäftigt</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="32"/>
+        <source>Memory is tight</source>
+        <translation>Speicher ist knapp</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="33"/>
+        <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
+        <translation>Der Speicherdruck lag in diesen 10 Minuten im Schnitt bei %@%, %@ belegt.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="111"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="113"/>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="114"/>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="170"/>
+        <source>%@, daily average</source>
+        <translation>%@, Tagesdurchschnitt</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="173"/>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="177"/>
+        <source>%@ s ago</source>
+        <translation>vor %@ s</translation>
     </message>
 </context>
 <context>

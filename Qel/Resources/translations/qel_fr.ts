@@ -1524,57 +1524,6 @@
 </context>
 <context>
     <name>qel::DayState</name>
-    <message>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="80"/>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="82"/>
-        <source>Today</source>
-        <translation>Aujourd&apos;hui</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="83"/>
-        <source>Yesterday</source>
-        <translation>Hier</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="139"/>
-        <source>%@, daily average</source>
-        <translation>%@, moyenne quotidienne</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="142"/>
-        <source>Now</source>
-        <translation>Maintenant</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="146"/>
-        <source>%@ s ago</source>
-        <translation>il y a %@ s</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="23"/>
-        <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
-        <translation>Le CPU a été en moyenne à %@ sur ces 10 minutes, avec un pic à %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="26"/>
-        <source> The top process at the time was %@ (%@%).</source>
-        <translation> Le processus principal à ce moment-là était %@ (%@&#xa0;%).</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="27"/>
-        <source>CPU busy</source>
-        <translation>CPU occupé</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
-        <source>Memory is tight</source>
-        <translation>La mémoire manque</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="32"/>
-        <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
-        <translation>La pression mémoire a été en moyenne de %@&#xa0;% sur ces 10 minutes, avec %@ utilisés.</translation>
-    </message>
     <message numerus="yes">
         <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
         <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
@@ -3462,6 +3411,60 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <location filename="../../Store/Parts/SettingsState.cpp" line="110"/>
         <source>Mem </source>
         <translation>Mém </translation>
+    </message>
+</context>
+<context>
+    <name>qel::ShownDayState</name>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="24"/>
+        <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
+        <translation>Le CPU a été en moyenne à %@ sur ces 10 minutes, avec un pic à %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="27"/>
+        <source> The top process at the time was %@ (%@%).</source>
+        <translation> Le processus principal à ce moment-là était %@ (%@&#xa0;%).</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="28"/>
+        <source>CPU busy</source>
+        <translation>CPU occupé</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="32"/>
+        <source>Memory is tight</source>
+        <translation>La mémoire manque</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="33"/>
+        <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
+        <translation>La pression mémoire a été en moyenne de %@&#xa0;% sur ces 10 minutes, avec %@ utilisés.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="111"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="113"/>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="114"/>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="170"/>
+        <source>%@, daily average</source>
+        <translation>%@, moyenne quotidienne</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="173"/>
+        <source>Now</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="177"/>
+        <source>%@ s ago</source>
+        <translation>il y a %@ s</translation>
     </message>
 </context>
 <context>

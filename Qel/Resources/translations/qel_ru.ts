@@ -1536,57 +1536,6 @@
 </context>
 <context>
     <name>qel::DayState</name>
-    <message>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="80"/>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="82"/>
-        <source>Today</source>
-        <translation>Сегодня</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="83"/>
-        <source>Yesterday</source>
-        <translation>Вчера</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="139"/>
-        <source>%@, daily average</source>
-        <translation>%@, в среднем за день</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="142"/>
-        <source>Now</source>
-        <translation>Сейчас</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="146"/>
-        <source>%@ s ago</source>
-        <translation>%@ с назад</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="23"/>
-        <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
-        <translation>За эти 10 минут CPU в среднем %@, пик — %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="26"/>
-        <source> The top process at the time was %@ (%@%).</source>
-        <translation> Больше всех тогда нагружал процесс %@ (%@%).</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="27"/>
-        <source>CPU busy</source>
-        <translation>CPU занят</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
-        <source>Memory is tight</source>
-        <translation>Памяти мало</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="32"/>
-        <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
-        <translation>Нагрузка на память за эти 10 минут в среднем %@%, занято %@.</translation>
-    </message>
     <message numerus="yes">
         <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
         <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
@@ -3482,6 +3431,60 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <location filename="../../Store/Parts/SettingsState.cpp" line="110"/>
         <source>Mem </source>
         <translation>Пам </translation>
+    </message>
+</context>
+<context>
+    <name>qel::ShownDayState</name>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="24"/>
+        <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
+        <translation>За эти 10 минут CPU в среднем %@, пик — %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="27"/>
+        <source> The top process at the time was %@ (%@%).</source>
+        <translation> Больше всех тогда нагружал процесс %@ (%@%).</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="28"/>
+        <source>CPU busy</source>
+        <translation>CPU занят</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="32"/>
+        <source>Memory is tight</source>
+        <translation>Памяти мало</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="33"/>
+        <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
+        <translation>Нагрузка на память за эти 10 минут в среднем %@%, занято %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="111"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="113"/>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="114"/>
+        <source>Yesterday</source>
+        <translation>Вчера</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="170"/>
+        <source>%@, daily average</source>
+        <translation>%@, в среднем за день</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="173"/>
+        <source>Now</source>
+        <translation>Сейчас</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="177"/>
+        <source>%@ s ago</source>
+        <translation>%@ с назад</translation>
     </message>
 </context>
 <context>

@@ -1512,57 +1512,6 @@
 </context>
 <context>
     <name>qel::DayState</name>
-    <message>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="80"/>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="82"/>
-        <source>Today</source>
-        <translation>今天</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="83"/>
-        <source>Yesterday</source>
-        <translation>昨天</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="139"/>
-        <source>%@, daily average</source>
-        <translation>%@，日均</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="142"/>
-        <source>Now</source>
-        <translation>现在</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayBrowsing.cpp" line="146"/>
-        <source>%@ s ago</source>
-        <translation>%@ 秒前</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="23"/>
-        <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
-        <translation>这 10 分钟内 CPU 平均 %@，峰值 %@。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="26"/>
-        <source> The top process at the time was %@ (%@%).</source>
-        <translation> 当时占用最高的进程是 %@（%@%）。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="27"/>
-        <source>CPU busy</source>
-        <translation>CPU 繁忙</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
-        <source>Memory is tight</source>
-        <translation>内存紧张</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="32"/>
-        <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
-        <translation>这 10 分钟内内存压力平均为 %@%，已用 %@。</translation>
-    </message>
     <message numerus="yes">
         <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
         <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
@@ -3442,6 +3391,60 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <location filename="../../Store/Parts/SettingsState.cpp" line="110"/>
         <source>Mem </source>
         <translation>内存 </translation>
+    </message>
+</context>
+<context>
+    <name>qel::ShownDayState</name>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="24"/>
+        <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
+        <translation>这 10 分钟内 CPU 平均 %@，峰值 %@。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="27"/>
+        <source> The top process at the time was %@ (%@%).</source>
+        <translation> 当时占用最高的进程是 %@（%@%）。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="28"/>
+        <source>CPU busy</source>
+        <translation>CPU 繁忙</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="32"/>
+        <source>Memory is tight</source>
+        <translation>内存紧张</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="33"/>
+        <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
+        <translation>这 10 分钟内内存压力平均为 %@%，已用 %@。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="111"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="113"/>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="114"/>
+        <source>Yesterday</source>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="170"/>
+        <source>%@, daily average</source>
+        <translation>%@，日均</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="173"/>
+        <source>Now</source>
+        <translation>现在</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="177"/>
+        <source>%@ s ago</source>
+        <translation>%@ 秒前</translation>
     </message>
 </context>
 <context>

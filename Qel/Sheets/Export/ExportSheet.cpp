@@ -67,7 +67,7 @@ QWidget* body() {
 
 }  // namespace
 
-ExportSheet::ExportSheet(const NavigationState& navigation, const DayState& day, Navigator& navigator, PosterData data,
+ExportSheet::ExportSheet(const NavigationState& navigation, const ShownDayState& day, Navigator& navigator, PosterData data,
                          QWidget* parent)
     : SheetFrame(navigation, 680,
                  {.kind = SheetHeader::Kind::framed,
@@ -152,7 +152,7 @@ void ExportSheet::changed() {
 }
 
 QString ExportSheet::proposedName() const {
-  return QStringLiteral("Qel-%1.png").arg(qs(day_.viewDay().value_or(day_.todayKey())));
+  return QStringLiteral("Qel-%1.png").arg(qs(day_.key()));
 }
 
 QString ExportSheet::proposedPath() const {

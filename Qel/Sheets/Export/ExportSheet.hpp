@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "Qel/Store/Parts/DayState.hpp"
+#include "Qel/Store/Parts/ShownDayState.hpp"
 #include "Qel/Store/Parts/Navigator.hpp"
 
 class QAbstractButton;
@@ -23,7 +23,7 @@ class ExportSheet : public SheetFrame {
   // Asks for a file name given the proposed one; an empty answer means cancelled.
   using AskPath = std::function<QString(QWidget* parent, const QString& proposed)>;
 
-  ExportSheet(const NavigationState& navigation, const DayState& day, Navigator& navigator, PosterData data,
+  ExportSheet(const NavigationState& navigation, const ShownDayState& day, Navigator& navigator, PosterData data,
               QWidget* parent = nullptr);
 
   const PosterOptions& options() const { return options_; }
@@ -48,7 +48,7 @@ class ExportSheet : public SheetFrame {
   void changed();
 
   const NavigationState& navigation_;
-  const DayState& day_;
+  const ShownDayState& day_;
   Navigator& navigator_;
   PosterData data_;
   PosterOptions options_;

@@ -20,7 +20,7 @@
 
 namespace qel {
 
-SleepNote::SleepNote(const SleepState& sleep, const DayState& day, const NavigationState& navigation, Navigator& navigator,
+SleepNote::SleepNote(const SleepState& sleep, const ShownDayState& day, const NavigationState& navigation, Navigator& navigator,
                      QWidget* parent)
     : QWidget(parent),
       sleep_(sleep),

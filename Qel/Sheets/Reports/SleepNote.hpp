@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "Qel/History/SleepSession.hpp"
-#include "Qel/Store/Parts/DayState.hpp"
+#include "Qel/Store/Parts/ShownDayState.hpp"
 #include "Qel/Store/Parts/NavigationState.hpp"
 #include "Qel/Store/Parts/Navigator.hpp"
 #include "Qel/Store/Parts/SleepState.hpp"
@@ -22,7 +22,7 @@ class SleepNote : public QWidget {
 
  public:
   // The selected sleep changes with the day's selection too: `day` is followed for it.
-  SleepNote(const SleepState& sleep, const DayState& day, const NavigationState& navigation, Navigator& navigator,
+  SleepNote(const SleepState& sleep, const ShownDayState& day, const NavigationState& navigation, Navigator& navigator,
             QWidget* parent = nullptr);
 
  protected:

@@ -49,7 +49,7 @@ TabBody* buildTab(const std::string& tab, const SettingsEnv& env) {
   if (tab == "alerts") return alertsTab(env);
   if (tab == "background") return backgroundTab(env);
   if (tab == "data") {
-    env.actions.refreshHistoryInfo();
+    env.historyInfo.refreshHistoryInfo();
     return dataTab(env);
   }
   return generalTab(env);

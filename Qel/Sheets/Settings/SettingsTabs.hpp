@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Qel/Store/Parts/DayState.hpp"
+#include "Qel/Store/Parts/HistoryInfo.hpp"
 #include "Qel/Store/Parts/InsightState.hpp"
 #include "Qel/Store/Parts/LiveState.hpp"
 #include "Qel/Store/Parts/NavigationState.hpp"
@@ -36,6 +37,7 @@ struct SettingsEnv {
   Notice::Part changes;
   Navigator& navigator;
   SettingsActions& actions;
+  HistoryInfo& historyInfo;
   ProcessActions& processActions;
   Updater& updater;
   // The replay hot key's state in words; empty while it works (or no tray item runs).

@@ -61,19 +61,4 @@ void DayState::addMark(std::string kind, std::string arg) {
   if (context_.history) context_.history->add(std::move(made), key);
 }
 
-std::vector<DayMark> DayState::selectedMarks() const {
-  if (state_.ringMode != RingMode::day || !state_.selectedSlot) return {};
-  std::vector<DayMark> out;
-  for (const auto& m : state_.viewDay ? pastMarks_ : state_.marks)
-    if (m.slot == *state_.selectedSlot) out.push_back(m);
-  return out;
-}
-
-std::optional<DayMark> DayState::markBefore(const DayEvent& event) const {
-  std::optional<DayMark> best;
-  for (const auto& m : state_.viewDay ? pastMarks_ : state_.marks)
-    if (m.slot >= event.slot - 3 && m.slot <= event.slot && (!best || m.date > best->date)) best = m;
-  return best;
-}
-
 }  // namespace qel

@@ -4,9 +4,9 @@
 
 namespace qel {
 
-class DayState;
+class ShownDayState;
 class SleepState;
 
-PosterData posterData(const DayState& day, const SleepState& sleep);
+PosterData posterData(const ShownDayState& day, const SleepState& sleep);
 
 }  // namespace qel

@@ -162,11 +162,15 @@ void DayState::refreshHistoryInfo() {
     assign(state_.recordedDays, std::move(days), Concern::settings | Concern::day);
     settings_.setHistorySize(context_.history->fileSize());
   }
-  // A past day on show that is gone from the history (pruned, erased): back to today.
-  if (state_.viewDay && std::find(state_.recordedDays.begin(), state_.recordedDays.end(), *state_.viewDay) == state_.recordedDays.end()) {
-    assign(state_.selectedSlot, std::optional<int>());
-    assign(state_.viewDay, std::optional<std::string>());
-  }
+  if (daysRead_) daysRead_();
+}
+
+void DayState::forgetHistory() {
+  state_.day.assign(kSlotsPerDay, std::nullopt);
+  state_.flaggedEvents.clear();
+  state_.marks.clear();
+  lastSavedSlot_ = -1;
+  mark();
 }
 
 std::string DayState::todayKey() const { return dayKey_.empty() ? dayKey(context_.clock.now()) : dayKey_; }
@@ -196,23 +200,7 @@ void DayState::noteClock() {
       {context_.clock.bootId(), sinceBoot.count(), toSeconds(range.expected), toSeconds(range.earliest)});
 }
 
-Date DayState::shownDayStart() const {
-  if (state_.viewDay)
-    if (auto start = dayStart(*state_.viewDay)) return *start;
-  return startOfDay(context_.clock.now());
-}
-
 int DayState::nowSlot() const { return slotOf(context_.clock.now()); }
-
-std::vector<std::string> DayState::topApps(int limit) const {
-  std::vector<std::string> names;
-  if (!context_.history) return names;
-  for (const auto& app : context_.history->topApps(state_.viewDay.value_or(todayKey()), limit)) {
-    const auto entry = processes_.appEntry(app.key);
-    names.push_back(entry && !entry->name.empty() ? entry->name : app.name);
-  }
-  return names;
-}
 
 void DayState::file(const std::vector<Finding>& found, Date now) {
   if (found.empty()) return;

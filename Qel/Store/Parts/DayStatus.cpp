@@ -7,15 +7,16 @@
 #include "Qel/Store/Parts/InsightState.hpp"
 #include "Qel/Store/Parts/LiveState.hpp"
 #include "Qel/Store/Parts/ProcessState.hpp"
+#include "Qel/Store/Parts/ShownDayState.hpp"
 #include "Qel/Store/Parts/StatusChoices.hpp"
 #include "Qel/Text/Format.hpp"
 #include "Qel/Text/Loc.hpp"
 
 namespace qel {
 
-std::vector<DayEvent> DayState::events() const {
+std::vector<DayEvent> ShownDayState::events() const {
   std::vector<DayEvent> out;
-  const auto& day = shownDay();
+  const auto& day = buckets();
   for (std::size_t s = 0; s < day.size(); ++s) {
     const auto& b = day[s];
     if (!b || b->count < 30) continue;  // five minutes of samples at least
@@ -33,7 +34,7 @@ std::vector<DayEvent> DayState::events() const {
                                  {wholeNumber(b->pressure), wholeNumber(b->mem * 100) + "%"})});
     }
   }
-  for (const auto& e : state_.viewDay ? pastFlagged_ : state_.flaggedEvents) {
+  for (const auto& e : state_.viewDay ? state_.pastFlagged : day_.flaggedEvents()) {
     if (std::any_of(out.begin(), out.end(), [&](const DayEvent& o) { return o.slot == e.slot; })) continue;
     DayEvent shown = e;
     // A finding is worded in the language on screen; one stored without its figures keeps its words.
@@ -46,7 +47,7 @@ std::vector<DayEvent> DayState::events() const {
   return out;
 }
 
-std::optional<DayEvent> DayState::selectedEvent() const {
+std::optional<DayEvent> ShownDayState::selectedEvent() const {
   if (state_.ringMode != RingMode::day || !state_.selectedSlot) return std::nullopt;
   for (const auto& e : events())
     if (e.slot == *state_.selectedSlot) return e;
@@ -93,7 +94,12 @@ std::pair<std::string, std::string> busiest(const ProcessState& processes) {
 
 }  // namespace
 
-StatusLine DayState::status() const {
+std::optional<double> ShownDayState::busierThanUsual() const {
+  if (state_.viewDay) return std::nullopt;
+  return day_.busierThanUsual();
+}
+
+StatusLine ShownDayState::status() const {
   const double c = live_.cpu().total;
   const auto top = busiest(processes_);
   auto line = [&](Headline which, double ratio = 0, std::size_t events = 0) {
@@ -109,7 +115,7 @@ StatusLine DayState::status() const {
   return line(Headline::calm);
 }
 
-std::vector<StatusLine> statusChoices(const DayState& day, const ProcessState& processes) {
+std::vector<StatusLine> statusChoices(const ShownDayState& day, const ProcessState& processes) {
   const auto [name, pc] = busiest(processes);
   const std::size_t count = std::max<std::size_t>(day.events().size(), 99);
   const double ratio = day.busierThanUsual().value_or(99.9);

@@ -1,5 +1,5 @@
 #pragma once
-// Where the user goes: the page, the ring's slot and day, the process table's search and choice,
+// Where the user goes: the page, the process table's search and choice,
 // the sheets and the toast. What a view is given that moves the user, and nothing more.
 #include <cstdint>
 #include <optional>
@@ -19,13 +19,6 @@ class Navigator {
   virtual ~Navigator() = default;
 
   virtual void setPage(Page page) = 0;
-  virtual void setRingMode(RingMode mode) = 0;
-  virtual void setSelectedSlot(std::optional<int> slot) = 0;
-  // Picks a slot (or a second in live mode); a slot beside a day's event picks the event's slot.
-  virtual void select(int slot) = 0;
-  // Shows a past day; nothing or today's key goes back to today.
-  virtual void showDay(std::optional<std::string> key) = 0;
-  virtual void stepDay(int delta) = 0;
   virtual void setSort(SortKey key) = 0;
   virtual void setQuery(std::string query) = 0;
   virtual void setSelection(std::set<std::int32_t> selection) = 0;

@@ -23,8 +23,6 @@ class SettingsActions {
   virtual void toggleMute() = 0;
   // Deletes all stored history; the outcome is a toast.
   virtual void eraseHistory() = 0;
-  // Reads the recorded days and the history's size again.
-  virtual void refreshHistoryInfo() = 0;
 };
 
 }  // namespace qel

@@ -9,6 +9,7 @@
 #include "Qel/History/HistoryDB.hpp"
 #include "Qel/Platform/Files/Defaults.hpp"
 #include "Qel/Store/Parts/DayState.hpp"
+#include "Qel/Store/Parts/ShownDayState.hpp"
 #include "Qel/Store/Parts/LiveState.hpp"
 #include "Qel/Store/Parts/ProcessState.hpp"
 #include "Qel/Store/Parts/SettingsState.hpp"
@@ -94,13 +95,14 @@ std::optional<SleepSession> madeUpSession(const std::vector<SleepSession>& found
 }  // namespace
 
 SleepState::SleepState(StoreContext& context, const LiveState& live, const ProcessState& processes,
-                       const SettingsState& settings, DayState& day,
+                       const SettingsState& settings, DayState& day, const ShownDayState& shownDay,
                        std::function<std::optional<std::vector<SleepSession>>()> sleepLog, bool watchSleep)
     : StorePart(context),
       live_(live),
       processes_(processes),
       settings_(settings),
       day_(day),
+      shownDay_(shownDay),
       sleepLog_(std::move(sleepLog)),
       watchSleep_(watchSleep) {}
 
@@ -232,7 +234,7 @@ std::optional<double> SleepState::usualDropPerHour(const SleepSession& excluding
   return sum / double(rates.size());
 }
 
-std::vector<SleepSpan> SleepState::spans() const { return spansOnDay<SleepSpan>(state_.sleeps, day_.shownDayStart()); }
+std::vector<SleepSpan> SleepState::spans() const { return spansOnDay<SleepSpan>(state_.sleeps, shownDay_.start()); }
 
 void SleepState::noteTick() {
   if (auto sleep = lastSleep(); sleep != state_.sleepAtOpen) {
@@ -242,20 +244,20 @@ void SleepState::noteTick() {
 }
 
 std::optional<SleepSession> SleepState::selectedSleep() const {
-  if (day_.ringMode() != RingMode::day || !day_.selectedSlot()) return std::nullopt;
+  if (shownDay_.ringMode() != RingMode::day || !shownDay_.selectedSlot()) return std::nullopt;
   const auto shown = spans();
-  if (const auto* span = spanAt(shown, *day_.selectedSlot())) return span->session;
+  if (const auto* span = spanAt(shown, *shownDay_.selectedSlot())) return span->session;
   return std::nullopt;
 }
 
 std::optional<SleepWake> SleepState::selectedWake() const {
   const auto sleep = selectedSleep();
-  if (!sleep || !day_.selectedSlot() || sleep->wakes.empty()) return std::nullopt;
-  const Date dayStart = day_.shownDayStart();
+  if (!sleep || !shownDay_.selectedSlot() || sleep->wakes.empty()) return std::nullopt;
+  const Date dayStart = shownDay_.start();
   const Date dayEnd = dayAfter(dayStart);
   for (const auto& w : sleep->wakes) {
     if (w.date < dayStart || w.date >= dayEnd) continue;
-    if (std::abs(slotOf(w.date) - *day_.selectedSlot()) < 2) return w;
+    if (std::abs(slotOf(w.date) - *shownDay_.selectedSlot()) < 2) return w;
   }
   return std::nullopt;
 }

@@ -17,6 +17,7 @@ class DayState;
 class LiveState;
 class ProcessState;
 class SettingsState;
+class ShownDayState;
 class SleepWatch;
 
 struct SleepRecord {
@@ -30,7 +31,7 @@ class SleepState : public StorePart<Concern::sleep> {
   // `sleepLog` reads the sleeps the system logged (off the main thread; absent: no log), none:
   // no log; with `watchSleep` the system's sleep and wake are watched on the system bus.
   SleepState(StoreContext& context, const LiveState& live, const ProcessState& processes,
-             const SettingsState& settings, DayState& day,
+             const SettingsState& settings, DayState& day, const ShownDayState& shownDay,
              std::function<std::optional<std::vector<SleepSession>>()> sleepLog, bool watchSleep);
   ~SleepState();
 
@@ -72,6 +73,7 @@ class SleepState : public StorePart<Concern::sleep> {
   const ProcessState& processes_;
   const SettingsState& settings_;
   DayState& day_;
+  const ShownDayState& shownDay_;
   SleepRecord state_;
   std::function<std::optional<std::vector<SleepSession>>()> sleepLog_;
   const bool watchSleep_;

@@ -8,9 +8,9 @@
 
 namespace qel {
 
-class DayState;
 class ProcessState;
+class ShownDayState;
 
-std::vector<StatusLine> statusChoices(const DayState& day, const ProcessState& processes);
+std::vector<StatusLine> statusChoices(const ShownDayState& day, const ProcessState& processes);
 
 }  // namespace qel

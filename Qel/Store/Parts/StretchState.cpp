@@ -5,7 +5,7 @@
 
 #include "Qel/Platform/Runtime/Calendar.hpp"
 #include "Qel/History/HistoryDB.hpp"
-#include "Qel/Store/Parts/DayState.hpp"
+#include "Qel/Store/Parts/ShownDayState.hpp"
 #include "Qel/Store/Parts/InsightState.hpp"
 #include "Qel/Store/Parts/LiveState.hpp"
 #include "Qel/Store/Parts/NavigationState.hpp"
@@ -18,7 +18,7 @@
 namespace qel {
 
 StretchState::StretchState(StoreContext& context, const LiveState& live, const ProcessState& processes,
-                           const InsightState& insights, const SettingsState& settings, const DayState& day,
+                           const InsightState& insights, const SettingsState& settings, const ShownDayState& day,
                            NavigationState& navigation)
     : StorePart(context),
       live_(live),
@@ -109,7 +109,7 @@ std::vector<Stretch> StretchState::otherStretches(const Stretch& sameDayAs) cons
   return out;
 }
 
-std::vector<StretchSpan> StretchState::spans() const { return spansOnDay<StretchSpan>(state_.stretches, day_.shownDayStart()); }
+std::vector<StretchSpan> StretchState::spans() const { return spansOnDay<StretchSpan>(state_.stretches, day_.start()); }
 
 std::optional<Stretch> StretchState::selectedStretch() const {
   if (day_.ringMode() != RingMode::day || !day_.selectedSlot()) return std::nullopt;

@@ -14,12 +14,12 @@
 
 namespace qel {
 
-class DayState;
 class InsightState;
 class LiveState;
 class NavigationState;
 class ProcessState;
 class SettingsState;
+class ShownDayState;
 
 struct StretchLog {
   std::vector<Stretch> stretches;
@@ -29,7 +29,7 @@ struct StretchLog {
 class StretchState : public StorePart<Concern::stretches>, public StretchActions {
  public:
   StretchState(StoreContext& context, const LiveState& live, const ProcessState& processes,
-               const InsightState& insights, const SettingsState& settings, const DayState& day,
+               const InsightState& insights, const SettingsState& settings, const ShownDayState& day,
                NavigationState& navigation);
 
   const std::vector<Stretch>& stretches() const { return state_.stretches; }
@@ -59,7 +59,7 @@ class StretchState : public StorePart<Concern::stretches>, public StretchActions
   const ProcessState& processes_;
   const InsightState& insights_;
   const SettingsState& settings_;
-  const DayState& day_;
+  const ShownDayState& day_;
   NavigationState& navigation_;
   StretchLog state_;
 };

@@ -54,7 +54,7 @@ std::string DayState::baselineNote() const {
 
 std::optional<double> DayState::busierThanUsual() const {
   const int s = nowSlot();
-  if (state_.viewDay || std::size_t(s) >= insights_.insight().baseline().size() || std::size_t(s) >= state_.day.size()) return std::nullopt;
+  if (std::size_t(s) >= insights_.insight().baseline().size() || std::size_t(s) >= state_.day.size()) return std::nullopt;
   const BaselineSlot& usual = insights_.insight().baseline()[std::size_t(s)];
   if (usual.days < 3 || usual.cpu < 0.02) return std::nullopt;
   const auto& now = state_.day[std::size_t(s)];

@@ -25,9 +25,9 @@ void readLive(const LiveState& live, DayRingPicture& p) {
   p.limit = n;
 }
 
-void readDay(const DayState& state, const InsightState& insights, const SleepState& sleep, const StretchState& stretches,
+void readDay(const ShownDayState& state, const InsightState& insights, const SleepState& sleep, const StretchState& stretches,
              DayRingPicture& p) {
-  const auto& day = state.shownDay();
+  const auto& day = state.buckets();
   p.cpu.assign(std::size_t(kSlotsPerDay), std::nullopt);
   p.mem.assign(std::size_t(kSlotsPerDay), std::nullopt);
   for (std::size_t i = 0; i < std::min(day.size(), std::size_t(kSlotsPerDay)); ++i)
@@ -35,9 +35,9 @@ void readDay(const DayState& state, const InsightState& insights, const SleepSta
       p.cpu[i] = day[i]->cpu;
       p.mem[i] = day[i]->mem;
     }
-  p.limit = state.viewDay() ? kSlotsPerDay : std::min(state.nowSlot(), kSlotsPerDay - 1) + 1;
+  p.limit = state.maxSlot() + 1;
 
-  const Date dayStart = state.shownDayStart();
+  const Date dayStart = state.start();
   for (const auto& span : sleep.spans()) {
     p.sleeps.push_back({span.from, span.to});
     for (const auto& wake : span.session.wakes)
@@ -55,7 +55,7 @@ void readDay(const DayState& state, const InsightState& insights, const SleepSta
   if (const auto e = state.selectedEvent()) p.selectedEvent = e->slot;
   for (const auto& span : stretches.spans()) p.stretches.push_back({span.from, span.to});
   std::set<int> seen;
-  for (const auto& m : state.shownMarks())
+  for (const auto& m : state.marks())
     if (m.slot >= 0 && m.slot < kSlotsPerDay && seen.insert(m.slot).second) p.marks.push_back(m.slot);
 }
 
@@ -80,7 +80,7 @@ bool drawsAlike(const DayRingPicture& a, const DayRingPicture& b) {
          valuesAlike(a.mem, b.mem) && valuesAlike(a.usual, b.usual);
 }
 
-DayRingPicture dayRingPicture(const LiveState& live, const DayState& day, const InsightState& insights, const SleepState& sleep,
+DayRingPicture dayRingPicture(const LiveState& live, const ShownDayState& day, const InsightState& insights, const SleepState& sleep,
                               const StretchState& stretches) {
   DayRingPicture p;
   p.mode = day.ringMode();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Qel/Store/Enums.hpp"
-#include "Qel/Store/Parts/DayState.hpp"
+#include "Qel/Store/Parts/ShownDayState.hpp"
 #include "Qel/Store/Parts/InsightState.hpp"
 #include "Qel/Store/Parts/LiveState.hpp"
 #include "Qel/Store/Parts/SleepState.hpp"
@@ -47,7 +47,7 @@ struct DayRingPicture {
   int count() const { return int(cpu.size()); }
 };
 
-DayRingPicture dayRingPicture(const LiveState& live, const DayState& day, const InsightState& insights, const SleepState& sleep,
+DayRingPicture dayRingPicture(const LiveState& live, const ShownDayState& day, const InsightState& insights, const SleepState& sleep,
                               const StretchState& stretches);
 
 // Whether two pictures draw alike: everything equal, and each value within a small fraction

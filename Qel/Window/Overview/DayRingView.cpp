@@ -69,18 +69,18 @@ double lineWidth(const CentreLine& line, double scale, const QString& text) {
 DayRingView::DayRingView(const ViewContext& context, QWidget* parent)
     : QWidget(parent),
       live_(context.live),
-      day_(context.day),
+      day_(context.shownDay),
       insights_(context.insights),
       sleep_(context.sleep),
       stretches_(context.stretches),
-      navigator_(context.navigator) {
+      browsing_(context.dayBrowsing) {
   QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
   setMinimumSize(200 + 2 * kBleed, 200);
   setAccessibleName(qs(L("Ring")));
   Palette::followAppearance(this);
-  follow(context.day.changed() | context.insights.changed() | context.live.changed() | context.sleep.changed() |
+  follow(context.shownDay.changed() | context.insights.changed() | context.live.changed() | context.sleep.changed() |
              context.stretches.changed(),
          this, [this] { storeChanged(); });
   picture_ = dayRingPicture(live_, day_, insights_, sleep_, stretches_);
@@ -203,11 +203,11 @@ void DayRingView::selectAt(QPointF pos, bool press) {
     for (const auto& e : picture_.events)
       if (e.slot == *slot && std::hypot(local.x() - g.at(g.angle(e.slot), g.outer + 6).x(),
                                         local.y() - g.at(g.angle(e.slot), g.outer + 6).y()) <= 8) {
-        navigator_.setSelectedSlot(*slot);
+        browsing_.setSelectedSlot(*slot);
         return;
       }
   }
-  navigator_.select(*slot);
+  browsing_.select(*slot);
 }
 
 void DayRingView::mousePressEvent(QMouseEvent* event) {

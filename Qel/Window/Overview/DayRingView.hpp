@@ -49,11 +49,11 @@ class DayRingView : public QWidget {
   void paintCentre(QPainter& p, const QRectF& frame);
 
   const LiveState& live_;
-  const DayState& day_;
+  const ShownDayState& day_;
   const InsightState& insights_;
   const SleepState& sleep_;
   const StretchState& stretches_;
-  Navigator& navigator_;
+  DayBrowsing& browsing_;
   DayRingPicture picture_;
   Moment moment_;
   bool selectedSleep_ = false;

@@ -34,7 +34,7 @@ std::vector<ChipFacts> statusChips(const LiveState& live) {
   return chips;
 }
 
-std::vector<MetricFacts> metricRows(const LiveState& live, const DayState& day) {
+std::vector<MetricFacts> metricRows(const LiveState& live, const ShownDayState& day) {
   std::vector<MetricFacts> rows;
   rows.push_back({Page::cpu, qs(L("CPU")), Palette::cpu(), live.cpuHist(), 1.0, qs(fmtPercent(live.cpu().total))});
   if (const auto& gpu = live.gpu())
@@ -71,7 +71,7 @@ std::vector<MetricFacts> metricRows(const LiveState& live, const DayState& day) 
     return rows;
   }
   // A slot of a day (or a past day as a whole): only CPU and memory were kept for it.
-  const auto& shown = day.viewDay() ? day.pastDay() : day.day();
+  const auto& shown = day.buckets();
   const int last = slot >= 0 ? std::min(slot, int(shown.size()) - 1) : int(shown.size()) - 1;
   const Moment moment = day.moment();
   for (auto& row : rows) {

@@ -11,7 +11,7 @@
 
 #include "Qel/Kit/Style/AdaptiveColor.hpp"
 #include "Qel/Store/Enums.hpp"
-#include "Qel/Store/Parts/DayState.hpp"
+#include "Qel/Store/Parts/ShownDayState.hpp"
 #include "Qel/Store/Parts/LiveState.hpp"
 
 namespace qel {
@@ -40,6 +40,6 @@ struct MetricFacts {
 // shows: now; a second of the last minute (each line up to it, and its value then); or a slot of
 // a day (CPU and memory along the day's slots up to it and their values there; the others were
 // not kept for a day and say "—").
-std::vector<MetricFacts> metricRows(const LiveState& live, const DayState& day);
+std::vector<MetricFacts> metricRows(const LiveState& live, const ShownDayState& day);
 
 }  // namespace qel

@@ -95,7 +95,7 @@ QWidget* OverviewPage::buildRingColumn() {
   auto* stack = Layouts::column(column, Space::m);
   auto* ring = new DayRingView(context_, column);
   controls_ = new RingControls(context_, column);
-  legend_ = new RingLegend(context_.day, column);
+  legend_ = new RingLegend(context_.shownDay, column);
   baseline_ = new PlainLabel({}, Type::footnote, QFont::Normal, Palette::tertiaryText(), column);
   baseline_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   baseline_->setWordWrap(true);
@@ -223,7 +223,7 @@ QWidget* OverviewPage::buildStretchLine(QWidget* parent) {
 
 void OverviewPage::refresh() {
   const ViewContext& c = context_;
-  const StatusLine status = c.day.status();
+  const StatusLine status = c.shownDay.status();
   setTextIfChanged(title_, qs(status.title));
   if (title_->color() != color(status.level)) title_->setColor(color(status.level));
   setTextIfChanged(detail_, qs(status.detail));
@@ -252,7 +252,7 @@ void OverviewPage::refreshChips() {
 }
 
 void OverviewPage::refreshNote() {
-  const DayState& day = context_.day;
+  const ShownDayState& day = context_.shownDay;
   // The note is made again only when what it explains changes.
   std::string key;
   std::optional<DayEvent> event = day.selectedEvent();
@@ -289,7 +289,7 @@ void OverviewPage::refreshStretch() {
 }
 
 void OverviewPage::refreshRows() {
-  auto facts = qel::metricRows(context_.live, context_.day);
+  auto facts = qel::metricRows(context_.live, context_.shownDay);
   std::vector<Page> pages;
   for (const auto& f : facts) pages.push_back(f.page);
   if (pages != rowPages_) {  // a GPU came or went
@@ -297,11 +297,12 @@ void OverviewPage::refreshRows() {
     rows_.clear();
     rowPages_ = pages;
     Navigator& navigator = context_.navigator;
+    DayBrowsing& browsing = context_.dayBrowsing;
     for (const auto& f : facts) {
       const Page page = f.page;
-      auto* row = new MetricRow(f.name, f.color, f.maxValue, [&navigator, page] {
+      auto* row = new MetricRow(f.name, f.color, f.maxValue, [&navigator, &browsing, page] {
         navigator.setPage(page);
-        navigator.setSelectedSlot(std::nullopt);
+        browsing.setSelectedSlot(std::nullopt);
       }, rowLayout_->parentWidget());
       row->setObjectName(qs(std::string(rawValue(page)) + "Row"));
       rowLayout_->addWidget(row);

@@ -26,17 +26,21 @@ namespace {
 QString text(const char* key) { return QString::fromStdString(L(key)); }
 }  // namespace
 
-void RingControls::setMode(Navigator& navigator, RingMode mode) {
+void RingControls::setMode(DayBrowsing& browsing, RingMode mode) {
   if (mode == RingMode::live) {
-    navigator.setSelectedSlot(std::nullopt);
-    navigator.showDay(std::nullopt);
+    browsing.setSelectedSlot(std::nullopt);
+    browsing.showDay(std::nullopt);
   }
-  navigator.setRingMode(mode);
-  navigator.setSelectedSlot(std::nullopt);
+  browsing.setRingMode(mode);
+  browsing.setSelectedSlot(std::nullopt);
 }
 
 RingControls::RingControls(const ViewContext& context, QWidget* parent)
-    : QWidget(parent), day_(context.day), navigation_(context.navigation), navigator_(context.navigator) {
+    : QWidget(parent),
+      day_(context.shownDay),
+      navigation_(context.navigation),
+      navigator_(context.navigator),
+      browsing_(context.dayBrowsing) {
   setFixedHeight(28);
   // Made first, so Tab meets it first, as it stands before the row.
   export_ = new RoundGlyphButton("square.and.arrow.up", Type::tick, text(Lkey("Export this day as an image")), this);
@@ -45,11 +49,12 @@ RingControls::RingControls(const ViewContext& context, QWidget* parent)
 
   mode_ = new PillSegment(row_);
   mode_->setObjectName(QStringLiteral("ringMode"));
-  const DayState& day = day_;
+  const ShownDayState& day = day_;
   Navigator& navigator = navigator_;
+  DayBrowsing& browsing = browsing_;
   mode_->setOptions<RingMode>({{RingMode::live, text(Lkey("60 s"))}, {RingMode::day, text(Lkey("Day"))}},
                               [&day] { return day.ringMode(); },
-                              [&navigator](const RingMode& m) { setMode(navigator, m); });
+                              [&browsing](const RingMode& m) { setMode(browsing, m); });
   row->addWidget(mode_, 0, Qt::AlignVCenter);
 
   stepper_ = new QWidget(row_);
@@ -67,20 +72,20 @@ RingControls::RingControls(const ViewContext& context, QWidget* parent)
   keep.setRetainSizeWhenHidden(true);  // invisible in live mode, yet in its place
   stepper_->setSizePolicy(keep);
   row->addWidget(stepper_, 0, Qt::AlignVCenter);
-  connect(previous_, &QAbstractButton::clicked, this, [&navigator] { navigator.stepDay(-1); });
-  connect(next_, &QAbstractButton::clicked, this, [&navigator] { navigator.stepDay(1); });
+  connect(previous_, &QAbstractButton::clicked, this, [&browsing] { browsing.stepDay(-1); });
+  connect(next_, &QAbstractButton::clicked, this, [&browsing] { browsing.stepDay(1); });
   connect(export_, &QAbstractButton::clicked, this, [&day, &sleep = context.sleep, &navigator] { navigator.setExporting(posterData(day, sleep)); });
 
   back_ = new TextButton(text(Lkey("Back to now")), Fonts::text(Type::footnote, QFont::Medium), this);
   back_->setObjectName(QStringLiteral("backToNow"));
   back_->setAccessibleName(text(Lkey("Back to now")));
-  connect(back_, &QAbstractButton::clicked, this, [&navigator] {
-    navigator.setSelectedSlot(std::nullopt);
-    navigator.showDay(std::nullopt);
+  connect(back_, &QAbstractButton::clicked, this, [&browsing] {
+    browsing.setSelectedSlot(std::nullopt);
+    browsing.showDay(std::nullopt);
   });
 
   row_->installEventFilter(this);  // its width follows the day's title once the title's layout has run
-  follow(context.day.changed() | context.navigation.changed(), this, [this] { refresh(); });
+  follow(context.shownDay.changed() | context.navigation.changed(), this, [this] { refresh(); });
   refresh();
 }
 

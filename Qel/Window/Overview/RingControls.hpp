@@ -24,7 +24,7 @@ class RingControls : public QWidget {
   explicit RingControls(const ViewContext& context, QWidget* parent = nullptr);
 
   // The 60 s / Day switch: any change clears the selection; live mode also returns to today.
-  static void setMode(Navigator& navigator, RingMode mode);
+  static void setMode(DayBrowsing& browsing, RingMode mode);
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -38,9 +38,10 @@ class RingControls : public QWidget {
   void place();
   static int backGap();
 
-  const DayState& day_;
+  const ShownDayState& day_;
   const NavigationState& navigation_;
   Navigator& navigator_;
+  DayBrowsing& browsing_;
   QWidget* row_ = nullptr;
   PillSegment* mode_ = nullptr;
   QWidget* stepper_ = nullptr;

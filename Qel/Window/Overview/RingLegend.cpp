@@ -27,7 +27,7 @@ double markWidth(Mark m) { return m == Mark::dash ? 14 : 8; }
 
 }  // namespace
 
-RingLegend::RingLegend(const DayState& day, QWidget* parent) : QWidget(parent), dayState_(day) {
+RingLegend::RingLegend(const ShownDayState& day, QWidget* parent) : QWidget(parent), dayState_(day) {
   setFont(Fonts::text(Type::footnote));
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   Palette::followAppearance(this);

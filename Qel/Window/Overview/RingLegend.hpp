@@ -3,7 +3,7 @@
 // its place) in live mode.
 #include <QWidget>
 
-#include "Qel/Store/Parts/DayState.hpp"
+#include "Qel/Store/Parts/ShownDayState.hpp"
 
 namespace qel {
 
@@ -11,7 +11,7 @@ class RingLegend : public QWidget {
   Q_OBJECT
 
  public:
-  explicit RingLegend(const DayState& day, QWidget* parent = nullptr);
+  explicit RingLegend(const ShownDayState& day, QWidget* parent = nullptr);
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
   bool shown() const { return day_; }
@@ -20,7 +20,7 @@ class RingLegend : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const DayState& dayState_;
+  const ShownDayState& dayState_;
   bool day_ = true;
 };
 

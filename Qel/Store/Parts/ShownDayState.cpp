@@ -1,12 +1,13 @@
-// Looking back: the past day on show, stepping between recorded days, the selected slot and the
-// moment under the ring's centre.
+// Looking back: the past day on show, stepping between recorded days, the selected slot, its marks
+// and the moment under the ring's centre.
+#include "Qel/Store/Parts/ShownDayState.hpp"
+
 #include <algorithm>
 #include <cstdio>
 
 #include "Qel/Store/LiveSeries.hpp"
 #include "Qel/History/HistoryDB.hpp"
 #include "Qel/Store/Parts/DayState.hpp"
-#include "Qel/Store/Parts/InsightState.hpp"
 #include "Qel/Store/Parts/LiveState.hpp"
 #include "Qel/Store/Parts/ProcessState.hpp"
 #include "Qel/Text/Loc.hpp"
@@ -47,13 +48,41 @@ std::optional<Date> middayOf(std::string_view key) {
 
 }  // namespace
 
-void DayState::showDay(std::optional<std::string> key) {
+ShownDayState::ShownDayState(StoreContext& context, const LiveState& live, const ProcessState& processes,
+                             const DayState& day)
+    : StorePart(context), live_(live), processes_(processes), day_(day) {}
+
+const std::vector<std::optional<DayBucket>>& ShownDayState::buckets() const {
+  return state_.viewDay ? state_.pastDay : day_.day();
+}
+
+const std::vector<DayMark>& ShownDayState::marks() const { return state_.viewDay ? state_.pastMarks : day_.marks(); }
+
+std::string ShownDayState::key() const { return state_.viewDay.value_or(day_.todayKey()); }
+
+Date ShownDayState::start() const {
+  if (state_.viewDay)
+    if (auto start = dayStart(*state_.viewDay)) return *start;
+  return startOfDay(context_.clock.now());
+}
+
+std::vector<std::string> ShownDayState::topApps(int limit) const {
+  std::vector<std::string> names;
+  if (!context_.history) return names;
+  for (const auto& app : context_.history->topApps(key(), limit)) {
+    const auto entry = processes_.appEntry(app.key);
+    names.push_back(entry && !entry->name.empty() ? entry->name : app.name);
+  }
+  return names;
+}
+
+void ShownDayState::showDay(std::optional<std::string> key) {
   state_.selectedSlot.reset();
-  if (key && *key != dayKey_) {
+  if (key && *key != day_.recordingKey()) {
     state_.pastDay = context_.history ? context_.history->loadDay(*key) : std::vector<std::optional<DayBucket>>{};
     state_.pastDay.resize(kSlotsPerDay);
-    pastFlagged_ = context_.history ? context_.history->loadEvents(*key) : std::vector<DayEvent>{};
-    pastMarks_ = context_.history ? context_.history->loadMarks(*key) : std::vector<DayMark>{};
+    state_.pastFlagged = context_.history ? context_.history->loadEvents(*key) : std::vector<DayEvent>{};
+    state_.pastMarks = context_.history ? context_.history->loadMarks(*key) : std::vector<DayMark>{};
     state_.viewDay = std::move(key);
     state_.ringMode = RingMode::day;
   } else {
@@ -62,46 +91,48 @@ void DayState::showDay(std::optional<std::string> key) {
   mark();
 }
 
-void DayState::stepDay(int delta) {
-  const auto days = browsable(state_.recordedDays, dayKey_);
-  const auto j = stepTarget(days, state_.viewDay.value_or(dayKey_), delta);
+void ShownDayState::stepDay(int delta) {
+  const std::string& today = day_.recordingKey();
+  const auto days = browsable(day_.recordedDays(), today);
+  const auto j = stepTarget(days, state_.viewDay.value_or(today), delta);
   if (!j) return;
-  if (days[*j] == dayKey_)
+  if (days[*j] == today)
     showDay(std::nullopt);
   else
     showDay(days[*j]);
 }
 
-bool DayState::canStepDay(int delta) const {
-  return stepTarget(browsable(state_.recordedDays, dayKey_), state_.viewDay.value_or(dayKey_), delta).has_value();
+bool ShownDayState::canStepDay(int delta) const {
+  const std::string& today = day_.recordingKey();
+  return stepTarget(browsable(day_.recordedDays(), today), state_.viewDay.value_or(today), delta).has_value();
 }
 
-std::string DayState::dayTitle(const std::optional<std::string>& key) const {
-  if (!key || *key == dayKey_) return L("Today");
+std::string ShownDayState::dayTitle(const std::optional<std::string>& key) const {
+  if (!key || *key == day_.recordingKey()) return L("Today");
   const auto date = middayOf(*key);
   if (!date) return L("Today");
-  if (addDays(todayKey(), -1) == *key) return L("Yesterday");
+  if (addDays(day_.todayKey(), -1) == *key) return L("Yesterday");
   return localizedDate(*date, "MMMdEEE", Loc::code());
 }
 
-std::string DayState::slotLabel(int slot) const {
+std::string ShownDayState::slotLabel(int slot) const {
   char time[32];
   // Slots count wall-clock time: slot 87 is 14:30 on every day, with or without a clock change.
   std::snprintf(time, sizeof time, " %02d:%02d", slot / 6, slot % 6 * 10);
   return dayTitle(state_.viewDay) + time;
 }
 
-std::string DayState::shortDay(const std::string& key) const {
+std::string ShownDayState::shortDay(const std::string& key) const {
   const auto date = middayOf(key);
   return date ? localizedDate(*date, "MMMd", Loc::code()) : key;
 }
 
-int DayState::maxSlot() const {
+int ShownDayState::maxSlot() const {
   if (state_.ringMode == RingMode::live) return int(kHistoryLength) - 1;
-  return state_.viewDay ? kSlotsPerDay - 1 : nowSlot();
+  return state_.viewDay ? kSlotsPerDay - 1 : day_.nowSlot();
 }
 
-void DayState::select(int slot) {
+void ShownDayState::select(int slot) {
   const int top = maxSlot();
   int s = std::clamp(slot, 0, top);
   // Next to an event's slot the selection takes the event's: its note, the ring's centre and the
@@ -117,7 +148,7 @@ void DayState::select(int slot) {
   assign(state_.selectedSlot, !state_.viewDay && s == top ? std::nullopt : std::optional(s));
 }
 
-Moment DayState::moment() const {
+Moment ShownDayState::moment() const {
   auto ofSlot = [&](const std::vector<std::optional<DayBucket>>& day, int s) {
     const auto b = slotAt(day, s);
     return Moment{.label = slotLabel(s),
@@ -148,15 +179,34 @@ Moment DayState::moment() const {
             .mem = known ? std::optional(live_.memHist()[std::size_t(s)]) : std::nullopt,
             .isNow = false};
   }
-  return ofSlot(state_.day, s);
+  return ofSlot(day_.day(), s);
 }
 
-void DayState::forgetHistory() {
-  state_.day.assign(kSlotsPerDay, std::nullopt);
-  state_.flaggedEvents.clear();
-  state_.marks.clear();
-  pastMarks_.clear();
-  lastSavedSlot_ = -1;
+std::vector<DayMark> ShownDayState::selectedMarks() const {
+  if (state_.ringMode != RingMode::day || !state_.selectedSlot) return {};
+  std::vector<DayMark> out;
+  for (const auto& m : marks())
+    if (m.slot == *state_.selectedSlot) out.push_back(m);
+  return out;
+}
+
+std::optional<DayMark> ShownDayState::markBefore(const DayEvent& event) const {
+  std::optional<DayMark> best;
+  for (const auto& m : marks())
+    if (m.slot >= event.slot - 3 && m.slot <= event.slot && (!best || m.date > best->date)) best = m;
+  return best;
+}
+
+void ShownDayState::letGoOfGoneDay() {
+  const auto& days = day_.recordedDays();
+  if (state_.viewDay && std::find(days.begin(), days.end(), *state_.viewDay) == days.end()) {
+    assign(state_.selectedSlot, std::optional<int>());
+    assign(state_.viewDay, std::optional<std::string>());
+  }
+}
+
+void ShownDayState::forgetHistory() {
+  state_.pastMarks.clear();
   state_.selectedSlot.reset();
   state_.viewDay.reset();
   mark();
