@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 
 #include "Qel/Platform/Runtime/Executor.hpp"
-#include "Qel/Store/Store.hpp"
+#include "Qel/Store/Parts/Navigator.hpp"
 #include "Qel/Text/Loc.hpp"
 
 namespace qel {
@@ -63,10 +63,10 @@ void AppCommands::retranslate() {
   quit_->setText(menuText(Lkey("Quit")));
 }
 
-void dismissSheetsThen(Store& store, Executor& main, std::function<void()> open) {
-  store.setShowingSettings(false);
-  store.setDetailPID(std::nullopt);
-  store.setIncident(std::nullopt);
+void dismissSheetsThen(Navigator& navigator, Executor& main, std::function<void()> open) {
+  navigator.setShowingSettings(false);
+  navigator.setDetailPID(std::nullopt);
+  navigator.setIncident(std::nullopt);
   main.post(std::move(open));
 }
 

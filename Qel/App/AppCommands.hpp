@@ -12,7 +12,7 @@
 namespace qel {
 
 class Executor;
-class Store;
+class Navigator;
 
 class AppCommands : public QObject {
   Q_OBJECT
@@ -49,6 +49,6 @@ class AppCommands : public QObject {
 
 // Dismisses whatever sheet the main window shows, then, one main-loop turn later, runs `open`
 // (which sets the property of the sheet wanted): never both in the same turn.
-void dismissSheetsThen(Store& store, Executor& main, std::function<void()> open);
+void dismissSheetsThen(Navigator& navigator, Executor& main, std::function<void()> open);
 
 }  // namespace qel

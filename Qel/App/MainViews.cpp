@@ -61,7 +61,7 @@ void registerPages(ViewRegistry& registry) {
     return new DiskPage(c.live, c.processes, c.navigator, parent);
   });
   registry.setPage(Page::net, [](const ViewContext& c, QWidget* parent) -> QWidget* {
-    return new NetPage(c.live, c.processes, c.navigator, c.processActions, parent);
+    return new NetPage(c.live, c.processes, c.navigator, c.processBrowsing, c.processActions, c.portActions, parent);
   });
   registry.setPage(Page::energy, [](const ViewContext& c, QWidget* parent) -> QWidget* {
     return new EnergyPage(c.live, c.processes, c.insights, c.navigation, c.navigator, parent);
@@ -71,7 +71,7 @@ void registerPages(ViewRegistry& registry) {
 // The overview's slots and the top bar's items.
 void registerSlots(ViewRegistry& registry, Updater& updater) {
   registry.setSlot(OverviewSlot::processTable, [](const ViewContext& c, QWidget* parent) -> QWidget* {
-    return new ProcessTable(c.processes, c.navigation, c.navigator, c.processActions, parent);
+    return new ProcessTable(c.processes, c.navigation, c.navigator, c.processBrowsing, c.processActions, parent);
   });
   registry.setSlot(OverviewSlot::finding, [](const ViewContext& c, QWidget* parent) {
     return new FindingCard(c.insights, c.processes, c.navigation, c.navigator, c.insightActions, parent);
@@ -185,9 +185,11 @@ ViewContext viewContext(Store& store) {
           .settings = store.settings(),
           .navigation = store.navigation(),
           .everything = store.changes(Concern::all),
-          .navigator = store,
+          .navigator = store.navigation(),
           .dayBrowsing = store.shownDay(),
-          .processActions = store,
+          .processBrowsing = store.processes(),
+          .processActions = store.taming(),
+          .portActions = store,
           .settingsActions = store,
           .stretchActions = store.stretches(),
           .insightActions = store.insights(),

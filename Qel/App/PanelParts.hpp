@@ -16,9 +16,9 @@ inline PanelParts panelParts(Store& store) {
           .settings = store.settings(),
           .navigation = store.navigation(),
           .changes = store.changes(Concern::all),
-          .navigator = store,
+          .navigator = store.navigation(),
           .dayBrowsing = store.shownDay(),
-          .processActions = store,
+          .processActions = store.taming(),
           .settingsActions = store};
 }
 

@@ -118,14 +118,14 @@ void QelApp::makeMenuBar() {
                                                         .memoryAdvice = [this] {
                                                           Store& s = *store_;
                                                           return new MemoryAdviceCard(s.live(), s.processes(),
-                                                                                      s.insights(), s.insights(), s, true);
+                                                                                      s.insights(), s.insights(), s.taming(), true);
                                                         }});
 }
 
 void QelApp::connectCommands() {
   connect(commands_.settings(), &QAction::triggered, this, [this] {
     showMain();
-    store_->openSettings();
+    store_->navigation().openSettings();
   });
   connect(commands_.licenses(), &QAction::triggered, this, &QelApp::openLicenses);
   connect(commands_.whatsNew(), &QAction::triggered, this, &QelApp::openWhatsNew);
@@ -133,7 +133,7 @@ void QelApp::connectCommands() {
   connect(updater_.get(), &Updater::changed, this, &QelApp::updateCommands);
   connect(updater_.get(), &Updater::reported, this, [this](const QString& text) {
     showMain();
-    store_->show(text.toStdString());
+    store_->navigation().show(text.toStdString());
   });
   updateCommands();
   connect(commands_.quit(), &QAction::triggered, this, &QelApp::quit);
@@ -250,17 +250,17 @@ void QelApp::replay() {
 
 void QelApp::runReplay() {
   showMain();
-  store_->setIncident(store_->insights().insight().analyze(store_->clock().now()));
+  store_->navigation().setIncident(store_->insights().insight().analyze(store_->clock().now()));
 }
 
 void QelApp::openLicenses() {
   showMain();
-  dismissSheetsThen(*store_, executor_, [this] { store_->setShowingLicenses(true); });
+  dismissSheetsThen(store_->navigation(), executor_, [this] { store_->navigation().setShowingLicenses(true); });
 }
 
 void QelApp::openWhatsNew() {
   showMain();
-  dismissSheetsThen(*store_, executor_, [this] {
+  dismissSheetsThen(store_->navigation(), executor_, [this] {
     updater_->setWhatsNewSeen(true);
     updater_->setShowingWhatsNew(true);
   });

@@ -14,8 +14,8 @@
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Kit/Widgets/TextButton.hpp"
 #include "Qel/Processes/SelectionEndButton.hpp"
-#include "Qel/Store/Parts/Navigator.hpp"
 #include "Qel/Store/Parts/ProcessActions.hpp"
+#include "Qel/Store/Parts/ProcessBrowsing.hpp"
 #include "Qel/Text/Loc.hpp"
 
 namespace qel {
@@ -33,9 +33,9 @@ SelectionCounts selectionCounts(const std::vector<ProcInfo>& procs, const std::s
   return c;
 }
 
-ActionBar::ActionBar(const ProcessState& processes, const NavigationState& navigation, Navigator& navigator, ProcessActions& actions,
-                     QWidget* parent)
-    : QWidget(parent), processes_(processes), navigation_(navigation), navigator_(navigator), actions_(actions) {
+ActionBar::ActionBar(const ProcessState& processes, const NavigationState& navigation, ProcessBrowsing& browsing,
+                     ProcessActions& actions, QWidget* parent)
+    : QWidget(parent), processes_(processes), navigation_(navigation), browsing_(browsing), actions_(actions) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(Space::xxl, Space::m, Space::m, Space::m);
   row->setSpacing(Space::card);
@@ -52,7 +52,7 @@ ActionBar::ActionBar(const ProcessState& processes, const NavigationState& navig
   end_->setObjectName(QStringLiteral("endButton"));
   row->addWidget(cancel_);
   row->addWidget(end_);
-  connect(cancel_, &QAbstractButton::clicked, this, [this] { navigator_.setSelection({}); });
+  connect(cancel_, &QAbstractButton::clicked, this, [this] { browsing_.setSelection({}); });
   connect(end_, &QAbstractButton::clicked, this, [this] {
     const SelectionCounts c = selectionCounts(processes_.procs(), processes_.selection());
     if (!c.endable.empty()) actions_.quit(c.endable, false);

@@ -16,9 +16,9 @@ class QAbstractButton;
 
 namespace qel {
 
-class Navigator;
 class PlainLabel;
 class ProcessActions;
+class ProcessBrowsing;
 class TextButton;
 
 struct SelectionCounts {
@@ -34,8 +34,8 @@ class ActionBar : public QWidget {
   Q_OBJECT
 
  public:
-  ActionBar(const ProcessState& processes, const NavigationState& navigation, Navigator& navigator, ProcessActions& actions,
-            QWidget* parent = nullptr);
+  ActionBar(const ProcessState& processes, const NavigationState& navigation, ProcessBrowsing& browsing,
+            ProcessActions& actions, QWidget* parent = nullptr);
 
   // Reads the selection and the page's accent again.
   void refresh();
@@ -46,7 +46,7 @@ class ActionBar : public QWidget {
  private:
   const ProcessState& processes_;
   const NavigationState& navigation_;
-  Navigator& navigator_;
+  ProcessBrowsing& browsing_;
   ProcessActions& actions_;
   PlainLabel* count_;
   PlainLabel* note_;

@@ -23,6 +23,7 @@
 #include "Qel/Processes/ProcessRowGeometry.hpp"
 #include "Qel/Processes/ProcessTableModel.hpp"
 #include "Qel/Store/Parts/Navigator.hpp"
+#include "Qel/Store/Parts/ProcessBrowsing.hpp"
 
 #include "Qel/Kit/ListEngagement.hpp"
 #include "Qel/Kit/PageMeta.hpp"
@@ -58,11 +59,12 @@ int ProcessTable::widestCount(const QFont& font) {
 }
 
 ProcessTable::ProcessTable(const ProcessState& processes, const NavigationState& navigation, Navigator& navigator,
-                           ProcessActions& actions, QWidget* parent)
+                           ProcessBrowsing& browsing, ProcessActions& actions, QWidget* parent)
     : QWidget(parent),
       processes_(processes),
       navigation_(navigation),
       navigator_(navigator),
+      browsing_(browsing),
       actions_(actions),
       icons_(std::make_unique<IconCache>(processes.apps())) {
   auto* stack = Layouts::column(this, Space::l);
@@ -99,11 +101,11 @@ QWidget* ProcessTable::buildHeader() {
   sort_ = new PillSegment(tools);
   sort_->setObjectName(QStringLiteral("processSort"));
   sort_->setOptions<SortKey>({{SortKey::cpu, qs(L("By CPU"))}, {SortKey::mem, qs(L("By memory"))}},
-                             [this] { return processes_.sort(); }, [this](const SortKey& k) { navigator_.setSort(k); });
+                             [this] { return processes_.sort(); }, [this](const SortKey& k) { browsing_.setSort(k); });
   search_ = new SearchField(qs(L("Search processes")), 170, tools);
   search_->setObjectName("processSearch");
   search_->setText(qs(processes_.query()));
-  connect(search_, &QLineEdit::textEdited, this, [this](const QString& text) { navigator_.setQuery(text.toStdString()); });
+  connect(search_, &QLineEdit::textEdited, this, [this](const QString& text) { browsing_.setQuery(text.toStdString()); });
   nameRow->addWidget(title, 0, Qt::AlignBaseline);
   nameRow->addWidget(count_, 0, Qt::AlignBaseline);
   toolRow->addWidget(sort_, 0, Qt::AlignVCenter);
@@ -127,7 +129,7 @@ QLayout* ProcessTable::buildList() {
   list_->onToggle = [this](std::int32_t pid) {
     auto selection = processes_.selection();
     if (!selection.erase(pid)) selection.insert(pid);
-    navigator_.setSelection(std::move(selection));
+    browsing_.setSelection(std::move(selection));
   };
   // An ended row opens the sheet that says so, unless a newcomer has its pid by now: that sheet
   // would show, and offer to end, another process.
@@ -146,7 +148,7 @@ QLayout* ProcessTable::buildList() {
 
 // The selection's action bar, floating over the bottom and sliding in and out.
 void ProcessTable::buildActionBar() {
-  bar_ = new ActionBar(processes_, navigation_, navigator_, actions_, this);
+  bar_ = new ActionBar(processes_, navigation_, browsing_, actions_, this);
   auto* shadow = new QGraphicsDropShadowEffect(bar_);
   shadow->setBlurRadius(36);
   shadow->setOffset(0, 8);

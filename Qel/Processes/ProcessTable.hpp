@@ -26,6 +26,7 @@ class Navigator;
 class PillSegment;
 class PlainLabel;
 class ProcessActions;
+class ProcessBrowsing;
 class ProcessListView;
 class ProcessRowDelegate;
 class ProcessTableModel;
@@ -34,8 +35,8 @@ class ProcessTable : public QWidget {
   Q_OBJECT
 
  public:
-  ProcessTable(const ProcessState& processes, const NavigationState& navigation, Navigator& navigator, ProcessActions& actions,
-               QWidget* parent = nullptr);
+  ProcessTable(const ProcessState& processes, const NavigationState& navigation, Navigator& navigator,
+               ProcessBrowsing& browsing, ProcessActions& actions, QWidget* parent = nullptr);
   ~ProcessTable() override;
 
   // Reads the store again (the table does this on every change while it is shown).
@@ -57,6 +58,7 @@ class ProcessTable : public QWidget {
   const ProcessState& processes_;
   const NavigationState& navigation_;
   Navigator& navigator_;
+  ProcessBrowsing& browsing_;
   ProcessActions& actions_;
   std::unique_ptr<IconCache> icons_;
   ProcessTableModel* model_;

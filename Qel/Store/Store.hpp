@@ -9,7 +9,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -17,8 +16,7 @@
 #include "Qel/Store/Parts/InsightState.hpp"
 #include "Qel/Store/Parts/LiveState.hpp"
 #include "Qel/Store/Parts/NavigationState.hpp"
-#include "Qel/Store/Parts/Navigator.hpp"
-#include "Qel/Store/Parts/ProcessActions.hpp"
+#include "Qel/Store/Parts/PortActions.hpp"
 #include "Qel/Store/Parts/ProcessState.hpp"
 #include "Qel/Store/Parts/SettingsActions.hpp"
 #include "Qel/Store/Parts/SettingsState.hpp"
@@ -33,7 +31,7 @@
 
 namespace qel {
 
-class Store : public Navigator, public ProcessActions, public SettingsActions {
+class Store : public SettingsActions, public PortActions {
  public:
   explicit Store(StoreServices services);
   // Stops the queues (finishing the work they run) before anything they use goes away.
@@ -89,30 +87,7 @@ class Store : public Navigator, public ProcessActions, public SettingsActions {
   const SettingsState& settings() const { return settings_; }
   const NavigationState& navigation() const { return navigation_; }
 
-  // Navigator.
-  void setPage(Page page) override { navigation_.setPage(page); }
-  void setSort(SortKey key) override { processes_.setSort(key); }
-  void setQuery(std::string query) override { processes_.setQuery(std::move(query)); }
-  void setSelection(std::set<std::int32_t> selection) override { processes_.setSelection(std::move(selection)); }
-  void setDetailPID(std::optional<std::int32_t> pid) override { navigation_.setDetailPID(pid); }
-  void show(std::string toast) override { navigation_.show(std::move(toast)); }
-  void setToastViewer(const void* viewer, bool onScreen) override { navigation_.setToastViewer(viewer, onScreen); }
-  void setShowingSettings(bool on) override { navigation_.setShowingSettings(on); }
-  void setShowingLicenses(bool on) override { navigation_.setShowingLicenses(on); }
-  void setSettingsTab(std::string tab) override { navigation_.setSettingsTab(std::move(tab)); }
-  void setPortQuery(std::string query) override { processes_.setPortQuery(std::move(query)); }
-  void setIncident(std::optional<Incident> incident) override { navigation_.setIncident(std::move(incident)); }
-  void setSleepReport(std::optional<SleepSession> session) override { navigation_.setSleepReport(std::move(session)); }
-  void setStretchReport(std::optional<Stretch> stretch) override { navigation_.setStretchReport(std::move(stretch)); }
-  void setExporting(std::optional<PosterData> data) override { navigation_.setExporting(std::move(data)); }
-
-  // ProcessActions.
-  void quit(const std::vector<std::int32_t>& pids, bool force) override { taming_.quit(pids, force); }
-  void quitApps(const std::vector<std::string>& keys) override { taming_.quitApps(keys); }
-  bool slowingReversible(const ProcInfo& proc) override { return taming_.slowingReversible(proc); }
-  void setTame(std::optional<TameMode> mode, const std::string& key) override { taming_.setTame(mode, key); }
-  void toggleQuiet() override { taming_.toggleQuiet(); }
-  void toggleAwake() override { taming_.toggleAwake(); }
+  // PortActions: the read goes through the store's readers, its result to the process part.
   void refreshPorts(std::chrono::milliseconds after) override;
 
   // SettingsActions.

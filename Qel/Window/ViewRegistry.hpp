@@ -23,7 +23,9 @@
 #include "Qel/Store/Parts/LiveState.hpp"
 #include "Qel/Store/Parts/NavigationState.hpp"
 #include "Qel/Store/Parts/Navigator.hpp"
+#include "Qel/Store/Parts/PortActions.hpp"
 #include "Qel/Store/Parts/ProcessActions.hpp"
+#include "Qel/Store/Parts/ProcessBrowsing.hpp"
 #include "Qel/Store/Parts/ProcessState.hpp"
 #include "Qel/Store/Parts/SettingsActions.hpp"
 #include "Qel/Store/Parts/SettingsState.hpp"
@@ -52,7 +54,9 @@ struct ViewContext {
   Notice::Part everything;
   Navigator& navigator;
   DayBrowsing& dayBrowsing;
+  ProcessBrowsing& processBrowsing;
   ProcessActions& processActions;
+  PortActions& portActions;
   SettingsActions& settingsActions;
   StretchActions& stretchActions;
   InsightActions& insightActions;

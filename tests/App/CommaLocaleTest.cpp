@@ -56,7 +56,7 @@ TEST_P(CommaLocale, everyPageAndThePanelWriteAPoint) {
   test::BusyAfternoon day;
   test::AfternoonWindow shown(day, {1180, 780});
   for (Page page : allPages) {
-    day.store->setPage(page);
+    day.store->navigation().setPage(page);
     test::BusyAfternoon::settle();
     EXPECT_EQ(commaFigures(shown.window), std::vector<std::string>()) << title(page).toStdString();
   }

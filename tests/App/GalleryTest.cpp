@@ -59,7 +59,7 @@ TEST(Gallery, overview) {
     shoot(day, registry, QString("overview-focus-%1").arg(appearance), 2);
     shoot(day, registry, QString("overview-smallest-%1").arg(appearance), 0, {1040, 700});  // the window's minimum
 
-    day.store->show("Ended nusleep");  // a toast at the foot, clear of the headline
+    day.store->navigation().show("Ended nusleep");  // a toast at the foot, clear of the headline
     shoot(day, registry, QString("overview-toast-%1").arg(appearance));
 
     day.store->shownDay().select(83);  // the release build's peak: its event note and the stretch line

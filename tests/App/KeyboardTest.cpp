@@ -94,7 +94,7 @@ TEST(Keyboard, theWindowsPagesTheSettingsAndTheTrayPanelAreWalkedWholeAndShowThe
   ViewRegistry registry;
   registerMainViews(registry, updater);
   for (const Page page : allPages) {
-    day.store->setPage(page);
+    day.store->navigation().setPage(page);
     QWidget window;
     window.resize(1180, 780);
     (new RootView(day.context(), registry, &window))->setGeometry(window.rect());
@@ -108,7 +108,7 @@ TEST(Keyboard, theWindowsPagesTheSettingsAndTheTrayPanelAreWalkedWholeAndShowThe
     EXPECT_LT(stopAt(stops, "search"), std::ptrdiff_t(stops.size()));
   }
   for (const auto& tab : kSettingsTabs) {
-    day.store->setSettingsTab(tab.id);
+    day.store->navigation().setSettingsTab(tab.id);
     SettingsSheet sheet(
         test::settingsEnv(*day.store, updater, [] { return QString(); }, [](const QString&) { return true; }));
     sheet.show();

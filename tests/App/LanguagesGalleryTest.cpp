@@ -55,7 +55,7 @@ class EveryLanguage : public test::InEveryLanguage {
     test::AfternoonWindow shown(day, size);
     QWidget& window = shown.window;
     for (Page page : allPages) {
-      day.store->setPage(page);
+      day.store->navigation().setPage(page);
       test::BusyAfternoon::settle();
       const auto cuts = test::cutTexts(window);
       EXPECT_TRUE(cuts.empty()) << code().toStdString() << ", " << title(page).toStdString() << " at " << size.width()
@@ -80,7 +80,7 @@ TEST_P(EveryLanguage, pagesFitTheSmallestWindow) { checkPages({1040, 700}); }
 TEST_P(EveryLanguage, gpuPageFitsEachKindOfGpu) {
   test::BusyAfternoon day(Machine::fullStretch);
   test::AfternoonWindow shown(day, {1040, 700});
-  day.store->setPage(Page::gpu);
+  day.store->navigation().setPage(Page::gpu);
   const std::pair<const char*, std::optional<GPUSample>> kinds[] = {
       {"integrated", GPUSample{.util = 0.31, .memory = 900ull << 20, .sharesSystemMemory = true}},
       {"card", GPUSample{.util = 0.31, .memory = 3ull << 30, .cores = 28, .memoryTotal = 8ull << 30}},
@@ -244,7 +244,7 @@ TEST_P(EveryLanguage, networkPageFits) {
   test::NetStore net;
   net.build(test::netAfternoon(), test::netAfternoonPorts());
   net.apply(test::netAfternoon(), {{"enp3s0", "192.168.1.20"}, {"wlp2s0", "192.168.1.34"}}, 2.95e6, 0.93e6);
-  net.store->setPage(Page::net);
+  net.store->navigation().setPage(Page::net);
   net.loadPorts();
   Updater updater(net.defaults, {});
   ViewRegistry registry;
@@ -264,7 +264,7 @@ TEST_P(EveryLanguage, networkPageFits) {
 
   net.build({}, test::netAfternoonPorts());
   net.apply({}, {{"enp3s0", "192.168.1.20"}}, 1.2e3, 0.4e3);
-  net.store->setPage(Page::net);
+  net.store->navigation().setPage(Page::net);
   net.loadPorts();
   check({1040, 700}, "quiet");
 
@@ -276,7 +276,7 @@ TEST_P(EveryLanguage, networkPageFits) {
   for (const auto& [state, reading] : readings) {
     net.build(test::netAfternoon(), reading);
     net.apply(test::netAfternoon(), {{"enp3s0", "192.168.1.20"}}, 2.95e6, 0.93e6);
-    net.store->setPage(Page::net);
+    net.store->navigation().setPage(Page::net);
     net.loadPorts();
     for (const char* appearance : {"light", "dark"}) {
       test::useAppearance(appearance);
@@ -312,7 +312,7 @@ TEST_P(EveryLanguage, tightMemoryWithoutSwapAndNoReplayKeyFit) {
     for (const QSize size : {QSize(1180, 780), QSize(1040, 700)}) {
       test::AfternoonWindow shown(day, size);
       for (Page page : {Page::overview, Page::mem}) {
-        store.setPage(page);
+        store.navigation().setPage(page);
         test::BusyAfternoon::settle();
         const auto cuts = test::cutTexts(shown.window);
         EXPECT_TRUE(cuts.empty()) << code().toStdString() << ", " << title(page).toStdString() << " at "
@@ -327,7 +327,7 @@ TEST_P(EveryLanguage, tightMemoryWithoutSwapAndNoReplayKeyFit) {
     if (inGallery() || code() == "en") {
       test::AfternoonWindow shown(day, {1180, 780});
       for (Page page : {Page::overview, Page::mem}) {
-        store.setPage(page);
+        store.navigation().setPage(page);
         test::BusyAfternoon::settle();
         test::writeShot(shown.window,
                         QString("tight-%1-%2-%3").arg(QString::fromLatin1(rawValue(page)), code(), appearance));
@@ -345,14 +345,14 @@ TEST_P(EveryLanguage, tightMemoryWithoutSwapAndNoReplayKeyFit) {
     InsightEngine engine;
     for (int t = 0; t < int(InsightEngine::kFrames); ++t)
       engine.ingest(day.clock.now() - std::chrono::seconds(59 - t), 0.3, s.mem, 0, s.procs, std::nullopt);
-    store.setIncident(engine.analyze(day.clock.now()));
+    store.navigation().setIncident(engine.analyze(day.clock.now()));
     test::BusyAfternoon::settle();
     ASSERT_TRUE(host.dialog());
     const auto cuts = test::cutTexts(*host.dialog());
     EXPECT_TRUE(cuts.empty()) << code().toStdString() << ", the replay without a key" << test::listed(cuts);
     if (inGallery() || code() == "en")
       test::writeWindowShot(*host.dialog(), QString("incident-nokey-%1-%2").arg(code(), appearance));
-    store.setIncident(std::nullopt);
+    store.navigation().setIncident(std::nullopt);
     test::BusyAfternoon::settle();
   }
   test::useAppearance("light");
@@ -399,7 +399,7 @@ TEST_P(EveryLanguage, settingsFit) {
     if (std::string_view(appearance) == "dark" && !inGallery()) break;
     test::useAppearance(appearance);
     for (const auto& tab : kSettingsTabs) {
-      day.store->setSettingsTab(tab.id);
+      day.store->navigation().setSettingsTab(tab.id);
       SettingsSheet sheet(
           test::settingsEnv(*day.store, updater, [] { return QString(); }, [](const QString&) { return true; }));
       sheet.show();
@@ -430,7 +430,7 @@ TEST_P(EveryLanguage, sheetsFit) {
   auto every = sheets.everySheet(store);
   for (const char* name : {"python3", "firefox-esr"})
     every.emplace_back(std::string("replay of ") + name + " a minute ago",
-                       [&store, name] { store.setIncident(peakAMinuteAgo(store.clock().now(), name)); });
+                       [&store, name] { store.navigation().setIncident(peakAMinuteAgo(store.clock().now(), name)); });
   for (const auto& [name, open] : every) {
     open();
     test::BusyAfternoon::settle();

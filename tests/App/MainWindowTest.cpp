@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, closingHidesAndDropsTheContentShowingMakesItAgain) {
   EXPECT_TRUE(window.isHidden());
   EXPECT_EQ(window.findChild<RootView*>(), nullptr);
   EXPECT_FALSE(first);  // gone, not merely hidden
-  store->setPage(Page::disk);  // the store lives on and changes with no content to tell
+  store->navigation().setPage(Page::disk);  // the store lives on and changes with no content to tell
   settle();
 
   window.show();
@@ -81,9 +81,9 @@ TEST_F(MainWindowTest, closingHidesAndDropsTheContentShowingMakesItAgain) {
 }
 
 TEST_F(MainWindowTest, commandsDismissSheetsBeforeOpeningAnotherAndFollowTheLanguage) {
-  store->setShowingSettings(true);
-  store->setDetailPID(5);
-  dismissSheetsThen(*store, main, [this] { store->setShowingLicenses(true); });
+  store->navigation().setShowingSettings(true);
+  store->navigation().setDetailPID(5);
+  dismissSheetsThen(store->navigation(), main, [this] { store->navigation().setShowingLicenses(true); });
   EXPECT_FALSE(store->navigation().showingSettings());
   EXPECT_EQ(store->navigation().detailPID(), std::nullopt);
   EXPECT_FALSE(store->navigation().showingLicenses());  // never in the same turn
@@ -275,13 +275,13 @@ TEST_F(MainWindowTest, ctrlQQuitsOnceFromTheWindowAndFromASheetOverIt) {
   pressCtrlQ(window.focusWidget() ? window.focusWidget() : &window);
   EXPECT_EQ(quits, 1);
 
-  store->setShowingSettings(true);
+  store->navigation().setShowingSettings(true);
   ASSERT_TRUE(loopUntil([] { return QApplication::activeModalWidget() != nullptr; }));
   QWidget* sheet = QApplication::activeModalWidget();
   sheet->activateWindow();
   settle();
   pressCtrlQ(sheet->focusWidget() ? sheet->focusWidget() : sheet);
   EXPECT_EQ(quits, 2);
-  store->setShowingSettings(false);
+  store->navigation().setShowingSettings(false);
   settle();
 }

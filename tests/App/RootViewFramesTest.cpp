@@ -112,7 +112,7 @@ TEST_F(RootViewFramesTest, paintsOnlyWhenTheGlowsPixelsChange) {
   EXPECT_TRUE(glowsAtRest(Page::overview, 0.8));
 
   // A page change moves and recolours the glow at no more than 30 frames a second.
-  store->setPage(Page::cpu);
+  store->navigation().setPage(Page::cpu);
   settle();  // the new page comes in
   count.paints = 0;
   pass(1000);
@@ -135,7 +135,7 @@ TEST_F(RootViewFramesTest, outOfSightNothingMovesAndItComesBackAsItIsNow) {
   settle();
   EXPECT_EQ(FrameTimer::activeCount(), 0);
   EXPECT_EQ(tick(0.1), 0);
-  store->setPage(Page::net);
+  store->navigation().setPage(Page::net);
   pass(1000);
   EXPECT_EQ(count.paints, 0);
   EXPECT_EQ(FrameTimer::activeCount(), 0);
@@ -164,7 +164,7 @@ TEST_F(RootViewFramesTest, toastSlidesInFrameByFrameThenRests) {
   setLoad(0.3);
   show();
   count.paints = 0;
-  store->show("Saved");
+  store->navigation().show("Saved");
   pass(1000);
   EXPECT_GE(count.paints, 3);
   // The first paint as it starts, a frame on each boundary of the shared frame clock the 200 ms
@@ -240,7 +240,7 @@ TEST_F(RootViewFramesTest, everyPageAtRestOnABusyMachinePaintsAtMostThreeTimesAS
   for (const Page page : allPages) {
     if (animated.contains(page)) continue;
     SCOPED_TRACE(std::string(rawValue(page)));
-    store->setPage(page);
+    store->navigation().setPage(page);
     for (int settled = 0; settled < 3; ++settled) {  // the page comes in and takes in its first samples
       store->apply(busySample(n++));
       pass(1000);

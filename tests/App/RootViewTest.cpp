@@ -208,7 +208,7 @@ TEST_F(RootViewTest, switchesToTheRegisteredPageOrItsHeadline) {
   ShownRoot shown(context(), registry);
   EXPECT_NE(shown.root->findChild<OverviewPage*>(), nullptr);
 
-  store->setPage(Page::cpu);
+  store->navigation().setPage(Page::cpu);
   settle();
   EXPECT_EQ(shown.root->findChild<OverviewPage*>(), nullptr);  // the page left goes
   EXPECT_NE(test::labelShowing(*shown.root, "the cpu page"), nullptr);
@@ -232,7 +232,7 @@ TEST_F(RootViewTest, switchesToTheRegisteredPageOrItsHeadline) {
 
 TEST_F(RootViewTest, backgroundAndGlowFollowPageLoadAndAppearance) {
   test::useAppearance("light");
-  store->setPage(Page::cpu);
+  store->navigation().setPage(Page::cpu);
   setLoad(1.0);
   ShownRoot shown(context(), registry);
   const QColor lightBg = Palette::rgb(0xEAF3F0), darkBg = Palette::rgb(0x11251F);
@@ -389,7 +389,7 @@ TEST_F(RootViewTest, toastShowsUntrustedTextAsWrittenAndLeaves) {
   Toast* toast = shown.root->toast();
   EXPECT_FALSE(toast->isVisible());
   const std::string text = "<b>bold?</b> & <i>done</i>";
-  store->show(text);
+  store->navigation().show(text);
   settle();
   ASSERT_TRUE(toast->isVisible());
   EXPECT_EQ(toast->text().toStdString(), text);
@@ -408,7 +408,7 @@ TEST_F(RootViewTest, toastShowsUntrustedTextAsWrittenAndLeaves) {
     ASSERT_TRUE(label) << line;
     EXPECT_FALSE(toast->geometry().intersects(inRoot(label))) << line;
   }
-  store->setPage(Page::mem);
+  store->navigation().setPage(Page::mem);
   settle();
   auto* head = shown.root->findChild<PageHead*>();
   ASSERT_NE(head, nullptr);
@@ -422,11 +422,11 @@ TEST_F(RootViewTest, toastShowsUntrustedTextAsWrittenAndLeaves) {
 TEST_F(RootViewTest, aToastRaisedUnderAnOpenSheetShowsOverTheSheetAndComesBackAfter) {
   ShownRoot shown(context(), registry);
   Toast* toast = shown.root->toast();
-  store->setShowingSettings(true);
+  store->navigation().setShowingSettings(true);
   settle();
   QDialog* sheet = shown.root->findChild<SheetHost*>()->dialog();
   ASSERT_NE(sheet, nullptr);
-  store->show("History erased");
+  store->navigation().show("History erased");
   settle();
   ASSERT_TRUE(toast->isVisible());
   EXPECT_EQ(toast->window(), sheet);  // in the sheet's window, over its content
@@ -439,7 +439,7 @@ TEST_F(RootViewTest, aToastRaisedUnderAnOpenSheetShowsOverTheSheetAndComesBackAf
   }
   test::useAppearance("light");
 
-  store->setShowingSettings(false);
+  store->navigation().setShowingSettings(false);
   settle();
   EXPECT_EQ(toast->parentWidget(), shown.root);
   EXPECT_TRUE(toast->isVisible());  // still saying it, now over the main window

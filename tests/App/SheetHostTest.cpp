@@ -49,7 +49,7 @@ class SheetHostTest : public test::ShellTest {
 
 TEST_F(SheetHostTest, opensFromItsPropertyAndClosingEitherWayClearsIt) {
   auto host = makeHost();
-  store->setShowingSettings(true);
+  store->navigation().setShowingSettings(true);
   settle();
   ASSERT_EQ(test::openSheet(*host), "settings");
   EXPECT_TRUE(host->dialog()->isVisible());
@@ -60,34 +60,34 @@ TEST_F(SheetHostTest, opensFromItsPropertyAndClosingEitherWayClearsIt) {
   EXPECT_FALSE(store->navigation().showingSettings());
   EXPECT_EQ(test::openSheet(*host), std::nullopt);
 
-  store->setDetailPID(7);
+  store->navigation().setDetailPID(7);
   settle();
   EXPECT_EQ(shown(*host), "processDetail 7");
-  store->setDetailPID(8);  // another process: the same sheet, made again
+  store->navigation().setDetailPID(8);  // another process: the same sheet, made again
   settle();
   EXPECT_EQ(shown(*host), "processDetail 8");
-  store->setDetailPID(std::nullopt);  // cleared by the program
+  store->navigation().setDetailPID(std::nullopt);  // cleared by the program
   settle();
   EXPECT_EQ(host->dialog(), nullptr);
 }
 
 TEST_F(SheetHostTest, oneSheetAtATimeAndNoRequestIsLost) {
   auto host = makeHost();
-  store->setShowingSettings(true);
+  store->navigation().setShowingSettings(true);
   settle();
   ASSERT_EQ(test::openSheet(*host), "settings");
 
   // Asked for while another is open: it replaces it, and the other's property is cleared.
-  store->setDetailPID(42);
+  store->navigation().setDetailPID(42);
   settle();
   EXPECT_EQ(test::openSheet(*host), "processDetail");
   EXPECT_FALSE(store->navigation().showingSettings());
 
   // Two in one turn: the earlier in the registry first, the other after it closes.
-  store->setDetailPID(std::nullopt);
+  store->navigation().setDetailPID(std::nullopt);
   settle();
-  store->setShowingSettings(true);
-  store->setShowingLicenses(true);
+  store->navigation().setShowingSettings(true);
+  store->navigation().setShowingLicenses(true);
   settle();
   EXPECT_EQ(test::openSheet(*host), "licenses");
   EXPECT_TRUE(store->navigation().showingSettings());
@@ -100,9 +100,9 @@ TEST_F(SheetHostTest, oneSheetAtATimeAndNoRequestIsLost) {
 TEST_F(SheetHostTest, aSheetWithoutContentKeepsItsRequest) {
   test::setSheetContent(registry, "settings", {});
   auto host = makeHost();
-  store->setDetailPID(3);
+  store->navigation().setDetailPID(3);
   settle();
-  store->setShowingSettings(true);  // nothing to show it with: the open sheet stays
+  store->navigation().setShowingSettings(true);  // nothing to show it with: the open sheet stays
   settle();
   EXPECT_EQ(test::openSheet(*host), "processDetail");
   EXPECT_TRUE(store->navigation().showingSettings());
@@ -114,7 +114,7 @@ TEST_F(SheetHostTest, aSheetWithoutContentKeepsItsRequest) {
 
 TEST_F(SheetHostTest, sheetOutlivesItsWindowAndFollowsTheLanguage) {
   auto host = makeHost();
-  store->setShowingSettings(true);
+  store->navigation().setShowingSettings(true);
   settle();
   ASSERT_EQ(shown(*host), "Settings");
   store->set(Setting::language, "de");
@@ -136,7 +136,7 @@ TEST_F(SheetHostTest, aSheetRegisteredAfterTheHostOpensLikeTheOthers) {
                      [&asked](Navigator&) { asked = false; },
                      [](const ViewContext&, QWidget* parent) { return new QLabel(QStringLiteral("late"), parent); }});
   asked = true;
-  store->setShowingSettings(true);  // any change of the store makes the host look again
+  store->navigation().setShowingSettings(true);  // any change of the store makes the host look again
   settle();
   EXPECT_EQ(test::openSheet(*host), "settings");
   host->dialog()->reject();
@@ -188,7 +188,7 @@ TEST_F(SheetHostTest, aSheetIsAsTallAsItsContentScrollsBeyondTheScreenAndTakesRe
     return sheet;
   });
   auto host = makeHost();
-  store->setShowingLicenses(true);
+  store->navigation().setShowingLicenses(true);
   settle();
   ASSERT_TRUE(host->dialog());
   EXPECT_EQ(host->dialog()->size(), QSize(420, 150));  // no more than it holds
@@ -199,7 +199,7 @@ TEST_F(SheetHostTest, aSheetIsAsTallAsItsContentScrollsBeyondTheScreenAndTakesRe
   settle();
 
   height = room * 2;  // far taller than the screen: it scrolls, to its very end
-  store->setShowingLicenses(true);
+  store->navigation().setShowingLicenses(true);
   settle();
   ASSERT_TRUE(host->dialog());
   EXPECT_LE(host->dialog()->height(), room);

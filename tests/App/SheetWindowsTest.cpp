@@ -37,19 +37,19 @@ struct Request {
 std::vector<Request> everySheet() {
   return {
       {"whatsNew", [](BusyAfternoon&, Updater& u) { u.setShowingWhatsNew(true); }},
-      {"licenses", [](BusyAfternoon& d, Updater&) { d.store->setShowingLicenses(true); }},
+      {"licenses", [](BusyAfternoon& d, Updater&) { d.store->navigation().setShowingLicenses(true); }},
       {"exporting",
-       [](BusyAfternoon& d, Updater&) { d.store->setExporting(posterData(d.store->shownDay(), d.store->sleep())); }},
-      {"settings", [](BusyAfternoon& d, Updater&) { d.store->openSettings(); }},
+       [](BusyAfternoon& d, Updater&) { d.store->navigation().setExporting(posterData(d.store->shownDay(), d.store->sleep())); }},
+      {"settings", [](BusyAfternoon& d, Updater&) { d.store->navigation().openSettings(); }},
       {"incident",
        [](BusyAfternoon& d, Updater&) {
-         d.store->setIncident(d.store->insights().insight().analyze(d.clock.now()));
+         d.store->navigation().setIncident(d.store->insights().insight().analyze(d.clock.now()));
        }},
-      {"sleepReport", [](BusyAfternoon& d, Updater&) { d.store->setSleepReport(d.store->sleep().lastSleep()); }},
+      {"sleepReport", [](BusyAfternoon& d, Updater&) { d.store->navigation().setSleepReport(d.store->sleep().lastSleep()); }},
       {"stretchReport",
-       [](BusyAfternoon& d, Updater&) { d.store->setStretchReport(d.store->stretches().stretches().front()); }},
+       [](BusyAfternoon& d, Updater&) { d.store->navigation().setStretchReport(d.store->stretches().stretches().front()); }},
       {"processDetail",
-       [](BusyAfternoon& d, Updater&) { d.store->setDetailPID(d.store->processes().visibleProcs().front().pid); }},
+       [](BusyAfternoon& d, Updater&) { d.store->navigation().setDetailPID(d.store->processes().visibleProcs().front().pid); }},
   };
 }
 
@@ -81,7 +81,7 @@ TEST(SheetWindows, everySheetsWindowIsItsContentOnItsGroundInBothLooks) {
         test::useAppearance("dark");
       const std::string look = std::string(request.name) + (light ? " light" : " dark");
       BusyAfternoon day;
-      day.store->setPage(Page::cpu);  // a ground unlike the palette's window colour in either look
+      day.store->navigation().setPage(Page::cpu);  // a ground unlike the palette's window colour in either look
       test::HostedSheets sheets(day);
       request.open(day, sheets.updater);
       BusyAfternoon::settle();
@@ -115,7 +115,7 @@ TEST(SheetWindows, aLongLineNeverWidensTheWindowPastItsSheet) {
     sheet->setFixedWidth(420);
     return sheet;
   });
-  day.store->setShowingLicenses(true);
+  day.store->navigation().setShowingLicenses(true);
   BusyAfternoon::settle();
   ASSERT_NE(sheets.host.dialog(), nullptr);
   EXPECT_GT(sheets.host.dialog()->findChild<QScrollArea*>(QStringLiteral("sheetScroll"))->widget()->sizeHint().width(), 420);

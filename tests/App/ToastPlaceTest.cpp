@@ -155,7 +155,7 @@ TEST_F(ToastOverASheet, aTamingChangeLeavesTheSheetsControlsAndItsSentenceInSigh
   s.procs.push_back({.pid = 7301, .name = "htop", .path = "/usr/bin/htop", .cpu = 12, .mem = 9ull << 20,
                      .appKey = "/usr/share/applications/htop.desktop", .startTime = 4100});
   day.store->apply(s);
-  day.store->setDetailPID(7301);
+  day.store->navigation().setDetailPID(7301);
   test::BusyAfternoon::settle();
   ASSERT_TRUE(sheet());
   auto* control = sheet()->findChild<TameControl*>();
@@ -178,8 +178,8 @@ TEST_F(ToastOverASheet, aTamingChangeLeavesTheSheetsControlsAndItsSentenceInSigh
 // Pausing the alerts in the settings: the toast keeps off the footer and its "Done", the switch
 // and its row.
 TEST_F(ToastOverASheet, thePauseSwitchLeavesTheSettingsFooterAndItsRowInSight) {
-  day.store->setSettingsTab("alerts");
-  day.store->openSettings();
+  day.store->navigation().setSettingsTab("alerts");
+  day.store->navigation().openSettings();
   test::BusyAfternoon::settle();
   ASSERT_TRUE(sheet());
   QAbstractButton* pause = nullptr;
@@ -193,7 +193,7 @@ TEST_F(ToastOverASheet, thePauseSwitchLeavesTheSettingsFooterAndItsRowInSight) {
   }
   test::writeShot(*sheet(), QStringLiteral("toast-over-settings-light"));
   // A toast the user did not raise here (a finding of the tick) keeps off the controls too.
-  day.store->show("Memory is getting tight");
+  day.store->navigation().show("Memory is getting tight");
   test::BusyAfternoon::settle();
   const auto under = test::controlsUnder(toast());
   EXPECT_TRUE(under.empty()) << "lies on" << listed(under);

@@ -107,12 +107,12 @@ TEST_F(TheWheel, overEverySheetAndThePanelScrollsAndChangesNoStoredSetting) {
   Loc::set("de", nullptr);
   store.set(Setting::language, "de");
   for (const auto& tab : kSettingsTabs) {
-    store.setSettingsTab(tab.id);
-    store.openSettings();
+    store.navigation().setSettingsTab(tab.id);
+    store.navigation().openSettings();
     test::BusyAfternoon::settle();
     ASSERT_TRUE(sheets.host.dialog()) << tab.id;
     overEverything(*sheets.host.dialog(), std::string("settings, ") + tab.id);
-    store.setShowingSettings(false);
+    store.navigation().setShowingSettings(false);
   }
   EXPECT_GT(scrolled, 20);  // the tabs that scroll did, under many of their controls
   for (const auto& [name, open] : sheets.everySheet(store)) {
@@ -133,8 +133,8 @@ TEST_F(TheWheel, overEverySheetAndThePanelScrollsAndChangesNoStoredSetting) {
   EXPECT_EQ(Loc::code(), "de");
 
   // A threshold's slider that the keyboard brought the focus to takes the turn.
-  store.setSettingsTab("alerts");
-  store.openSettings();
+  store.navigation().setSettingsTab("alerts");
+  store.navigation().openSettings();
   test::BusyAfternoon::settle();
   QDialog& sheet = *sheets.host.dialog();
   sheet.activateWindow();

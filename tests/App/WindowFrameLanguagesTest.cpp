@@ -101,7 +101,7 @@ TEST_P(FrameInEveryLanguage, everyTabKeepsItsFigureBesideTheTopBar) {
       ASSERT_TRUE(bar);
       const std::string state = at(size) + (offered ? ", an update on offer" : "");
       for (Page page : allPages) {
-        day.store->setPage(page);
+        day.store->navigation().setPage(page);
         test::BusyAfternoon::settle();
         for (Page tab : allPages) {
           if (tab == Page::overview) continue;
@@ -116,7 +116,7 @@ TEST_P(FrameInEveryLanguage, everyTabKeepsItsFigureBesideTheTopBar) {
         EXPECT_TRUE(cuts.empty()) << state << ", on " << rawValue(page) << test::listed(cuts);
       }
       if (offered && (code() == "de" || code() == "ja" || code() == "ru" || code() == "en")) {
-        day.store->setPage(Page::overview);  // the page with no figure of its own
+        day.store->navigation().setPage(Page::overview);  // the page with no figure of its own
         for (const char* appearance : {"light", "dark"}) {
           test::useAppearance(appearance);
           test::BusyAfternoon::settle();
@@ -149,7 +149,7 @@ TEST_P(FrameInEveryLanguage, backToNowReadsWhole) {
   for (const QSize size : kSizes) {
     test::BusyAfternoon day(Machine::fullStretch);
     test::AfternoonWindow shown(day, size);
-    day.store->setPage(Page::overview);
+    day.store->navigation().setPage(Page::overview);
     test::BusyAfternoon::settle();
     auto* page = shown.window.findChild<OverviewPage*>();
     ASSERT_TRUE(page);

@@ -246,7 +246,7 @@ class MenuPanelTest : public ::testing::Test {
                                                                 .memoryAdvice = [this]() -> QWidget* {
                                                                   Store& s = *fx.store;
                                                                   return new MemoryAdviceCard(s.live(), s.processes(),
-                                                                                              s.insights(), s.insights(), s,
+                                                                                              s.insights(), s.insights(), s.taming(),
                                                                                               true);
                                                                 }});
     panel->setFixedWidth(352);
@@ -301,7 +301,7 @@ TEST_F(MenuPanelTest, stripClickSelectsTheSlotAndOpensTheMainWindow) {
   auto panel = makePanel();
   const auto events = fx.store->shownDay().events();
   ASSERT_FALSE(events.empty());
-  fx.store->setPage(Page::cpu);
+  fx.store->navigation().setPage(Page::cpu);
   fx.store->shownDay().setRingMode(RingMode::live);
   TodayStrip* strip = panel->findChild<TodayStrip*>();
   const QPointF dot = stripDot(events.front().slot, strip->width());
@@ -355,7 +355,7 @@ TEST_F(MenuPanelTest, keepAwakeTakesAndGivesBackOneLockPerClick) {
 
 TEST_F(MenuPanelTest, aRowsBarTurnsWarmFromThirtyPercent) {
   for (double cpu : {29.9, 30.0}) {
-    auto* row = new PanelProcRow(fx.store->processes(), *fx.store, {});
+    auto* row = new PanelProcRow(fx.store->processes(), fx.store->taming(), {});
     row->setProc({.pid = 9, .name = "worker", .cpu = cpu}, QIcon());
     test::Host host(row, {340, PanelProcRow::kHeight});
     // The bar stands left of the figure and the End column; its filled start is the row's tone.
@@ -410,7 +410,7 @@ TEST_F(MenuPanelTest, theEndColumnsWordIsWholeInEveryLanguage) {
   for (const char* code : {"en", "de", "ru", "fr", "es", "pt-BR"})
     for (const bool system : {false, true}) {
       Loc::set(code, nullptr);
-      auto* row = new PanelProcRow(fx.store->processes(), *fx.store, {});
+      auto* row = new PanelProcRow(fx.store->processes(), fx.store->taming(), {});
       row->setProc({.pid = 9, .name = "worker", .cpu = 10, .isSystem = system}, QIcon());
       test::Host host(row, {340, PanelProcRow::kHeight});
       QEnterEvent enter(QPointF(300, 13), QPointF(300, 13), QPointF(300, 13));
@@ -463,7 +463,7 @@ TEST_F(MenuPanelTest, theUptimeChipCountsByTheStoresClockNotTheMachines) {
 }
 
 TEST_F(MenuPanelTest, aRowActsOnlyOnTheProcessItWasMadeFor) {
-  auto* rowWidget = new PanelProcRow(fx.store->processes(), *fx.store, [this](const ProcInfo&) { ++opened; });
+  auto* rowWidget = new PanelProcRow(fx.store->processes(), fx.store->taming(), [this](const ProcInfo&) { ++opened; });
   PanelProcRow& row = *rowWidget;
   const ProcInfo gone{.pid = 2311, .name = "firefox", .cpu = 40, .startTime = 77};  // the store's 2311 started at 0
   row.setProc(gone, QIcon());
@@ -520,7 +520,7 @@ TEST_F(MenuPanelTest, topProcessesHoldStillWhileThePointerIsOverThem) {
 }
 
 TEST_F(MenuPanelTest, aHostileNameIsShownAsPlainText) {
-  auto* rowWidget = new PanelProcRow(fx.store->processes(), *fx.store, {});
+  auto* rowWidget = new PanelProcRow(fx.store->processes(), fx.store->taming(), {});
   PanelProcRow& row = *rowWidget;
   const std::string hostile = "<b>big</b>\x1b[31m\n<img src=x>";
   row.setProc({.pid = 9, .name = hostile, .cpu = 1}, QIcon());
@@ -738,7 +738,7 @@ TEST_F(MenuPanelTest, galleryLightAndDark) {
   ASSERT_TRUE(fx.connectDevices(BusyAfternoon::deskDevices()));
   for (const char* look : {"light", "dark"}) {
     test::useAppearance(look);
-    fx.store->show("Background priority restored");
+    fx.store->navigation().show("Background priority restored");
     // The whole card, however short the test screen is.
     PanelCard card;
     card.layout()->addWidget(new MenuPanel(panelParts(*fx.store), {}));

@@ -82,7 +82,7 @@ TEST(CPUSubline, namesTheBusiestProcessFromOnePercentOfACore) {
 class CPUPageTest : public PageTest {};
 
 TEST_F(CPUPageTest, showsTheSampleAndTheBusiestProcessesInOrder) {
-  auto* page = new CPUPage(store->live(), store->processes(), *store);
+  auto* page = new CPUPage(store->live(), store->processes(), store->navigation());
   Host host(page, {1092, 700});
   std::vector<ProcInfo> procs;
   for (int i = 0; i < 10; ++i) procs.push_back(proc(i + 1, "same" + std::to_string(i), 5));
@@ -122,7 +122,7 @@ class UnnamedChipCPUPageTest : public PageTest {
 };
 
 TEST_F(UnnamedChipCPUPageTest, wordsTheChipInTheLanguageChosenSince) {
-  auto* page = new CPUPage(store->live(), store->processes(), *store);
+  auto* page = new CPUPage(store->live(), store->processes(), store->navigation());
   Host host(page, {1092, 700});
   store->apply(sample(0.1, {0.1}));
   settle();
@@ -134,7 +134,7 @@ TEST_F(UnnamedChipCPUPageTest, wordsTheChipInTheLanguageChosenSince) {
 }
 
 TEST_F(CPUPageTest, aRowStaysWithItsProcessAndTheFocusNeverPassesToAnother) {
-  auto* page = new CPUPage(store->live(), store->processes(), *store);
+  auto* page = new CPUPage(store->live(), store->processes(), store->navigation());
   Host host(page, {1092, 700});
   host.window.activateWindow();
   store->apply(sample(0.5, {0.5}, {proc(1, "editor", 50), proc(2, "compiler", 40), proc(3, "player", 30)}));
@@ -156,7 +156,7 @@ TEST_F(CPUPageTest, aRowStaysWithItsProcessAndTheFocusNeverPassesToAnother) {
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
   QApplication::sendEvent(QApplication::focusWidget(), &release);
   EXPECT_EQ(store->navigation().detailPID(), 1);
-  store->setDetailPID(std::nullopt);
+  store->navigation().setDetailPID(std::nullopt);
 
   // The editor ends and a newcomer takes its pid: the focus leaves the list, and no row it
   // rests on opens anything.
@@ -174,7 +174,7 @@ TEST_F(CPUPageTest, aRowStaysWithItsProcessAndTheFocusNeverPassesToAnother) {
 
 TEST_F(CPUPageTest, oneRowOverOneCoreFillsItsBarAndShowsTheFigure) {
   IconCache icons;
-  auto* row = new TopRow(store->processes(), *store, icons, proc(3, "render", 250));
+  auto* row = new TopRow(store->processes(), store->navigation(), icons, proc(3, "render", 250));
   Host host(row, {500, 42});
   const QImage image = host.image();
   const QRect bar = row->findChild<ThinBar*>()->geometry();
@@ -421,7 +421,7 @@ TEST_F(CPUPageTest, gaugesEaseOnlyWhenTheArcMovesByHalfAPixel) {
 
 TEST_F(CPUPageTest, restsWithoutTimersAndStopsThemWhenHidden) {
   Motion::setEnabled(true);
-  auto* page = new CPUPage(store->live(), store->processes(), *store);
+  auto* page = new CPUPage(store->live(), store->processes(), store->navigation());
   Host host(page, {1092, 700});
   const auto running = [&] {
     int n = 0;
@@ -452,7 +452,7 @@ TEST_F(CPUPageTest, restsWithoutTimersAndStopsThemWhenHidden) {
 TEST_F(CPUPageTest, rowShowsKeyboardFocus) {
   IconCache icons;
   store->apply(sample(0.2, {0.2}, {proc(3, "render", 20)}));
-  auto* row = new TopRow(store->processes(), *store, icons, proc(3, "render", 20));
+  auto* row = new TopRow(store->processes(), store->navigation(), icons, proc(3, "render", 20));
   Host host(row, {500, 42});
   host.window.activateWindow();
   row->clearFocus();
@@ -476,7 +476,7 @@ class HybridCPUPageTest : public PageTest {
 };
 
 TEST_F(HybridCPUPageTest, groupsTheCoresTheKernelNumbersLast) {
-  auto* page = new CPUPage(store->live(), store->processes(), *store);
+  auto* page = new CPUPage(store->live(), store->processes(), store->navigation());
   Host host(page, {1092, 700});
   std::vector<double> perCore(8, 0.5);
   perCore.insert(perCore.end(), 4, 0.1);

@@ -146,7 +146,7 @@ class EnergyPageLaptop : public LaptopPageTest {};
 
 TEST_F(EnergyPageLaptop, figuresMatchTheRecordedMachine) {
   useLaptop(12);  // ten seconds of draw make a forecast
-  EnergyPage page{store->live(), store->processes(), store->insights(), store->navigation(), *store};
+  EnergyPage page{store->live(), store->processes(), store->insights(), store->navigation(), store->navigation()};
   page.resize(1100, 720);
   page.show();
   settle();
@@ -202,7 +202,7 @@ TEST_F(EnergyPageLaptop, figuresMatchTheRecordedMachine) {
   const auto gains = page.runtimeContent()->findChildren<GainRow*>();
   ASSERT_EQ(gains.size(), forecast->gains.size());
   ASSERT_FALSE(gains.empty());
-  store->setDetailPID(std::nullopt);
+  store->navigation().setDetailPID(std::nullopt);
   gains.back()->click();
   EXPECT_EQ(store->navigation().detailPID(), std::optional<std::int32_t>(forecast->gains.back().pid));
   EXPECT_TRUE(shows(page.runtimeContent(), QStringLiteral("If you unplugged now, about")));
@@ -257,7 +257,7 @@ TEST_F(EnergyPageDesktop, aComputerWithoutABatterySaysSo) {
   Snapshot s;
   s.procs = {proc(10, "make", 80, 3.456)};
   store->apply(s);
-  EnergyPage page{store->live(), store->processes(), store->insights(), store->navigation(), *store};
+  EnergyPage page{store->live(), store->processes(), store->insights(), store->navigation(), store->navigation()};
   page.resize(1100, 720);
   page.show();
   settle();

@@ -276,7 +276,7 @@ TEST_F(MemDiskPages, memoryPageShowsTheSampleAndTheFieldRunsOnlyWhileShown) {
   s.procs[0].mem = 6ull << 30;
   s.procs[1].mem = 1ull << 30;
   store->apply(s);
-  MemPage page{store->live(), store->processes(), store->insights(), *store, store->insights(), *store};
+  MemPage page{store->live(), store->processes(), store->insights(), store->navigation(), store->insights(), store->taming()};
   page.resize(1100, 700);
   page.show();
   settle();
@@ -293,7 +293,7 @@ TEST_F(MemDiskPages, memoryPageShowsTheSampleAndTheFieldRunsOnlyWhileShown) {
   const Bubble& big = field->model().bubbles()[0];
   click(field, field->centre() + QPointF(big.x, big.y));
   EXPECT_EQ(store->navigation().detailPID(), 7);
-  store->setDetailPID(std::nullopt);
+  store->navigation().setDetailPID(std::nullopt);
   const Bubble& wired = field->model().bubbles()[3];
   click(field, field->centre() + QPointF(wired.x, wired.y));
   EXPECT_FALSE(store->navigation().detailPID());
@@ -339,7 +339,7 @@ TEST_F(MemDiskPages, theFieldStepsThirtyTimesASecondButIsPaintedOnlyAsItsPixelsM
     s.procs.back().mem = (std::uint64_t(14 - i) << 28) / 3;
   }
   store->apply(s);
-  MemPage page{store->live(), store->processes(), store->insights(), *store, store->insights(), *store};
+  MemPage page{store->live(), store->processes(), store->insights(), store->navigation(), store->insights(), store->taming()};
   page.resize(1100, 700);
   page.show();
   settle();
@@ -479,7 +479,7 @@ TEST_F(MemDiskPages, diskPageListsVolumesAndBusyProcesses) {
                {.id = "/media/usb", .name = "usb", .total = 0, .free = 0, .isInternal = false, .isRoot = false}};
   s.procs = {diskProc(1, 1024), diskProc(2, 4096, 2 << 20)};
   store->apply(s);
-  DiskPage page{store->live(), store->processes(), *store};
+  DiskPage page{store->live(), store->processes(), store->navigation()};
   page.resize(1100, 700);
   page.show();
   settle();
@@ -519,7 +519,7 @@ TEST_F(MemDiskPages, usedSpaceLeavesOutTheBlocksKeptForRoot) {
   s.volumes = {{.id = "/", .name = "root", .total = space.total, .free = space.available, .used = space.used,
                 .isInternal = true, .isRoot = true}};
   store->apply(s);
-  DiskPage page{store->live(), store->processes(), *store};
+  DiskPage page{store->live(), store->processes(), store->navigation()};
   page.resize(1100, 700);
   page.show();
   settle();

@@ -24,7 +24,7 @@ using test::BusyAfternoon;
 constexpr std::uint64_t GiB = 1ull << 30;
 
 MemoryAdviceCard* adviceCard(Store& store, bool compact, QWidget* parent) {
-  return new MemoryAdviceCard(store.live(), store.processes(), store.insights(), store.insights(), store, compact,
+  return new MemoryAdviceCard(store.live(), store.processes(), store.insights(), store.insights(), store.taming(), compact,
                               parent);
 }
 
@@ -81,7 +81,7 @@ TEST(MemoryAdviceTexts, theAllAppsButtonCountsAndSums) {
 TEST_F(MemoryAdviceCardTest, rowsAndTheAllAppsButtonFollowTheSuggestions) {
   second(66);
   MemoryAdviceCard card{fx.store->live(), fx.store->processes(), fx.store->insights(), fx.store->insights(),
-                        *fx.store, true};
+                        fx.store->taming(), true};
   EXPECT_TRUE(card.suggestions().empty());
   EXPECT_EQ(test::shownLabels(card),
             (std::vector<QString>{"Memory is tight", QString::fromStdString(memoryAdviceExplanation(false))}));
@@ -105,7 +105,7 @@ TEST_F(MemoryAdviceCardTest, rowsAndTheAllAppsButtonFollowTheSuggestions) {
   // Each button asks the store; none of these made-up apps is running, and the store says so.
   quitButton(card, 1)->click();
   EXPECT_EQ(fx.store->navigation().toast(), "These apps didn't respond to the quit request");
-  fx.store->show("x");
+  fx.store->navigation().show("x");
   quitAllButton(card)->click();
   EXPECT_EQ(fx.store->navigation().toast(), "These apps didn't respond to the quit request");
 }

@@ -25,7 +25,7 @@ class NetGallery : public NetTest {
     Fonts::load();
     build(netAfternoon(), netAfternoonPorts());
     apply(netAfternoon(), {{"enp3s0", "192.168.1.20"}, {"wlp2s0", "192.168.1.34"}}, 2.95e6, 0.93e6);
-    store->setPage(Page::net);
+    store->navigation().setPage(Page::net);
     loadPorts();
   }
 
@@ -54,7 +54,7 @@ TEST_F(NetGallery, networkPageAndPortsPanel) {
     QWidget frame;
     auto* layout = new QVBoxLayout(&frame);
     layout->setContentsMargins(24, 24, 24, 24);
-    auto* panel = new PortsPanel(store->processes(), *store, *store, &frame);
+    auto* panel = new PortsPanel(store->processes(), store->navigation(), store->processes(), store->taming(), *store, &frame);
     layout->addWidget(panel);
     frame.resize(430 + 48, 520 + 48);
     frame.setAutoFillBackground(true);

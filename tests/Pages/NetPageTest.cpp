@@ -159,7 +159,7 @@ TEST(StarMap, aClickFindsTheNearestDotWithinSixPoints) {
 class NetPageTest : public NetTest {};
 
 TEST_F(NetPageTest, starMapDrawsOnlyWithRoomAndAnimatesOnlyWhileShown) {
-  StarMapView map{store->processes(), *store};
+  StarMapView map{store->processes(), store->navigation()};
   map.setNodes({node(4, 0, 10)});
   map.resize(332, 192);
   EXPECT_FALSE(anyInk(map));
@@ -194,7 +194,7 @@ TEST_F(NetPageTest, starMapDrawsOnlyWithRoomAndAnimatesOnlyWhileShown) {
 }
 
 TEST_F(NetPageTest, aDotsToolTipNamesItsAppAsWritten) {
-  StarMapView map{store->processes(), *store};
+  StarMapView map{store->processes(), store->navigation()};
   map.setNodes({node(4, 0, 10, "<u>Firefox<u><!--")});
   map.resize(800, 600);
   map.show();
@@ -212,7 +212,7 @@ TEST_F(NetPageTest, showsTheFirstAppsInTheMapAndTheStrip) {
   for (int i = 0; i < 20; ++i) procs.push_back(node(100 + i, i < 7 ? 1000.0 * (i + 1) : 0, 1000 + i));
   build(procs, std::vector<PortEntry>{});
   apply(procs, {}, 2048, 1024);
-  NetPage page{store->live(), store->processes(), *store, *store};
+  NetPage page{store->live(), store->processes(), store->navigation(), store->processes(), store->taming(), *store};
   page.resize(1100, 700);
   page.show();
   settle();
@@ -241,7 +241,7 @@ TEST_F(NetPageTest, showsTheFirstAppsInTheMapAndTheStrip) {
 TEST_F(NetPageTest, noConnectionOfTheUsersOwnIsSaidAsSuchNotAsAFailure) {
   build({}, std::vector<PortEntry>{});  // the reader works and finds no connection
   apply({node(5, 900, 0)}, {}, 4096, 0);
-  NetPage page{store->live(), store->processes(), *store, *store};
+  NetPage page{store->live(), store->processes(), store->navigation(), store->processes(), store->taming(), *store};
   page.resize(1100, 700);
   page.show();
   settle();
@@ -257,10 +257,11 @@ TEST_F(NetPageTest, runAsRootItSpeaksOfEveryAccountsProcesses) {
     return std::string();
   };
   build({}, std::vector<PortEntry>{});
-  EXPECT_EQ(strip(NetPage{store->live(), store->processes(), *store, *store}),
+  EXPECT_EQ(strip(NetPage{store->live(), store->processes(), store->navigation(), store->processes(), store->taming(),
+                          *store}),
             "Only processes under your account. Scroll sideways for more.");
   build({}, PortReading{.everyUser = true});
-  NetPage page{store->live(), store->processes(), *store, *store};
+  NetPage page{store->live(), store->processes(), store->navigation(), store->processes(), store->taming(), *store};
   EXPECT_EQ(strip(page), "Every account's processes, as Qel runs as root. Scroll sideways for more.");
   EXPECT_EQ(page.findChild<StarMapView*>()->emptyText().toStdString(), "No app has a TCP connection right now");
 }
@@ -268,7 +269,7 @@ TEST_F(NetPageTest, runAsRootItSpeaksOfEveryAccountsProcesses) {
 TEST_F(NetPageTest, saysSoWhenPerAppTrafficCantBeHad) {
   build({}, std::nullopt, false);
   apply({node(5, 900, 0)}, {}, 4096, 0);
-  NetPage page{store->live(), store->processes(), *store, *store};
+  NetPage page{store->live(), store->processes(), store->navigation(), store->processes(), store->taming(), *store};
   page.resize(1100, 700);
   page.show();
   settle();
@@ -283,7 +284,7 @@ TEST_F(NetPageTest, theUploadReadsUnderTheBigFigureAndTheStatsStayPut) {
   const std::vector<ProcInfo> procs{node(100, 1000, 5000)};
   build(procs, std::vector<PortEntry>{});
   apply(procs, {}, 2048, 1024);
-  NetPage page{store->live(), store->processes(), *store, *store};
+  NetPage page{store->live(), store->processes(), store->navigation(), store->processes(), store->taming(), *store};
   page.resize(1040, 700);
   page.show();
   settle();

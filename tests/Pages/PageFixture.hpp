@@ -115,7 +115,7 @@ class PageTest : public ::testing::Test {
     atWindowSize(page, MainWindow::kMinimumSize, look);
   }
   void atWindowSize(Page page, QSize size, const std::function<void(RootView&)>& look) {
-    store->setPage(page);
+    store->navigation().setPage(page);
     Updater updater(defaults, {});
     ViewRegistry registry;
     registerMainViews(registry, updater);
@@ -154,7 +154,7 @@ class PageTest : public ::testing::Test {
 
   // Shows `page` in the main window's view at its usual size and hands the view to `look`.
   void showPage(Page page, const std::function<void(RootView&)>& look) {
-    store->setPage(page);
+    store->navigation().setPage(page);
     Updater updater(defaults, {});
     ViewRegistry registry;
     registerMainViews(registry, updater);

@@ -152,14 +152,17 @@ TEST_F(PortsPanelTest, endReachesTheListedProcessAndNeverAReusedPid) {
   setProcs({owner(child, "Node", start_), owner(0, "Node", start_)});
 
   // The listing arrived before this process started: the listed one ended, its pid was reused.
-  PortRow reused{store->processes(), *store, *store, icons, port(8080, comm_, child, true), start_ - 1};
+  PortRow reused{store->processes(), store->navigation(), store->taming(), *store,
+                 icons, port(8080, comm_, child, true), start_ - 1};
   EXPECT_FALSE(reused.findChild<QAbstractButton*>(QStringLiteral("endButton"))->isHidden());
   reused.findChild<QAbstractButton*>(QStringLiteral("endButton"))->click();
   // The listing named another program than the one under the pid now.
-  PortRow other{store->processes(), *store, *store, icons, port(8080, "node", child, true), bootTicksNow()};
+  PortRow other{store->processes(), store->navigation(), store->taming(), *store,
+                icons, port(8080, "node", child, true), bootTicksNow()};
   other.findChild<QAbstractButton*>(QStringLiteral("endButton"))->click();
   // pid 0 never reaches the quit, even with a process sampled under it.
-  PortRow zero{store->processes(), *store, *store, icons, port(8080, comm_, 0, true), bootTicksNow()};
+  PortRow zero{store->processes(), store->navigation(), store->taming(), *store,
+               icons, port(8080, comm_, 0, true), bootTicksNow()};
   EXPECT_TRUE(zero.findChild<QAbstractButton*>(QStringLiteral("endButton"))->isHidden());
   zero.endOwner();
   settle();
@@ -167,7 +170,8 @@ TEST_F(PortsPanelTest, endReachesTheListedProcessAndNeverAReusedPid) {
   EXPECT_FALSE(store->navigation().toast());
 
   // The process that was listed is ended.
-  PortRow row{store->processes(), *store, *store, icons, port(8080, comm_, child, true), bootTicksNow()};
+  PortRow row{store->processes(), store->navigation(), store->taming(), *store,
+              icons, port(8080, comm_, child, true), bootTicksNow()};
   EXPECT_EQ(row.text().name, "Node");
   row.findChild<QAbstractButton*>(QStringLiteral("endButton"))->click();
   settle();
@@ -190,7 +194,7 @@ TEST_F(PortsPanelView, showsTheSearchCountAndRows) {
                                    port(40111, "python3", 6)},
         false);
   apply({owner(5, "Node")});
-  PortsPanel panel{store->processes(), *store, *store};
+  PortsPanel panel{store->processes(), store->navigation(), store->processes(), store->taming(), *store};
   panel.resize(430, 400);
   panel.show();
   settle();
@@ -220,7 +224,7 @@ TEST_F(PortsPanelView, showsTheSearchCountAndRows) {
   EXPECT_TRUE(rowsIn<PortRow>(panel).empty());
   EXPECT_TRUE(test::labelStartingWith(panel, QStringLiteral("No process under your account is listening on port 5432.")));
   EXPECT_TRUE(test::labelStartingWith(panel, QStringLiteral("Only ports of processes under your account.")));
-  store->setPortQuery("80");
+  store->processes().setPortQuery("80");
   settle();
   EXPECT_EQ(search->text(), QStringLiteral("80"));
   ASSERT_EQ(rowsIn<PortRow>(panel).size(), 1u);
@@ -229,7 +233,7 @@ TEST_F(PortsPanelView, showsTheSearchCountAndRows) {
 
 TEST_F(PortsPanelView, runAsRootItSpeaksOfEveryAccountsPorts) {
   build({}, PortReading{.ports = {port(22, "sshd", 0, true)}, .everyUser = true}, false);
-  PortsPanel panel{store->processes(), *store, *store};
+  PortsPanel panel{store->processes(), store->navigation(), store->processes(), store->taming(), *store};
   panel.resize(430, 400);
   panel.show();
   loadPorts();
@@ -242,7 +246,8 @@ TEST_F(PortsPanelView, aNameCutShortReadsWholeAndAsWrittenInTheRowsToolTip) {
   const std::string hostile = "<u>Firefox<u><!-- " + std::string(80, 'x');
   apply({owner(5, hostile)});
   IconCache icons;
-  PortRow row{store->processes(), *store, *store, icons, port(8080, "firefox", 5, true), bootTicksNow()};
+  PortRow row{store->processes(), store->navigation(), store->taming(), *store,
+              icons, port(8080, "firefox", 5, true), bootTicksNow()};
   row.resize(380, row.heightForWidth(380));
   row.show();
   settle();
@@ -256,7 +261,7 @@ TEST_F(PortsPanelView, aNameCutShortReadsWholeAndAsWrittenInTheRowsToolTip) {
 TEST_F(PortsPanelView, focusStaysWithThePortItShowedAndLeavesWithIt) {
   build({}, std::vector<PortEntry>{port(8765, "node", 5), port(8766, "node", 6), port(8767, "node", 7)}, false);
   apply({owner(5, "Server A"), owner(6, "Server B"), owner(7, "Server C")});
-  PortsPanel panel{store->processes(), *store, *store};
+  PortsPanel panel{store->processes(), store->navigation(), store->processes(), store->taming(), *store};
   panel.resize(430, 400);
   panel.show();
   panel.activateWindow();

@@ -84,7 +84,7 @@ TEST(ProcessDetailGallery, nowAndProfileTabsAndASystemProcess) {
     storeBrowserHours(*day.store->history());
     publish(day, 61, 41);
     test::HostedSheets sheets(day);
-    day.store->setDetailPID(2311);
+    day.store->navigation().setDetailPID(2311);
     BusyAfternoon::settle();
     ProcessDetail* sheet = sheets.shown<ProcessDetail>();
     ASSERT_NE(sheet, nullptr);
@@ -93,7 +93,7 @@ TEST(ProcessDetailGallery, nowAndProfileTabsAndASystemProcess) {
     sheet->setTab("profile");
     shoot(*sheet, QString("process-detail-profile-%1").arg(appearance));
 
-    day.store->setDetailPID(1020);
+    day.store->navigation().setDetailPID(1020);
     BusyAfternoon::settle();
     ProcessDetail* system = sheets.shown<ProcessDetail>();
     ASSERT_NE(system, nullptr);

@@ -188,10 +188,11 @@ class ProcessDetailTest : public ::testing::Test {
   }
 
   std::unique_ptr<ProcessDetail> open(std::int32_t pid) {
-    day.store->setDetailPID(pid);
+    day.store->navigation().setDetailPID(pid);
     Store& s = *day.store;
     auto sheet = std::make_unique<ProcessDetail>(s.live(), s.processes(), s.shownDay(), s.insights(),
-                                                 s.taming(), s.navigation(), s, s, s.insights());
+                                                 s.taming(), s.navigation(), s.navigation(), s.taming(),
+                                                 s.insights());
     sheet->show();
     BusyAfternoon::settle();
     return sheet;
@@ -405,7 +406,7 @@ TEST_F(ProcessDetailTest, theWindowFitsTheTabShownAndTheEndedStateAndItsScrollBa
   const auto wanted = [&] { return sheet()->sizeHint().height(); };
   const int room = QGuiApplication::primaryScreen()->availableGeometry().height();
 
-  day.store->setDetailPID(2311);
+  day.store->navigation().setDetailPID(2311);
   BusyAfternoon::settle();
   ASSERT_TRUE(sheet());
   const int now = host.dialog()->height();
@@ -437,7 +438,7 @@ TEST_F(ProcessDetailTest, theWindowOpensItAndEveryWayOfClosingClearsTheDetailPid
     BusyAfternoon::settle();
   };
 
-  day.store->setDetailPID(2311);
+  day.store->navigation().setDetailPID(2311);
   BusyAfternoon::settle();
   ASSERT_TRUE(sheet());
   EXPECT_TRUE(test::labelShowing(*sheet(), "firefox"));
@@ -446,13 +447,13 @@ TEST_F(ProcessDetailTest, theWindowOpensItAndEveryWayOfClosingClearsTheDetailPid
   EXPECT_EQ(day.store->navigation().detailPID(), std::nullopt);
   EXPECT_FALSE(host.dialog());
 
-  day.store->setDetailPID(3120);
+  day.store->navigation().setDetailPID(3120);
   BusyAfternoon::settle();
   ASSERT_TRUE(sheet());
   escape();
   EXPECT_EQ(day.store->navigation().detailPID(), std::nullopt);
 
-  day.store->setDetailPID(4242);  // no such process: the ended state, closed the same way
+  day.store->navigation().setDetailPID(4242);  // no such process: the ended state, closed the same way
   BusyAfternoon::settle();
   ASSERT_TRUE(sheet() && saysEnded(*sheet()));
   escape();

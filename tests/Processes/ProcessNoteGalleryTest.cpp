@@ -63,18 +63,18 @@ TEST(ProcessNoteGallery, notesAndTamingControls) {
         store.processes(), {.pid = 5821, .name = "slack", .path = "/usr/lib/slack/slack", .appKey = chat, .childType = "renderer"}));
     notes.shoot(QString("process-notes-%1").arg(appearance));
 
-    store.setTame(TameMode::slow, mail);
-    store.setTame(TameMode::pause, chat);
+    store.taming().setTame(TameMode::slow, mail);
+    store.taming().setTame(TameMode::pause, chat);
     Column taming;
     taming.column->addWidget(
-        new TameControl(store.taming(), store.processes(), store,
+        new TameControl(store.taming(), store.processes(), store.taming(),
                         {.pid = 5012, .name = "thunderbird", .path = "/usr/lib/thunderbird/thunderbird",
                          .appKey = mail}));
     taming.column->addWidget(
-        new TameControl(store.taming(), store.processes(), store,
+        new TameControl(store.taming(), store.processes(), store.taming(),
                         {.pid = 3120, .name = "code", .path = "/usr/share/code/code",
                          .appKey = "/usr/share/applications/code.desktop"}));
-    taming.column->addWidget(new TameRulesSection(store.taming(), store.processes(), store));
+    taming.column->addWidget(new TameRulesSection(store.taming(), store.processes(), store.taming()));
     taming.shoot(QString("process-taming-%1").arg(appearance));
   }
   test::useAppearance("light");

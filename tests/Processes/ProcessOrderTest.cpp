@@ -85,12 +85,12 @@ class ProcessOrder : public ::testing::Test {
   // The settings sheet opens, `change` happens in it, and it closes with the pointer resting over
   // the list, as it does after a click on "Done" that lies above the rows.
   void throughTheSettings(const std::function<void()>& change) {
-    day.store->openSettings();
+    day.store->navigation().openSettings();
     test::BusyAfternoon::settle();
     ASSERT_TRUE(shown.root->findChild<SheetHost*>()->dialog());
     change();
     test::BusyAfternoon::settle();
-    day.store->setShowingSettings(false);
+    day.store->navigation().setShowingSettings(false);
     test::BusyAfternoon::settle();
     ASSERT_FALSE(shown.root->findChild<SheetHost*>()->dialog());
     test::pointerFoundOver(list(), {300, 40});
@@ -116,7 +116,7 @@ class ProcessOrder : public ::testing::Test {
 }  // namespace
 
 TEST_F(ProcessOrder, theListKeepsItsSortThroughTheSettingsALanguageAndAnAppearance) {
-  day.store->setPage(Page::overview);
+  day.store->navigation().setPage(Page::overview);
   publish();
   ASSERT_TRUE(sorted("a tick"));
 
@@ -129,7 +129,7 @@ TEST_F(ProcessOrder, theListKeepsItsSortThroughTheSettingsALanguageAndAnAppearan
   });
   sortedThenHeldUntilThePointerLeaves("a change of appearance");
 
-  day.store->setSort(SortKey::mem);
+  day.store->processes().setSort(SortKey::mem);
   throughTheSettings([&] {
     Loc::set("de", nullptr);
     day.store->set(Setting::language, "de");
@@ -148,8 +148,8 @@ TEST_F(ProcessOrder, theListKeepsItsSortThroughTheSettingsALanguageAndAnAppearan
 // it does when it stopped there or a sheet above the rows closed. However the ticks reorder them,
 // a click opens the process that was drawn there; the CPU page's busiest processes likewise.
 TEST_F(ProcessOrder, aClickOpensTheRowDrawnUnderTheRestingPointer) {
-  day.store->setPage(Page::overview);
-  day.store->setQuery("firefox");
+  day.store->navigation().setPage(Page::overview);
+  day.store->processes().setQuery("firefox");
   publish();
   ASSERT_EQ(model().rowCount(), 2);
   const auto busiest = [&](const std::vector<ProcInfo>& procs) {
@@ -163,11 +163,11 @@ TEST_F(ProcessOrder, aClickOpensTheRowDrawnUnderTheRestingPointer) {
   ASSERT_NE(busiest(day.store->processes().visibleProcs()), drawn);  // sorted, it would be second
   test::click(list()->viewport(), onName);
   EXPECT_EQ(day.store->navigation().detailPID(), drawn);
-  day.store->setDetailPID(std::nullopt);
+  day.store->navigation().setDetailPID(std::nullopt);
   leave(list());
   EXPECT_NE(model().proc(0).pid, drawn);
 
-  day.store->setPage(Page::cpu);
+  day.store->navigation().setPage(Page::cpu);
   test::BusyAfternoon::settle();
   const auto rows = [&] {
     auto found = shown.window.findChild<CPUPage*>()->findChildren<TopRow*>();
@@ -182,7 +182,7 @@ TEST_F(ProcessOrder, aClickOpensTheRowDrawnUnderTheRestingPointer) {
   ASSERT_NE(busiest(day.store->processes().procs()), top);
   test::click(rows().front(), rows().front()->rect().center());
   EXPECT_EQ(day.store->navigation().detailPID(), top);
-  day.store->setDetailPID(std::nullopt);
+  day.store->navigation().setDetailPID(std::nullopt);
   // It ends under the resting pointer, and its row goes once the pointer has left the list.
   publish(top);
   EXPECT_EQ(rows().front()->proc().pid, top);
@@ -196,7 +196,7 @@ TEST_F(ProcessOrder, aClickOpensTheRowDrawnUnderTheRestingPointer) {
 // circle selects nothing; its name opens the sheet that says the process ended, and nothing once
 // a newcomer has its pid. The row goes as the pointer leaves.
 TEST_F(ProcessOrder, aProcessThatEndsUnderTheRestingPointerKeepsItsRowInPlace) {
-  day.store->setPage(Page::overview);
+  day.store->navigation().setPage(Page::overview);
   publish();
   ASSERT_GE(model().rowCount(), 4);
   const auto on = [&](int row, RowPart part) {
@@ -214,12 +214,12 @@ TEST_F(ProcessOrder, aProcessThatEndsUnderTheRestingPointerKeepsItsRowInPlace) {
 
   test::click(list()->viewport(), on(2, RowPart::name));
   EXPECT_EQ(day.store->navigation().detailPID(), drawn[2]);
-  day.store->setDetailPID(std::nullopt);
+  day.store->navigation().setDetailPID(std::nullopt);
   test::click(list()->viewport(), on(1, RowPart::select));
   EXPECT_TRUE(day.store->processes().selection().empty());
   test::click(list()->viewport(), on(1, RowPart::name));
   EXPECT_EQ(day.store->navigation().detailPID(), gone.pid);
-  day.store->setDetailPID(std::nullopt);
+  day.store->navigation().setDetailPID(std::nullopt);
 
   Snapshot s;
   s.tick = day.store->live().tick() + 1;

@@ -171,11 +171,12 @@ class ProcessTableTest : public ::testing::Test {
 };
 
 TEST_F(ProcessTableTest, actionBarCountsSelectedProcessesTheSearchHides) {
-  ProcessTable table{day.store->processes(), day.store->navigation(), *day.store, *day.store};
+  ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
+                     day.store->taming()};
   table.resize(900, 500);
   table.show();
-  day.store->setSelection({2311, 1020, 3120});  // firefox, Xwayland (system), code
-  day.store->setQuery("code");
+  day.store->processes().setSelection({2311, 1020, 3120});  // firefox, Xwayland (system), code
+  day.store->processes().setQuery("code");
   test::BusyAfternoon::settle();
   EXPECT_EQ(rowsOf(table).rowCount(), 1);
   EXPECT_EQ(countOf(table)->text(), "1 process, 1 yours");
@@ -183,7 +184,7 @@ TEST_F(ProcessTableTest, actionBarCountsSelectedProcessesTheSearchHides) {
   EXPECT_EQ(test::shownLabels(*table.findChild<ActionBar*>()), (std::vector<QString>{"3 selected", "1 system process will be skipped"}));
   EXPECT_EQ(endButton(*table.findChild<ActionBar*>())->text(), "End 2 processes");
 
-  day.store->setSelection({1020});
+  day.store->processes().setSelection({1020});
   test::BusyAfternoon::settle();
   EXPECT_FALSE(endButton(*table.findChild<ActionBar*>())->isEnabled());
   table.findChild<ActionBar*>()->findChild<TextButton*>(QStringLiteral("cancelButton"))->click();
@@ -193,7 +194,8 @@ TEST_F(ProcessTableTest, actionBarCountsSelectedProcessesTheSearchHides) {
 }
 
 TEST_F(ProcessTableTest, clicksAndKeysReachTheStore) {
-  ProcessTable table{day.store->processes(), day.store->navigation(), *day.store, *day.store};
+  ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
+                     day.store->taming()};
   table.resize(900, 500);
   table.show();
   test::BusyAfternoon::settle();
@@ -216,7 +218,8 @@ TEST_F(ProcessTableTest, clicksAndKeysReachTheStore) {
 }
 
 TEST_F(ProcessTableTest, rowsHoldTheirOrderWhileThePointerIsOverThem) {
-  ProcessTable table{day.store->processes(), day.store->navigation(), *day.store, *day.store};
+  ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
+                     day.store->taming()};
   table.resize(900, 500);
   table.show();
   int tick = 70;
@@ -244,7 +247,8 @@ TEST_F(ProcessTableTest, rowsHoldTheirOrderWhileThePointerIsOverThem) {
 }
 
 TEST_F(ProcessTableTest, theActionBarNeverHidesASelectedRow) {
-  ProcessTable table{day.store->processes(), day.store->navigation(), *day.store, *day.store};
+  ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
+                     day.store->taming()};
   table.resize(900, 300);
   table.show();
   test::BusyAfternoon::settle();
@@ -253,7 +257,7 @@ TEST_F(ProcessTableTest, theActionBarNeverHidesASelectedRow) {
   const int lowest = list->indexAt(QPoint(20, list->viewport()->height() - 10)).row();
   ASSERT_GE(lowest, 0);
   const std::int32_t pid = rowsOf(table).proc(lowest).pid;
-  day.store->setSelection({pid});
+  day.store->processes().setSelection({pid});
   test::BusyAfternoon::settle();
   ASSERT_TRUE(table.findChild<ActionBar*>()->isVisible());
   const QRect row = list->visualRect(rowsOf(table).index(*rowOf(rowsOf(table), {pid, 0})));
@@ -263,25 +267,27 @@ TEST_F(ProcessTableTest, theActionBarNeverHidesASelectedRow) {
 
   // Scrolling back down by hand is the user's choice: nothing pulls the list again.
   list->verticalScrollBar()->setValue(0);
-  day.store->setQuery("");
+  day.store->processes().setQuery("");
   test::BusyAfternoon::settle();
   EXPECT_EQ(list->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(ProcessTableTest, theCountSaysWhatIsListedAndHowMuchOfItIsTheUsers) {
-  ProcessTable table{day.store->processes(), day.store->navigation(), *day.store, *day.store};
+  ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
+                     day.store->taming()};
   table.resize(900, 500);
   table.show();
   test::BusyAfternoon::settle();
   EXPECT_EQ(rowsOf(table).rowCount(), 10);  // Xwayland, another user's, is listed too
   EXPECT_EQ(countOf(table)->text(), "10 processes, 9 of them yours");
-  day.store->setQuery("xway");
+  day.store->processes().setQuery("xway");
   test::BusyAfternoon::settle();
   EXPECT_EQ(countOf(table)->text(), "1 process, 0 yours");
 }
 
 TEST_F(ProcessTableTest, aNarrowHeaderPutsTheControlsBelowAndCutsNothing) {
-  ProcessTable table{day.store->processes(), day.store->navigation(), *day.store, *day.store};
+  ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
+                     day.store->taming()};
   table.resize(536, 400);  // the overview's column in the smallest window
   table.show();
   test::BusyAfternoon::settle();
@@ -301,8 +307,9 @@ TEST_F(ProcessTableTest, aNarrowHeaderPutsTheControlsBelowAndCutsNothing) {
 TEST_F(ProcessTableTest, aSelectedRowAndItsCheckStandOutInBothLooks) {
   for (const char* look : {"light", "dark"}) {
     test::useAppearance(look);
-    day.store->setSelection({2311});
-    ProcessTable table{day.store->processes(), day.store->navigation(), *day.store, *day.store};
+    day.store->processes().setSelection({2311});
+    ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
+                       day.store->taming()};
     table.resize(900, 500);
     table.show();
     test::BusyAfternoon::settle();
@@ -328,7 +335,8 @@ TEST_F(ProcessTableTest, aSelectedRowAndItsCheckStandOutInBothLooks) {
 }
 
 TEST_F(ProcessTableTest, onlyTheKeyboardRingsARowAndItAlwaysFindsOneToActOn) {
-  ProcessTable table{day.store->processes(), day.store->navigation(), *day.store, *day.store};
+  ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
+                     day.store->taming()};
   table.resize(900, 500);
   table.show();
   table.activateWindow();
@@ -352,14 +360,14 @@ TEST_F(ProcessTableTest, onlyTheKeyboardRingsARowAndItAlwaysFindsOneToActOn) {
   row = rowRect(3120);
   QImage shot = list->viewport()->grab().toImage();
   EXPECT_LT(ringAtEdge(shot, row, ground(shot, row)), 1.5);
-  day.store->setSelection({});
+  day.store->processes().setSelection({});
 
   // A search that finds nothing takes the current row away, and the next search brings rows
   // without one; Tab brings the keyboard to the first row in sight, ringed, and Space picks it.
   searchOf(table)->setFocus(Qt::MouseFocusReason);
-  day.store->setQuery("zzz");
+  day.store->processes().setQuery("zzz");
   test::BusyAfternoon::settle();
-  day.store->setQuery("firefox");
+  day.store->processes().setQuery("firefox");
   test::BusyAfternoon::settle();
   ASSERT_FALSE(list->currentIndex().isValid());
   key(searchOf(table), Qt::Key_Tab);
@@ -379,7 +387,8 @@ TEST_F(ProcessTableTest, onlyTheKeyboardRingsARowAndItAlwaysFindsOneToActOn) {
 }
 
 TEST_F(ProcessTableTest, aNameCutShortReadsWholeWithItsPidInTheRowsToolTip) {
-  ProcessTable table{day.store->processes(), day.store->navigation(), *day.store, *day.store};
+  ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
+                     day.store->taming()};
   table.resize(536, 400);  // the overview's column in the smallest window
   table.show();
   Snapshot s;
@@ -406,7 +415,8 @@ TEST_F(ProcessTableTest, aNameCutShortReadsWholeWithItsPidInTheRowsToolTip) {
 }
 
 TEST_F(ProcessTableTest, aTickKeepsTheListWhereItWasScrolledAndItsBarInPlace) {
-  ProcessTable table{day.store->processes(), day.store->navigation(), *day.store, *day.store};
+  ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
+                     day.store->taming()};
   table.resize(900, 300);
   table.show();
   test::BusyAfternoon::settle();
@@ -444,7 +454,8 @@ TEST_F(ProcessTableTest, aTickKeepsTheListWhereItWasScrolledAndItsBarInPlace) {
 TEST_F(ProcessTableTest, aSystemProcessIsNamedEvenWhereItsTagLeavesNoRoom) {
   for (const char* language : {"en", "ru", "de"}) {
     Loc::set(language, nullptr);
-    ProcessTable table{day.store->processes(), day.store->navigation(), *day.store, *day.store};
+    ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
+                       day.store->taming()};
     table.resize(493, 400);  // the overview's column in the smallest window, its bar beside it
     table.show();
     Snapshot s;

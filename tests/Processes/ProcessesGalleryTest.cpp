@@ -41,7 +41,7 @@ TEST(ProcessesGallery, tableWithASelection) {
     const auto cuts = test::cutTexts(root);
     EXPECT_TRUE(cuts.empty()) << appearance << test::listed(cuts);
 
-    day.store->setSelection({2311, 1020, 5820});
+    day.store->processes().setSelection({2311, 1020, 5820});
     test::BusyAfternoon::settle();
     auto* table = root.findChild<ProcessTable*>();
     ASSERT_TRUE(table);

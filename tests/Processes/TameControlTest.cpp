@@ -79,18 +79,18 @@ TEST_F(TameTest, saysBeforeSlowingWhenSlowingCantBeUndone) {
   live.startTime = test::identity(*app).startTime;
   {
     test::WithoutCapability user(CAP_SYS_NICE);  // as for an ordinary user
-    TameControl control{store->taming(), store->processes(), *store, live};
+    TameControl control{store->taming(), store->processes(), store->taming(), live};
     EXPECT_TRUE(noteOf(control).endsWith(" Slowing it down can't be undone until org.example.Mail restarts."));
   }
   if (test::runsAsRoot()) {
-    TameControl control{store->taming(), store->processes(), *store, live};  // whoever may renice can undo it
+    TameControl control{store->taming(), store->processes(), store->taming(), live};  // whoever may renice can undo it
     EXPECT_FALSE(noteOf(control).contains("can't be undone"));
   }
 }
 
 TEST_F(TameTest, theSwitchSetsAndRemovesTheRuleAndTheListFollows) {
-  TameControl control{store->taming(), store->processes(), *store, mail};
-  TameRulesSection rules{store->taming(), store->processes(), *store};
+  TameControl control{store->taming(), store->processes(), store->taming(), mail};
+  TameRulesSection rules{store->taming(), store->processes(), store->taming()};
   EXPECT_TRUE(rules.isHidden());
   auto* choices = control.findChild<PillSegment*>(QStringLiteral("tameChoice"));
   ASSERT_TRUE(choices);
@@ -114,12 +114,12 @@ TEST_F(TameTest, theSwitchSetsAndRemovesTheRuleAndTheListFollows) {
 
 TEST_F(TameTest, anUnknownRuleWordHighlightsNothingAndTheListSaysItSlows) {
   store->taming().setTameRules({{kApp, "sometimes"}});
-  TameControl control{store->taming(), store->processes(), *store, mail};
+  TameControl control{store->taming(), store->processes(), store->taming(), mail};
   const auto* choices = control.findChild<PillSegment*>(QStringLiteral("tameChoice"));
   ASSERT_TRUE(choices);
   for (int i = 0; i < choices->count(); ++i) EXPECT_FALSE(choices->isSelected(i));
   EXPECT_EQ(tameRuleText("sometimes"), "Slows down after you switch away");
-  TameRulesSection rules{store->taming(), store->processes(), *store};
+  TameRulesSection rules{store->taming(), store->processes(), store->taming()};
   auto* remove = test::buttonReading(rules, "Remove");
   ASSERT_TRUE(remove);
   remove->click();
@@ -127,7 +127,7 @@ TEST_F(TameTest, anUnknownRuleWordHighlightsNothingAndTheListSaysItSlows) {
 }
 
 TEST_F(TameTest, nothingIsOfferedForAProgramOutsideAnyApp) {
-  TameControl control{store->taming(), store->processes(), *store,
+  TameControl control{store->taming(), store->processes(), store->taming(),
                       {.pid = 3400, .name = "python3", .path = "/usr/bin/python3", .appKey = "/usr/bin/python3"}};
   EXPECT_FALSE(control.key());
   EXPECT_EQ(control.findChild<PillSegment*>(QStringLiteral("tameChoice")), nullptr);

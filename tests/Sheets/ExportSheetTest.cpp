@@ -56,8 +56,8 @@ TEST(PosterRing, barsKeepASliverAndTakeTheirColourFromTheUnclampedValue) {
 TEST(ExportSheet, savesA1080PixelPictureAndAFailedWriteKeepsTheOldFile) {
   Motion::setEnabled(false);
   test::BusyAfternoon day;
-  day.store->setExporting(posterData(day.store->shownDay(), day.store->sleep()));
-  ExportSheet sheet(day.store->navigation(), day.store->shownDay(), *day.store, *day.store->navigation().exporting());
+  day.store->navigation().setExporting(posterData(day.store->shownDay(), day.store->sleep()));
+  ExportSheet sheet(day.store->navigation(), day.store->shownDay(), day.store->navigation(), *day.store->navigation().exporting());
   EXPECT_EQ(sheet.proposedName(), "Qel-2026-06-17.png");
 
   const QImage image = QImage::fromData(sheet.png(), "PNG");
@@ -104,8 +104,8 @@ TEST(ExportSheet, savesA1080PixelPictureAndAFailedWriteKeepsTheOldFile) {
 TEST(ExportSheet, itOffersThePicturesFolderAndReturnSaves) {
   Motion::setEnabled(false);
   test::BusyAfternoon day;
-  day.store->setExporting(posterData(day.store->shownDay(), day.store->sleep()));
-  ExportSheet sheet(day.store->navigation(), day.store->shownDay(), *day.store, *day.store->navigation().exporting());
+  day.store->navigation().setExporting(posterData(day.store->shownDay(), day.store->sleep()));
+  ExportSheet sheet(day.store->navigation(), day.store->shownDay(), day.store->navigation(), *day.store->navigation().exporting());
   test::TempDir home;
   const QString path = QString::fromStdString(home.path().string());
   const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
@@ -132,8 +132,8 @@ TEST(ExportSheet, itOffersThePicturesFolderAndReturnSaves) {
 TEST(ExportSheet, theChoicesChangeThePictureAndCopyPutsAPngOnTheClipboard) {
   Motion::setEnabled(false);
   test::BusyAfternoon day;
-  day.store->setExporting(posterData(day.store->shownDay(), day.store->sleep()));
-  ExportSheet sheet(day.store->navigation(), day.store->shownDay(), *day.store, *day.store->navigation().exporting());
+  day.store->navigation().setExporting(posterData(day.store->shownDay(), day.store->sleep()));
+  ExportSheet sheet(day.store->navigation(), day.store->shownDay(), day.store->navigation(), *day.store->navigation().exporting());
   const QByteArray sea = sheet.png();
   test::buttonReading(sheet, "Show app names")->click();
   EXPECT_FALSE(sheet.options().showApps);
@@ -157,7 +157,7 @@ TEST(Gallery, exportSheetAndPoster) {
     test::useAppearance(appearance);
     test::BusyAfternoon day;
     test::HostedSheets sheets(day);
-    day.store->setExporting(posterData(day.store->shownDay(), day.store->sleep()));
+    day.store->navigation().setExporting(posterData(day.store->shownDay(), day.store->sleep()));
     test::BusyAfternoon::settle();
     ASSERT_NE(sheets.shown<ExportSheet>(), nullptr);
     test::writeWindowShot(*sheets.shown<ExportSheet>(), QString("export-sheet-%1").arg(appearance));

@@ -115,7 +115,7 @@ class IncidentSheetTest : public test::ShellTest {
 
 TEST_F(IncidentSheetTest, theTopBarsReplayOpensTheSheetAndDoneOrReturnCloseIt) {
   // The program's replay: the store's analysis of the last minute becomes the incident.
-  registry.setReplay([this] { store->setIncident(store->insights().insight().analyze(store->clock().now())); });
+  registry.setReplay([this] { store->navigation().setIncident(store->insights().insight().analyze(store->clock().now())); });
   TopBar bar(context(), registry);
   test::buttonReading(bar, "What just happened")->click();
   settle();
@@ -128,11 +128,11 @@ TEST_F(IncidentSheetTest, theTopBarsReplayOpensTheSheetAndDoneOrReturnCloseIt) {
   EXPECT_FALSE(store->navigation().incident());
   EXPECT_EQ(shown(), nullptr);
 
-  store->setIncident(incident("a"));
+  store->navigation().setIncident(incident("a"));
   settle();
   ASSERT_NE(shown(), nullptr);
   // A later replay replaces the sheet; Return closes it from anywhere in its window.
-  store->setIncident(incident("b"));
+  store->navigation().setIncident(incident("b"));
   settle();
   ASSERT_NE(shown(), nullptr);
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -148,7 +148,7 @@ TEST_F(IncidentSheetTest, theWayToReplayNamesTheKeyOnlyWhereItIsHeld) {
   registerMainViews(withoutKey, updater);
   withoutKey.setReplayKeyProblem([] { return QStringLiteral("This desktop doesn't let Qel listen for Ctrl+Alt+E."); });
   host = std::make_unique<SheetHost>(context(), withoutKey, &owner);
-  store->setIncident(incident("a"));
+  store->navigation().setIncident(incident("a"));
   settle();
   ASSERT_NE(shown(), nullptr);
   EXPECT_TRUE(test::labelShowing(*shown(), QString::fromStdString(replayHowTo(false))));
@@ -157,7 +157,7 @@ TEST_F(IncidentSheetTest, theWayToReplayNamesTheKeyOnlyWhereItIsHeld) {
 }
 
 TEST_F(IncidentSheetTest, viewClosesTheSheetAndThenOpensTheProcessAnEndedOneOffersNothing) {
-  store->setIncident(incident("a", {culprit(7), culprit(99999)}));
+  store->navigation().setIncident(incident("a", {culprit(7), culprit(99999)}));
   settle();
   auto* sheet = shown();
   ASSERT_NE(sheet, nullptr);
@@ -185,7 +185,7 @@ TEST_F(IncidentSheetTest, viewClosesTheSheetAndThenOpensTheProcessAnEndedOneOffe
 TEST(IncidentSheetGallery, theBusyAfternoonsReplayInLightAndDark) {
   test::BusyAfternoon fixture;
   test::HostedSheets sheets(fixture);
-  fixture.store->setIncident(fixture.store->insights().insight().analyze(fixture.clock.now()));
+  fixture.store->navigation().setIncident(fixture.store->insights().insight().analyze(fixture.clock.now()));
   ASSERT_TRUE(fixture.store->navigation().incident());
   test::BusyAfternoon::settle();
   ASSERT_NE(sheets.shown<IncidentSheet>(), nullptr);
@@ -200,7 +200,7 @@ TEST(IncidentSheetGallery, theBusyAfternoonsReplayInLightAndDark) {
 
 TEST_F(IncidentSheetTest, theFindingCardsBarFollowsItsKindAndViewKeepsTheFinding) {
   // The host window owns it.
-  auto* card = new FindingCard(store->insights(), store->processes(), store->navigation(), *store, store->insights());
+  auto* card = new FindingCard(store->insights(), store->processes(), store->navigation(), store->navigation(), store->insights());
   test::Host host(card, QSize(420, 90));
   EXPECT_FALSE(card->finding());  // the store has none
   Finding leak{.id = "leak-7",
@@ -229,7 +229,7 @@ TEST_F(IncidentSheetTest, theFindingCardsBarFollowsItsKindAndViewKeepsTheFinding
   EXPECT_EQ(card->finding(), busy);
 
   // The process ended and a newcomer took its pid: nothing to view.
-  store->setDetailPID(std::nullopt);
+  store->navigation().setDetailPID(std::nullopt);
   s.tick = 2;
   s.procs[0].startTime = 500;
   store->apply(s);

@@ -46,8 +46,8 @@ namespace {
 class SettingsSheetTest : public test::ShellTest {
  protected:
   SettingsSheet* open(const std::string& tab) {
-    store->setSettingsTab(tab);
-    store->setShowingSettings(true);
+    store->navigation().setSettingsTab(tab);
+    store->navigation().setShowingSettings(true);
     sheet = std::make_unique<SettingsSheet>(test::settingsEnv(*store, updater, problem, [this](const QString& folder) {
       opened.push_back(folder);
       return openWorks;
@@ -119,7 +119,7 @@ TEST_F(SettingsSheetTest, theTabIsTheStoresAndAnUnknownOneShowsGeneral) {
   EXPECT_TRUE(all<RuleRow>().isEmpty());
   EXPECT_TRUE(test::buttonReading(*sheet->findChild<TabBody*>(), "Erase…"));
   sheet->findChildren<QAbstractButton*>().front();  // the sidebar is built
-  store->setSettingsTab("alerts");
+  store->navigation().setSettingsTab("alerts");
   settle();
   EXPECT_TRUE(test::labelShowing(*sheet, "Alerts"));
   EXPECT_FALSE(all<RuleRow>().isEmpty());
@@ -182,7 +182,7 @@ TEST_F(SettingsSheetTest, oneLookTheBodyOnThePagesGroundAndItsOwnControlsWhateve
   QPalette desktop = QApplication::palette();
   desktop.setColor(QPalette::Highlight, QColor(0x30, 0x8C, 0xC6));  // a desktop's own blue
   QApplication::setPalette(desktop);
-  store->setPage(Page::cpu);
+  store->navigation().setPage(Page::cpu);
   open("alerts");
   const QImage shot = sheet->grab().toImage();
   // Beside the cards, the body shows the page's ground as the header and the sidebar's wash do.
@@ -461,16 +461,16 @@ TEST(SettingsGallery, everyTab) {
     test::useAppearance(appearance);
     test::BusyAfternoon day;
     test::HostedSheets sheets(day);
-    day.store->openSettings();
+    day.store->navigation().openSettings();
     for (const auto& tab : kSettingsTabs) {
-      day.store->setSettingsTab(tab.id);
+      day.store->navigation().setSettingsTab(tab.id);
       test::BusyAfternoon::settle();
       ASSERT_NE(sheets.shown<SettingsSheet>(), nullptr);
       test::writeWindowShot(*sheets.shown<SettingsSheet>(), QString("settings-%1-%2").arg(tab.id, appearance));
     }
     // Over a page with a tint of its own: the whole sheet takes it.
-    day.store->setPage(Page::cpu);
-    day.store->setSettingsTab("alerts");
+    day.store->navigation().setPage(Page::cpu);
+    day.store->navigation().setSettingsTab("alerts");
     test::BusyAfternoon::settle();
     test::writeWindowShot(*sheets.shown<SettingsSheet>(), QString("settings-alerts-on-cpu-page-%1").arg(appearance));
   }

@@ -69,15 +69,15 @@ class SheetHeaders : public ::testing::Test {
 TEST_F(SheetHeaders, eachCloseButtonAndTitleIsItsSheets) {
   const Shown sheets[] = {
       {"what's new", [](Store&, Updater& u) { u.setShowingWhatsNew(true); }, false, "What's new", 24, QFont::Bold},
-      {"licenses", [](Store& s, Updater&) { s.setShowingLicenses(true); }, false, "Open Source Licenses", 24, QFont::Bold},
-      {"export", [](Store& s, Updater&) { s.setExporting(posterData(s.shownDay(), s.sleep())); }, true,
+      {"licenses", [](Store& s, Updater&) { s.navigation().setShowingLicenses(true); }, false, "Open Source Licenses", 24, QFont::Bold},
+      {"export", [](Store& s, Updater&) { s.navigation().setExporting(posterData(s.shownDay(), s.sleep())); }, true,
        "Export this day as an image", 20, QFont::DemiBold},
-      {"settings", [](Store& s, Updater&) { s.openSettings(); }, true, "Settings", 20, QFont::DemiBold},
-      {"replay", [](Store& s, Updater&) { s.setIncident(s.insights().insight().analyze(s.clock().now())); }, true,
+      {"settings", [](Store& s, Updater&) { s.navigation().openSettings(); }, true, "Settings", 20, QFont::DemiBold},
+      {"replay", [](Store& s, Updater&) { s.navigation().setIncident(s.insights().insight().analyze(s.clock().now())); }, true,
        {}, 0, 0},
-      {"sleep", [](Store& s, Updater&) { s.setSleepReport(s.sleep().lastSleep()); }, true, {}, 0, 0},
-      {"stretch", [](Store& s, Updater&) { s.setStretchReport(s.stretches().stretches().front()); }, true, {}, 0, 0},
-      {"process", [](Store& s, Updater&) { s.setDetailPID(4410); }, true, {}, 0, 0},
+      {"sleep", [](Store& s, Updater&) { s.navigation().setSleepReport(s.sleep().lastSleep()); }, true, {}, 0, 0},
+      {"stretch", [](Store& s, Updater&) { s.navigation().setStretchReport(s.stretches().stretches().front()); }, true, {}, 0, 0},
+      {"process", [](Store& s, Updater&) { s.navigation().setDetailPID(4410); }, true, {}, 0, 0},
   };
   for (const auto& shown : sheets) {
     for (const char* appearance : {"light", "dark"}) {
@@ -105,14 +105,14 @@ TEST_F(SheetHeaders, eachCloseButtonAndTitleIsItsSheets) {
         EXPECT_EQ(title->font().pixelSize(), shown.titlePixels) << shown.sheet;
         EXPECT_EQ(title->font().weight(), shown.titleWeight) << shown.sheet;
       }
-      day.store->setExporting(std::nullopt);
+      day.store->navigation().setExporting(std::nullopt);
       updater.setShowingWhatsNew(false);
-      day.store->setShowingLicenses(false);
-      day.store->setShowingSettings(false);
-      day.store->setIncident(std::nullopt);
-      day.store->setSleepReport(std::nullopt);
-      day.store->setStretchReport(std::nullopt);
-      day.store->setDetailPID(std::nullopt);
+      day.store->navigation().setShowingLicenses(false);
+      day.store->navigation().setShowingSettings(false);
+      day.store->navigation().setIncident(std::nullopt);
+      day.store->navigation().setSleepReport(std::nullopt);
+      day.store->navigation().setStretchReport(std::nullopt);
+      day.store->navigation().setDetailPID(std::nullopt);
       test::BusyAfternoon::settle();
     }
   }
@@ -121,7 +121,7 @@ TEST_F(SheetHeaders, eachCloseButtonAndTitleIsItsSheets) {
 // The export sheet's header: the title over its line, both above the body, inset 24 from the
 // sheet's edges like the close button at their end.
 TEST_F(SheetHeaders, theExportSheetsLineStandsUnderItsTitle) {
-  day.store->setExporting(posterData(day.store->shownDay(), day.store->sleep()));
+  day.store->navigation().setExporting(posterData(day.store->shownDay(), day.store->sleep()));
   test::BusyAfternoon::settle();
   ASSERT_TRUE(host.dialog());
   QWidget& window = *host.dialog();
@@ -169,7 +169,7 @@ TEST_F(SheetHeaders, theBareCrossIsLargerThanTheWashedOne) {
   updater.setShowingWhatsNew(true);
   const int bare = crossWidth();
   updater.setShowingWhatsNew(false);
-  day.store->setExporting(posterData(day.store->shownDay(), day.store->sleep()));
+  day.store->navigation().setExporting(posterData(day.store->shownDay(), day.store->sleep()));
   const int washed = crossWidth();
   ASSERT_GT(washed, 4);
   EXPECT_GT(bare, washed);

@@ -100,7 +100,7 @@ TEST_P(SheetsInEveryLanguage, settingsFitOnceRulesHaveFired) {
     if (std::string_view(appearance) == "dark" && !inGallery()) break;
     test::useAppearance(appearance);
     for (const auto& tab : kSettingsTabs) {
-      day.store->setSettingsTab(tab.id);
+      day.store->navigation().setSettingsTab(tab.id);
       SettingsSheet sheet(
           test::settingsEnv(*day.store, updater, [] { return QString(); }, [](const QString&) { return true; }));
       sheet.show();
@@ -144,7 +144,7 @@ TEST_P(SheetsInEveryLanguage, theProcessSheetKeepsItsFooterOnAShortScreen) {
   sheets.owner.resize(1040, 700);
   for (const char* appearance : {"light", "dark"}) {
     test::useAppearance(appearance);
-    day.store->setDetailPID(4410);
+    day.store->navigation().setDetailPID(4410);
     test::BusyAfternoon::settle();
     QDialog* dialog = sheets.host.dialog();
     ASSERT_TRUE(dialog && sheets.shown<ProcessDetail>());
@@ -157,7 +157,7 @@ TEST_P(SheetsInEveryLanguage, theProcessSheetKeepsItsFooterOnAShortScreen) {
     ASSERT_TRUE(window && tab);
     EXPECT_EQ(window->verticalScrollBar()->maximum(), 0) << code().toStdString() << " in " << appearance;
     if (inGallery()) test::writeShot(*dialog, QString("process-short-screen-%1-%2").arg(code(), appearance));
-    day.store->setDetailPID(std::nullopt);
+    day.store->navigation().setDetailPID(std::nullopt);
     test::BusyAfternoon::settle();
   }
 }
@@ -181,7 +181,7 @@ TEST_P(SheetsInEveryLanguage, theSleepSheetFitsTheSmallestWindow) {
     night.wakes.clear();
     for (int i = 0; i < 14; ++i)
       night.wakes.push_back({.date = night.start + 20min * (i + 1), .seconds = 40 + i, .charge = 80, .reason = reason});
-    day.store->setSleepReport(night);
+    day.store->navigation().setSleepReport(night);
     test::BusyAfternoon::settle();
     QDialog* dialog = sheets.host.dialog();
     ASSERT_TRUE(dialog && sheets.shown<SleepSheet>()) << reason;
@@ -197,7 +197,7 @@ TEST_P(SheetsInEveryLanguage, theSleepSheetFitsTheSmallestWindow) {
     }
     if (inGallery() && std::string_view(reason).starts_with("Wi-Fi"))
       test::writeShot(*dialog, QString("sleep-longest-night-%1").arg(code()));
-    day.store->setSleepReport(std::nullopt);
+    day.store->navigation().setSleepReport(std::nullopt);
     test::BusyAfternoon::settle();
   }
 }

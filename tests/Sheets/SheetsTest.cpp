@@ -167,7 +167,7 @@ TEST(PillButtonLook, anEnabledCapsuleStandsOutOnEitherGround) {
 }
 
 TEST_F(SheetsTest, licensesOpenFromTheStoreSelectARowAndClose) {
-  open([this] { store->setShowingLicenses(true); });
+  open([this] { store->navigation().setShowingLicenses(true); });
   auto* sheet = shown<LicensesSheet>();
   ASSERT_NE(sheet, nullptr);
   EXPECT_EQ(sheet->width(), 560);

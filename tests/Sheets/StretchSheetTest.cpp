@@ -83,7 +83,7 @@ class StretchViews : public ::testing::Test {
   void open(const std::vector<Stretch>& stretches) {
     for (const auto& s : stretches) store.history()->save(s);
     store.stretches().load();
-    store.setStretchReport(stretches.front());
+    store.navigation().setStretchReport(stretches.front());
     BusyAfternoon::settle();
   }
   StretchSheet* shown() const { return host->dialog() ? host->dialog()->findChild<StretchSheet*>() : nullptr; }
@@ -153,7 +153,7 @@ TEST_F(StretchViews, returnSavesTheNameAndEscapeSavesItThenCloses) {
   EXPECT_EQ(shown(), nullptr);
 
   // A blank name and Done: closed, the name kept. The close button saves too.
-  store.setStretchReport(find(start));
+  store.navigation().setStretchReport(find(start));
   BusyAfternoon::settle();
   ASSERT_NE(shown(), nullptr);
   shown()->findChild<StretchNameField*>()->setText("  ");
@@ -161,7 +161,7 @@ TEST_F(StretchViews, returnSavesTheNameAndEscapeSavesItThenCloses) {
   BusyAfternoon::settle();
   EXPECT_EQ(shown(), nullptr);
   EXPECT_EQ(stored(start), "Marked at 08:00");
-  store.setStretchReport(find(start));
+  store.navigation().setStretchReport(find(start));
   BusyAfternoon::settle();
   ASSERT_NE(shown(), nullptr);
   shown()->findChild<StretchNameField*>()->setText(" Deploy ");
@@ -171,7 +171,7 @@ TEST_F(StretchViews, returnSavesTheNameAndEscapeSavesItThenCloses) {
   EXPECT_EQ(stored(start), "Deploy");
 
   // Away from the name field Return is Done's, as in the other reports: saved, then closed.
-  store.setStretchReport(find(start));
+  store.navigation().setStretchReport(find(start));
   BusyAfternoon::settle();
   ASSERT_NE(shown(), nullptr);
   shown()->findChild<StretchNameField*>()->setText("Ship");
@@ -225,7 +225,7 @@ TEST_F(StretchViews, anotherMarkOfTheDaySavesFirstAndDeletingClosesWithoutSaving
   EXPECT_EQ(shown(), nullptr);
   EXPECT_EQ(stored(second.start), "(gone)");
   EXPECT_EQ(store.navigation().toast(), "Mark deleted");
-  store.setStretchReport(find(first.start));
+  store.navigation().setStretchReport(find(first.start));
   BusyAfternoon::settle();
   ASSERT_NE(shown(), nullptr);
   EXPECT_EQ(otherRows(*shown()).size(), 1u);  // the release build alone
@@ -351,7 +351,7 @@ TEST(StretchGallery, theReportAndTheButtonInLightAndDark) {
     // The sheet as the program presents it, in its window.
     test::HostedSheets sheets(fixture);
     const auto shown = [&sheets] { return sheets.shown<StretchSheet>(); };
-    store.setStretchReport(build);
+    store.navigation().setStretchReport(build);
     BusyAfternoon::settle();
     ASSERT_NE(shown(), nullptr);
     for (const char* appearance : {"light", "dark"}) {
@@ -367,7 +367,7 @@ TEST(StretchGallery, theReportAndTheButtonInLightAndDark) {
     }
     // A day with one other mark: its one row in a box of its own height.
     store.stretches().deleteStretch(tests);
-    store.setStretchReport(standup);
+    store.navigation().setStretchReport(standup);
     BusyAfternoon::settle();
     ASSERT_NE(shown(), nullptr);
     ASSERT_EQ(otherRows(*shown()).size(), 1u);

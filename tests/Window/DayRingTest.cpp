@@ -332,7 +332,7 @@ TEST(DayRingView, framesTheRingSelectsByClickAndKeepsItsDrawing) {
   // The ring is drawn again only when what it shows changes.
   host.image();
   const int drawn = view->drawings();
-  store.setQuery("x");  // a change the ring does not show
+  store.processes().setQuery("x");  // a change the ring does not show
   at.main.runUntilIdle();
   host.image();
   EXPECT_EQ(view->drawings(), drawn);

@@ -100,7 +100,7 @@ TEST_F(TabBarTest, keepsItsWidthAsNumbersAndTheCurrentTabChange) {
   store->set(Setting::tabValues, "hover");
   settle();
   const int memWidth = bar->tab(Page::mem)->sizeHint().width();
-  store->setPage(Page::mem);
+  store->navigation().setPage(Page::mem);
   settle();
   EXPECT_EQ(bar->tab(Page::mem)->sizeHint().width(), memWidth);
 }
@@ -119,13 +119,13 @@ TEST_F(TabBarTest, eachStyleShowsItsOwnSigns) {
   settle();
   EXPECT_TRUE(state(Page::overview).showValue);  // the current tab, which has no number
   EXPECT_FALSE(state(Page::cpu).showValue);
-  store->setPage(Page::cpu);
+  store->navigation().setPage(Page::cpu);
   settle();
   EXPECT_TRUE(state(Page::cpu).showValue);
 
   // Alert: an amber dot near the top trailing corner of the unusual tab.
   store->set(Setting::tabValues, "alert");
-  store->setPage(Page::overview);
+  store->navigation().setPage(Page::overview);
   settle();
   TabButton* cpu = bar->tab(Page::cpu);
   EXPECT_TRUE(state(Page::cpu).dot && state(Page::cpu).readout.unusual);

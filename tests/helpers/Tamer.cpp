@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   store.start();
 
   const std::string key = "/usr/share/applications/sleeper.desktop";
-  store.setTame(TameMode::pause, key);
+  store.taming().setTame(TameMode::pause, key);
   Snapshot snapshot;
   snapshot.tick = 1;
   snapshot.procs = {ProcInfo{.pid = id->pid, .name = "sleeper", .path = "/usr/bin/sleep", .appKey = key,

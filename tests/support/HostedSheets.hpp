@@ -33,23 +33,23 @@ struct HostedSheets {
   std::vector<std::pair<std::string, std::function<void()>>> everySheet(Store& store) {
     return {
         {"what's new", [this] { updater.setShowingWhatsNew(true); }},
-        {"licenses", [&store] { store.setShowingLicenses(true); }},
-        {"export", [&store] { store.setExporting(posterData(store.shownDay(), store.sleep())); }},
-        {"replay", [&store] { store.setIncident(store.insights().insight().analyze(store.clock().now())); }},
-        {"sleep", [&store] { store.setSleepReport(store.sleep().lastSleep()); }},
-        {"stretch", [&store] { store.setStretchReport(store.stretches().stretches().front()); }},
-        {"process", [&store] { store.setDetailPID(4410); }},
+        {"licenses", [&store] { store.navigation().setShowingLicenses(true); }},
+        {"export", [&store] { store.navigation().setExporting(posterData(store.shownDay(), store.sleep())); }},
+        {"replay", [&store] { store.navigation().setIncident(store.insights().insight().analyze(store.clock().now())); }},
+        {"sleep", [&store] { store.navigation().setSleepReport(store.sleep().lastSleep()); }},
+        {"stretch", [&store] { store.navigation().setStretchReport(store.stretches().stretches().front()); }},
+        {"process", [&store] { store.navigation().setDetailPID(4410); }},
     };
   }
   // Closes whichever of them is open.
   void closeAll(Store& store) {
     updater.setShowingWhatsNew(false);
-    store.setShowingLicenses(false);
-    store.setExporting(std::nullopt);
-    store.setIncident(std::nullopt);
-    store.setSleepReport(std::nullopt);
-    store.setStretchReport(std::nullopt);
-    store.setDetailPID(std::nullopt);
+    store.navigation().setShowingLicenses(false);
+    store.navigation().setExporting(std::nullopt);
+    store.navigation().setIncident(std::nullopt);
+    store.navigation().setSleepReport(std::nullopt);
+    store.navigation().setStretchReport(std::nullopt);
+    store.navigation().setDetailPID(std::nullopt);
     BusyAfternoon::settle();
   }
 

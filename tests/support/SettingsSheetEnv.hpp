@@ -12,7 +12,7 @@ inline SettingsEnv settingsEnv(Store& s, Updater& updater, std::function<QString
                                std::function<bool(const QString&)> openFolder) {
   return {s.settings(), s.navigation(), s.taming(), s.processes(),
           s.live(),     s.day(),        s.insights(), s.changes(Concern::all),
-          s,                s,                  s.day(),         s,               updater,
+          s.navigation(),   s,                  s.day(),         s.taming(),      updater,
           std::move(hotKeyProblem), std::move(openFolder)};
 }
 

@@ -32,8 +32,8 @@
 #include "Qel/Text/Loc.hpp"
 
 namespace qel {
-NetPage::NetPage(const LiveState& live, const ProcessState& processes, Navigator& navigator, ProcessActions& actions,
-                 QWidget* parent)
+NetPage::NetPage(const LiveState& live, const ProcessState& processes, Navigator& navigator, ProcessBrowsing& browsing,
+                 ProcessActions& actions, PortActions& portActions, QWidget* parent)
     : QWidget(parent),
       live_(live),
       processes_(processes),
@@ -73,7 +73,7 @@ NetPage::NetPage(const LiveState& live, const ProcessState& processes, Navigator
   legend_->setObjectName(QStringLiteral("starMapLegend"));
   left->addWidget(legend_);
   main->addLayout(left, 1);
-  ports_ = new PortsPanel(processes_, navigator_, actions, this);
+  ports_ = new PortsPanel(processes_, navigator_, browsing, actions, portActions, this);
   ports_->setFixedWidth(430);
   main->addWidget(ports_);
   page->addLayout(main, 1);

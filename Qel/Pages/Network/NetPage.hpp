@@ -22,8 +22,10 @@ class NetAddressCard;
 class Navigator;
 class NetCard;
 class PageHead;
+class PortActions;
 class PortsPanel;
 class ProcessActions;
+class ProcessBrowsing;
 class StarMapView;
 class StatItem;
 
@@ -33,8 +35,8 @@ class NetPage : public QWidget {
  public:
   static constexpr std::size_t kMapNodes = 12, kCards = 16;
 
-  NetPage(const LiveState& live, const ProcessState& processes, Navigator& navigator, ProcessActions& actions,
-          QWidget* parent = nullptr);
+  NetPage(const LiveState& live, const ProcessState& processes, Navigator& navigator, ProcessBrowsing& browsing,
+          ProcessActions& actions, PortActions& portActions, QWidget* parent = nullptr);
   ~NetPage() override;
 
  protected:

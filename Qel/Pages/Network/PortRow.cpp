@@ -24,6 +24,7 @@
 #include "Qel/Samplers/PortOwners.hpp"
 #include "Qel/Samplers/ProcKey.hpp"
 #include "Qel/Store/Parts/Navigator.hpp"
+#include "Qel/Store/Parts/PortActions.hpp"
 #include "Qel/Store/Parts/ProcessActions.hpp"
 #include "Qel/Text/Loc.hpp"
 
@@ -34,12 +35,13 @@ QFont nameFont() { return Fonts::text(Type::body, QFont::Medium); }
 QFont hintFont() { return Fonts::text(Type::footnote); }
 }  // namespace
 
-PortRow::PortRow(const ProcessState& processes, Navigator& navigator, ProcessActions& actions, IconCache& icons,
-                 PortEntry entry, std::uint64_t listedAt, QWidget* parent)
+PortRow::PortRow(const ProcessState& processes, Navigator& navigator, ProcessActions& actions, PortActions& portActions,
+                 IconCache& icons, PortEntry entry, std::uint64_t listedAt, QWidget* parent)
     : QAbstractButton(parent),
       processes_(processes),
       navigator_(navigator),
       actions_(actions),
+      portActions_(portActions),
       icons_(icons),
       entry_(std::move(entry)),
       listedAt_(listedAt),
@@ -109,7 +111,7 @@ void PortRow::endOwner(const SysRoot& root) {
   const auto pid = portEndTarget(entry_, owner_, readRunningProcess(entry_.pid, root), listedAt_);
   if (!pid) return;
   actions_.quit({*pid}, false);
-  actions_.refreshPorts(std::chrono::milliseconds(1500));
+  portActions_.refreshPorts(std::chrono::milliseconds(1500));
 }
 
 QSize PortRow::sizeHint() const { return {380, heightForWidth(380)}; }

@@ -18,6 +18,7 @@ namespace qel {
 
 class IconCache;
 class Navigator;
+class PortActions;
 class ProcessActions;
 
 class PortRow : public QAbstractButton {
@@ -26,8 +27,8 @@ class PortRow : public QAbstractButton {
  public:
   // `icons` must outlive the row.
   // `listedAt`: when the listing holding `entry` arrived, in boot ticks (see PortOwners).
-  PortRow(const ProcessState& processes, Navigator& navigator, ProcessActions& actions, IconCache& icons, PortEntry entry,
-          std::uint64_t listedAt, QWidget* parent = nullptr);
+  PortRow(const ProcessState& processes, Navigator& navigator, ProcessActions& actions, PortActions& portActions,
+          IconCache& icons, PortEntry entry, std::uint64_t listedAt, QWidget* parent = nullptr);
 
   // Takes the entry and its owner as the store has them now.
   void setEntry(PortEntry entry, std::uint64_t listedAt);
@@ -64,6 +65,7 @@ class PortRow : public QAbstractButton {
   const ProcessState& processes_;
   Navigator& navigator_;
   ProcessActions& actions_;
+  PortActions& portActions_;
   IconCache& icons_;
   PortEntry entry_;
   std::uint64_t listedAt_;

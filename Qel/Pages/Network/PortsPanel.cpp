@@ -22,14 +22,18 @@
 #include "Qel/Pages/Panel.hpp"
 #include "Qel/Samplers/PortOwners.hpp"
 #include "Qel/Store/Parts/Navigator.hpp"
+#include "Qel/Store/Parts/ProcessBrowsing.hpp"
 
 namespace qel {
 
-PortsPanel::PortsPanel(const ProcessState& processes, Navigator& navigator, ProcessActions& actions, QWidget* parent)
+PortsPanel::PortsPanel(const ProcessState& processes, Navigator& navigator, ProcessBrowsing& browsing,
+                       ProcessActions& actions, PortActions& portActions, QWidget* parent)
     : QWidget(parent),
       processes_(processes),
       navigator_(navigator),
+      browsing_(browsing),
       actions_(actions),
+      portActions_(portActions),
       icons_(std::make_unique<IconCache>(processes.apps())) {
   auto* column = Layouts::column(this, Space::ml);
   column->addLayout(buildHeader());
@@ -62,7 +66,7 @@ QLayout* PortsPanel::buildHeader() {
   search_ = new SearchField(qtL("Port or process"), 160, this);
   search_->setObjectName(QStringLiteral("portSearch"));
   search_->setText(qs(processes_.portQuery()));
-  connect(search_, &QLineEdit::textEdited, this, [this](const QString& text) { navigator_.setPortQuery(text.toStdString()); });
+  connect(search_, &QLineEdit::textEdited, this, [this](const QString& text) { browsing_.setPortQuery(text.toStdString()); });
   header->addWidget(search_, 0, Qt::AlignTop);
   return header;
 }
@@ -87,7 +91,9 @@ QWidget* PortsPanel::buildList() {
                 return e.id() + "-" + std::to_string(owner ? owner->startTime : 0);
               },
           .make =
-              [this](const PortEntry& e) { return new PortRow(processes_, navigator_, actions_, *icons_, e, listedAt_); },
+              [this](const PortEntry& e) {
+                return new PortRow(processes_, navigator_, actions_, portActions_, *icons_, e, listedAt_);
+              },
           .update = [this](PortRow& row, const PortEntry& e) { row.setEntry(e, listedAt_); },
       });
   return clearScroller(rows);  // the panel shows through

@@ -22,14 +22,17 @@ namespace qel {
 class IconCache;
 class PlainLabel;
 class Navigator;
+class PortActions;
 class PortRow;
 class ProcessActions;
+class ProcessBrowsing;
 
 class PortsPanel : public QWidget {
   Q_OBJECT
 
  public:
-  PortsPanel(const ProcessState& processes, Navigator& navigator, ProcessActions& actions, QWidget* parent = nullptr);
+  PortsPanel(const ProcessState& processes, Navigator& navigator, ProcessBrowsing& browsing, ProcessActions& actions,
+             PortActions& portActions, QWidget* parent = nullptr);
   ~PortsPanel() override;
 
   void refresh();
@@ -43,7 +46,9 @@ class PortsPanel : public QWidget {
 
   const ProcessState& processes_;
   Navigator& navigator_;
+  ProcessBrowsing& browsing_;
   ProcessActions& actions_;
+  PortActions& portActions_;
   std::unique_ptr<IconCache> icons_;
   PlainLabel* count_ = nullptr;
   QLineEdit* search_ = nullptr;

@@ -10,6 +10,7 @@
 #include "Qel/History/Stretch.hpp"
 #include "Qel/Store/Concern.hpp"
 #include "Qel/Store/Enums.hpp"
+#include "Qel/Store/Parts/Navigator.hpp"
 #include "Qel/Store/Parts/StorePart.hpp"
 #include "Qel/Store/PosterData.hpp"
 
@@ -28,7 +29,7 @@ struct Navigation {
   std::optional<Stretch> stretchReport;
 };
 
-class NavigationState : public StorePart<Concern::navigation> {
+class NavigationState : public StorePart<Concern::navigation>, public Navigator {
  public:
   // `toastsWaitToBeSeen`: a toast's time runs only while a view that shows it is on screen
   // (setToastViewer); otherwise it runs at once, as where no view shows toasts at all.
@@ -45,20 +46,18 @@ class NavigationState : public StorePart<Concern::navigation> {
   const std::optional<SleepSession>& sleepReport() const { return state_.sleepReport; }
   const std::optional<Stretch>& stretchReport() const { return state_.stretchReport; }
 
-  void setPage(Page page) { assign(state_.page, page); }
-  void setDetailPID(std::optional<std::int32_t> pid) { assign(state_.detailPID, pid); }
-  void setShowingSettings(bool on) { assign(state_.showingSettings, on); }
-  void setShowingLicenses(bool on) { assign(state_.showingLicenses, on); }
-  void setSettingsTab(std::string tab) { assign(state_.settingsTab, std::move(tab)); }
-  void setIncident(std::optional<Incident> incident) { assign(state_.incident, std::move(incident)); }
-  // The day summed up for a picture; none ends the export.
-  void setExporting(std::optional<PosterData> data) { assign(state_.exporting, std::move(data)); }
-  void setSleepReport(std::optional<SleepSession> session) { assign(state_.sleepReport, std::move(session)); }
-  void setStretchReport(std::optional<Stretch> stretch) { assign(state_.stretchReport, std::move(stretch)); }
+  void setPage(Page page) override { assign(state_.page, page); }
+  void setDetailPID(std::optional<std::int32_t> pid) override { assign(state_.detailPID, pid); }
+  void setShowingSettings(bool on) override { assign(state_.showingSettings, on); }
+  void setShowingLicenses(bool on) override { assign(state_.showingLicenses, on); }
+  void setSettingsTab(std::string tab) override { assign(state_.settingsTab, std::move(tab)); }
+  void setIncident(std::optional<Incident> incident) override { assign(state_.incident, std::move(incident)); }
+  void setExporting(std::optional<PosterData> data) override { assign(state_.exporting, std::move(data)); }
+  void setSleepReport(std::optional<SleepSession> session) override { assign(state_.sleepReport, std::move(session)); }
+  void setStretchReport(std::optional<Stretch> stretch) override { assign(state_.stretchReport, std::move(stretch)); }
   // Puts up a toast; it comes down 2.2 s after it was first on screen.
-  void show(std::string toast);
-  // A view that shows the toast came on screen or left it.
-  void setToastViewer(const void* viewer, bool onScreen);
+  void show(std::string toast) override;
+  void setToastViewer(const void* viewer, bool onScreen) override;
 
  private:
   // Takes the toast down 2.2 s from now if it still shows `toast`.

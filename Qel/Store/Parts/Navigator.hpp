@@ -1,9 +1,8 @@
 #pragma once
-// Where the user goes: the page, the process table's search and choice,
-// the sheets and the toast. What a view is given that moves the user, and nothing more.
+// Where the user goes: the page, the process on show, the sheets and the toast. What a view is
+// given that moves the user, and nothing more.
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "Qel/History/Incident.hpp"
@@ -19,9 +18,6 @@ class Navigator {
   virtual ~Navigator() = default;
 
   virtual void setPage(Page page) = 0;
-  virtual void setSort(SortKey key) = 0;
-  virtual void setQuery(std::string query) = 0;
-  virtual void setSelection(std::set<std::int32_t> selection) = 0;
   virtual void setDetailPID(std::optional<std::int32_t> pid) = 0;
   virtual void show(std::string toast) = 0;
   // A view that shows the toast came on screen or left it.
@@ -30,7 +26,6 @@ class Navigator {
   void openSettings() { setShowingSettings(true); }
   virtual void setShowingLicenses(bool on) = 0;
   virtual void setSettingsTab(std::string tab) = 0;
-  virtual void setPortQuery(std::string query) = 0;
   virtual void setIncident(std::optional<Incident> incident) = 0;
   virtual void setSleepReport(std::optional<SleepSession> session) = 0;
   virtual void setStretchReport(std::optional<Stretch> stretch) = 0;

@@ -1,7 +1,6 @@
 #pragma once
 // What the user does to processes and to the computer: quit them, slow or pause an app, keep
-// the computer awake, the quiet mode, the listening ports read again.
-#include <chrono>
+// the computer awake, the quiet mode.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,7 +24,6 @@ class ProcessActions {
   virtual void setTame(std::optional<TameMode> mode, const std::string& key) = 0;
   virtual void toggleQuiet() = 0;
   virtual void toggleAwake() = 0;
-  virtual void refreshPorts(std::chrono::milliseconds after) = 0;
 };
 
 }  // namespace qel

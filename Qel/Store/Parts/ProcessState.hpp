@@ -15,6 +15,7 @@
 #include "Qel/Samplers/ProcInfo.hpp"
 #include "Qel/Store/Concern.hpp"
 #include "Qel/Store/Enums.hpp"
+#include "Qel/Store/Parts/ProcessBrowsing.hpp"
 #include "Qel/Store/Parts/StorePart.hpp"
 
 namespace qel {
@@ -33,7 +34,7 @@ struct ProcessList {
   bool netPerApp = false;
 };
 
-class ProcessState : public StorePart<Concern::processes> {
+class ProcessState : public StorePart<Concern::processes>, public ProcessBrowsing {
  public:
   // `netEveryAccount`: the per-app traffic is read for every account's processes (run as root).
   explicit ProcessState(StoreContext& context, bool netEveryAccount = false)
@@ -70,10 +71,10 @@ class ProcessState : public StorePart<Concern::processes> {
   // The process's name in the last sample, else "Process <pid>".
   std::string nameOf(std::int32_t pid) const;
 
-  void setSort(SortKey key) { assign(state_.sort, key); }
-  void setQuery(std::string query) { assign(state_.query, std::move(query)); }
-  void setSelection(std::set<std::int32_t> selection) { assign(state_.selection, std::move(selection)); }
-  void setPortQuery(std::string query) { assign(state_.portQuery, std::move(query)); }
+  void setSort(SortKey key) override { assign(state_.sort, key); }
+  void setQuery(std::string query) override { assign(state_.query, std::move(query)); }
+  void setSelection(std::set<std::int32_t> selection) override { assign(state_.selection, std::move(selection)); }
+  void setPortQuery(std::string query) override { assign(state_.portQuery, std::move(query)); }
   // The tick's processes, with the per-app traffic last read; a selected pid stays selected
   // only while it is the same process. Gives back the list they replace.
   std::vector<ProcInfo> keep(std::vector<ProcInfo> procs);

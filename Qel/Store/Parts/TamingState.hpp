@@ -15,6 +15,7 @@
 #include "Qel/Samplers/ProcInfo.hpp"
 #include "Qel/Store/Concern.hpp"
 #include "Qel/Store/Desktop.hpp"
+#include "Qel/Store/Parts/ProcessActions.hpp"
 #include "Qel/Store/Parts/StorePart.hpp"
 #include "Qel/Store/TameMode.hpp"
 
@@ -35,7 +36,7 @@ struct Taming {
   std::optional<Date> mutedUntil;
 };
 
-class TamingState : public StorePart<Concern::taming> {
+class TamingState : public StorePart<Concern::taming>, public ProcessActions {
  public:
   // `quitProgram`: the program's own orderly quit, for when the user ends Qel itself.
   TamingState(StoreContext& context, ProcessState& processes, NavigationState& navigation,
@@ -56,16 +57,13 @@ class TamingState : public StorePart<Concern::taming> {
   void start();
   // The tick: what expired lets go, quiet mode and taming follow the processes and the front app.
   void maintain(const std::vector<ProcInfo>& procs);
-  // Ends processes (SIGTERM, or SIGKILL with `force`) and reports the outcome in one toast.
-  void quit(const std::vector<std::int32_t>& pids, bool force);
-  // Asks every running instance of these apps to quit; the outcome is a toast.
-  void quitApps(const std::vector<std::string>& keys);
-  // Whether slowing `proc` down could be undone on this computer.
-  bool slowingReversible(const ProcInfo& proc);
-  void setTame(std::optional<TameMode> mode, const std::string& key);
+  void quit(const std::vector<std::int32_t>& pids, bool force) override;
+  void quitApps(const std::vector<std::string>& keys) override;
+  bool slowingReversible(const ProcInfo& proc) override;
+  void setTame(std::optional<TameMode> mode, const std::string& key) override;
   void setTameRules(std::map<std::string, std::string> rules);
-  void toggleQuiet();
-  void toggleAwake();
+  void toggleQuiet() override;
+  void toggleAwake() override;
   void toggleMute();
   void setMutedUntil(std::optional<Date> until) { assign(state_.mutedUntil, until); }
   // Gives every throttled pid its priority back; the pids whose priority could not be restored.
