@@ -118,9 +118,9 @@ void registerSheets(ViewRegistry& registry, Updater& updater) {
   registry.addSheet({"settings", [](const NavigationState& s) { return flag(s.showingSettings()); },
                      [](Navigator& s) { s.setShowingSettings(false); },
                      [&updater, &registry](const ViewContext& c, QWidget* parent) {
-                       return new SettingsSheet({c.settings, c.navigation, c.taming, c.processes, c.live, c.day,
-                                                 c.insights, c.everything, c.navigator, c.settingsActions,
-                                                 c.historyInfo, c.processActions, updater,
+                       return new SettingsSheet({c.settings, c.navigation, c.taming, c.alerts, c.processes, c.live,
+                                                 c.day, c.insights, c.everything, c.navigator, c.settingsActions,
+                                                 c.historyInfo, c.alertActions, c.processActions, updater,
                                                  [&registry] { return registry.replayKeyProblem(); },
                                                  openInFileManager},
                                                 parent);
@@ -182,6 +182,7 @@ ViewContext viewContext(Store& store) {
           .sleep = store.sleep(),
           .stretches = store.stretches(),
           .taming = store.taming(),
+          .alerts = store.alerts(),
           .settings = store.settings(),
           .navigation = store.navigation(),
           .everything = store.changes(Concern::all),
@@ -194,6 +195,7 @@ ViewContext viewContext(Store& store) {
           .stretchActions = store.stretches(),
           .insightActions = store.insights(),
           .historyInfo = store.day(),
+          .alertActions = store.alerts(),
           .desktop = store.desktop()};
 }
 

@@ -13,13 +13,14 @@ inline PanelParts panelParts(Store& store) {
           .insights = store.insights(),
           .sleep = store.sleep(),
           .taming = store.taming(),
+          .alerts = store.alerts(),
           .settings = store.settings(),
           .navigation = store.navigation(),
           .changes = store.changes(Concern::all),
           .navigator = store.navigation(),
           .dayBrowsing = store.shownDay(),
           .processActions = store.taming(),
-          .settingsActions = store};
+          .alertActions = store.alerts()};
 }
 
 }  // namespace qel

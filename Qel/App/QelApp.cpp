@@ -217,7 +217,7 @@ void QelApp::watchColorScheme() {
 
 void QelApp::watchNotifications() {
   // A notification service that starts or ends while the program runs is heard at once.
-  notificationWatch_ = NotificationWatch::open([this](bool present) { store_->settings().setNotificationsAvailable(present); });
+  notificationWatch_ = NotificationWatch::open([this](bool present) { store_->alerts().setNotificationsAvailable(present); });
   if (!notificationWatch_) return;
   notificationNotifier_ = std::make_unique<QSocketNotifier>(notificationWatch_->fd(), QSocketNotifier::Read);
   connect(notificationNotifier_.get(), &QSocketNotifier::activated, this, [this] { notificationWatch_->process(); });

@@ -47,10 +47,10 @@
 #include "Qel/MenuBar/SleepRowButton.hpp"
 #include "Qel/MenuBar/TodayStrip.hpp"
 #include "Qel/Platform/Utf8.hpp"
+#include "Qel/Store/Parts/AlertActions.hpp"
 #include "Qel/Store/Parts/DayBrowsing.hpp"
 #include "Qel/Store/Parts/Navigator.hpp"
 #include "Qel/Store/Parts/ProcessActions.hpp"
-#include "Qel/Store/Parts/SettingsActions.hpp"
 #include "Qel/Store/Parts/StatusChoices.hpp"
 #include "Qel/Text/Format.hpp"
 #include "Qel/Text/Loc.hpp"
@@ -345,7 +345,7 @@ QWidget* MenuPanel::buildSwitches() {
   toggles_[2]->setObjectName(QStringLiteral("muteToggle"));
   connect(toggles_[0], &QAbstractButton::clicked, this, [this] { parts_.processActions.toggleQuiet(); });
   connect(toggles_[1], &QAbstractButton::clicked, this, [this] { parts_.processActions.toggleAwake(); });
-  connect(toggles_[2], &QAbstractButton::clicked, this, [this] { parts_.settingsActions.toggleMute(); });
+  connect(toggles_[2], &QAbstractButton::clicked, this, [this] { parts_.alertActions.toggleMute(); });
   for (auto* t : toggles_) layout->addWidget(t);
   return switches;
 }
@@ -515,7 +515,7 @@ void MenuPanel::refreshBluetooth(const PanelParts& s) {
 void MenuPanel::refreshSwitches(const PanelParts& s) {
   toggles_[0]->setState(s.taming.quietOn(), qs(s.taming.quietNote()));
   toggles_[1]->setState(s.taming.awakeUntil().has_value(), qs(s.taming.awakeNote()));
-  toggles_[2]->setState(s.taming.isMuted(), qs(s.settings.muteNote()));
+  toggles_[2]->setState(s.alerts.isMuted(), qs(s.alerts.muteNote()));
 
   toast_->setMessage(s.navigation.toast() ? std::optional<QString>(qs(*s.navigation.toast())) : std::nullopt);
   placeToast();

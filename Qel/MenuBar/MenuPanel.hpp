@@ -15,6 +15,7 @@
 #include "Qel/History/SleepSession.hpp"
 #include "Qel/Kit/OnScreenWatch.hpp"
 #include "Qel/MenuBar/PanelFacts.hpp"
+#include "Qel/Store/Parts/AlertState.hpp"
 #include "Qel/Store/Parts/DayState.hpp"
 #include "Qel/Store/Parts/InsightState.hpp"
 #include "Qel/Store/Parts/LiveState.hpp"
@@ -41,8 +42,8 @@ class PanelProcRow;
 class PanelToast;
 class PanelToggle;
 class PlainLabel;
+class AlertActions;
 class ProcessActions;
-class SettingsActions;
 class TodayStrip;
 enum class Page;
 
@@ -55,13 +56,14 @@ struct PanelParts {
   const InsightState& insights;
   const SleepState& sleep;
   const TamingState& taming;
+  const AlertState& alerts;
   const SettingsState& settings;
   const NavigationState& navigation;
   Notice::Part changes;  // of every part
   Navigator& navigator;
   DayBrowsing& dayBrowsing;
   ProcessActions& processActions;
-  SettingsActions& settingsActions;
+  AlertActions& alertActions;
 };
 
 class MenuPanel : public QWidget {

@@ -17,12 +17,14 @@ inline constexpr Topics day = 1u << 2;
 inline constexpr Topics insights = 1u << 3;
 inline constexpr Topics sleep = 1u << 4;
 inline constexpr Topics stretches = 1u << 5;
-// What taming holds, quiet mode, keep awake, mute.
+// What taming holds, quiet mode, keep awake.
 inline constexpr Topics taming = 1u << 6;
 // The saved settings and the history's size.
 inline constexpr Topics settings = 1u << 7;
 // The page, the sheets asked for, the toast, the settings tab, the detail sheet's process.
 inline constexpr Topics navigation = 1u << 8;
+// The alert rules, when each last fired, the pause, whether notifications are taken.
+inline constexpr Topics alerts = 1u << 9;
 inline constexpr Topics all = Notice::kAll;
 
 }  // namespace qel::Concern

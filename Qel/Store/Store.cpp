@@ -17,8 +17,9 @@ Store::Store(StoreServices services)
       live_(context_, systemSource_ ? systemSource_->chip() : ChipInfo{}),
       processes_(context_, trafficSource_ && trafficSource_->everyAccount()),
       taming_(context_, processes_, navigation_, std::move(services.quitProgram)),
-      settings_(context_, live_, processes_, taming_, navigation_),
-      insights_(context_, live_, processes_, taming_, navigation_, std::move(services.packageVersions),
+      alerts_(context_, live_, processes_, navigation_),
+      settings_(context_, live_, alerts_, navigation_),
+      insights_(context_, live_, processes_, alerts_, navigation_, std::move(services.packageVersions),
                 std::move(services.serviceCgroup)),
       day_(context_, live_, processes_, insights_, settings_),
       shownDay_(context_, live_, processes_, day_),
@@ -79,6 +80,7 @@ Store::~Store() {
 
 void Store::start() {
   settings_.start();
+  alerts_.start();
   day_.loadDay();
   sampleOnce();
   taming_.start();

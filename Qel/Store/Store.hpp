@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Qel/Store/Parts/AlertState.hpp"
 #include "Qel/Store/Parts/DayState.hpp"
 #include "Qel/Store/Parts/InsightState.hpp"
 #include "Qel/Store/Parts/LiveState.hpp"
@@ -74,6 +75,7 @@ class Store : public SettingsActions, public PortActions {
   SleepState& sleep() { return sleep_; }
   StretchState& stretches() { return stretches_; }
   TamingState& taming() { return taming_; }
+  AlertState& alerts() { return alerts_; }
   SettingsState& settings() { return settings_; }
   NavigationState& navigation() { return navigation_; }
   const LiveState& live() const { return live_; }
@@ -84,6 +86,7 @@ class Store : public SettingsActions, public PortActions {
   const SleepState& sleep() const { return sleep_; }
   const StretchState& stretches() const { return stretches_; }
   const TamingState& taming() const { return taming_; }
+  const AlertState& alerts() const { return alerts_; }
   const SettingsState& settings() const { return settings_; }
   const NavigationState& navigation() const { return navigation_; }
 
@@ -92,8 +95,6 @@ class Store : public SettingsActions, public PortActions {
 
   // SettingsActions.
   void setSetting(const SettingDeclaration& setting, SettingValue value) override;
-  void setRules(std::vector<AlertRule> rules) override { settings_.setRules(std::move(rules)); }
-  void toggleMute() override { taming_.toggleMute(); }
   void eraseHistory() override;
 
  private:
@@ -120,6 +121,7 @@ class Store : public SettingsActions, public PortActions {
   LiveState live_;
   ProcessState processes_;
   TamingState taming_;
+  AlertState alerts_;
   SettingsState settings_;
   InsightState insights_;
   DayState day_;

@@ -118,9 +118,10 @@ void Store::apply(Snapshot s) {
   day_.file(insights_.ingest(s.diskRead + s.diskWrite, now), now);
   if (s.cpu) {
     day_.record(live_.cpu().total, live_.mem().usedFraction(), live_.mem().pressure, now);
-    settings_.checkRules();
+    alerts_.checkRules();
   }
 
+  alerts_.endMuteWhenDue();
   taming_.maintain(procs);
   insights_.noteFrontApp(now);
   sleep_.noteTick();

@@ -15,6 +15,8 @@
 #include "Qel/Store/Desktop.hpp"
 #include "Qel/Store/Enums.hpp"
 #include "Qel/Store/Notice.hpp"
+#include "Qel/Store/Parts/AlertActions.hpp"
+#include "Qel/Store/Parts/AlertState.hpp"
 #include "Qel/Store/Parts/DayBrowsing.hpp"
 #include "Qel/Store/Parts/DayState.hpp"
 #include "Qel/Store/Parts/HistoryInfo.hpp"
@@ -48,6 +50,7 @@ struct ViewContext {
   const SleepState& sleep;
   const StretchState& stretches;
   const TamingState& taming;
+  const AlertState& alerts;
   const SettingsState& settings;
   const NavigationState& navigation;
   // Every part's changes at once, for a view that reads across them all.
@@ -61,6 +64,7 @@ struct ViewContext {
   StretchActions& stretchActions;
   InsightActions& insightActions;
   HistoryInfo& historyInfo;
+  AlertActions& alertActions;
   Desktop* desktop = nullptr;
 };
 

@@ -159,7 +159,7 @@ TEST_P(EveryLanguage, panelFits) {
   // A desktop's words: no battery, no graphics reading (the disk's free space instead), the
   // processes' sum for want of a power meter; and the alerts paused till a time of day.
   test::BusyAfternoon desktop(Machine::desktop);
-  desktop.store->taming().setMutedUntil(desktop.clock.now() + std::chrono::hours(1));
+  desktop.store->alerts().setMutedUntil(desktop.clock.now() + std::chrono::hours(1));
   checkPanel(desktop, code(), QString("panel-desktop-%1-light").arg(code()));
 
   // As the figures grow to the widest they can read, nothing moves: the tiles keep their lines.

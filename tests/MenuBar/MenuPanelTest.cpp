@@ -322,11 +322,11 @@ TEST_F(MenuPanelTest, stripClickSelectsTheSlotAndOpensTheMainWindow) {
 TEST_F(MenuPanelTest, eachSwitchActsOncePerClick) {
   auto panel = makePanel();
   click(toggleOf(*panel, "muteToggle"));
-  EXPECT_TRUE(fx.store->taming().isMuted());
+  EXPECT_TRUE(fx.store->alerts().isMuted());
   BusyAfternoon::settle();
   EXPECT_TRUE(toggleOf(*panel, "muteToggle")->isOn());
   click(toggleOf(*panel, "muteToggle"));
-  EXPECT_FALSE(fx.store->taming().isMuted());
+  EXPECT_FALSE(fx.store->alerts().isMuted());
 
   click(toggleOf(*panel, "quietToggle"));
   EXPECT_TRUE(fx.store->taming().quietOn());

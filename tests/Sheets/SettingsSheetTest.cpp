@@ -80,9 +80,9 @@ class SettingsSheetTest : public test::ShellTest {
   static QWidget* controls(const RuleRow* r) { return slider(r) ? slider(r)->parentWidget() : nullptr; }
   static QString value(const RuleRow* r) { return r->findChild<PlainLabel*>(QStringLiteral("thresholdValue"))->text(); }
   std::size_t index(const std::string& id) const {
-    for (std::size_t i = 0; i < store->settings().rules().size(); ++i)
-      if (store->settings().rules()[i].id == id) return i;
-    return store->settings().rules().size();
+    for (std::size_t i = 0; i < store->alerts().rules().size(); ++i)
+      if (store->alerts().rules()[i].id == id) return i;
+    return store->alerts().rules().size();
   }
   void press(Qt::Key key) {
     QWidget* target = all<Switch>().front();
@@ -132,16 +132,16 @@ TEST_F(SettingsSheetTest, theTabIsTheStoresAndAnUnknownOneShowsGeneral) {
 }
 
 TEST_F(SettingsSheetTest, openingTheAlertsTabNeverRewritesOddThresholds) {
-  auto rules = store->settings().rules();
+  auto rules = store->alerts().rules();
   rules[index("cpu")].threshold = 120;
   rules[index("memp")].threshold = 42.9;
   rules[index("bat")].threshold = -0.5;
-  store->setRules(rules);
+  store->alerts().setRules(rules);
   settle();
   const std::string before = stored();
   open("alerts");
   EXPECT_EQ(stored(), before);
-  EXPECT_EQ(store->settings().rules(), rules);
+  EXPECT_EQ(store->alerts().rules(), rules);
   EXPECT_EQ(value(row("cpu")), "120%");
   EXPECT_EQ(slider(row("cpu"))->value(), slider(row("cpu"))->maximum());
   EXPECT_EQ(value(row("memp")), "42%");
@@ -151,7 +151,7 @@ TEST_F(SettingsSheetTest, openingTheAlertsTabNeverRewritesOddThresholds) {
   rules[index("cpu")].threshold = std::numeric_limits<double>::quiet_NaN();
   rules[index("memp")].threshold = std::numeric_limits<double>::infinity();
   rules[index("pcpu")].threshold = 1e300;
-  store->setRules(rules);
+  store->alerts().setRules(rules);
   settle();
   const std::string odd = stored();
   open("alerts");
@@ -233,14 +233,14 @@ TEST_F(SettingsSheetTest, updateSwitchesFollowWhetherACheckCanRun) {
 
 TEST_F(SettingsSheetTest, draggingASliderStoresEachStepAndTouchesNoOtherRule) {
   open("alerts");
-  auto rules = store->settings().rules();
+  auto rules = store->alerts().rules();
   rules[index("pcpu")].on = true;
-  store->setRules(rules);
+  store->alerts().setRules(rules);
   settle();
   QSlider* knob = slider(row("pcpu"));
   for (int step = 0; step <= knob->maximum(); ++step) {
     knob->setValue(step);
-    const double t = store->settings().rules()[index("pcpu")].threshold;
+    const double t = store->alerts().rules()[index("pcpu")].threshold;
     EXPECT_EQ(std::fmod(t, 10), 0) << t;
     EXPECT_EQ(Rules::decode(*defaults.value("qel.rules"))->at(index("pcpu")).threshold, t);
   }
@@ -251,7 +251,7 @@ TEST_F(SettingsSheetTest, draggingASliderStoresEachStepAndTouchesNoOtherRule) {
   auto expected = rules;
   expected[index("pcpu")].threshold = 400;
   expected[index("memp")].sustain = 300;
-  EXPECT_EQ(store->settings().rules(), expected);
+  EXPECT_EQ(store->alerts().rules(), expected);
 }
 
 TEST_F(SettingsSheetTest, eachRuleRowShowsOnlyTheControlsItsRuleHas) {
@@ -269,7 +269,7 @@ TEST_F(SettingsSheetTest, eachRuleRowShowsOnlyTheControlsItsRuleHas) {
   EXPECT_EQ(value(disk), "50 GB");
   disk->findChild<Switch*>()->click();
   EXPECT_TRUE(controls(disk)->isEnabled());
-  EXPECT_TRUE(store->settings().rules()[index("disk")].on);
+  EXPECT_TRUE(store->alerts().rules()[index("disk")].on);
 
   RuleRow* thermal = row("thermal");
   EXPECT_EQ(slider(thermal), nullptr);
@@ -280,12 +280,12 @@ TEST_F(SettingsSheetTest, eachRuleRowShowsOnlyTheControlsItsRuleHas) {
     EXPECT_FALSE(label->isVisibleTo(thermal) && label->color() == Palette::warnText()) << label->text().toStdString();
 
   // A sustain no choice stands for selects none and is kept.
-  auto rules = store->settings().rules();
+  auto rules = store->alerts().rules();
   rules[index("cpu")].sustain = 45;
-  store->setRules(rules);
+  store->alerts().setRules(rules);
   settle();
   EXPECT_EQ(sustain(cpu)->currentIndex(), -1);
-  EXPECT_EQ(store->settings().rules()[index("cpu")].sustain, 45);
+  EXPECT_EQ(store->alerts().rules()[index("cpu")].sustain, 45);
 }
 
 TEST_F(SettingsSheetTest, theFootnoteCountsTheRulesThatAreOn) {
@@ -301,12 +301,31 @@ TEST_F(SettingsSheetTest, theFootnoteCountsTheRulesThatAreOn) {
   EXPECT_TRUE(footnote().startsWith("5 alerts on. "));
   // How alerts reach the user follows the notification service as it comes and goes.
   EXPECT_TRUE(footnote().endsWith("so alerts only appear in the Qel window.")) << footnote().toStdString();
-  store->settings().setNotificationsAvailable(true);
+  store->alerts().setNotificationsAvailable(true);
   settle();
   EXPECT_EQ(footnote(), "5 alerts on. Alerts appear in the Qel window and as desktop notifications.");
-  store->settings().setNotificationsAvailable(false);
+  store->alerts().setNotificationsAvailable(false);
   settle();
   EXPECT_TRUE(footnote().endsWith("so alerts only appear in the Qel window."));
+}
+
+// The pause switch acts on the alerts, and shows a pause or a resume made elsewhere (the tray's
+// panel) as it happens.
+TEST_F(SettingsSheetTest, thePauseSwitchPausesTheAlertsAndFollowsThem) {
+  open("alerts");
+  QAbstractButton* pause = test::buttonReading(*sheet->findChild<TabBody*>(), "Pause alerts for 1 hour");
+  ASSERT_NE(pause, nullptr);
+  EXPECT_FALSE(pause->isChecked());
+  pause->click();
+  settle();
+  EXPECT_TRUE(store->alerts().isMuted());
+  EXPECT_TRUE(pause->isChecked());
+  store->alerts().toggleMute();
+  settle();
+  EXPECT_FALSE(pause->isChecked());
+  store->alerts().toggleMute();
+  settle();
+  EXPECT_TRUE(pause->isChecked());
 }
 
 TEST_F(SettingsSheetTest, anUnknownStoredValueSelectsNothingAndWritesNothing) {

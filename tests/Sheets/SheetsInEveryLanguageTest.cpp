@@ -57,15 +57,15 @@ std::vector<std::string> widerThanViewport(const QWidget& window) {
 // while alerts are paused, so their rows say when they fired and the pause switch is on.
 void fireRules(test::BusyAfternoon& day) {
   Store& store = *day.store;
-  store.taming().setMutedUntil(day.clock.now() + std::chrono::hours(1));
-  auto rules = store.settings().rules();
+  store.alerts().setMutedUntil(day.clock.now() + std::chrono::hours(1));
+  auto rules = store.alerts().rules();
   for (auto& rule : rules) {
     const RuleMeta& meta = Rules::meta().at(rule.id);
     rule.on = true;
     rule.sustain = 0;
     rule.threshold = meta.below ? meta.rangeHigh : meta.rangeLow;
   }
-  store.setRules(rules);
+  store.alerts().setRules(rules);
   Snapshot hot;
   hot.tick = store.live().tick() + 1;
   hot.cpu.emplace();
@@ -80,7 +80,7 @@ void fireRules(test::BusyAfternoon& day) {
   // Fired at once; then held for half a minute as a user would set them.
   for (auto& rule : rules)
     if (Rules::meta().at(rule.id).hasSustain) rule.sustain = 30;
-  store.setRules(rules);
+  store.alerts().setRules(rules);
   test::BusyAfternoon::settle();
 }
 
@@ -93,7 +93,7 @@ TEST_P(SheetsInEveryLanguage, settingsFitOnceRulesHaveFired) {
   test::BusyAfternoon day(Machine::fullStretch);
   fireRules(day);
   int fired = 0;
-  for (const auto& rule : day.store->settings().rules()) fired += day.store->settings().firedText(rule.id).has_value();
+  for (const auto& rule : day.store->alerts().rules()) fired += day.store->alerts().firedText(rule.id).has_value();
   ASSERT_GE(fired, 4);
   Updater updater(day.defaults, {});
   for (const char* appearance : {"light", "dark"}) {

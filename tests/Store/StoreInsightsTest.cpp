@@ -110,7 +110,7 @@ TEST_F(StoreInsights, findingsAreWordedInTheLanguageOnScreen) {
 TEST_F(StoreInsights, whileAlertsArePausedFindingsAreKeptButNotShown) {
   setProcs({{.pid = 40, .name = "Render", .cpu = 100, .appKey = kRender}});
   begin();
-  store->taming().setMutedUntil(clock.now() + 1h);
+  store->alerts().setMutedUntil(clock.now() + 1h);
   ticksUntil(180);
   EXPECT_EQ(store->insights().findings().size(), 1u);
   EXPECT_EQ(store->day().flaggedEvents().size(), 1u);

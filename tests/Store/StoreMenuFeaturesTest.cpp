@@ -59,15 +59,15 @@ TEST_F(MenuTest, busyComesAfterFiveBusySecondsAndGoesAfterFifteenQuietOnes) {
 
 TEST_F(MenuTest, notesAndMenuBarPartsFollowTheSwitches) {
   startStore();
-  EXPECT_EQ(store->settings().muteNote(), "4 on");
+  EXPECT_EQ(store->alerts().muteNote(), "4 on");
   EXPECT_EQ(store->taming().quietNote(), "Throttle heavy work");
   EXPECT_EQ(store->taming().awakeNote(), "No idle sleep for 2 h");
   store->set(Setting::menuItems, {"ring", "cpu", "net"});
   EXPECT_EQ(store->settings().menuBarParts(), (std::vector<MenuBarPart>{{"25%", "100%"}, {"↓0 KB/s", "↓999.9 MB/s"}}));
 
-  store->taming().toggleMute();
+  store->alerts().toggleMute();
   EXPECT_EQ(store->navigation().toast(), "Alerts paused for 1 hour");
-  EXPECT_EQ(store->settings().muteNote(), "Resumes at 11:00");
+  EXPECT_EQ(store->alerts().muteNote(), "Resumes at 11:00");
   EXPECT_EQ(store->settings().menuBarParts().size(), 3u);
   EXPECT_EQ(store->settings().menuBarParts().back(), (MenuBarPart{"⏸", "⏸"}));
   store->set(Setting::menuItems, {"gpu", "mem"});  // no GPU: no GPU part
@@ -75,9 +75,9 @@ TEST_F(MenuTest, notesAndMenuBarPartsFollowTheSwitches) {
 
   clock.advance(3599s);
   tick();  // the hour is over
-  EXPECT_FALSE(store->taming().isMuted());
-  EXPECT_EQ(store->taming().mutedUntil(), std::nullopt);
-  EXPECT_EQ(store->settings().muteNote(), "4 on");
+  EXPECT_FALSE(store->alerts().isMuted());
+  EXPECT_EQ(store->alerts().mutedUntil(), std::nullopt);
+  EXPECT_EQ(store->alerts().muteNote(), "4 on");
 }
 
 TEST_F(MenuTest, keepAwakeHoldsAnInhibitorForTwoHours) {

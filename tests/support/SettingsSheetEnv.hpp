@@ -10,9 +10,9 @@ namespace qel::test {
 
 inline SettingsEnv settingsEnv(Store& s, Updater& updater, std::function<QString()> hotKeyProblem,
                                std::function<bool(const QString&)> openFolder) {
-  return {s.settings(), s.navigation(), s.taming(), s.processes(),
+  return {s.settings(), s.navigation(), s.taming(), s.alerts(), s.processes(),
           s.live(),     s.day(),        s.insights(), s.changes(Concern::all),
-          s.navigation(),   s,                  s.day(),         s.taming(),      updater,
+          s.navigation(),   s,                  s.day(),         s.alerts(),      s.taming(),      updater,
           std::move(hotKeyProblem), std::move(openFolder)};
 }
 

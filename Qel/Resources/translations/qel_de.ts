@@ -1285,6 +1285,77 @@
     </message>
 </context>
 <context>
+    <name>qel::AlertState</name>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="63"/>
+        <source>Alerted once today at %@</source>
+        <translation>Heute einmal gemeldet um %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="79"/>
+        <source>an unknown process</source>
+        <translation>ein unbekannter Prozess</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="80"/>
+        <source>CPU usage is %@. The top process is %@.</source>
+        <translation>Die CPU-Auslastung liegt bei %@. Der aktivste Prozess ist %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="83"/>
+        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>Der Speicherdruck liegt bei %@%. Wenn du Apps beendest, die du nicht nutzt, geht das Wechseln flüssiger.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="87"/>
+        <source>Only %@ left on the system disk.</source>
+        <translation>Nur noch %@ frei auf dem Systemlaufwerk.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="90"/>
+        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
+        <translation>Das System bremst, um abzukühlen. Stoppe die App, die am meisten Strom braucht, oder sorge für mehr Luftzufuhr.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="95"/>
+        <source>Battery at %@%. Remember to plug in.</source>
+        <translation>Akku bei %@%. Denk daran, das Netzteil anzuschließen.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="98"/>
+        <source>%@ is using %@% CPU.</source>
+        <translation>%@ nutzt %@% CPU.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="114"/>
+        <source>Qel alert</source>
+        <translation>Qel-Alarm</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="124"/>
+        <source>Alerts resumed</source>
+        <translation>Alarme wieder aktiv</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="126"/>
+        <source>Alerts paused for 1 hour</source>
+        <translation>Alarme für 1 Stunde pausiert</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="138"/>
+        <source>Resumes at %@</source>
+        <translation>Weiter um %@</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/AlertState.cpp" line="139"/>
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n an</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qel::AppCommands</name>
     <message>
         <location filename="../../App/AppCommands.cpp" line="59"/>
@@ -3335,51 +3406,6 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::SettingsState</name>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="56"/>
-        <source>Alerted once today at %@</source>
-        <translation>Heute einmal gemeldet um %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="72"/>
-        <source>an unknown process</source>
-        <translation>ein unbekannter Prozess</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="73"/>
-        <source>CPU usage is %@. The top process is %@.</source>
-        <translation>Die CPU-Auslastung liegt bei %@. Der aktivste Prozess ist %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="76"/>
-        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
-        <translation>Der Speicherdruck liegt bei %@%. Wenn du Apps beendest, die du nicht nutzt, geht das Wechseln flüssiger.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="80"/>
-        <source>Only %@ left on the system disk.</source>
-        <translation>Nur noch %@ frei auf dem Systemlaufwerk.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="83"/>
-        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
-        <translation>Das System bremst, um abzukühlen. Stoppe die App, die am meisten Strom braucht, oder sorge für mehr Luftzufuhr.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
-        <source>Battery at %@%. Remember to plug in.</source>
-        <translation>Akku bei %@%. Denk daran, das Netzteil anzuschließen.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="91"/>
-        <source>%@ is using %@% CPU.</source>
-        <translation>%@ nutzt %@% CPU.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="107"/>
-        <source>Qel alert</source>
-        <translation>Qel-Alarm</translation>
-    </message>
-    <message>
         <location filename="../../Store/Parts/SettingsState.cpp" line="59"/>
         <source>The settings could not be saved: %@ would grow past 1 MB, more than Qel reads back. The changes hold until Qel quits.</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden: %@ würde größer als 1 MB, mehr als Qel wieder einliest. Die Änderungen gelten, bis Qel beendet wird.</translation>
@@ -3393,19 +3419,6 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         <location filename="../../Store/Parts/SettingsState.cpp" line="73"/>
         <source>The settings file %@ can&apos;t be read (%@). The settings start from their defaults and changes are not saved, so the file stays as it is.</source>
         <translation>Die Einstellungsdatei %@ kann nicht gelesen werden (%@). Die Einstellungen beginnen mit ihren Standardwerten, und Änderungen werden nicht gespeichert, damit die Datei bleibt, wie sie ist.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/SettingsState.cpp" line="101"/>
-        <source>Resumes at %@</source>
-        <translation>Weiter um %@</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/Parts/SettingsState.cpp" line="102"/>
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n an</numerusform>
-            <numerusform>%n an</numerusform>
-        </translation>
     </message>
     <message>
         <location filename="../../Store/Parts/SettingsState.cpp" line="110"/>
@@ -3872,16 +3885,6 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         <location filename="../../Store/Parts/MenuFeatures.cpp" line="78"/>
         <source>Won&apos;t sleep when idle for the next 2 hours</source>
         <translation>Kein Ruhezustand bei Leerlauf in den nächsten 2 Stunden</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="84"/>
-        <source>Alerts resumed</source>
-        <translation>Alarme wieder aktiv</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="86"/>
-        <source>Alerts paused for 1 hour</source>
-        <translation>Alarme für 1 Stunde pausiert</translation>
     </message>
     <message>
         <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>

@@ -96,6 +96,17 @@
     </message>
 </context>
 <context>
+    <name>qel::AlertState</name>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/AlertState.cpp" line="139"/>
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n on</numerusform>
+            <numerusform>%n on</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qel::CPUPage</name>
     <message numerus="yes">
         <location filename="../../Pages/CPU/CPUPage.cpp" line="176"/>
@@ -178,17 +189,6 @@
         <translation>
             <numerusform>%n process, %@ yours</numerusform>
             <numerusform>%n processes, %@ of them yours</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>qel::SettingsState</name>
-    <message numerus="yes">
-        <location filename="../../Store/Parts/SettingsState.cpp" line="102"/>
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n on</numerusform>
-            <numerusform>%n on</numerusform>
         </translation>
     </message>
 </context>

@@ -1285,6 +1285,77 @@
     </message>
 </context>
 <context>
+    <name>qel::AlertState</name>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="63"/>
+        <source>Alerted once today at %@</source>
+        <translation>Una alerta hoy a las %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="79"/>
+        <source>an unknown process</source>
+        <translation>un proceso desconocido</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="80"/>
+        <source>CPU usage is %@. The top process is %@.</source>
+        <translation>El uso de CPU es del %@. El proceso principal es %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="83"/>
+        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>La presión de memoria es del %@ %. Cerrar las apps que no usas hace que cambiar entre ellas sea más fluido.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="87"/>
+        <source>Only %@ left on the system disk.</source>
+        <translation>Solo quedan %@ en el disco del sistema.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="90"/>
+        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
+        <translation>El sistema se está ralentizando para enfriarse. Detén la app que más consume o deja que el ordenador se ventile.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="95"/>
+        <source>Battery at %@%. Remember to plug in.</source>
+        <translation>Batería al %@ %. Recuerda conectar el cargador.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="98"/>
+        <source>%@ is using %@% CPU.</source>
+        <translation>%@ está usando el %@&#xa0;% de la CPU.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="114"/>
+        <source>Qel alert</source>
+        <translation>Alerta de Qel</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="124"/>
+        <source>Alerts resumed</source>
+        <translation>Alertas reanudadas</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="126"/>
+        <source>Alerts paused for 1 hour</source>
+        <translation>Alertas pausadas durante 1 hora</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="138"/>
+        <source>Resumes at %@</source>
+        <translation>Se reanuda a las %@</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/AlertState.cpp" line="139"/>
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n activa</numerusform>
+            <numerusform>%n activas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qel::AppCommands</name>
     <message>
         <location filename="../../App/AppCommands.cpp" line="59"/>
@@ -3335,51 +3406,6 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::SettingsState</name>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="56"/>
-        <source>Alerted once today at %@</source>
-        <translation>Una alerta hoy a las %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="72"/>
-        <source>an unknown process</source>
-        <translation>un proceso desconocido</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="73"/>
-        <source>CPU usage is %@. The top process is %@.</source>
-        <translation>El uso de CPU es del %@. El proceso principal es %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="76"/>
-        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
-        <translation>La presión de memoria es del %@ %. Cerrar las apps que no usas hace que cambiar entre ellas sea más fluido.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="80"/>
-        <source>Only %@ left on the system disk.</source>
-        <translation>Solo quedan %@ en el disco del sistema.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="83"/>
-        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
-        <translation>El sistema se está ralentizando para enfriarse. Detén la app que más consume o deja que el ordenador se ventile.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
-        <source>Battery at %@%. Remember to plug in.</source>
-        <translation>Batería al %@ %. Recuerda conectar el cargador.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="91"/>
-        <source>%@ is using %@% CPU.</source>
-        <translation>%@ está usando el %@&#xa0;% de la CPU.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="107"/>
-        <source>Qel alert</source>
-        <translation>Alerta de Qel</translation>
-    </message>
-    <message>
         <location filename="../../Store/Parts/SettingsState.cpp" line="59"/>
         <source>The settings could not be saved: %@ would grow past 1 MB, more than Qel reads back. The changes hold until Qel quits.</source>
         <translation>No se pudieron guardar los ajustes: %@ superaría 1 MB, más de lo que Qel vuelve a leer. Los cambios se mantienen hasta que se cierre Qel.</translation>
@@ -3393,19 +3419,6 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <location filename="../../Store/Parts/SettingsState.cpp" line="73"/>
         <source>The settings file %@ can&apos;t be read (%@). The settings start from their defaults and changes are not saved, so the file stays as it is.</source>
         <translation>No se puede leer el archivo de ajustes %@ (%@). Los ajustes vuelven a sus valores predeterminados y los cambios no se guardan, así que el archivo queda como está.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/SettingsState.cpp" line="101"/>
-        <source>Resumes at %@</source>
-        <translation>Se reanuda a las %@</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/Parts/SettingsState.cpp" line="102"/>
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n activa</numerusform>
-            <numerusform>%n activas</numerusform>
-        </translation>
     </message>
     <message>
         <location filename="../../Store/Parts/SettingsState.cpp" line="110"/>
@@ -3872,16 +3885,6 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <location filename="../../Store/Parts/MenuFeatures.cpp" line="78"/>
         <source>Won&apos;t sleep when idle for the next 2 hours</source>
         <translation>No entrará en reposo por inactividad durante las próximas 2 horas</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="84"/>
-        <source>Alerts resumed</source>
-        <translation>Alertas reanudadas</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="86"/>
-        <source>Alerts paused for 1 hour</source>
-        <translation>Alertas pausadas durante 1 hora</translation>
     </message>
     <message>
         <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>

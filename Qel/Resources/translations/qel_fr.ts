@@ -1285,6 +1285,77 @@
     </message>
 </context>
 <context>
+    <name>qel::AlertState</name>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="63"/>
+        <source>Alerted once today at %@</source>
+        <translation>Une alerte aujourd&apos;hui à %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="79"/>
+        <source>an unknown process</source>
+        <translation>un processus inconnu</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="80"/>
+        <source>CPU usage is %@. The top process is %@.</source>
+        <translation>L&apos;utilisation du CPU est de %@. Le processus principal est %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="83"/>
+        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>La pression mémoire est de %@ %. Quitter les applications inutilisées rend le passage de l&apos;une à l&apos;autre plus fluide.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="87"/>
+        <source>Only %@ left on the system disk.</source>
+        <translation>Plus que %@ sur le disque système.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="90"/>
+        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
+        <translation>Le système ralentit pour refroidir. Arrêtez l&apos;application la plus gourmande ou aérez l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="95"/>
+        <source>Battery at %@%. Remember to plug in.</source>
+        <translation>Batterie à %@ %. Pensez à brancher l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="98"/>
+        <source>%@ is using %@% CPU.</source>
+        <translation>%@ utilise %@&#xa0;% du CPU.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="114"/>
+        <source>Qel alert</source>
+        <translation>Alerte Qel</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="124"/>
+        <source>Alerts resumed</source>
+        <translation>Alertes rétablies</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="126"/>
+        <source>Alerts paused for 1 hour</source>
+        <translation>Alertes suspendues pendant 1 heure</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="138"/>
+        <source>Resumes at %@</source>
+        <translation>Reprise à %@</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/AlertState.cpp" line="139"/>
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n active</numerusform>
+            <numerusform>%n actives</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qel::AppCommands</name>
     <message>
         <location filename="../../App/AppCommands.cpp" line="59"/>
@@ -3335,51 +3406,6 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::SettingsState</name>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="56"/>
-        <source>Alerted once today at %@</source>
-        <translation>Une alerte aujourd&apos;hui à %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="72"/>
-        <source>an unknown process</source>
-        <translation>un processus inconnu</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="73"/>
-        <source>CPU usage is %@. The top process is %@.</source>
-        <translation>L&apos;utilisation du CPU est de %@. Le processus principal est %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="76"/>
-        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
-        <translation>La pression mémoire est de %@ %. Quitter les applications inutilisées rend le passage de l&apos;une à l&apos;autre plus fluide.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="80"/>
-        <source>Only %@ left on the system disk.</source>
-        <translation>Plus que %@ sur le disque système.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="83"/>
-        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
-        <translation>Le système ralentit pour refroidir. Arrêtez l&apos;application la plus gourmande ou aérez l&apos;ordinateur.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
-        <source>Battery at %@%. Remember to plug in.</source>
-        <translation>Batterie à %@ %. Pensez à brancher l&apos;ordinateur.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="91"/>
-        <source>%@ is using %@% CPU.</source>
-        <translation>%@ utilise %@&#xa0;% du CPU.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="107"/>
-        <source>Qel alert</source>
-        <translation>Alerte Qel</translation>
-    </message>
-    <message>
         <location filename="../../Store/Parts/SettingsState.cpp" line="59"/>
         <source>The settings could not be saved: %@ would grow past 1 MB, more than Qel reads back. The changes hold until Qel quits.</source>
         <translation>Les paramètres n&apos;ont pas pu être enregistrés&#xa0;: %@ dépasserait 1&#xa0;Mo, plus que ce que Qel relit. Les modifications valent jusqu&apos;à la fermeture de Qel.</translation>
@@ -3393,19 +3419,6 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <location filename="../../Store/Parts/SettingsState.cpp" line="73"/>
         <source>The settings file %@ can&apos;t be read (%@). The settings start from their defaults and changes are not saved, so the file stays as it is.</source>
         <translation>Le fichier de paramètres %@ est illisible (%@). Les paramètres repartent des valeurs par défaut et les modifications ne sont pas enregistrées&#xa0;: le fichier reste tel quel.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/SettingsState.cpp" line="101"/>
-        <source>Resumes at %@</source>
-        <translation>Reprise à %@</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/Parts/SettingsState.cpp" line="102"/>
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n active</numerusform>
-            <numerusform>%n actives</numerusform>
-        </translation>
     </message>
     <message>
         <location filename="../../Store/Parts/SettingsState.cpp" line="110"/>
@@ -3872,16 +3885,6 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <location filename="../../Store/Parts/MenuFeatures.cpp" line="78"/>
         <source>Won&apos;t sleep when idle for the next 2 hours</source>
         <translation>Pas de mise en veille pour inactivité pendant 2 heures</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="84"/>
-        <source>Alerts resumed</source>
-        <translation>Alertes rétablies</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="86"/>
-        <source>Alerts paused for 1 hour</source>
-        <translation>Alertes suspendues pendant 1 heure</translation>
     </message>
     <message>
         <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>

@@ -1296,6 +1296,78 @@
     </message>
 </context>
 <context>
+    <name>qel::AlertState</name>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="63"/>
+        <source>Alerted once today at %@</source>
+        <translation>Сегодня было оповещение в %@</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="79"/>
+        <source>an unknown process</source>
+        <translation>неизвестный процесс</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="80"/>
+        <source>CPU usage is %@. The top process is %@.</source>
+        <translation>Загрузка CPU: %@. Больше всех нагружает %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="83"/>
+        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>Нагрузка на память — %@%. Если закрыть неиспользуемые приложения, переключение станет плавнее.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="87"/>
+        <source>Only %@ left on the system disk.</source>
+        <translation>На системном диске осталось только %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="90"/>
+        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
+        <translation>Система замедляется, чтобы остыть. Остановите самое прожорливое приложение или обеспечьте компьютеру приток воздуха.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="95"/>
+        <source>Battery at %@%. Remember to plug in.</source>
+        <translation>Заряд батареи %@%. Не забудьте подключить питание.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="98"/>
+        <source>%@ is using %@% CPU.</source>
+        <translation>%@ использует %@% CPU.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="114"/>
+        <source>Qel alert</source>
+        <translation>Оповещение Qel</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="124"/>
+        <source>Alerts resumed</source>
+        <translation>Оповещения возобновлены</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="126"/>
+        <source>Alerts paused for 1 hour</source>
+        <translation>Оповещения приостановлены на 1 час</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="138"/>
+        <source>Resumes at %@</source>
+        <translation>Возобновится в %@</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/AlertState.cpp" line="139"/>
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n вкл.</numerusform>
+            <numerusform>%n вкл.</numerusform>
+            <numerusform>%n вкл.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qel::AppCommands</name>
     <message>
         <location filename="../../App/AppCommands.cpp" line="59"/>
@@ -3354,51 +3426,6 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::SettingsState</name>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="56"/>
-        <source>Alerted once today at %@</source>
-        <translation>Сегодня было оповещение в %@</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="72"/>
-        <source>an unknown process</source>
-        <translation>неизвестный процесс</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="73"/>
-        <source>CPU usage is %@. The top process is %@.</source>
-        <translation>Загрузка CPU: %@. Больше всех нагружает %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="76"/>
-        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
-        <translation>Нагрузка на память — %@%. Если закрыть неиспользуемые приложения, переключение станет плавнее.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="80"/>
-        <source>Only %@ left on the system disk.</source>
-        <translation>На системном диске осталось только %@.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="83"/>
-        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
-        <translation>Система замедляется, чтобы остыть. Остановите самое прожорливое приложение или обеспечьте компьютеру приток воздуха.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
-        <source>Battery at %@%. Remember to plug in.</source>
-        <translation>Заряд батареи %@%. Не забудьте подключить питание.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="91"/>
-        <source>%@ is using %@% CPU.</source>
-        <translation>%@ использует %@% CPU.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="107"/>
-        <source>Qel alert</source>
-        <translation>Оповещение Qel</translation>
-    </message>
-    <message>
         <location filename="../../Store/Parts/SettingsState.cpp" line="59"/>
         <source>The settings could not be saved: %@ would grow past 1 MB, more than Qel reads back. The changes hold until Qel quits.</source>
         <translation>Не удалось сохранить настройки: %@ превысил бы 1 МБ — больше, чем Qel читает. Изменения действуют до выхода из Qel.</translation>
@@ -3412,20 +3439,6 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <location filename="../../Store/Parts/SettingsState.cpp" line="73"/>
         <source>The settings file %@ can&apos;t be read (%@). The settings start from their defaults and changes are not saved, so the file stays as it is.</source>
         <translation>Не удаётся прочитать файл настроек %@ (%@). Настройки начинаются со значений по умолчанию, изменения не сохраняются, и файл остаётся как есть.</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/SettingsState.cpp" line="101"/>
-        <source>Resumes at %@</source>
-        <translation>Возобновится в %@</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/Parts/SettingsState.cpp" line="102"/>
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n вкл.</numerusform>
-            <numerusform>%n вкл.</numerusform>
-            <numerusform>%n вкл.</numerusform>
-        </translation>
     </message>
     <message>
         <location filename="../../Store/Parts/SettingsState.cpp" line="110"/>
@@ -3893,16 +3906,6 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <location filename="../../Store/Parts/MenuFeatures.cpp" line="78"/>
         <source>Won&apos;t sleep when idle for the next 2 hours</source>
         <translation>Не уснёт при простое в ближайшие 2 часа</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="84"/>
-        <source>Alerts resumed</source>
-        <translation>Оповещения возобновлены</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="86"/>
-        <source>Alerts paused for 1 hour</source>
-        <translation>Оповещения приостановлены на 1 час</translation>
     </message>
     <message>
         <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>

@@ -1274,6 +1274,76 @@
     </message>
 </context>
 <context>
+    <name>qel::AlertState</name>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="63"/>
+        <source>Alerted once today at %@</source>
+        <translation>今天已在 %@ 提醒过一次</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="79"/>
+        <source>an unknown process</source>
+        <translation>未知进程</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="80"/>
+        <source>CPU usage is %@. The top process is %@.</source>
+        <translation>CPU 使用率为 %@。占用最高的进程是 %@。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="83"/>
+        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
+        <translation>内存压力为 %@%。退出不用的应用可以让切换更流畅。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="87"/>
+        <source>Only %@ left on the system disk.</source>
+        <translation>系统磁盘仅剩 %@。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="90"/>
+        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
+        <translation>系统正在降速散热。请停止最耗电的应用，或让电脑通风更好。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="95"/>
+        <source>Battery at %@%. Remember to plug in.</source>
+        <translation>电量 %@%。记得接上电源。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="98"/>
+        <source>%@ is using %@% CPU.</source>
+        <translation>%@ 正在使用 %@% CPU。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="114"/>
+        <source>Qel alert</source>
+        <translation>Qel 提醒</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="124"/>
+        <source>Alerts resumed</source>
+        <translation>提醒已恢复</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="126"/>
+        <source>Alerts paused for 1 hour</source>
+        <translation>提醒已暂停 1 小时</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/AlertState.cpp" line="138"/>
+        <source>Resumes at %@</source>
+        <translation>将于 %@ 恢复</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/AlertState.cpp" line="139"/>
+        <source>%n on</source>
+        <translation>
+            <numerusform>已开启 %n 条</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qel::AppCommands</name>
     <message>
         <location filename="../../App/AppCommands.cpp" line="59"/>
@@ -3316,51 +3386,6 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::SettingsState</name>
     <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="56"/>
-        <source>Alerted once today at %@</source>
-        <translation>今天已在 %@ 提醒过一次</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="72"/>
-        <source>an unknown process</source>
-        <translation>未知进程</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="73"/>
-        <source>CPU usage is %@. The top process is %@.</source>
-        <translation>CPU 使用率为 %@。占用最高的进程是 %@。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="76"/>
-        <source>Memory pressure is %@%. Quitting apps you aren&apos;t using makes switching smoother.</source>
-        <translation>内存压力为 %@%。退出不用的应用可以让切换更流畅。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="80"/>
-        <source>Only %@ left on the system disk.</source>
-        <translation>系统磁盘仅剩 %@。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="83"/>
-        <source>The system is slowing down to cool off. Stop the most power-hungry app, or give the computer some airflow.</source>
-        <translation>系统正在降速散热。请停止最耗电的应用，或让电脑通风更好。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="88"/>
-        <source>Battery at %@%. Remember to plug in.</source>
-        <translation>电量 %@%。记得接上电源。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="91"/>
-        <source>%@ is using %@% CPU.</source>
-        <translation>%@ 正在使用 %@% CPU。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/Rules.cpp" line="107"/>
-        <source>Qel alert</source>
-        <translation>Qel 提醒</translation>
-    </message>
-    <message>
         <location filename="../../Store/Parts/SettingsState.cpp" line="59"/>
         <source>The settings could not be saved: %@ would grow past 1 MB, more than Qel reads back. The changes hold until Qel quits.</source>
         <translation>无法保存设置：%@ 将超过 1 MB，超出 Qel 能读回的大小。更改在退出 Qel 前有效。</translation>
@@ -3374,18 +3399,6 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <location filename="../../Store/Parts/SettingsState.cpp" line="73"/>
         <source>The settings file %@ can&apos;t be read (%@). The settings start from their defaults and changes are not saved, so the file stays as it is.</source>
         <translation>无法读取设置文件 %@（%@）。设置从默认值开始，更改不会保存，文件保持原样。</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/SettingsState.cpp" line="101"/>
-        <source>Resumes at %@</source>
-        <translation>将于 %@ 恢复</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../Store/Parts/SettingsState.cpp" line="102"/>
-        <source>%n on</source>
-        <translation>
-            <numerusform>已开启 %n 条</numerusform>
-        </translation>
     </message>
     <message>
         <location filename="../../Store/Parts/SettingsState.cpp" line="110"/>
@@ -3851,16 +3864,6 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <location filename="../../Store/Parts/MenuFeatures.cpp" line="78"/>
         <source>Won&apos;t sleep when idle for the next 2 hours</source>
         <translation>接下来 2 小时内空闲时不睡眠</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="84"/>
-        <source>Alerts resumed</source>
-        <translation>提醒已恢复</translation>
-    </message>
-    <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="86"/>
-        <source>Alerts paused for 1 hour</source>
-        <translation>提醒已暂停 1 小时</translation>
     </message>
     <message>
         <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>

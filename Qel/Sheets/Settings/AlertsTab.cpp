@@ -33,9 +33,8 @@ std::string alertsFootnote(int enabled, bool notifications) {
 }
 
 TabBody* alertsTab(const SettingsEnv& env) {
-  const SettingsState& settings = env.settings;
-  const TamingState& taming = env.taming;
-  SettingsActions& actions = env.actions;
+  const AlertState& alerts = env.alerts;
+  AlertActions& actions = env.alertActions;
   auto* body = new TabBody;
   auto* column = body->column();
 
@@ -49,7 +48,7 @@ TabBody* alertsTab(const SettingsEnv& env) {
   // The switch mirrors the store: flipping it toggles the pause, whatever it showed.
   pause->column()->addWidget(new SettingRow(
       qs(L("Pause alerts for 1 hour")), qs(L("No alerts appear while paused. They resume automatically.")),
-      boundSwitch(body, qs(L("Pause alerts for 1 hour")), [&taming] { return taming.isMuted(); },
+      boundSwitch(body, qs(L("Pause alerts for 1 hour")), [&alerts] { return alerts.isMuted(); },
                   [&actions](bool) { actions.toggleMute(); }),
       pause));
   column->addWidget(pause);
@@ -59,10 +58,10 @@ TabBody* alertsTab(const SettingsEnv& env) {
     block->setSpacing(Space::m);
     block->addWidget(new PlainLabel(qs(L(group)), Type::callout, QFont::DemiBold, Palette::primaryText(), body));
     auto* card = new SettingGroup(body);
-    for (std::size_t i = 0; i < settings.rules().size(); ++i) {
-      const auto meta = Rules::meta().find(settings.rules()[i].id);
+    for (std::size_t i = 0; i < alerts.rules().size(); ++i) {
+      const auto meta = Rules::meta().find(alerts.rules()[i].id);
       if (meta != Rules::meta().end() && meta->second.group == group)
-        card->column()->addWidget(new RuleRow(settings, actions, i, body, card));
+        card->column()->addWidget(new RuleRow(alerts, actions, i, body, card));
     }
     block->addWidget(card);
     column->addLayout(block);
@@ -70,8 +69,8 @@ TabBody* alertsTab(const SettingsEnv& env) {
 
   auto* footnote = new PlainLabel({}, Type::body, QFont::Normal, Palette::tertiaryText(), body);
   footnote->setWordWrap(true);
-  body->onSync([footnote, &settings] {
-    footnote->setText(qs(alertsFootnote(settings.enabledRuleCount(), settings.notificationsAvailable())));
+  body->onSync([footnote, &alerts] {
+    footnote->setText(qs(alertsFootnote(alerts.enabledRuleCount(), alerts.notificationsAvailable())));
   });
   column->addWidget(footnote);
   column->addStretch(1);

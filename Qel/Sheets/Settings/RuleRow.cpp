@@ -44,10 +44,10 @@ void dim(QWidget* widget, bool on) {
 
 }  // namespace
 
-RuleRow::RuleRow(const SettingsState& settings, SettingsActions& actions, std::size_t index, TabBody* body, QWidget* parent)
-    : QWidget(parent), settings_(settings), actions_(actions), index_(index) {
-  if (index_ < settings_.rules().size()) {
-    const auto it = Rules::meta().find(settings_.rules()[index_].id);
+RuleRow::RuleRow(const AlertState& alerts, AlertActions& actions, std::size_t index, TabBody* body, QWidget* parent)
+    : QWidget(parent), alerts_(alerts), actions_(actions), index_(index) {
+  if (index_ < alerts_.rules().size()) {
+    const auto it = Rules::meta().find(alerts_.rules()[index_].id);
     if (it != Rules::meta().end()) meta_ = &it->second;
   }
   if (!meta_) {
@@ -124,7 +124,7 @@ QWidget* RuleRow::buildThreshold(const RuleMeta& m) {
 
 template <class Edit>
 void RuleRow::edit(Edit change) {
-  auto rules = settings_.rules();
+  auto rules = alerts_.rules();
   if (index_ >= rules.size()) return;
   change(rules[index_]);
   actions_.setRules(std::move(rules));
@@ -132,9 +132,9 @@ void RuleRow::edit(Edit change) {
 }
 
 void RuleRow::sync() {
-  if (!meta_ || index_ >= settings_.rules().size()) return;
-  const AlertRule& rule = settings_.rules()[index_];
-  const auto fired = settings_.firedText(rule.id);
+  if (!meta_ || index_ >= alerts_.rules().size()) return;
+  const AlertRule& rule = alerts_.rules()[index_];
+  const auto fired = alerts_.firedText(rule.id);
   fired_->setVisible(fired.has_value());
   if (fired && fired_->text() != qs(*fired)) fired_->setText(qs(*fired));
   dim(texts_, rule.on);

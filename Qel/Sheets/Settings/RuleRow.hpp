@@ -1,13 +1,13 @@
 #pragma once
 // The editor of one alert rule: its title and description (and when it last fired), the
 // threshold slider with its value, the sustain pop-up where the rule has one, and the on/off
-// switch. It reads its rule from the settings by index on every sync and writes each edit at once.
+// switch. It reads its rule from the alerts by index on every sync and writes each edit at once.
 #include <QWidget>
 
 #include <cstddef>
 
-#include "Qel/Store/Parts/SettingsActions.hpp"
-#include "Qel/Store/Parts/SettingsState.hpp"
+#include "Qel/Store/Parts/AlertActions.hpp"
+#include "Qel/Store/Parts/AlertState.hpp"
 
 class QComboBox;
 class QSlider;
@@ -24,7 +24,7 @@ class RuleRow : public QWidget {
 
  public:
   // Registers its re-read with `body`. A rule with no description makes an empty, hidden row.
-  RuleRow(const SettingsState& settings, SettingsActions& actions, std::size_t index, TabBody* body,
+  RuleRow(const AlertState& alerts, AlertActions& actions, std::size_t index, TabBody* body,
           QWidget* parent = nullptr);
 
  protected:
@@ -37,8 +37,8 @@ class RuleRow : public QWidget {
   template <class Edit>
   void edit(Edit change);
 
-  const SettingsState& settings_;
-  SettingsActions& actions_;
+  const AlertState& alerts_;
+  AlertActions& actions_;
   std::size_t index_;
   const RuleMeta* meta_ = nullptr;
   QWidget* texts_ = nullptr;

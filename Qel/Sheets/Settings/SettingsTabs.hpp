@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "Qel/Store/Parts/AlertActions.hpp"
+#include "Qel/Store/Parts/AlertState.hpp"
 #include "Qel/Store/Parts/DayState.hpp"
 #include "Qel/Store/Parts/HistoryInfo.hpp"
 #include "Qel/Store/Parts/InsightState.hpp"
@@ -29,6 +31,7 @@ struct SettingsEnv {
   const SettingsState& settings;
   const NavigationState& navigation;
   const TamingState& taming;
+  const AlertState& alerts;
   const ProcessState& processes;
   const LiveState& live;
   const DayState& day;
@@ -38,6 +41,7 @@ struct SettingsEnv {
   Navigator& navigator;
   SettingsActions& actions;
   HistoryInfo& historyInfo;
+  AlertActions& alertActions;
   ProcessActions& processActions;
   Updater& updater;
   // The replay hot key's state in words; empty while it works (or no tray item runs).

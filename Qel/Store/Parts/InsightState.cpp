@@ -8,20 +8,20 @@
 #include "Qel/Platform/Desktop/SessionServices.hpp"
 #include "Qel/Platform/Runtime/Calendar.hpp"
 #include "Qel/Store/Desktop.hpp"
+#include "Qel/Store/Parts/AlertState.hpp"
 #include "Qel/Store/Parts/LiveState.hpp"
 #include "Qel/Store/Parts/NavigationState.hpp"
 #include "Qel/Store/Parts/ProcessState.hpp"
-#include "Qel/Store/Parts/TamingState.hpp"
 
 namespace qel {
 
 InsightState::InsightState(StoreContext& context, const LiveState& live, const ProcessState& processes,
-                           const TamingState& taming, NavigationState& navigation,
+                           const AlertState& alerts, NavigationState& navigation,
                            AskPackageVersions packageVersions, ServiceCgroup serviceCgroup)
     : StorePart(context),
       live_(live),
       processes_(processes),
-      taming_(taming),
+      alerts_(alerts),
       navigation_(navigation),
       packageVersions_(std::move(packageVersions)),
       serviceCgroup_(std::move(serviceCgroup)) {}
@@ -42,7 +42,7 @@ std::vector<Finding> InsightState::ingest(double disk, Date now) {
   if (newest.size() > 5) newest.resize(5);
   state_.findings = std::move(newest);
   mark();
-  const auto muted = taming_.mutedUntil();
+  const auto muted = alerts_.mutedUntil();
   if (muted && *muted > now) return found;
   for (const auto& f : found) {
     navigation_.show(f.title());

@@ -23,10 +23,10 @@
 
 namespace qel {
 
+class AlertState;
 class LiveState;
 class NavigationState;
 class ProcessState;
-class TamingState;
 
 struct InsightFindings {
   InsightEngine insight;
@@ -40,7 +40,7 @@ class InsightState : public StorePart<Concern::insights>, public InsightActions 
   // ("" when unknown); runs on a queue of its own (none: every version is unknown).
   // `serviceCgroup`: whether a process runs in a service unit of its own (none: none does).
   using ServiceCgroup = std::function<std::optional<bool>(std::int32_t pid)>;
-  InsightState(StoreContext& context, const LiveState& live, const ProcessState& processes, const TamingState& taming,
+  InsightState(StoreContext& context, const LiveState& live, const ProcessState& processes, const AlertState& alerts,
                NavigationState& navigation, AskPackageVersions packageVersions, ServiceCgroup serviceCgroup = {});
   ~InsightState() override;
 
@@ -85,7 +85,7 @@ class InsightState : public StorePart<Concern::insights>, public InsightActions 
 
   const LiveState& live_;
   const ProcessState& processes_;
-  const TamingState& taming_;
+  const AlertState& alerts_;
   NavigationState& navigation_;
   InsightFindings state_;
   std::map<std::string, AppUsage> appUsage_;

@@ -1,4 +1,4 @@
-// The menu panel's switches (quiet mode, keep awake, mute), the short texts beside them and
+// The menu panel's quiet mode and keep awake, the short texts beside their switches and
 // what quiet mode does each tick.
 #include <unistd.h>
 
@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kQuietThreshold = 20.0;  // percent of one core
 constexpr auto kAwakeFor = std::chrono::seconds(7200);
-constexpr auto kMuteFor = std::chrono::seconds(3600);
 
 }  // namespace
 
@@ -72,18 +71,6 @@ void TamingState::toggleAwake() {
   navigation_.show(L("Won't sleep when idle for the next 2 hours"));
 }
 
-void TamingState::toggleMute() {
-  if (isMuted()) {
-    setMutedUntil(std::nullopt);
-    navigation_.show(L("Alerts resumed"));
-  } else {
-    navigation_.show(L("Alerts paused for 1 hour"));
-    setMutedUntil(context_.clock.now() + kMuteFor);
-  }
-}
-
-bool TamingState::isMuted() const { return state_.mutedUntil && *state_.mutedUntil > context_.clock.now(); }
-
 std::string TamingState::awakeNote() const {
   if (state_.awakeUntil) return L("Until %@", {clockFormatter().string(*state_.awakeUntil)});
   return L("No idle sleep for 2 h");
@@ -106,7 +93,6 @@ void TamingState::maintainMenuFeatures(const std::vector<ProcInfo>& procs) {
     awakeLock_.release();
     assign(state_.awakeUntil, std::optional<Date>());
   }
-  if (state_.mutedUntil && now >= *state_.mutedUntil) setMutedUntil(std::nullopt);
   if (!state_.quietOn) return;
 
   std::set<std::int32_t> kept, released;

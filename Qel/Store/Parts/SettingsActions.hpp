@@ -1,9 +1,7 @@
 #pragma once
 // What the settings change: each is written back at once.
 #include <type_traits>
-#include <vector>
 
-#include "Qel/Store/AlertRule.hpp"
 #include "Qel/Store/Settings.hpp"
 
 namespace qel {
@@ -19,8 +17,6 @@ class SettingsActions {
   }
   // A value of another type than the setting's is ignored.
   virtual void setSetting(const SettingDeclaration& setting, SettingValue value) = 0;
-  virtual void setRules(std::vector<AlertRule> rules) = 0;
-  virtual void toggleMute() = 0;
   // Deletes all stored history; the outcome is a toast.
   virtual void eraseHistory() = 0;
 };

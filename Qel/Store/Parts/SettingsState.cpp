@@ -7,9 +7,9 @@
 #include "Qel/Platform/Desktop/AppRegistry.hpp"
 #include "Qel/Platform/Files/Defaults.hpp"
 #include "Qel/Store/Desktop.hpp"
+#include "Qel/Store/Parts/AlertState.hpp"
 #include "Qel/Store/Parts/LiveState.hpp"
 #include "Qel/Store/Parts/NavigationState.hpp"
-#include "Qel/Store/Parts/TamingState.hpp"
 #include "Qel/Text/Format.hpp"
 #include "Qel/Text/Loc.hpp"
 
@@ -50,9 +50,9 @@ nlohmann::json settingJson(const SettingValue& value) {
 
 }  // namespace
 
-SettingsState::SettingsState(StoreContext& context, const LiveState& live, const ProcessState& processes,
-                             const TamingState& taming, NavigationState& navigation)
-    : StorePart(context), live_(live), processes_(processes), taming_(taming), navigation_(navigation) {
+SettingsState::SettingsState(StoreContext& context, const LiveState& live, const AlertState& alerts,
+                             NavigationState& navigation)
+    : StorePart(context), live_(live), alerts_(alerts), navigation_(navigation) {
   for (const auto* setting : SettingDeclaration::all()) values_.push_back(readSetting(context_.defaults, *setting));
   context_.defaults.onTooLong([this] {
     context_.onMain([this] {
@@ -72,7 +72,6 @@ void SettingsState::start() {
   if (const auto why = context_.defaults.unreadable())
     navigation_.show(L("The settings file %@ can't be read (%@). The settings start from their defaults and changes are not saved, so the file stays as it is.",
                        {context_.defaults.path().string(), *why}));
-  loadRules();
 }
 
 bool SettingsState::set(const SettingDeclaration& setting, SettingValue value) {
@@ -97,11 +96,6 @@ bool SettingsState::set(const SettingDeclaration& setting, SettingValue value) {
   return true;
 }
 
-std::string SettingsState::muteNote() const {
-  if (taming_.isMuted()) return L("Resumes at %@", {clockFormatter().string(*taming_.mutedUntil())});
-  return Ln("%n on", enabledRuleCount());
-}
-
 std::vector<MenuBarPart> SettingsState::menuBarParts() const {
   std::vector<MenuBarPart> parts;
   const auto& items = get(Setting::menuItems);
@@ -109,7 +103,7 @@ std::vector<MenuBarPart> SettingsState::menuBarParts() const {
   if (items.count("gpu") && live_.gpu()) parts.push_back({"GPU " + fmtPercent(live_.gpu()->util), "GPU 100%"});
   if (items.count("mem")) parts.push_back({L("Mem ") + fmtPercent(live_.mem().usedFraction()), L("Mem ") + "100%"});
   if (items.count("net")) parts.push_back({"↓" + fmtRate(live_.netDown()), "↓999.9 MB/s"});
-  if (taming_.isMuted()) parts.push_back({"⏸", "⏸"});
+  if (alerts_.isMuted()) parts.push_back({"⏸", "⏸"});
   return parts;
 }
 

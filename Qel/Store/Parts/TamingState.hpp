@@ -1,6 +1,6 @@
 #pragma once
 // What the user does to processes and to the computer, and what it holds: taming (apps slowed
-// or paused while not in front), quiet mode, keep awake, mute, and quitting processes.
+// or paused while not in front), quiet mode, keep awake, and quitting processes.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -33,7 +33,6 @@ struct Taming {
   bool quietOn = false;
   std::set<std::int32_t> throttled;
   std::optional<Date> awakeUntil;
-  std::optional<Date> mutedUntil;
 };
 
 class TamingState : public StorePart<Concern::taming>, public ProcessActions {
@@ -48,8 +47,6 @@ class TamingState : public StorePart<Concern::taming>, public ProcessActions {
   bool quietOn() const { return state_.quietOn; }
   const std::set<std::int32_t>& throttled() const { return state_.throttled; }
   std::optional<Date> awakeUntil() const { return state_.awakeUntil; }
-  bool isMuted() const;
-  std::optional<Date> mutedUntil() const { return state_.mutedUntil; }
   std::string awakeNote() const;
   std::string quietNote() const;
 
@@ -64,8 +61,6 @@ class TamingState : public StorePart<Concern::taming>, public ProcessActions {
   void setTameRules(std::map<std::string, std::string> rules);
   void toggleQuiet() override;
   void toggleAwake() override;
-  void toggleMute();
-  void setMutedUntil(std::optional<Date> until) { assign(state_.mutedUntil, until); }
   // Gives every throttled pid its priority back; the pids whose priority could not be restored.
   std::vector<std::int32_t> restoreThrottled();
   void releaseTamed(std::int32_t pid);

@@ -27,7 +27,7 @@ class RulesTest : public StoreTest {
  protected:
   void startWith(const std::vector<AlertRule>& rules) {
     makeStore(false);
-    store->settings().setRules(rules);
+    store->alerts().setRules(rules);
     store->start();
     ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
   }
@@ -35,7 +35,7 @@ class RulesTest : public StoreTest {
     std::lock_guard l(script.m);
     script.defaultCpu.total = total;
   }
-  bool fired(const std::string& id) const { return store->settings().lastFired().count(id) != 0; }
+  bool fired(const std::string& id) const { return store->alerts().lastFired().count(id) != 0; }
 };
 
 }  // namespace
@@ -77,7 +77,7 @@ TEST_F(RulesTest, storedRulesAreMergedIntoTheDefaults) {
     const auto before = defaults->value("qel.rules");
     makeStore(false);
     store->start();
-    EXPECT_EQ(store->settings().rules(), c.expected);
+    EXPECT_EQ(store->alerts().rules(), c.expected);
     if (c.readable) {
       // Rewritten with exactly the six ids in their order.
       EXPECT_EQ(Rules::decode(*defaults->value("qel.rules")), c.expected);
@@ -101,11 +101,11 @@ TEST_F(RulesTest, aNumberTooLargeToReadCostsOnlyItself) {
   expected[0] = {"cpu", true, 85, 30};
   expected[1] = {"memp", false, 70, 5};
   expected[5] = {"pcpu", true, 150, 9};
-  EXPECT_EQ(store->settings().rules(), expected);
+  EXPECT_EQ(store->alerts().rules(), expected);
   // The first edit of any rule writes the others back as they were.
-  auto edited = store->settings().rules();
+  auto edited = store->alerts().rules();
   edited[4].threshold = 10;
-  store->settings().setRules(edited);
+  store->alerts().setRules(edited);
   EXPECT_EQ(Rules::decode(*Defaults(dir / "defaults.json").value("qel.rules")), edited);
 }
 
@@ -144,26 +144,26 @@ TEST_F(RulesTest, oneMissStartsTheCountAgain) {
 TEST_F(RulesTest, aRuleFiresAgainOnlyAfterSixHundredSeconds) {
   setCpu(0.9);
   startWith(only("cpu", 50, 0));
-  const Date first = store->settings().lastFired().at("cpu");
+  const Date first = store->alerts().lastFired().at("cpu");
   clock.advance(598s);
   tick();  // 599 s after
-  EXPECT_EQ(store->settings().lastFired().at("cpu"), first);
+  EXPECT_EQ(store->alerts().lastFired().at("cpu"), first);
   tick();  // 600 s after
-  EXPECT_EQ(store->settings().lastFired().at("cpu"), first + 600s);
+  EXPECT_EQ(store->alerts().lastFired().at("cpu"), first + 600s);
 }
 
 TEST_F(RulesTest, mutedFiringsAreRecordedButNotShown) {
   setCpu(0.2);
   startWith(only("cpu", 50, 0));
-  store->taming().toggleMute();
-  EXPECT_TRUE(store->taming().isMuted());
+  store->alerts().toggleMute();
+  EXPECT_TRUE(store->alerts().isMuted());
   setCpu(0.9);
   tick();
   ASSERT_TRUE(fired("cpu"));
   EXPECT_EQ(store->navigation().toast(), "Alerts paused for 1 hour");
-  EXPECT_EQ(store->settings().firedText("cpu"), "Alerted once today at " + clockFormatter().string(clock.now()));
+  EXPECT_EQ(store->alerts().firedText("cpu"), "Alerted once today at " + clockFormatter().string(clock.now()));
   // Unmuted: the silent firing still holds the next one back.
-  store->taming().toggleMute();
+  store->alerts().toggleMute();
   tick();
   EXPECT_EQ(store->navigation().toast(), "Alerts resumed");
   clock.advance(597s);
@@ -176,13 +176,13 @@ TEST_F(RulesTest, mutedFiringsAreRecordedButNotShown) {
 TEST_F(RulesTest, firedTextSpeaksOnlyOfToday) {
   setCpu(0.9);
   startWith(only("cpu", 50, 0));
-  EXPECT_EQ(store->settings().firedText("cpu"), "Alerted once today at 10:00");
-  EXPECT_EQ(store->settings().firedText("memp"), std::nullopt);
-  EXPECT_EQ(store->settings().enabledRuleCount(), 1);
+  EXPECT_EQ(store->alerts().firedText("cpu"), "Alerted once today at 10:00");
+  EXPECT_EQ(store->alerts().firedText("memp"), std::nullopt);
+  EXPECT_EQ(store->alerts().enabledRuleCount(), 1);
   setCpu(0.2);
   clock.advance(14h);  // past midnight
   tick();
-  EXPECT_EQ(store->settings().firedText("cpu"), std::nullopt);
+  EXPECT_EQ(store->alerts().firedText("cpu"), std::nullopt);
 }
 
 TEST_F(RulesTest, eachRuleHitsOnItsOwnConditionAndNotifiesWithItsText) {
@@ -246,7 +246,7 @@ TEST_F(RulesTest, eachRuleHitsOnItsOwnConditionAndNotifiesWithItsText) {
     const std::size_t before = notes().size();
     startWith(c.rules);
     if (!c.title) {
-      EXPECT_TRUE(store->settings().lastFired().empty());
+      EXPECT_TRUE(store->alerts().lastFired().empty());
       continue;
     }
     EXPECT_EQ(store->navigation().toast(), c.title);
@@ -264,7 +264,38 @@ TEST_F(RulesTest, withoutANotificationServiceTheToastStillShows) {
   setCpu(0.95);
   startWith(only("cpu", 85, 0));
   EXPECT_EQ(store->navigation().toast(), "CPU busy for a long time");
-  EXPECT_EQ(store->settings().enabledRuleCount(), 1);
-  store->settings().setRules(Rules::defaults());
-  EXPECT_EQ(store->settings().enabledRuleCount(), 4);
+  EXPECT_EQ(store->alerts().enabledRuleCount(), 1);
+  store->alerts().setRules(Rules::defaults());
+  EXPECT_EQ(store->alerts().enabledRuleCount(), 4);
+}
+
+// What shows the alerts follows their part: each change of theirs is heard there once, and a
+// tick that changes none of it is not.
+TEST_F(RulesTest, theAlertsFollowersHearEachOfTheirChanges) {
+  setCpu(0.2);
+  startWith(only("cpu", 50, 0));
+  int heard = 0;
+  const auto followed = store->alerts().changed().subscribe([&] { ++heard; });
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    int heard;
+  } cases[] = {
+      {"a quiet tick", [&] { tick(); }, 0},
+      {"an edit", [&] { store->alerts().setRules(only("cpu", 60, 0)); }, 1},
+      {"the same rules again", [&] { store->alerts().setRules(only("cpu", 60, 0)); }, 0},
+      {"a firing", [&] { setCpu(0.9), tick(); }, 1},
+      {"a pause", [&] { store->alerts().toggleMute(); }, 1},
+      {"the pause's end", [&] { setCpu(0.2), clock.advance(3599s), tick(); }, 1},
+      {"a notification service", [&] { store->alerts().setNotificationsAvailable(true); }, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    main.runUntilIdle();
+    heard = 0;
+    c.change();
+    main.runUntilIdle();
+    EXPECT_EQ(heard, c.heard);
+  }
+  EXPECT_EQ(store->alerts().mutedUntil(), std::nullopt);
 }

@@ -1,4 +1,6 @@
-// The alert rules: loading and saving them, and checking them once a tick.
+// The alert rules: loading and saving them, and checking them once a tick; the hour's pause.
+#include "Qel/Store/Parts/AlertState.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,8 +9,6 @@
 #include "Qel/Store/Parts/LiveState.hpp"
 #include "Qel/Store/Parts/NavigationState.hpp"
 #include "Qel/Store/Parts/ProcessState.hpp"
-#include "Qel/Store/Parts/SettingsState.hpp"
-#include "Qel/Store/Parts/TamingState.hpp"
 #include "Qel/Text/Format.hpp"
 #include "Qel/Text/Loc.hpp"
 
@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kRulesKey = "qel.rules";
 constexpr auto kRepeatGuard = std::chrono::seconds(600);
+constexpr auto kMuteFor = std::chrono::seconds(3600);
 
 // Rounded to the nearest whole number, halves away from zero.
 std::string whole(double v) {
@@ -26,7 +27,13 @@ std::string whole(double v) {
 
 }  // namespace
 
-void SettingsState::loadRules() {
+AlertState::AlertState(StoreContext& context, const LiveState& live, const ProcessState& processes,
+                       NavigationState& navigation)
+    : StorePart(context), live_(live), processes_(processes), navigation_(navigation) {}
+
+void AlertState::start() { loadRules(); }
+
+void AlertState::loadRules() {
   const auto stored = context_.defaults.value(kRulesKey);
   if (!stored) return;
   const auto decoded = Rules::decode(*stored);
@@ -36,27 +43,27 @@ void SettingsState::loadRules() {
   saveRules();
 }
 
-void SettingsState::saveRules() { context_.defaults.set(kRulesKey, Rules::encode(state_.rules)); }
+void AlertState::saveRules() { context_.defaults.set(kRulesKey, Rules::encode(state_.rules)); }
 
-void SettingsState::setRules(std::vector<AlertRule> rules) {
+void AlertState::setRules(std::vector<AlertRule> rules) {
   assign(state_.rules, std::move(rules));
   saveRules();
 }
 
-int SettingsState::enabledRuleCount() const {
+int AlertState::enabledRuleCount() const {
   int n = 0;
   for (const auto& r : state_.rules) n += r.on ? 1 : 0;
   return n;
 }
 
-std::optional<std::string> SettingsState::firedText(const std::string& id) const {
+std::optional<std::string> AlertState::firedText(const std::string& id) const {
   const auto it = state_.lastFired.find(id);
   // Firing times live for the whole run, which may span days: only today's count as today.
   if (it == state_.lastFired.end() || dayKey(it->second) != dayKey(context_.clock.now())) return std::nullopt;
   return L("Alerted once today at %@", {clockFormatter().string(it->second)});
 }
 
-void SettingsState::checkRules() {
+void AlertState::checkRules() {
   const Date now = context_.clock.now();
   const LiveReadings& live = live_.readings();
   const std::optional<ProcInfo> top = processes_.topProc();
@@ -105,12 +112,31 @@ void SettingsState::checkRules() {
 
     const auto meta = Rules::meta().find(rule.id);
     const std::string title = meta != Rules::meta().end() ? L(meta->second.title) : L("Qel alert");
-    if (taming_.isMuted()) continue;
+    if (isMuted()) continue;
     navigation_.show(title);
     context_.notify(title, L(body.key, body.args));
   }
 }
 
+void AlertState::toggleMute() {
+  if (isMuted()) {
+    setMutedUntil(std::nullopt);
+    navigation_.show(L("Alerts resumed"));
+  } else {
+    navigation_.show(L("Alerts paused for 1 hour"));
+    setMutedUntil(context_.clock.now() + kMuteFor);
+  }
+}
 
+bool AlertState::isMuted() const { return state_.mutedUntil && *state_.mutedUntil > context_.clock.now(); }
+
+void AlertState::endMuteWhenDue() {
+  if (state_.mutedUntil && context_.clock.now() >= *state_.mutedUntil) setMutedUntil(std::nullopt);
+}
+
+std::string AlertState::muteNote() const {
+  if (isMuted()) return L("Resumes at %@", {clockFormatter().string(*state_.mutedUntil)});
+  return Ln("%n on", enabledRuleCount());
+}
 
 }  // namespace qel
