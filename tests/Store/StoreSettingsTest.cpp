@@ -65,6 +65,8 @@ TEST_F(StoreTest, aSettingsFileThatCantBeReadIsToldOnStartAndASettingPastTheLimi
   defaults = std::make_unique<Defaults>(dir / "defaults.json");
   makeStore(false);
   store->start();
+  // The first sample's hand-over may bring a toast of its own; it must not land after the one checked.
+  ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() > 0; }));
   store->taming().setTameRules({{std::string(600'000, 'a'), "slow"}});
   store->taming().setTameRules({{std::string(600'000, 'a'), "slow"}, {std::string(600'000, 'b'), "slow"}});
   settle();
