@@ -11,39 +11,38 @@
 namespace qel::Glossary {
 namespace {
 
-// The advice every row gives, one of these eleven. The two that also end the notes for processes
-// the table doesn't know are translated, like the rest of those notes.
+// The advice every row gives, one of these eleven.
 constexpr const char* kVital = Lkey("The system needs it to run. Don't quit it.");
-constexpr const char* kLogsOut = "Quitting it logs you out immediately. Don't quit it.";
+constexpr const char* kLogsOut = Lkey("Quitting it logs you out immediately. Don't quit it.");
 constexpr const char* kPasses = Lkey("High usage is usually temporary and drops back once it finishes.");
-constexpr const char* kRestarts = "If it hangs, you can quit it. It restarts automatically.";
-constexpr const char* kBackup = "It stops when the backup finishes.";
-constexpr const char* kInstall = "It stops when the installation finishes.";
-constexpr const char* kReopen = "If it hangs, force quit it and open it again.";
-constexpr const char* kMinute = "This is brief and ends within a minute.";
-constexpr const char* kSoon = "This is brief and ends soon.";
-constexpr const char* kTab = "High usage means a web page is busy. Closing that tab ends it.";
-constexpr const char* kSelf = "It reads system data once a second, so its usage should be very low.";
+constexpr const char* kRestarts = Lkey("If it hangs, you can quit it. It restarts automatically.");
+constexpr const char* kBackup = Lkey("It stops when the backup finishes.");
+constexpr const char* kInstall = Lkey("It stops when the installation finishes.");
+constexpr const char* kReopen = Lkey("If it hangs, force quit it and open it again.");
+constexpr const char* kMinute = Lkey("This is brief and ends within a minute.");
+constexpr const char* kSoon = Lkey("This is brief and ends soon.");
+constexpr const char* kTab = Lkey("High usage means a web page is busy. Closing that tab ends it.");
+constexpr const char* kSelf = Lkey("It reads system data once a second, so its usage should be very low.");
 constexpr const char* kSystemProgram =
     Lkey("A program that comes with your Linux system. Qel's glossary doesn't describe it yet.");
 
-constexpr const char* kIndexer =
+constexpr const char* kIndexer = Lkey(
     "A file indexer that reads your files so that search can find them. It gets busy after many new files or a "
-    "system update.";
-constexpr const char* kIndexWorker = "A file indexing worker that reads file contents one by one.";
-constexpr const char* kThumbnailer = "Makes a preview thumbnail of a file for the file manager.";
-constexpr const char* kDisplayServer =
+    "system update.");
+constexpr const char* kIndexWorker = Lkey("A file indexing worker that reads file contents one by one.");
+constexpr const char* kThumbnailer = Lkey("Makes a preview thumbnail of a file for the file manager.");
+constexpr const char* kDisplayServer = Lkey(
     "The X display server: it draws every window on screen. Usage rises with large or several displays, many "
-    "windows and visual effects.";
-constexpr const char* kKWin =
+    "windows and visual effects.");
+constexpr const char* kKWin = Lkey(
     "KDE Plasma's window manager and compositor: it draws every window on screen. Usage rises with large or several "
-    "displays, many windows and visual effects.";
-constexpr const char* kLoginManager = "The login screen and session manager. It started your desktop session.";
+    "displays, many windows and visual effects.");
+constexpr const char* kLoginManager = Lkey("The login screen and session manager. It started your desktop session.");
 constexpr const char* kPipeWire =
-    "The audio and video server (PipeWire): it mixes the sound of every app and carries screen sharing.";
-constexpr const char* kPackageUpdate = "Installs software updates from your distribution's package sources.";
+    Lkey("The audio and video server (PipeWire): it mixes the sound of every app and carries screen sharing.");
+constexpr const char* kPackageUpdate = Lkey("Installs software updates from your distribution's package sources.");
 constexpr const char* kTabProcess =
-    "A web page in Firefox (or in an app built on it). Each tab, or each site, has one.";
+    Lkey("A web page in Firefox (or in an app built on it). Each tab, or each site, has one.");
 
 struct Row {
   const char* name;
@@ -53,26 +52,29 @@ struct Row {
 
 // Names as the process shows them: its program's file name, else the name it gives itself.
 constexpr std::array kRows{
-    Row{"kthreadd", "The kernel's thread starter. Every kernel thread is started by it.", kVital},
+    Row{"kthreadd", Lkey("The kernel's thread starter. Every kernel thread is started by it."), kVital},
     Row{"kworker",
-        "A kernel worker thread that does deferred work for drivers and file systems. High usage often means heavy "
-        "disk or hardware activity.",
+        Lkey("A kernel worker thread that does deferred work for drivers and file systems. High usage often means "
+             "heavy disk or hardware activity."),
         kVital},
     Row{"ksoftirqd",
-        "A kernel thread that finishes interrupt work, mostly network traffic, when there is too much to do at once.",
+        Lkey("A kernel thread that finishes interrupt work, mostly network traffic, when there is too much to do "
+             "at once."),
         kVital},
     Row{"kswapd0",
-        "The kernel's memory reclaimer. High usage means memory is tight and the kernel is moving pages out to swap.",
+        Lkey("The kernel's memory reclaimer. High usage means memory is tight and the kernel is moving pages out "
+             "to swap."),
         kVital},
     Row{"systemd",
-        "The first process started at boot (the init system). It starts and supervises every other service. Each "
-        "logged-in user has one more for their own services.",
+        Lkey("The first process started at boot (the init system). It starts and supervises every other service. Each "
+             "logged-in user has one more for their own services."),
         kVital},
     Row{"Xorg", kDisplayServer, kLogsOut},
-    Row{"Xwayland", "Runs older X11 apps inside a Wayland session. Its usage rises while those apps draw.", kPasses},
+    Row{"Xwayland", Lkey("Runs older X11 apps inside a Wayland session. Its usage rises while those apps draw."),
+        kPasses},
     Row{"gnome-shell",
-        "The GNOME desktop: it draws every window, the top bar and the overview. Usage rises with large or several "
-        "displays, many windows and animations.",
+        Lkey("The GNOME desktop: it draws every window, the top bar and the overview. Usage rises with large or "
+             "several displays, many windows and animations."),
         kLogsOut},
     Row{"kwin_wayland", kKWin, kLogsOut},
     Row{"kwin_x11", kKWin, kLogsOut},
@@ -86,59 +88,63 @@ constexpr std::array kRows{
     Row{"localsearch-extractor-3", kIndexWorker, kPasses},
     Row{"baloo_file", kIndexer, kPasses},
     Row{"baloo_file_extractor", kIndexWorker, kPasses},
-    Row{"deja-dup", "Déjà Dup is backing up your files.", kBackup},
-    Row{"duplicity", "The backup engine behind Déjà Dup. It copies and compresses your files.", kBackup},
+    Row{"deja-dup", Lkey("Déjà Dup is backing up your files."), kBackup},
+    Row{"duplicity", Lkey("The backup engine behind Déjà Dup. It copies and compresses your files."), kBackup},
     Row{"packagekitd", kPackageUpdate, kInstall},
-    Row{"unattended-upgrades", "Installs security updates automatically in the background.", kInstall},
-    Row{"apt", "The package manager is installing, removing or updating software.", kInstall},
-    Row{"dpkg", "Unpacks and sets up software packages for the package manager.", kInstall},
+    Row{"unattended-upgrades", Lkey("Installs security updates automatically in the background."), kInstall},
+    Row{"apt", Lkey("The package manager is installing, removing or updating software."), kInstall},
+    Row{"dpkg", Lkey("Unpacks and sets up software packages for the package manager."), kInstall},
     Row{"gnome-software",
-        "The Software app. It checks for updates and downloads them in the background, even with its window closed.",
+        Lkey("The Software app. It checks for updates and downloads them in the background, even with its "
+             "window closed."),
         kPasses},
-    Row{"fwupd", "Checks for and installs firmware updates for your computer and its devices.", kPasses},
-    Row{"snapd", "Manages snap packages: installs them and refreshes them to new versions in the background.",
+    Row{"fwupd", Lkey("Checks for and installs firmware updates for your computer and its devices."), kPasses},
+    Row{"snapd", Lkey("Manages snap packages: installs them and refreshes them to new versions in the background."),
         kPasses},
     Row{"polkitd",
-        "Decides which programs may do administrative tasks, and asks for your password when one needs it.", kVital},
-    Row{"gnome-keyring-daemon", "Keeps your saved passwords, keys and certificates, and unlocks them when you log in.",
+        Lkey("Decides which programs may do administrative tasks, and asks for your password when one needs it."),
         kVital},
-    Row{"dbus-daemon", "The message bus over which programs and system services talk to each other.", kVital},
-    Row{"dbus-broker", "The message bus over which programs and system services talk to each other.", kVital},
-    Row{"systemd-logind", "Keeps track of who is logged in, and handles sleep, the power button and the lid.",
+    Row{"gnome-keyring-daemon",
+        Lkey("Keeps your saved passwords, keys and certificates, and unlocks them when you log in."), kVital},
+    Row{"dbus-daemon", Lkey("The message bus over which programs and system services talk to each other."), kVital},
+    Row{"dbus-broker", Lkey("The message bus over which programs and system services talk to each other."), kVital},
+    Row{"systemd-logind", Lkey("Keeps track of who is logged in, and handles sleep, the power button and the lid."),
         kVital},
-    Row{"systemd-udevd", "Sets up devices as they are plugged in or found at boot.", kVital},
+    Row{"systemd-udevd", Lkey("Sets up devices as they are plugged in or found at boot."), kVital},
     Row{"systemd-journald",
-        "The system log service. High usage means some program is writing a lot of log messages.", kPasses},
-    Row{"systemd-oomd", "Watches memory pressure and ends runaway programs before the whole system stalls.", kVital},
-    Row{"systemd-resolved", "Looks up the addresses of the names you visit (DNS) and keeps the answers for a while.",
+        Lkey("The system log service. High usage means some program is writing a lot of log messages."), kPasses},
+    Row{"systemd-oomd", Lkey("Watches memory pressure and ends runaway programs before the whole system stalls."),
         kVital},
-    Row{"avahi-daemon", "Finds printers, speakers and other devices on the local network.", kVital},
-    Row{"NetworkManager", "Manages your network connections: Wi-Fi, Ethernet, VPN and mobile data.", kVital},
-    Row{"wpa_supplicant", "Connects to Wi-Fi networks and keeps the connection secure.", kVital},
-    Row{"bluetoothd", "The Bluetooth service. It connects and manages Bluetooth devices.", kVital},
-    Row{"upowerd", "Reports the battery, the charger and the power of connected devices.", kVital},
-    Row{"power-profiles-daemon", "Switches between the power-saving, balanced and performance modes.", kVital},
+    Row{"systemd-resolved",
+        Lkey("Looks up the addresses of the names you visit (DNS) and keeps the answers for a while."), kVital},
+    Row{"avahi-daemon", Lkey("Finds printers, speakers and other devices on the local network."), kVital},
+    Row{"NetworkManager", Lkey("Manages your network connections: Wi-Fi, Ethernet, VPN and mobile data."), kVital},
+    Row{"wpa_supplicant", Lkey("Connects to Wi-Fi networks and keeps the connection secure."), kVital},
+    Row{"bluetoothd", Lkey("The Bluetooth service. It connects and manages Bluetooth devices."), kVital},
+    Row{"upowerd", Lkey("Reports the battery, the charger and the power of connected devices."), kVital},
+    Row{"power-profiles-daemon", Lkey("Switches between the power-saving, balanced and performance modes."), kVital},
     Row{"pipewire", kPipeWire, kVital},
-    Row{"pipewire-pulse", "Lets apps made for PulseAudio play and record sound through PipeWire.", kVital},
-    Row{"wireplumber", "Decides which speaker, microphone and camera each app uses, for PipeWire.", kVital},
-    Row{"pulseaudio", "The sound server: it mixes the sound of every app and sends it to your speakers.", kVital},
-    Row{"plasmashell", "KDE Plasma's desktop: the panel, the wallpaper and the widgets.", kRestarts},
+    Row{"pipewire-pulse", Lkey("Lets apps made for PulseAudio play and record sound through PipeWire."), kVital},
+    Row{"wireplumber", Lkey("Decides which speaker, microphone and camera each app uses, for PipeWire."), kVital},
+    Row{"pulseaudio", Lkey("The sound server: it mixes the sound of every app and sends it to your speakers."), kVital},
+    Row{"plasmashell", Lkey("KDE Plasma's desktop: the panel, the wallpaper and the widgets."), kRestarts},
     Row{"xdg-desktop-portal",
-        "Lets apps open files, take screenshots and share the screen through dialogs the desktop provides.",
+        Lkey("Lets apps open files, take screenshots and share the screen through dialogs the desktop provides."),
         kRestarts},
-    Row{"ibus-daemon", "The input method service that lets you type in other languages and scripts.", kRestarts},
-    Row{"nautilus", "Files, the GNOME file manager.", kReopen},
-    Row{"dolphin", "Dolphin, the KDE file manager.", kReopen},
-    Row{"systemd-coredump", "An app crashed and the system is saving a record of it for diagnosis.", kMinute},
-    Row{"apport", "An app crashed and the system is writing a crash report.", kSoon},
+    Row{"ibus-daemon", Lkey("The input method service that lets you type in other languages and scripts."), kRestarts},
+    Row{"nautilus", Lkey("Files, the GNOME file manager."), kReopen},
+    Row{"dolphin", Lkey("Dolphin, the KDE file manager."), kReopen},
+    Row{"systemd-coredump", Lkey("An app crashed and the system is saving a record of it for diagnosis."), kMinute},
+    Row{"apport", Lkey("An app crashed and the system is writing a crash report."), kSoon},
     Row{"gnome-desktop-thumbnailer", kThumbnailer, kPasses},
     Row{"tumblerd", kThumbnailer, kPasses},
     Row{"Isolated Web Co", kTabProcess, kTab},
     Row{"Web Content", kTabProcess, kTab},
-    Row{"WebKitWebProcess", "A web page in an app that uses the system web engine (WebKitGTK). One per page.", kTab},
-    Row{"WebKitNetworkProcess", "Downloads web content for apps that use the system web engine (WebKitGTK).",
+    Row{"WebKitWebProcess", Lkey("A web page in an app that uses the system web engine (WebKitGTK). One per page."),
+        kTab},
+    Row{"WebKitNetworkProcess", Lkey("Downloads web content for apps that use the system web engine (WebKitGTK)."),
         kPasses},
-    Row{"qel", "This is the app you are using right now.", kSelf},
+    Row{"qel", Lkey("This is the app you are using right now."), kSelf},
 };
 
 // The kernel keeps only the first 15 bytes of the name a process gives itself.

@@ -132,3 +132,25 @@ TEST(Glossary, aNoteForAProcessTheTableDoesNotKnowIsWhollyInTheLanguageOnScreen)
                 .advice,
             "Er gehört zu Firefox und endet, wenn du Firefox beendest.");
 }
+
+TEST(Glossary, aNoteFromTheTableIsInTheLanguageOnScreenFromTheNextNoteOn) {
+  struct Back { ~Back() { Loc::set("system", nullptr); } } back;
+  const ProcInfo journal{.pid = 410, .name = "systemd-journal", .path = "/usr/lib/systemd/systemd-journald"};
+  const ProcInfo xorg{.pid = 1010, .name = "Xorg", .path = "/usr/lib/xorg/Xorg", .isSystem = true};
+  Loc::set("en", nullptr);
+  EXPECT_EQ(describe(xorg).advice, "Quitting it logs you out immediately. Don't quit it.");
+  Loc::set("de", nullptr);
+  EXPECT_EQ(describe(journal),
+            (ProcNote{"Der Systemprotokolldienst. Hohe Auslastung heißt, dass ein Programm sehr viele "
+                      "Protokollmeldungen schreibt.",
+                      "Hohe Auslastung ist meist vorübergehend und geht zurück, sobald er fertig ist.", true}));
+  // A description and a piece of advice several rows share.
+  EXPECT_EQ(describe(xorg),
+            (ProcNote{"Der X-Displayserver: Er zeichnet jedes Fenster auf dem Bildschirm. Die Auslastung steigt mit "
+                      "großen oder mehreren Bildschirmen, vielen Fenstern und visuellen Effekten.",
+                      "Wenn du ihn beendest, wirst du sofort abgemeldet. Beende ihn nicht.", true}));
+  Loc::set("ja", nullptr);
+  EXPECT_EQ(describe(journal).summary,
+            "システムのログサービスです。"
+            "使用率が高いときは、どれかのプログラムが大量のログメッセージを書き込んでいます。");
+}

@@ -46,13 +46,13 @@
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="72"/>
-        <location filename="../../Pages/Memory/BubbleModel.cpp" line="25"/>
+        <location filename="../../Pages/Memory/BubbleModel.cpp" line="26"/>
         <source>Compressed</source>
         <translation>Comprimida</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="71"/>
-        <location filename="../../Pages/Memory/BubbleModel.cpp" line="26"/>
+        <location filename="../../Pages/Memory/BubbleModel.cpp" line="27"/>
         <source>Kernel &amp; locked</source>
         <translation>Núcleo y bloqueada</translation>
     </message>
@@ -574,18 +574,18 @@
         <translation>Un solo proceso</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="42"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="41"/>
         <source>When these things happen, Qel tells you which process it is and what to do. Short spikes won&apos;t bother you.</source>
         <translation>Cuando ocurre algo así, Qel te dice qué proceso es y qué hacer. Los picos breves no te molestarán.</translation>
     </message>
     <message>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="50"/>
         <location filename="../../Sheets/Settings/AlertsTab.cpp" line="51"/>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="52"/>
         <source>Pause alerts for 1 hour</source>
         <translation>Pausar alertas durante 1 hora</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="51"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="50"/>
         <source>No alerts appear while paused. They resume automatically.</source>
         <translation>Mientras están pausadas no aparece ninguna alerta. Se reanudan automáticamente.</translation>
     </message>
@@ -1107,73 +1107,73 @@
         <translation>Ver</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
         <source>CPU is very busy</source>
         <translation>La CPU está muy ocupada</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
         <source>%@ is using %@%. The fans may spin up.</source>
         <translation>%@ está usando el %@ %. Puede que los ventiladores se aceleren.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="69"/>
         <source>Computer is running hot</source>
         <translation>El ordenador se está calentando</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="69"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
         <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
         <translation>El sistema ya se está ralentizando para enfriarse. Detén primero la app que más consume.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
         <source>Memory is getting tight</source>
         <translation>La memoria empieza a escasear</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="73"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
         <translation>El sistema está comprimiendo memoria. Cerrar las apps que no usas ayudará.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
         <source>The system is using swap. Quitting apps you aren&apos;t using will help.</source>
         <translation>El sistema está usando la swap. Cerrar las apps que no usas ayudará.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
         <source>Most of the memory is in use. Quitting apps you aren&apos;t using will help.</source>
         <translation>La mayor parte de la memoria está en uso. Cerrar las apps que no usas ayudará.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="77"/>
         <source>A bit busy</source>
         <translation>Algo ocupado</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="77"/>
         <source>Mostly %@, at %@% CPU</source>
         <translation>Sobre todo %@, al %@&#xa0;% de CPU</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="78"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
         <source>Busier than usual</source>
         <translation>Más ocupado de lo habitual</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="80"/>
         <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
         <translation>El uso de CPU en estos 10 minutos es %@× lo habitual a esta hora, sobre todo por %@.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="86"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
         <source>All calm</source>
         <translation>Todo tranquilo</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="84"/>
         <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
         <translation>
             <numerusform>Qel ha detectado %n cosa hoy. Haz clic en un punto fuera del anillo para ver qué pasó.</numerusform>
@@ -1181,12 +1181,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="86"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
         <source>Drag the ring on the left to look back at the load at any time today.</source>
         <translation>Arrastra el anillo de la izquierda para revisar la carga en cualquier momento de hoy.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="91"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="92"/>
         <source>a process</source>
         <translation>un proceso</translation>
     </message>
@@ -1255,7 +1255,7 @@
         <translation>Cancelar</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="64"/>
+        <location filename="../../Processes/ActionBar.cpp" line="66"/>
         <source>%n selected</source>
         <translation>
             <numerusform>%n seleccionado</numerusform>
@@ -1263,7 +1263,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="66"/>
+        <location filename="../../Processes/ActionBar.cpp" line="68"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>Se omitirá %n proceso del sistema</numerusform>
@@ -1271,7 +1271,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="69"/>
+        <location filename="../../Processes/ActionBar.cpp" line="71"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>Terminar %n proceso</numerusform>
@@ -1279,7 +1279,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="65"/>
+        <location filename="../../Processes/ActionBar.cpp" line="67"/>
         <source>Unsaved changes may be lost</source>
         <translation>Los cambios sin guardar pueden perderse</translation>
     </message>
@@ -1386,12 +1386,12 @@
 <context>
     <name>qel::BubbleFieldView</name>
     <message>
-        <location filename="../../Pages/Memory/BubbleFieldView.cpp" line="39"/>
+        <location filename="../../Pages/Memory/BubbleFieldView.cpp" line="40"/>
         <source>Memory bubble chart</source>
         <translation>Burbujas de memoria</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/BubbleFieldView.cpp" line="66"/>
+        <location filename="../../Pages/Memory/BubbleFieldView.cpp" line="72"/>
         <source>%@ used</source>
         <translation>%@ usados</translation>
     </message>
@@ -1399,57 +1399,57 @@
 <context>
     <name>qel::CPUPage</name>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="94"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="95"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="107"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="110"/>
         <source>User</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="108"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="111"/>
         <source>System</source>
         <translation>Sistema</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="109"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="112"/>
         <source>Idle</source>
         <translation>Inactivo</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="112"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="118"/>
         <source>Performance</source>
         <translation>Rendimiento</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="113"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="119"/>
         <source>Efficiency</source>
         <translation>Eficiencia</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="126"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="135"/>
         <source>Last 60 seconds</source>
         <translation>Últimos 60 segundos</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="126"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="135"/>
         <source>All cores combined</source>
         <translation>Todos los núcleos</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="139"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="148"/>
         <source>Using the most</source>
         <translation>Los que más usan</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="139"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="148"/>
         <source>Click a name for details</source>
         <translation>Haz clic en un nombre para ver detalles</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="176"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="185"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n proceso</numerusform>
@@ -1457,17 +1457,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="177"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="186"/>
         <source>Load %.2f</source>
         <translation>Carga %.2f</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="188"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="197"/>
         <source>Each bar is a logical core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>Cada barra es un núcleo lógico. El segmento que contrasta marca su pico reciente. El centro muestra el estado térmico del sistema.</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="190"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="199"/>
         <source>Each bar is a core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>Cada barra es un núcleo. El segmento que contrasta marca su pico reciente. El centro muestra el estado térmico del sistema.</translation>
     </message>
@@ -1647,7 +1647,7 @@
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="106"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="221"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="223"/>
         <source>Read %@, write %@</source>
         <translation>Lectura %@, escritura %@</translation>
     </message>
@@ -1662,45 +1662,45 @@
         <translation>Disponible</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="127"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="129"/>
         <source>The outer ring is the system disk&apos;s space: used and available.
 The inner ring is the last 60 seconds of activity: reads grow outward, writes inward.</source>
         <translation>El anillo exterior es el espacio del disco del sistema: usado y disponible.
 El anillo interior son los últimos 60 segundos de actividad: las lecturas crecen hacia fuera, las escrituras hacia dentro.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="150"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="207"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="152"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="209"/>
         <source>Volumes</source>
         <translation>Volúmenes</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="159"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="161"/>
         <source>Active now</source>
         <translation>Activos ahora</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="159"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="161"/>
         <source>Click a name for details</source>
         <translation>Haz clic en un nombre para ver detalles</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="160"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="162"/>
         <source>No process is doing heavy disk activity right now.</source>
         <translation>Ahora mismo ningún proceso tiene mucha actividad de disco.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="170"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="172"/>
         <source>Most written</source>
         <translation>Más escrito</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="170"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="172"/>
         <source>Since each process started</source>
         <translation>Desde el inicio de cada proceso</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="207"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="209"/>
         <source>%n mounted</source>
         <translation>
             <numerusform>%n montado</numerusform>
@@ -1754,60 +1754,60 @@ El anillo interior son los últimos 60 segundos de actividad: las lecturas crece
         <translation>Estado térmico</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="207"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="310"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="210"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="313"/>
         <source>Preventing sleep</source>
         <translation>Impidiendo el reposo</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="221"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="340"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="224"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="343"/>
         <source>Runtime</source>
         <translation>Autonomía</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="231"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="234"/>
         <source>Charger</source>
         <translation>Cargador</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="235"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="238"/>
         <source>Not connected</source>
         <translation>Sin conexión</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="237"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
         <source>Adapter power</source>
         <translation>Potencia del adaptador</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="237"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
         <source>Current input</source>
         <translation>Entrada actual</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="238"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="241"/>
         <source>Battery charging</source>
         <translation>Batería cargando</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="239"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="242"/>
         <source>Power the system reports for the connected adapter, not the current input.</source>
         <translation>Potencia que indica el sistema para el adaptador conectado, no la entrada actual.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="288"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="374"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="291"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="377"/>
         <source> Per-app energy is estimated from CPU usage.</source>
         <translation> La energía por app se estima a partir del uso de CPU.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="286"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="289"/>
         <source>One turn is 60 seconds, with now at the top. Each bar is stacked by app. Gray is everything else.</source>
         <translation>Una vuelta son 60 segundos, con el momento actual arriba. Cada barra se apila por app. El gris es todo lo demás.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="311"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="314"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n proceso</numerusform>
@@ -1815,52 +1815,52 @@ El anillo interior son los últimos 60 segundos de actividad: las lecturas crece
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="312"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="315"/>
         <source>What is preventing sleep can&apos;t be read on this computer.</source>
         <translation>En este ordenador no se puede saber qué impide la suspensión.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="314"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="317"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when you close the lid.</source>
         <translation>Nada impide el reposo. El ordenador entrará en reposo con normalidad al cerrar la tapa.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="315"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="318"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when it&apos;s left idle.</source>
         <translation>Nada impide el reposo. El ordenador entrará en reposo con normalidad cuando esté inactivo.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="349"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="352"/>
         <source>This computer has no battery</source>
         <translation>Este ordenador no tiene batería</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="356"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="359"/>
         <source>A runtime estimate isn&apos;t available yet.</source>
         <translation>Aún no hay una estimación de autonomía.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="361"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="364"/>
         <source>If you unplugged now, about</source>
         <translation>Si lo desconectaras ahora, unas</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="361"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="364"/>
         <source>At this rate, about</source>
         <translation>A este ritmo, unas</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="373"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="376"/>
         <source>Estimated from the average power over the last minute.</source>
         <translation>Estimado a partir de la potencia media del último minuto.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="378"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="381"/>
         <source>Health</source>
         <translation>Salud</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="380"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="383"/>
         <source>Cycle count</source>
         <translation>Número de ciclos</translation>
     </message>
@@ -2078,22 +2078,22 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>Estado térmico</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="170"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="174"/>
         <source>Likely GPU users</source>
         <translation>Posibles usuarios de la GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="170"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="174"/>
         <source>Apps with the GPU open, by energy</source>
         <translation>Apps que usan la GPU, por energía</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="179"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="183"/>
         <source>Last 60 seconds</source>
         <translation>Últimos 60 segundos</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="179"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="183"/>
         <source>Overall usage</source>
         <translation>Uso total</translation>
     </message>
@@ -2115,82 +2115,172 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::Glossary</name>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="224"/>
+        <location filename="../../Processes/Glossary.cpp" line="230"/>
         <source>A page renderer for %@. Each browser tab and each Electron app window has one.</source>
         <translation>Un renderizador de páginas de %@. Cada pestaña del navegador y cada ventana de una app Electron tiene uno.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="227"/>
+        <location filename="../../Processes/Glossary.cpp" line="233"/>
         <source>The graphics process for %@. It handles drawing, video and animation.</source>
         <translation>El proceso gráfico de %@. Se encarga del dibujo, el vídeo y la animación.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="229"/>
+        <location filename="../../Processes/Glossary.cpp" line="235"/>
         <source>A service process for %@. It does one job on its own, such as networking, audio or storage.</source>
         <translation>Un proceso de servicio de %@. Se encarga por sí solo de una tarea, como la red, el audio o el almacenamiento.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="233"/>
+        <location filename="../../Processes/Glossary.cpp" line="239"/>
         <source>A kernel thread: part of the Linux kernel itself, doing work such as writing to disk, reclaiming memory or handling hardware.</source>
         <translation>Un hilo del kernel: parte del propio kernel de Linux, que hace tareas como escribir en disco, recuperar memoria o gestionar el hardware.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="28"/>
+        <location filename="../../Processes/Glossary.cpp" line="27"/>
         <source>A program that comes with your Linux system. Qel&apos;s glossary doesn&apos;t describe it yet.</source>
         <translation>Un programa incluido en tu sistema Linux. El glosario de Qel aún no lo describe.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="16"/>
+        <location filename="../../Processes/Glossary.cpp" line="15"/>
         <source>The system needs it to run. Don&apos;t quit it.</source>
         <translation>El sistema lo necesita para funcionar. No lo cierres.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="18"/>
+        <location filename="../../Processes/Glossary.cpp" line="16"/>
+        <source>Quitting it logs you out immediately. Don&apos;t quit it.</source>
+        <translation>Si lo cierras, se cerrará tu sesión al instante. No lo cierres.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="17"/>
         <source>High usage is usually temporary and drops back once it finishes.</source>
         <translation>Un uso alto suele ser temporal y baja en cuanto termina.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="222"/>
+        <location filename="../../Processes/Glossary.cpp" line="18"/>
+        <source>If it hangs, you can quit it. It restarts automatically.</source>
+        <translation>Si se cuelga, puedes cerrarlo. Se reinicia automáticamente.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="19"/>
+        <source>It stops when the backup finishes.</source>
+        <translation>Se detiene cuando termina la copia de seguridad.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="20"/>
+        <source>It stops when the installation finishes.</source>
+        <translation>Se detiene cuando termina la instalación.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="21"/>
+        <source>If it hangs, force quit it and open it again.</source>
+        <translation>Si se cuelga, fuerza su cierre y vuelve a abrirlo.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="22"/>
+        <source>This is brief and ends within a minute.</source>
+        <translation>Es algo breve y termina en menos de un minuto.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="23"/>
+        <source>This is brief and ends soon.</source>
+        <translation>Es algo breve y termina pronto.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="24"/>
+        <source>High usage means a web page is busy. Closing that tab ends it.</source>
+        <translation>Un uso alto significa que una página web está ocupada. Al cerrar esa pestaña, termina.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="25"/>
+        <source>It reads system data once a second, so its usage should be very low.</source>
+        <translation>Lee los datos del sistema una vez por segundo, así que su uso debería ser muy bajo.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="29"/>
+        <source>A file indexer that reads your files so that search can find them. It gets busy after many new files or a system update.</source>
+        <translation>Un indexador de archivos que lee tus archivos para que la búsqueda pueda encontrarlos. Se vuelve muy activo tras añadir muchos archivos nuevos o tras una actualización del sistema.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="32"/>
+        <source>A file indexing worker that reads file contents one by one.</source>
+        <translation>Un proceso de indexación que lee el contenido de los archivos uno por uno.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="33"/>
+        <source>Makes a preview thumbnail of a file for the file manager.</source>
+        <translation>Crea la miniatura de vista previa de un archivo para el gestor de archivos.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="34"/>
+        <source>The X display server: it draws every window on screen. Usage rises with large or several displays, many windows and visual effects.</source>
+        <translation>El servidor gráfico X: dibuja cada ventana en pantalla. El uso aumenta con pantallas grandes o con varias pantallas, muchas ventanas y efectos visuales.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="37"/>
+        <source>KDE Plasma&apos;s window manager and compositor: it draws every window on screen. Usage rises with large or several displays, many windows and visual effects.</source>
+        <translation>El gestor de ventanas y compositor de KDE Plasma: dibuja cada ventana en pantalla. El uso aumenta con pantallas grandes o con varias pantallas, muchas ventanas y efectos visuales.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="40"/>
+        <source>The login screen and session manager. It started your desktop session.</source>
+        <translation>La pantalla de inicio de sesión y el gestor de sesiones. Inició tu sesión de escritorio.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="42"/>
+        <source>The audio and video server (PipeWire): it mixes the sound of every app and carries screen sharing.</source>
+        <translation>El servidor de audio y vídeo (PipeWire): mezcla el sonido de todas las apps y se encarga de compartir la pantalla.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="43"/>
+        <source>Installs software updates from your distribution&apos;s package sources.</source>
+        <translation>Instala actualizaciones de software desde los repositorios de paquetes de tu distribución.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="45"/>
+        <source>A web page in Firefox (or in an app built on it). Each tab, or each site, has one.</source>
+        <translation>Una página web en Firefox (o en una app basada en él). Hay uno por pestaña o por sitio.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="228"/>
         <source>It belongs to %@ and ends when you quit %@.</source>
         <translation>Pertenece a %@ y termina cuando cierras %@.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="225"/>
+        <location filename="../../Processes/Glossary.cpp" line="231"/>
         <source>High usage means a page is busy. Closing that tab or window ends it.</source>
         <translation>Un uso alto significa que una página está ocupada. Al cerrar esa pestaña o ventana, termina.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="238"/>
+        <location filename="../../Processes/Glossary.cpp" line="244"/>
         <source>Qel&apos;s glossary doesn&apos;t include this process. Judging by its path, it doesn&apos;t come from your distribution&apos;s packages.</source>
         <translation>El glosario de Qel no incluye este proceso. A juzgar por su ruta, no procede de los paquetes de tu distribución.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="240"/>
+        <location filename="../../Processes/Glossary.cpp" line="246"/>
         <source>If you&apos;re not sure what it is, look it up online before deciding whether to quit it.</source>
         <translation>Si no sabes bien qué es, búscalo en internet antes de decidir si lo cierras.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="244"/>
+        <location filename="../../Processes/Glossary.cpp" line="250"/>
         <source>A helper process for %@.</source>
         <translation>Un proceso auxiliar de %@.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="245"/>
+        <location filename="../../Processes/Glossary.cpp" line="251"/>
         <source>Part of %@. Qel&apos;s glossary doesn&apos;t describe this process yet.</source>
         <translation>Forma parte de %@. El glosario de Qel aún no describe este proceso.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="248"/>
+        <location filename="../../Processes/Glossary.cpp" line="254"/>
         <source>This is the main process of %@.</source>
         <translation>Es el proceso principal de %@.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="249"/>
+        <location filename="../../Processes/Glossary.cpp" line="255"/>
         <source>If usage is high, first check whether it is working on something (exporting, syncing, compiling and so on).</source>
         <translation>Si el uso es alto, comprueba primero si está trabajando en algo (exportando, sincronizando, compilando, etc.).</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="255"/>
+        <location filename="../../Processes/Glossary.cpp" line="261"/>
         <source>what is the %@ process on Linux</source>
         <translation>qué es el proceso %@ en Linux</translation>
     </message>
@@ -2351,68 +2441,68 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::MemPage</name>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="92"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="93"/>
         <source>Memory</source>
         <translation>Memoria</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="97"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="98"/>
         <source>Used</source>
         <translation>Usado</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="98"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="99"/>
         <source>Pressure</source>
         <translation>Presión</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="99"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="100"/>
         <source>Swap</source>
         <translation>Swap</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="111"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="112"/>
         <source>Each bubble is a process, sized by the memory it uses. Click a bubble for details or to quit it. The outer ring is memory pressure.</source>
         <translation>Cada burbuja es un proceso y su tamaño depende de la memoria que usa. Haz clic en una burbuja para ver detalles o cerrarlo. El anillo exterior es la presión de memoria.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="128"/>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="129"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="198"/>
         <source>Memory breakdown</source>
         <translation>Desglose de memoria</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="145"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="148"/>
         <source>App memory</source>
         <translation>Memoria de apps</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="146"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="149"/>
         <source>Kernel &amp; locked</source>
         <translation>Núcleo y bloqueada</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="147"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="150"/>
         <source>Compressed</source>
         <translation>Comprimida</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="148"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="151"/>
         <source>Available</source>
         <translation>Disponible</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="165"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="169"/>
         <source>Memory pressure</source>
         <translation>Presión de memoria</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="198"/>
         <source>%@ total</source>
         <translation>%@ en total</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="202"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="206"/>
         <source>%@%. %@</source>
         <translation>%@ %. %@</translation>
     </message>
@@ -2438,12 +2528,12 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="60"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="61"/>
         <source>Using %@, %@</source>
         <translation>Usa %@, %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="61"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="62"/>
         <source>Quit %@</source>
         <translation>Cerrar %@</translation>
     </message>
@@ -2451,7 +2541,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::MemoryChart</name>
     <message>
-        <location filename="../../Processes/MemoryChart.cpp" line="56"/>
+        <location filename="../../Processes/MemoryChart.cpp" line="54"/>
         <source>Memory, last 30 days</source>
         <translation>Memoria, últimos 30 días</translation>
     </message>
@@ -2459,22 +2549,22 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="305"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="326"/>
         <source>Show panel</source>
         <translation>Mostrar panel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="306"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="327"/>
         <source>Open Qel</source>
         <translation>Abrir Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="307"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="328"/>
         <source>What just happened</source>
         <translation>Qué acaba de pasar</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="385"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="410"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>Qel sigue en ejecución con la ventana cerrada y normalmente espera en la bandeja del sistema. Este escritorio no tiene bandeja, así que la ventana se ha minimizado. Para cerrar Qel, elige Salir (Ctrl+Q).</translation>
     </message>
@@ -2498,129 +2588,129 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="122"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="123"/>
         <source>Today</source>
         <translation>Hoy</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="156"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="161"/>
         <source>Top processes</source>
         <translation>Procesos principales</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="157"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="162"/>
         <source>Hover to quit</source>
         <translation>Pasa el puntero para cerrar</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="124"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="125"/>
         <source>Network</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="125"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="127"/>
         <source>Bluetooth devices</source>
         <translation>Dispositivos Bluetooth</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="315"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="321"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>Desplázate en horizontal para ver más dispositivos.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="320"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="326"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="501"/>
         <source>Not connected</source>
         <translation>Sin conexión</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="334"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="340"/>
         <source>Quiet mode</source>
         <translation>Modo silencioso</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="335"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="341"/>
         <source>Keep awake</source>
         <translation>Mantener activo</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="336"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="342"/>
         <source>Pause alerts</source>
         <translation>Pausar alertas</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="362"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="371"/>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="364"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="373"/>
         <source>What just happened</source>
         <translation>Qué acaba de pasar</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="366"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="375"/>
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="368"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="377"/>
         <source>Open Qel</source>
         <translation>Abrir Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="251"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="442"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="257"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
         <source>Load %.2f</source>
         <translation>Carga %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="256"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="262"/>
         <source>Measured</source>
         <translation>Medida</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="256"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="262"/>
         <source>Process sum</source>
         <translation>Suma de procesos</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="460"/>
         <source>Thermal</source>
         <translation>Térmico</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="460"/>
         <source>System thermal state</source>
         <translation>Estado térmico del sistema</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="452"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="461"/>
         <source>Battery</source>
         <translation>Batería</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
         <source>Memory %@</source>
         <translation>Memoria %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="457"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="466"/>
         <source>Disk free</source>
         <translation>Disco libre</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="458"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="467"/>
         <source>%@ total</source>
         <translation>%@ en total</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="481"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="490"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n app conectada</numerusform>
@@ -2628,17 +2718,17 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="483"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
         <source>Per-app traffic unavailable</source>
         <translation>Tráfico por app no disponible</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="488"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="497"/>
         <source>Local %@</source>
         <translation>Local %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="501"/>
         <source>No local address</source>
         <translation>Sin dirección local</translation>
     </message>
@@ -2719,7 +2809,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
     </message>
     <message>
         <location filename="../../Pages/Network/NetPage.cpp" line="55"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="126"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="130"/>
         <source>Upload %@</source>
         <translation>Subida %@</translation>
     </message>
@@ -2730,7 +2820,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
     </message>
     <message numerus="yes">
         <location filename="../../Pages/Network/NetPage.cpp" line="63"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="131"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
         <source>%n apps</source>
         <translation>
             <numerusform>%n app</numerusform>
@@ -2738,27 +2828,27 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="91"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="95"/>
         <source>Every account&apos;s processes, as Qel runs as root. Scroll sideways for more.</source>
         <translation>Procesos de todas las cuentas, ya que Qel se ejecuta como root. Desplázate en horizontal para ver más.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="93"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="97"/>
         <source>Who&apos;s online</source>
         <translation>Quién está conectado</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="92"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="96"/>
         <source>Only processes under your account. Scroll sideways for more.</source>
         <translation>Solo procesos de tu cuenta. Desplázate en horizontal para ver más.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="139"/>
         <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
         <translation>Cada punto es una app conectada. Los puntos más grandes tienen más tráfico ahora; los más cercanos al centro, más tráfico total. Haz clic en uno para ver detalles. Las cifras por app solo cuentan TCP y excluyen el tráfico dentro de este ordenador.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="138"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="142"/>
         <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
         <translation>El tráfico por app no está disponible (no se pueden leer las estadísticas de sockets del sistema), así que solo se muestran la subida y la bajada de todo el ordenador.</translation>
     </message>
@@ -2787,17 +2877,17 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="196"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="198"/>
         <source>Replay 60 s</source>
         <translation>Repetir 60 s</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="210"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="212"/>
         <source>View summary</source>
         <translation>Ver resumen</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="286"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="288"/>
         <source>This moment is inside “%@”.</source>
         <translation>Este momento está dentro de «%@».</translation>
     </message>
@@ -2818,14 +2908,14 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::PanelProcRow</name>
     <message>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="63"/>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="115"/>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="64"/>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="116"/>
         <source>System</source>
         <translation>Sistema</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="62"/>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="119"/>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="63"/>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="120"/>
         <source>End</source>
         <translation>Terminar</translation>
     </message>
@@ -2946,27 +3036,27 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::PortRow</name>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="80"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="83"/>
         <source>End %@, which is using port %@</source>
         <translation>Terminar %@, que usa el puerto %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="88"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="91"/>
         <source>Listening on all network interfaces: other devices on the same network can connect to this port.</source>
         <translation>A la escucha en todas las interfaces de red: otros dispositivos de la misma red pueden conectarse a este puerto.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="90"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="93"/>
         <source>Listening on 127.0.0.1 only: only this computer can connect.</source>
         <translation>A la escucha solo en 127.0.0.1: solo este ordenador puede conectarse.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="118"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="121"/>
         <source>Open to LAN</source>
         <translation>Abierto a la LAN</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="118"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="121"/>
         <source>This computer only</source>
         <translation>Solo este ordenador</translation>
     </message>
@@ -2974,12 +3064,12 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::PortsPanel</name>
     <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="55"/>
+        <location filename="../../Pages/Network/PortsPanel.cpp" line="59"/>
         <source>Listening ports</source>
         <translation>Puertos a la escucha</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="61"/>
+        <location filename="../../Pages/Network/PortsPanel.cpp" line="66"/>
         <source>Port or process</source>
         <translation>Puerto o proceso</translation>
     </message>
@@ -3005,68 +3095,68 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>Perfil</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="356"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="361"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="208"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
         <source>Memory</source>
         <translation>Memoria</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="211"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
         <source>Disk I/O</source>
         <translation>E/S de disco</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
         <source>Network</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="216"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="219"/>
         <source>CPU, since this panel opened</source>
         <translation>CPU, desde que se abrió este panel</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="239"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="243"/>
         <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
         <translation>Es un proceso del sistema: un hilo del kernel o un servicio que ejecuta otro usuario, como root. Terminarlo podría bloquear o reiniciar el sistema, así que Qel no ofrece terminarlo. Un uso elevado suele bajar en pocos minutos.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="246"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="250"/>
         <source>Quitting closes %@. Unsaved changes may be lost.</source>
         <translation>Al salir se cierra %@. Los cambios sin guardar pueden perderse.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="250"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
         <source>End %@</source>
         <translation>Terminar %@</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
-        <location filename="../../Processes/ProcessDetail.cpp" line="262"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="257"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="267"/>
         <source>Force Quit</source>
         <translation>Forzar cierre</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="261"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="266"/>
         <source>Force quit %@?</source>
         <translation>¿Forzar el cierre de %@?</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="262"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="267"/>
         <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
         <translation>Se detiene al instante, sin poder guardar. Los cambios sin guardar se pierden.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="347"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="352"/>
         <source>This process has ended</source>
         <translation>Este proceso ha terminado</translation>
     </message>
@@ -3079,7 +3169,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>Qué es esto</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessNoteView.cpp" line="47"/>
+        <location filename="../../Processes/ProcessNoteView.cpp" line="49"/>
         <source>Look up this process online</source>
         <translation>Buscar este proceso en internet</translation>
     </message>
@@ -3095,27 +3185,27 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::ProcessTable</name>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="92"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="94"/>
         <source>Running</source>
         <translation>En ejecución</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="98"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="103"/>
         <source>By CPU</source>
         <translation>Por CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="98"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="103"/>
         <source>By memory</source>
         <translation>Por memoria</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="100"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="105"/>
         <source>Search processes</source>
         <translation>Buscar procesos</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ProcessTable.cpp" line="46"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="47"/>
         <source>%n processes, %@ of them yours</source>
         <translation>
             <numerusform>%n proceso, %@ tuyo</numerusform>
@@ -3123,12 +3213,12 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="213"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="218"/>
         <source>Reading processes…</source>
         <translation>Leyendo procesos…</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="214"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="219"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>Ningún proceso tiene «%@» en su nombre. Prueba con otra palabra o vacía el campo de búsqueda.</translation>
     </message>
@@ -3240,33 +3330,33 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::RingControls</name>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="49"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
         <source>60 s</source>
         <translation>60 s</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="49"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
         <source>Day</source>
         <translation>Día</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="56"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="62"/>
         <source>Previous day</source>
         <translation>Día anterior</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="60"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="67"/>
         <source>Next day</source>
         <translation>Día siguiente</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="42"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="46"/>
         <source>Export this day as an image</source>
         <translation>Exportar este día como imagen</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="72"/>
-        <location filename="../../Window/Overview/RingControls.cpp" line="73"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="79"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="81"/>
         <source>Back to now</source>
         <translation>Volver a ahora</translation>
     </message>
@@ -3284,17 +3374,17 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>Por encima de</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/RuleRow.cpp" line="95"/>
+        <location filename="../../Sheets/Settings/RuleRow.cpp" line="96"/>
         <source>%@ threshold</source>
         <translation>Umbral de %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/RuleRow.cpp" line="107"/>
+        <location filename="../../Sheets/Settings/RuleRow.cpp" line="109"/>
         <source>for</source>
         <translation>durante</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/RuleRow.cpp" line="109"/>
+        <location filename="../../Sheets/Settings/RuleRow.cpp" line="112"/>
         <source>Duration</source>
         <translation>Duración</translation>
     </message>
@@ -3393,12 +3483,12 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="121"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="122"/>
         <source>Changes apply immediately and are saved automatically.</source>
         <translation>Los cambios se aplican al instante y se guardan automáticamente.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="138"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="139"/>
         <source>General</source>
         <translation>General</translation>
     </message>
@@ -3421,7 +3511,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>No se puede leer el archivo de ajustes %@ (%@). Los ajustes vuelven a sus valores predeterminados y los cambios no se guardan, así que el archivo queda como está.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/SettingsState.cpp" line="110"/>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="104"/>
         <source>Mem </source>
         <translation>Mem </translation>
     </message>
@@ -3510,12 +3600,12 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>Ver informe de reposo</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/SleepNote.cpp" line="59"/>
+        <location filename="../../Sheets/Reports/SleepNote.cpp" line="60"/>
         <source>%@  %@</source>
         <translation>%@  %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/SleepNote.cpp" line="65"/>
+        <location filename="../../Sheets/Reports/SleepNote.cpp" line="66"/>
         <source>Asleep from %@ to %@</source>
         <translation>En reposo de %@ a %@</translation>
     </message>
@@ -3592,22 +3682,22 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::SleepState</name>
     <message>
-        <location filename="../../Store/Parts/SleepState.cpp" line="114"/>
+        <location filename="../../Store/Parts/SleepState.cpp" line="116"/>
         <source>Saving the day before sleep</source>
         <translation>Guardando el día antes del reposo</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/SleepState.cpp" line="264"/>
+        <location filename="../../Store/Parts/SleepState.cpp" line="266"/>
         <source>Slept %@</source>
         <translation>En reposo durante %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/SleepState.cpp" line="266"/>
+        <location filename="../../Store/Parts/SleepState.cpp" line="268"/>
         <source>battery −%@%</source>
         <translation>batería −%@&#xa0;%</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/SleepState.cpp" line="267"/>
+        <location filename="../../Store/Parts/SleepState.cpp" line="269"/>
         <source>wakes: %@</source>
         <translation>activaciones: %@</translation>
     </message>
@@ -3653,53 +3743,53 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::Store</name>
     <message>
-        <location filename="../../Store/Store.cpp" line="115"/>
-        <location filename="../../Store/Store.cpp" line="125"/>
+        <location filename="../../Store/Store.cpp" line="119"/>
+        <location filename="../../Store/Store.cpp" line="129"/>
         <source>History could not be erased</source>
         <translation>No se pudo borrar el historial</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="137"/>
+        <location filename="../../Store/Store.cpp" line="142"/>
         <source>History erased</source>
         <translation>Historial borrado</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="138"/>
+        <location filename="../../Store/Store.cpp" line="143"/>
         <source>History erased, but traces of it may remain in the file: %@</source>
         <translation>Historial borrado, pero pueden quedar restos en el archivo: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Tick.cpp" line="82"/>
+        <location filename="../../Store/Tick.cpp" line="83"/>
         <source>Process %@</source>
         <translation>Proceso %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="155"/>
+        <location filename="../../Store/Store.cpp" line="160"/>
         <source>The history file could not be used. It was kept as %@ and a new one started.</source>
         <translation>No se pudo usar el archivo de historial. Se conservó como %@ y se empezó uno nuevo.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="159"/>
+        <location filename="../../Store/Store.cpp" line="164"/>
         <source>History is not saved this run: the history file is from a newer version of Qel and is left as it is.</source>
         <translation>En esta sesión no se guarda el historial: el archivo de historial es de una versión más reciente de Qel y se deja como está.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="162"/>
+        <location filename="../../Store/Store.cpp" line="167"/>
         <source>History can&apos;t be saved: %@</source>
         <translation>No se puede guardar el historial: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="165"/>
+        <location filename="../../Store/Store.cpp" line="170"/>
         <source>History can&apos;t be saved for now: %@. Qel keeps it and saves it once the disk has room again.</source>
         <translation>Por ahora no se puede guardar el historial: %@. Qel lo conserva y lo guarda en cuanto vuelva a haber espacio en el disco.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="170"/>
+        <location filename="../../Store/Store.cpp" line="175"/>
         <source>History could not be saved: %@</source>
         <translation>No se pudo guardar el historial: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="173"/>
+        <location filename="../../Store/Store.cpp" line="178"/>
         <source>History could not be read: %@</source>
         <translation>No se pudo leer el historial: %@</translation>
     </message>
@@ -3812,17 +3902,17 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>Fuera de primer plano</translation>
     </message>
     <message>
-        <location filename="../../Processes/TameControl.cpp" line="74"/>
+        <location filename="../../Processes/TameControl.cpp" line="75"/>
         <source>Leave alone</source>
         <translation>No hacer nada</translation>
     </message>
     <message>
-        <location filename="../../Processes/TameControl.cpp" line="74"/>
+        <location filename="../../Processes/TameControl.cpp" line="75"/>
         <source>Slow down</source>
         <translation>Ralentizar</translation>
     </message>
     <message>
-        <location filename="../../Processes/TameControl.cpp" line="74"/>
+        <location filename="../../Processes/TameControl.cpp" line="75"/>
         <source>Pause</source>
         <translation>Pausar</translation>
     </message>
@@ -3846,63 +3936,63 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::TamingState</name>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="34"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="27"/>
         <source>Background priority restored</source>
         <translation>Prioridad de segundo plano restablecida</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="38"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="31"/>
         <location filename="../../Store/Parts/TamingState.cpp" line="167"/>
         <source>Couldn&apos;t restore the priority of %@</source>
         <translation>No se pudo restablecer la prioridad de %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="48"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="41"/>
         <source>Background work is now throttled</source>
         <translation>El trabajo en segundo plano ahora está frenado</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="66"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="59"/>
         <source>Normal sleep restored</source>
         <translation>Reposo normal restablecido</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="70"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="63"/>
         <source>Qel Keep Awake</source>
         <translation>Qel Mantener activo</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="72"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="65"/>
         <source>Couldn&apos;t prevent sleep. This system has no login manager (logind) to ask.</source>
         <translation>No se pudo impedir el reposo. Este sistema no tiene un gestor de sesiones (logind) al que pedírselo.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="73"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="66"/>
         <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
         <translation>No se pudo impedir el reposo. El sistema rechazó la solicitud.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="78"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="71"/>
         <source>Won&apos;t sleep when idle for the next 2 hours</source>
         <translation>No entrará en reposo por inactividad durante las próximas 2 horas</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="75"/>
         <source>Until %@</source>
         <translation>Hasta las %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="95"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="76"/>
         <source>No idle sleep for 2 h</source>
         <translation>Sin reposo por inactividad durante 2 h</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="99"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="80"/>
         <source>Throttle heavy work</source>
         <translation>Frenar el trabajo pesado</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="100"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="81"/>
         <source>%n throttled</source>
         <translation>
             <numerusform>%n frenado</numerusform>
@@ -3910,27 +4000,27 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="101"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="82"/>
         <source>On</source>
         <translation>Activado</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="167"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="147"/>
         <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
         <translation>El modo silencioso y el control de apps están inactivos: este escritorio no indica qué app está en primer plano.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="55"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="47"/>
         <source>Force-quit %@</source>
         <translation>Forzar el cierre de %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="55"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="47"/>
         <source>Ended %@</source>
         <translation>Se terminó %@</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/Quitting.cpp" line="57"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="49"/>
         <source>Force-quit %n processes</source>
         <translation>
             <numerusform>Se forzó el cierre de %n proceso</numerusform>
@@ -3938,7 +4028,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/Quitting.cpp" line="57"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="49"/>
         <source>Ended %n processes</source>
         <translation>
             <numerusform>Se terminó %n proceso</numerusform>
@@ -3946,22 +4036,22 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="60"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="52"/>
         <source>Couldn&apos;t force-quit %@</source>
         <translation>No se pudo forzar el cierre de %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="60"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="52"/>
         <source>Couldn&apos;t end %@</source>
         <translation>No se pudo terminar %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="86"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="78"/>
         <source>Asked %@ to quit</source>
         <translation>Se pidió a %@ que se cerrara</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/Quitting.cpp" line="88"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="80"/>
         <source>Asked %n apps to quit</source>
         <translation>
             <numerusform>Se pidió a %n app que se cerrara</numerusform>
@@ -3969,7 +4059,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="90"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="82"/>
         <source>These apps didn&apos;t respond to the quit request</source>
         <translation>Estas apps no respondieron a la solicitud de cierre</translation>
     </message>
@@ -3997,7 +4087,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::TodayStrip</name>
     <message>
-        <location filename="../../MenuBar/TodayStrip.cpp" line="100"/>
+        <location filename="../../MenuBar/TodayStrip.cpp" line="101"/>
         <source>0:00</source>
         <translation>0:00</translation>
     </message>
@@ -4010,7 +4100,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>Qué acaba de pasar</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="39"/>
+        <location filename="../../Window/TopBar.cpp" line="40"/>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
@@ -4018,22 +4108,22 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::UpdateNotices</name>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="50"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="51"/>
         <source>Update to %@</source>
         <translation>Actualizar a %@</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="53"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="54"/>
         <source>A new version of Qel is ready. Click to open its download page.</source>
         <translation>Hay una nueva versión de Qel. Haz clic para abrir su página de descarga.</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="55"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="56"/>
         <source>What&apos;s new</source>
         <translation>Novedades</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="56"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="57"/>
         <source>Qel was updated. See what changed.</source>
         <translation>Qel se ha actualizado. Mira qué ha cambiado.</translation>
     </message>
@@ -4133,7 +4223,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::WakeRow</name>
     <message>
-        <location filename="../../Pages/Energy/WakeRow.cpp" line="56"/>
+        <location filename="../../Pages/Energy/WakeRow.cpp" line="58"/>
         <source>Details</source>
         <translation>Detalles</translation>
     </message>
@@ -4191,152 +4281,152 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>sin usar desde hace al menos %@ h</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="83"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="90"/>
         <source>Automatic</source>
         <translation>Automático</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="84"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="91"/>
         <source>Logo</source>
         <translation>Logotipo</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="85"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="92"/>
         <source>Load ring</source>
         <translation>Anillo de carga</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="86"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="93"/>
         <source>Bars</source>
         <translation>Barras</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="87"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="94"/>
         <source>Gauge</source>
         <translation>Indicador</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="88"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="95"/>
         <source>Line</source>
         <translation>Línea</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="89"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="96"/>
         <source>Dot</source>
         <translation>Punto</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="90"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="97"/>
         <source>Cat</source>
         <translation>Gato</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="91"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="98"/>
         <source>Dog</source>
         <translation>Perro</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="92"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="99"/>
         <source>Slime</source>
         <translation>Slime</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="93"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="100"/>
         <source>Drop</source>
         <translation>Gota</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="94"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="101"/>
         <source>Coffee</source>
         <translation>Café</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="95"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="102"/>
         <source>Newton&apos;s cradle</source>
         <translation>Péndulo de Newton</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="96"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="103"/>
         <source>Engine</source>
         <translation>Motor</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="97"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="104"/>
         <source>Mochi</source>
         <translation>Mochi</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="104"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="111"/>
         <source>The Qel logo, turning into the load ring when the CPU is busy</source>
         <translation>El logotipo de Qel, que se convierte en el anillo de carga cuando la CPU está ocupada</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="105"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="112"/>
         <source>Always the Qel logo</source>
         <translation>Siempre el logotipo de Qel</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="106"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="113"/>
         <source>CPU usage over the last 20 seconds, as a ring</source>
         <translation>Uso de CPU en los últimos 20 segundos, como anillo</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="107"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="114"/>
         <source>CPU usage over the last 9 seconds, as bars</source>
         <translation>Uso de CPU en los últimos 9 segundos, como barras</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="108"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="115"/>
         <source>An arc that fills up to the current CPU usage</source>
         <translation>Un arco que se llena hasta el uso actual de la CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="109"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="116"/>
         <source>CPU usage over the last 20 seconds, as a line</source>
         <translation>Uso de CPU en los últimos 20 segundos, como línea</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="110"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="117"/>
         <source>A dot that grows as the CPU gets busier</source>
         <translation>Un punto que crece cuanto más trabaja la CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="111"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="118"/>
         <source>A running cat that speeds up as the CPU gets busier</source>
         <translation>Un gato que corre más rápido cuanto más trabaja la CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="112"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="119"/>
         <source>A running dog that speeds up as the CPU gets busier</source>
         <translation>Un perro que corre más rápido cuanto más trabaja la CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="113"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="120"/>
         <source>A slime that stretches faster as the CPU gets busier</source>
         <translation>Un slime que se estira más rápido cuanto más trabaja la CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="114"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="121"/>
         <source>A drop that ripples faster as the CPU gets busier</source>
         <translation>Una gota que ondula más rápido cuanto más trabaja la CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="115"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="122"/>
         <source>A cup of coffee that steams faster as the CPU gets busier</source>
         <translation>Una taza de café que humea más cuanto más trabaja la CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="116"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="123"/>
         <source>A Newton&apos;s cradle that swings faster as the CPU gets busier</source>
         <translation>Un péndulo de Newton que oscila más rápido cuanto más trabaja la CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="117"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="124"/>
         <source>An engine that runs faster as the CPU gets busier</source>
         <translation>Un motor que gira más rápido cuanto más trabaja la CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="118"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="125"/>
         <source>A mochi being pounded faster as the CPU gets busier</source>
         <translation>Un mochi que se machaca más rápido cuanto más trabaja la CPU</translation>
     </message>
@@ -4408,12 +4498,12 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>Aún no hay nada que revisar</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="84"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="82"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="85"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="83"/>
         <source>%@ battery low</source>
         <translation>Batería de %@ baja</translation>
     </message>
@@ -4488,27 +4578,27 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>La GPU está casi inactiva.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="36"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="37"/>
         <source>Memory has run short. Quit the apps using the most first.</source>
         <translation>Se ha agotado la memoria. Cierra primero las apps que más usan.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="40"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="41"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>El sistema está comprimiendo memoria. Cerrar las apps que no usas hace que cambiar entre ellas sea más fluido.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="42"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="43"/>
         <source>The system is using swap. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>El sistema está usando la swap. Cerrar las apps que no usas hace que cambiar entre ellas sea más fluido.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="45"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="46"/>
         <source>Most of the memory is in use. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>La mayor parte de la memoria está en uso. Cerrar las apps que no usas hace que cambiar entre ellas sea más fluido.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="37"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="38"/>
         <source>There&apos;s enough memory. Nothing to do.</source>
         <translation>Hay memoria suficiente. No hay nada que hacer.</translation>
     </message>
@@ -4782,17 +4872,17 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>%@–%@, duró %@.</translation>
     </message>
     <message>
-        <location filename="../../Text/Format.cpp" line="24"/>
+        <location filename="../../Text/Format.cpp" line="35"/>
         <source>%@ min</source>
         <translation>%@ min</translation>
     </message>
     <message>
-        <location filename="../../Text/Format.cpp" line="26"/>
+        <location filename="../../Text/Format.cpp" line="37"/>
         <source>%@ h</source>
         <translation>%@ h</translation>
     </message>
     <message>
-        <location filename="../../Text/Format.cpp" line="27"/>
+        <location filename="../../Text/Format.cpp" line="38"/>
         <source>%@ h %@ min</source>
         <translation>%@ h %@ min</translation>
     </message>
@@ -4828,6 +4918,217 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <location filename="../../History/FindingFacts.cpp" line="18"/>
         <source>%@ isn&apos;t in the foreground but has used %@% of the CPU for 3 minutes straight. If you didn&apos;t ask it to work in the background, you can quit it.</source>
         <translation>%@ no está en primer plano, pero ha usado el %@&#xa0;% de la CPU durante 3 minutos seguidos. Si no le pediste que trabajara en segundo plano, puedes cerrarlo.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="55"/>
+        <source>The kernel&apos;s thread starter. Every kernel thread is started by it.</source>
+        <translation>El lanzador de hilos del kernel. Todos los hilos del kernel los inicia él.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="57"/>
+        <source>A kernel worker thread that does deferred work for drivers and file systems. High usage often means heavy disk or hardware activity.</source>
+        <translation>Un hilo de trabajo del kernel que hace tareas diferidas para controladores y sistemas de archivos. Un uso alto suele indicar mucha actividad de disco o de hardware.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="61"/>
+        <source>A kernel thread that finishes interrupt work, mostly network traffic, when there is too much to do at once.</source>
+        <translation>Un hilo del kernel que termina el trabajo de las interrupciones, sobre todo tráfico de red, cuando hay demasiado a la vez.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="65"/>
+        <source>The kernel&apos;s memory reclaimer. High usage means memory is tight and the kernel is moving pages out to swap.</source>
+        <translation>El recuperador de memoria del kernel. Un uso alto significa que la memoria escasea y el kernel está moviendo páginas a la swap.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="69"/>
+        <source>The first process started at boot (the init system). It starts and supervises every other service. Each logged-in user has one more for their own services.</source>
+        <translation>El primer proceso que se inicia al arrancar (el sistema init). Inicia y supervisa todos los demás servicios. Cada usuario con sesión iniciada tiene otro para sus propios servicios.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="73"/>
+        <source>Runs older X11 apps inside a Wayland session. Its usage rises while those apps draw.</source>
+        <translation>Ejecuta apps X11 antiguas dentro de una sesión Wayland. Su uso aumenta mientras esas apps dibujan.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="76"/>
+        <source>The GNOME desktop: it draws every window, the top bar and the overview. Usage rises with large or several displays, many windows and animations.</source>
+        <translation>El escritorio GNOME: dibuja cada ventana, la barra superior y la vista de actividades. El uso aumenta con pantallas grandes o con varias pantallas, muchas ventanas y animaciones.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="91"/>
+        <source>Déjà Dup is backing up your files.</source>
+        <translation>Déjà Dup está haciendo una copia de seguridad de tus archivos.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="92"/>
+        <source>The backup engine behind Déjà Dup. It copies and compresses your files.</source>
+        <translation>El motor de copias de seguridad de Déjà Dup. Copia y comprime tus archivos.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="94"/>
+        <source>Installs security updates automatically in the background.</source>
+        <translation>Instala actualizaciones de seguridad automáticamente en segundo plano.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="95"/>
+        <source>The package manager is installing, removing or updating software.</source>
+        <translation>El gestor de paquetes está instalando, eliminando o actualizando software.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="96"/>
+        <source>Unpacks and sets up software packages for the package manager.</source>
+        <translation>Desempaqueta y configura paquetes de software para el gestor de paquetes.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="98"/>
+        <source>The Software app. It checks for updates and downloads them in the background, even with its window closed.</source>
+        <translation>La app Software de GNOME. Busca actualizaciones y las descarga en segundo plano, incluso con su ventana cerrada.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="101"/>
+        <source>Checks for and installs firmware updates for your computer and its devices.</source>
+        <translation>Busca e instala actualizaciones de firmware para tu ordenador y sus dispositivos.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="102"/>
+        <source>Manages snap packages: installs them and refreshes them to new versions in the background.</source>
+        <translation>Gestiona los paquetes snap: los instala y los actualiza a nuevas versiones en segundo plano.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="105"/>
+        <source>Decides which programs may do administrative tasks, and asks for your password when one needs it.</source>
+        <translation>Decide qué programas pueden realizar tareas de administración y te pide la contraseña cuando alguno la necesita.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="108"/>
+        <source>Keeps your saved passwords, keys and certificates, and unlocks them when you log in.</source>
+        <translation>Guarda tus contraseñas, claves y certificados, y los desbloquea al iniciar sesión.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="109"/>
+        <location filename="../../Processes/Glossary.cpp" line="110"/>
+        <source>The message bus over which programs and system services talk to each other.</source>
+        <translation>El bus de mensajes a través del cual los programas y los servicios del sistema se comunican entre sí.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="111"/>
+        <source>Keeps track of who is logged in, and handles sleep, the power button and the lid.</source>
+        <translation>Lleva la cuenta de quién ha iniciado sesión y gestiona el reposo, el botón de encendido y la tapa.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="113"/>
+        <source>Sets up devices as they are plugged in or found at boot.</source>
+        <translation>Configura los dispositivos cuando se conectan o se detectan al arrancar.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="115"/>
+        <source>The system log service. High usage means some program is writing a lot of log messages.</source>
+        <translation>El servicio de registro del sistema. Un uso alto significa que algún programa está escribiendo muchos mensajes de registro.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="116"/>
+        <source>Watches memory pressure and ends runaway programs before the whole system stalls.</source>
+        <translation>Vigila la presión de memoria y cierra los programas desbocados antes de que todo el sistema se atasque.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="119"/>
+        <source>Looks up the addresses of the names you visit (DNS) and keeps the answers for a while.</source>
+        <translation>Busca las direcciones de los nombres que visitas (DNS) y guarda las respuestas durante un tiempo.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="120"/>
+        <source>Finds printers, speakers and other devices on the local network.</source>
+        <translation>Encuentra impresoras, altavoces y otros dispositivos de la red local.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="121"/>
+        <source>Manages your network connections: Wi-Fi, Ethernet, VPN and mobile data.</source>
+        <translation>Gestiona tus conexiones de red: wifi, Ethernet, VPN y datos móviles.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="122"/>
+        <source>Connects to Wi-Fi networks and keeps the connection secure.</source>
+        <translation>Se conecta a redes wifi y mantiene segura la conexión.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="123"/>
+        <source>The Bluetooth service. It connects and manages Bluetooth devices.</source>
+        <translation>El servicio Bluetooth. Conecta y gestiona los dispositivos Bluetooth.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="124"/>
+        <source>Reports the battery, the charger and the power of connected devices.</source>
+        <translation>Informa de la batería, el cargador y la carga de los dispositivos conectados.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="125"/>
+        <source>Switches between the power-saving, balanced and performance modes.</source>
+        <translation>Cambia entre los modos de ahorro de energía, equilibrado y rendimiento.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="127"/>
+        <source>Lets apps made for PulseAudio play and record sound through PipeWire.</source>
+        <translation>Permite que las apps hechas para PulseAudio reproduzcan y graben sonido a través de PipeWire.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="128"/>
+        <source>Decides which speaker, microphone and camera each app uses, for PipeWire.</source>
+        <translation>Decide, para PipeWire, qué altavoz, micrófono y cámara usa cada app.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="129"/>
+        <source>The sound server: it mixes the sound of every app and sends it to your speakers.</source>
+        <translation>El servidor de sonido: mezcla el sonido de todas las apps y lo envía a tus altavoces.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="130"/>
+        <source>KDE Plasma&apos;s desktop: the panel, the wallpaper and the widgets.</source>
+        <translation>El escritorio de KDE Plasma: el panel, el fondo de escritorio y los widgets.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="132"/>
+        <source>Lets apps open files, take screenshots and share the screen through dialogs the desktop provides.</source>
+        <translation>Permite que las apps abran archivos, hagan capturas de pantalla y compartan la pantalla mediante diálogos del escritorio.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="134"/>
+        <source>The input method service that lets you type in other languages and scripts.</source>
+        <translation>El servicio de métodos de entrada que te permite escribir en otros idiomas y sistemas de escritura.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="135"/>
+        <source>Files, the GNOME file manager.</source>
+        <translation>Archivos, el gestor de archivos de GNOME.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="136"/>
+        <source>Dolphin, the KDE file manager.</source>
+        <translation>Dolphin, el gestor de archivos de KDE.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="137"/>
+        <source>An app crashed and the system is saving a record of it for diagnosis.</source>
+        <translation>Una app ha fallado y el sistema está guardando un registro del fallo para diagnosticarlo.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="138"/>
+        <source>An app crashed and the system is writing a crash report.</source>
+        <translation>Una app ha fallado y el sistema está escribiendo un informe del fallo.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="143"/>
+        <source>A web page in an app that uses the system web engine (WebKitGTK). One per page.</source>
+        <translation>Una página web en una app que usa el motor web del sistema (WebKitGTK). Hay uno por página.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="145"/>
+        <source>Downloads web content for apps that use the system web engine (WebKitGTK).</source>
+        <translation>Descarga contenido web para las apps que usan el motor web del sistema (WebKitGTK).</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="147"/>
+        <source>This is the app you are using right now.</source>
+        <translation>Es la app que estás usando ahora mismo.</translation>
     </message>
 </context>
 </TS>

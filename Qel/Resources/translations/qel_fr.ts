@@ -46,13 +46,13 @@
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="72"/>
-        <location filename="../../Pages/Memory/BubbleModel.cpp" line="25"/>
+        <location filename="../../Pages/Memory/BubbleModel.cpp" line="26"/>
         <source>Compressed</source>
         <translation>Compressée</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="71"/>
-        <location filename="../../Pages/Memory/BubbleModel.cpp" line="26"/>
+        <location filename="../../Pages/Memory/BubbleModel.cpp" line="27"/>
         <source>Kernel &amp; locked</source>
         <translation>Noyau et verrouillée</translation>
     </message>
@@ -574,18 +574,18 @@
         <translation>Un seul processus</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="42"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="41"/>
         <source>When these things happen, Qel tells you which process it is and what to do. Short spikes won&apos;t bother you.</source>
         <translation>Quand cela se produit, Qel vous indique quel processus est en cause et quoi faire. Les pics brefs ne vous dérangeront pas.</translation>
     </message>
     <message>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="50"/>
         <location filename="../../Sheets/Settings/AlertsTab.cpp" line="51"/>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="52"/>
         <source>Pause alerts for 1 hour</source>
         <translation>Suspendre les alertes pendant 1 heure</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="51"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="50"/>
         <source>No alerts appear while paused. They resume automatically.</source>
         <translation>Aucune alerte n&apos;apparaît pendant la suspension. Elles reprennent automatiquement.</translation>
     </message>
@@ -1107,73 +1107,73 @@
         <translation>Afficher</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
         <source>CPU is very busy</source>
         <translation>Le CPU est très occupé</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
         <source>%@ is using %@%. The fans may spin up.</source>
         <translation>%@ utilise %@ %. Les ventilateurs risquent d&apos;accélérer.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="69"/>
         <source>Computer is running hot</source>
         <translation>L&apos;ordinateur chauffe</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="69"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
         <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
         <translation>Le système ralentit déjà pour refroidir. Arrêtez d&apos;abord l&apos;application la plus gourmande.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
         <source>Memory is getting tight</source>
         <translation>La mémoire commence à manquer</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="73"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
         <translation>Le système compresse la mémoire. Quitter les applications inutilisées aidera.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
         <source>The system is using swap. Quitting apps you aren&apos;t using will help.</source>
         <translation>Le système utilise le swap. Quitter les applications inutilisées aidera.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
         <source>Most of the memory is in use. Quitting apps you aren&apos;t using will help.</source>
         <translation>La majeure partie de la mémoire est utilisée. Quitter les applications inutilisées aidera.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="77"/>
         <source>A bit busy</source>
         <translation>Un peu occupé</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="77"/>
         <source>Mostly %@, at %@% CPU</source>
         <translation>Surtout %@, à %@&#xa0;% de CPU</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="78"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
         <source>Busier than usual</source>
         <translation>Plus occupé que d&apos;habitude</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="80"/>
         <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
         <translation>Sur ces 10 minutes, l&apos;utilisation du CPU est %@× l&apos;habituelle à cette heure, surtout à cause de %@.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="86"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
         <source>All calm</source>
         <translation>Tout est calme</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="84"/>
         <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
         <translation>
             <numerusform>Qel a relevé %n élément aujourd&apos;hui. Cliquez sur un point autour de l&apos;anneau pour voir ce qui s&apos;est passé.</numerusform>
@@ -1181,12 +1181,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="86"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
         <source>Drag the ring on the left to look back at the load at any time today.</source>
         <translation>Faites glisser l&apos;anneau à gauche pour revoir la charge à tout moment de la journée.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="91"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="92"/>
         <source>a process</source>
         <translation>un processus</translation>
     </message>
@@ -1255,7 +1255,7 @@
         <translation>Annuler</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="64"/>
+        <location filename="../../Processes/ActionBar.cpp" line="66"/>
         <source>%n selected</source>
         <translation>
             <numerusform>%n sélectionné</numerusform>
@@ -1263,7 +1263,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="66"/>
+        <location filename="../../Processes/ActionBar.cpp" line="68"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>%n processus système sera ignoré</numerusform>
@@ -1271,7 +1271,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="69"/>
+        <location filename="../../Processes/ActionBar.cpp" line="71"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>Terminer %n processus</numerusform>
@@ -1279,7 +1279,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="65"/>
+        <location filename="../../Processes/ActionBar.cpp" line="67"/>
         <source>Unsaved changes may be lost</source>
         <translation>Les modifications non enregistrées peuvent être perdues</translation>
     </message>
@@ -1386,12 +1386,12 @@
 <context>
     <name>qel::BubbleFieldView</name>
     <message>
-        <location filename="../../Pages/Memory/BubbleFieldView.cpp" line="39"/>
+        <location filename="../../Pages/Memory/BubbleFieldView.cpp" line="40"/>
         <source>Memory bubble chart</source>
         <translation>Bulles de mémoire</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/BubbleFieldView.cpp" line="66"/>
+        <location filename="../../Pages/Memory/BubbleFieldView.cpp" line="72"/>
         <source>%@ used</source>
         <translation>%@ utilisés</translation>
     </message>
@@ -1399,57 +1399,57 @@
 <context>
     <name>qel::CPUPage</name>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="94"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="95"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="107"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="110"/>
         <source>User</source>
         <translation>Utilisateur</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="108"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="111"/>
         <source>System</source>
         <translation>Système</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="109"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="112"/>
         <source>Idle</source>
         <translation>Inactif</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="112"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="118"/>
         <source>Performance</source>
         <translation>Performance</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="113"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="119"/>
         <source>Efficiency</source>
         <translation>Efficacité</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="126"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="135"/>
         <source>Last 60 seconds</source>
         <translation>60 dernières secondes</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="126"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="135"/>
         <source>All cores combined</source>
         <translation>Tous les cœurs</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="139"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="148"/>
         <source>Using the most</source>
         <translation>Plus gros consommateurs</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="139"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="148"/>
         <source>Click a name for details</source>
         <translation>Cliquez sur un nom pour les détails</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="176"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="185"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n processus</numerusform>
@@ -1457,17 +1457,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="177"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="186"/>
         <source>Load %.2f</source>
         <translation>Charge %.2f</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="188"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="197"/>
         <source>Each bar is a logical core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>Chaque barre est un cœur logique. Le segment contrasté marque son pic récent. Le centre indique l&apos;état thermique du système.</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="190"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="199"/>
         <source>Each bar is a core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>Chaque barre est un cœur. Le segment contrasté marque son pic récent. Le centre indique l&apos;état thermique du système.</translation>
     </message>
@@ -1647,7 +1647,7 @@
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="106"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="221"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="223"/>
         <source>Read %@, write %@</source>
         <translation>Lecture %@, écriture %@</translation>
     </message>
@@ -1662,45 +1662,45 @@
         <translation>Disponible</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="127"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="129"/>
         <source>The outer ring is the system disk&apos;s space: used and available.
 The inner ring is the last 60 seconds of activity: reads grow outward, writes inward.</source>
         <translation>L&apos;anneau extérieur montre l&apos;espace du disque système : utilisé et disponible.
 L&apos;anneau intérieur montre les 60 dernières secondes d&apos;activité : les lectures vers l&apos;extérieur, les écritures vers l&apos;intérieur.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="150"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="207"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="152"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="209"/>
         <source>Volumes</source>
         <translation>Volumes</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="159"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="161"/>
         <source>Active now</source>
         <translation>Actifs maintenant</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="159"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="161"/>
         <source>Click a name for details</source>
         <translation>Cliquez sur un nom pour les détails</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="160"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="162"/>
         <source>No process is doing heavy disk activity right now.</source>
         <translation>Aucun processus n&apos;a d&apos;activité disque importante en ce moment.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="170"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="172"/>
         <source>Most written</source>
         <translation>Le plus écrit</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="170"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="172"/>
         <source>Since each process started</source>
         <translation>Depuis le lancement de chaque processus</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="207"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="209"/>
         <source>%n mounted</source>
         <translation>
             <numerusform>%n monté</numerusform>
@@ -1754,60 +1754,60 @@ L&apos;anneau intérieur montre les 60 dernières secondes d&apos;activité : le
         <translation>État thermique</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="207"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="310"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="210"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="313"/>
         <source>Preventing sleep</source>
         <translation>Veille empêchée</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="221"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="340"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="224"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="343"/>
         <source>Runtime</source>
         <translation>Autonomie</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="231"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="234"/>
         <source>Charger</source>
         <translation>Chargeur</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="235"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="238"/>
         <source>Not connected</source>
         <translation>Non connecté</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="237"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
         <source>Adapter power</source>
         <translation>Puissance de l&apos;adaptateur</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="237"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
         <source>Current input</source>
         <translation>Entrée actuelle</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="238"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="241"/>
         <source>Battery charging</source>
         <translation>Batterie en charge</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="239"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="242"/>
         <source>Power the system reports for the connected adapter, not the current input.</source>
         <translation>Puissance indiquée par le système pour l&apos;adaptateur branché, et non l&apos;entrée actuelle.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="288"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="374"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="291"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="377"/>
         <source> Per-app energy is estimated from CPU usage.</source>
         <translation> L&apos;énergie par application est estimée d&apos;après l&apos;utilisation du CPU.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="286"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="289"/>
         <source>One turn is 60 seconds, with now at the top. Each bar is stacked by app. Gray is everything else.</source>
         <translation>Un tour fait 60 secondes, le présent étant en haut. Chaque barre est empilée par application. Le gris représente tout le reste.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="311"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="314"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n processus</numerusform>
@@ -1815,52 +1815,52 @@ L&apos;anneau intérieur montre les 60 dernières secondes d&apos;activité : le
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="312"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="315"/>
         <source>What is preventing sleep can&apos;t be read on this computer.</source>
         <translation>Impossible de savoir ce qui empêche la mise en veille sur cet ordinateur.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="314"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="317"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when you close the lid.</source>
         <translation>Rien n&apos;empêche la veille. L&apos;ordinateur se mettra en veille normalement à la fermeture du capot.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="315"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="318"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when it&apos;s left idle.</source>
         <translation>Rien n&apos;empêche la veille. L&apos;ordinateur se mettra en veille normalement s&apos;il reste inactif.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="349"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="352"/>
         <source>This computer has no battery</source>
         <translation>Cet ordinateur n&apos;a pas de batterie</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="356"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="359"/>
         <source>A runtime estimate isn&apos;t available yet.</source>
         <translation>Aucune estimation d&apos;autonomie n&apos;est encore disponible.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="361"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="364"/>
         <source>If you unplugged now, about</source>
         <translation>Si vous débranchiez maintenant, environ</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="361"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="364"/>
         <source>At this rate, about</source>
         <translation>À ce rythme, environ</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="373"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="376"/>
         <source>Estimated from the average power over the last minute.</source>
         <translation>Estimé d&apos;après la puissance moyenne de la dernière minute.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="378"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="381"/>
         <source>Health</source>
         <translation>Santé</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="380"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="383"/>
         <source>Cycle count</source>
         <translation>Nombre de cycles</translation>
     </message>
@@ -2078,22 +2078,22 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>État thermique</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="170"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="174"/>
         <source>Likely GPU users</source>
         <translation>Utilisateurs probables du GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="170"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="174"/>
         <source>Apps with the GPU open, by energy</source>
         <translation>Applications utilisant le GPU, par énergie</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="179"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="183"/>
         <source>Last 60 seconds</source>
         <translation>60 dernières secondes</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="179"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="183"/>
         <source>Overall usage</source>
         <translation>Utilisation globale</translation>
     </message>
@@ -2115,82 +2115,172 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::Glossary</name>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="224"/>
+        <location filename="../../Processes/Glossary.cpp" line="230"/>
         <source>A page renderer for %@. Each browser tab and each Electron app window has one.</source>
         <translation>Un moteur de rendu de pages pour %@. Chaque onglet de navigateur et chaque fenêtre d&apos;application Electron en a un.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="227"/>
+        <location filename="../../Processes/Glossary.cpp" line="233"/>
         <source>The graphics process for %@. It handles drawing, video and animation.</source>
         <translation>Le processus graphique de %@. Il gère le dessin, la vidéo et l&apos;animation.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="229"/>
+        <location filename="../../Processes/Glossary.cpp" line="235"/>
         <source>A service process for %@. It does one job on its own, such as networking, audio or storage.</source>
         <translation>Un processus de service pour %@. Il se charge seul d&apos;une tâche, comme le réseau, l&apos;audio ou le stockage.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="233"/>
+        <location filename="../../Processes/Glossary.cpp" line="239"/>
         <source>A kernel thread: part of the Linux kernel itself, doing work such as writing to disk, reclaiming memory or handling hardware.</source>
         <translation>Un thread noyau&#xa0;: une partie du noyau Linux lui-même, qui écrit sur le disque, récupère de la mémoire ou gère le matériel, par exemple.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="28"/>
+        <location filename="../../Processes/Glossary.cpp" line="27"/>
         <source>A program that comes with your Linux system. Qel&apos;s glossary doesn&apos;t describe it yet.</source>
         <translation>Un programme fourni avec votre système Linux. Le glossaire de Qel ne le décrit pas encore.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="16"/>
+        <location filename="../../Processes/Glossary.cpp" line="15"/>
         <source>The system needs it to run. Don&apos;t quit it.</source>
         <translation>Le système en a besoin pour fonctionner. Ne le quittez pas.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="18"/>
+        <location filename="../../Processes/Glossary.cpp" line="16"/>
+        <source>Quitting it logs you out immediately. Don&apos;t quit it.</source>
+        <translation>Le quitter vous déconnecte immédiatement. Ne le quittez pas.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="17"/>
         <source>High usage is usually temporary and drops back once it finishes.</source>
         <translation>Une utilisation élevée est généralement passagère et retombe une fois la tâche terminée.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="222"/>
+        <location filename="../../Processes/Glossary.cpp" line="18"/>
+        <source>If it hangs, you can quit it. It restarts automatically.</source>
+        <translation>S&apos;il se bloque, vous pouvez le quitter. Il redémarre automatiquement.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="19"/>
+        <source>It stops when the backup finishes.</source>
+        <translation>Il s&apos;arrête une fois la sauvegarde terminée.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="20"/>
+        <source>It stops when the installation finishes.</source>
+        <translation>Il s&apos;arrête une fois l&apos;installation terminée.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="21"/>
+        <source>If it hangs, force quit it and open it again.</source>
+        <translation>S&apos;il se bloque, forcez-le à quitter et rouvrez-le.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="22"/>
+        <source>This is brief and ends within a minute.</source>
+        <translation>C&apos;est bref et cela se termine en moins d&apos;une minute.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="23"/>
+        <source>This is brief and ends soon.</source>
+        <translation>C&apos;est bref et cela se termine bientôt.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="24"/>
+        <source>High usage means a web page is busy. Closing that tab ends it.</source>
+        <translation>Une utilisation élevée signifie qu&apos;une page web est occupée. Fermer cet onglet y met fin.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="25"/>
+        <source>It reads system data once a second, so its usage should be very low.</source>
+        <translation>Il lit les données du système une fois par seconde, son utilisation devrait donc rester très faible.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="29"/>
+        <source>A file indexer that reads your files so that search can find them. It gets busy after many new files or a system update.</source>
+        <translation>Un indexeur de fichiers qui lit vos fichiers pour que la recherche puisse les trouver. Il s&apos;active beaucoup après l&apos;ajout de nombreux fichiers ou une mise à jour du système.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="32"/>
+        <source>A file indexing worker that reads file contents one by one.</source>
+        <translation>Un processus d&apos;indexation qui lit le contenu des fichiers un par un.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="33"/>
+        <source>Makes a preview thumbnail of a file for the file manager.</source>
+        <translation>Crée la vignette d&apos;aperçu d&apos;un fichier pour le gestionnaire de fichiers.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="34"/>
+        <source>The X display server: it draws every window on screen. Usage rises with large or several displays, many windows and visual effects.</source>
+        <translation>Le serveur d&apos;affichage X&#xa0;: il dessine chaque fenêtre à l&apos;écran. L&apos;utilisation augmente avec des écrans grands ou multiples, de nombreuses fenêtres et des effets visuels.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="37"/>
+        <source>KDE Plasma&apos;s window manager and compositor: it draws every window on screen. Usage rises with large or several displays, many windows and visual effects.</source>
+        <translation>Le gestionnaire de fenêtres et compositeur de KDE Plasma&#xa0;: il dessine chaque fenêtre à l&apos;écran. L&apos;utilisation augmente avec des écrans grands ou multiples, de nombreuses fenêtres et des effets visuels.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="40"/>
+        <source>The login screen and session manager. It started your desktop session.</source>
+        <translation>L&apos;écran de connexion et le gestionnaire de sessions. Il a lancé votre session de bureau.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="42"/>
+        <source>The audio and video server (PipeWire): it mixes the sound of every app and carries screen sharing.</source>
+        <translation>Le serveur audio et vidéo (PipeWire)&#xa0;: il mixe le son de toutes les applications et assure le partage d&apos;écran.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="43"/>
+        <source>Installs software updates from your distribution&apos;s package sources.</source>
+        <translation>Installe les mises à jour logicielles depuis les dépôts de votre distribution.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="45"/>
+        <source>A web page in Firefox (or in an app built on it). Each tab, or each site, has one.</source>
+        <translation>Une page web dans Firefox (ou dans une application basée sur lui). Il y en a un par onglet ou par site.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="228"/>
         <source>It belongs to %@ and ends when you quit %@.</source>
         <translation>Il appartient à %@ et se termine quand vous quittez %@.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="225"/>
+        <location filename="../../Processes/Glossary.cpp" line="231"/>
         <source>High usage means a page is busy. Closing that tab or window ends it.</source>
         <translation>Une utilisation élevée signifie qu&apos;une page est occupée. Fermer cet onglet ou cette fenêtre y met fin.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="238"/>
+        <location filename="../../Processes/Glossary.cpp" line="244"/>
         <source>Qel&apos;s glossary doesn&apos;t include this process. Judging by its path, it doesn&apos;t come from your distribution&apos;s packages.</source>
         <translation>Le glossaire de Qel ne contient pas ce processus. D&apos;après son chemin, il ne provient pas des paquets de votre distribution.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="240"/>
+        <location filename="../../Processes/Glossary.cpp" line="246"/>
         <source>If you&apos;re not sure what it is, look it up online before deciding whether to quit it.</source>
         <translation>Si vous ne savez pas ce que c&apos;est, renseignez-vous en ligne avant de décider de le quitter.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="244"/>
+        <location filename="../../Processes/Glossary.cpp" line="250"/>
         <source>A helper process for %@.</source>
         <translation>Un processus auxiliaire de %@.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="245"/>
+        <location filename="../../Processes/Glossary.cpp" line="251"/>
         <source>Part of %@. Qel&apos;s glossary doesn&apos;t describe this process yet.</source>
         <translation>Fait partie de %@. Le glossaire de Qel ne décrit pas encore ce processus.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="248"/>
+        <location filename="../../Processes/Glossary.cpp" line="254"/>
         <source>This is the main process of %@.</source>
         <translation>C&apos;est le processus principal de %@.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="249"/>
+        <location filename="../../Processes/Glossary.cpp" line="255"/>
         <source>If usage is high, first check whether it is working on something (exporting, syncing, compiling and so on).</source>
         <translation>Si l&apos;utilisation est élevée, vérifiez d&apos;abord s&apos;il est en train de travailler (export, synchronisation, compilation, etc.).</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="255"/>
+        <location filename="../../Processes/Glossary.cpp" line="261"/>
         <source>what is the %@ process on Linux</source>
         <translation>qu&apos;est-ce que le processus %@ sous Linux</translation>
     </message>
@@ -2351,68 +2441,68 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::MemPage</name>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="92"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="93"/>
         <source>Memory</source>
         <translation>Mémoire</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="97"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="98"/>
         <source>Used</source>
         <translation>Utilisé</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="98"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="99"/>
         <source>Pressure</source>
         <translation>Pression</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="99"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="100"/>
         <source>Swap</source>
         <translation>Swap</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="111"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="112"/>
         <source>Each bubble is a process, sized by the memory it uses. Click a bubble for details or to quit it. The outer ring is memory pressure.</source>
         <translation>Chaque bulle est un processus, dont la taille suit la mémoire utilisée. Cliquez sur une bulle pour voir les détails ou le quitter. L&apos;anneau extérieur indique la pression mémoire.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="128"/>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="129"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="198"/>
         <source>Memory breakdown</source>
         <translation>Répartition de la mémoire</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="145"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="148"/>
         <source>App memory</source>
         <translation>Mémoire apps</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="146"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="149"/>
         <source>Kernel &amp; locked</source>
         <translation>Noyau et verrouillée</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="147"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="150"/>
         <source>Compressed</source>
         <translation>Compressée</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="148"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="151"/>
         <source>Available</source>
         <translation>Disponible</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="165"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="169"/>
         <source>Memory pressure</source>
         <translation>Pression mémoire</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="198"/>
         <source>%@ total</source>
         <translation>%@ au total</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="202"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="206"/>
         <source>%@%. %@</source>
         <translation>%@ %. %@</translation>
     </message>
@@ -2438,12 +2528,12 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="60"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="61"/>
         <source>Using %@, %@</source>
         <translation>Utilise %@, %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="61"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="62"/>
         <source>Quit %@</source>
         <translation>Quitter %@</translation>
     </message>
@@ -2451,7 +2541,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::MemoryChart</name>
     <message>
-        <location filename="../../Processes/MemoryChart.cpp" line="56"/>
+        <location filename="../../Processes/MemoryChart.cpp" line="54"/>
         <source>Memory, last 30 days</source>
         <translation>Mémoire, 30 derniers jours</translation>
     </message>
@@ -2459,22 +2549,22 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="305"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="326"/>
         <source>Show panel</source>
         <translation>Afficher le panneau</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="306"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="327"/>
         <source>Open Qel</source>
         <translation>Ouvrir Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="307"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="328"/>
         <source>What just happened</source>
         <translation>Rétrospective</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="385"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="410"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>Qel continue de tourner quand sa fenêtre est fermée et attend d&apos;habitude dans la zone de notification. Ce bureau n&apos;en a pas, la fenêtre a donc été réduite. Pour arrêter Qel, choisissez Quitter (Ctrl+Q).</translation>
     </message>
@@ -2498,129 +2588,129 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="122"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="123"/>
         <source>Today</source>
         <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="156"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="161"/>
         <source>Top processes</source>
         <translation>Processus principaux</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="157"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="162"/>
         <source>Hover to quit</source>
         <translation>Survoler pour quitter</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="124"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="125"/>
         <source>Network</source>
         <translation>Réseau</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="125"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="127"/>
         <source>Bluetooth devices</source>
         <translation>Appareils Bluetooth</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="315"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="321"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>Faites défiler horizontalement pour voir plus d&apos;appareils.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="320"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="326"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="501"/>
         <source>Not connected</source>
         <translation>Non connecté</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="334"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="340"/>
         <source>Quiet mode</source>
         <translation>Mode discret</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="335"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="341"/>
         <source>Keep awake</source>
         <translation>Maintenir éveillé</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="336"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="342"/>
         <source>Pause alerts</source>
         <translation>Suspendre les alertes</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="362"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="371"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="364"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="373"/>
         <source>What just happened</source>
         <translation>Rétrospective</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="366"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="375"/>
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="368"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="377"/>
         <source>Open Qel</source>
         <translation>Ouvrir Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="251"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="442"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="257"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
         <source>Load %.2f</source>
         <translation>Charge %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="256"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="262"/>
         <source>Measured</source>
         <translation>Mesurée</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="256"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="262"/>
         <source>Process sum</source>
         <translation>Somme des processus</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="460"/>
         <source>Thermal</source>
         <translation>Thermique</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="460"/>
         <source>System thermal state</source>
         <translation>État thermique du système</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="452"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="461"/>
         <source>Battery</source>
         <translation>Batterie</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
         <source>Memory %@</source>
         <translation>Mémoire %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="457"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="466"/>
         <source>Disk free</source>
         <translation>Disque libre</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="458"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="467"/>
         <source>%@ total</source>
         <translation>%@ au total</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="481"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="490"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n application en ligne</numerusform>
@@ -2628,17 +2718,17 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="483"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
         <source>Per-app traffic unavailable</source>
         <translation>Trafic par application indisponible</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="488"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="497"/>
         <source>Local %@</source>
         <translation>Local %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="501"/>
         <source>No local address</source>
         <translation>Pas d&apos;adresse locale</translation>
     </message>
@@ -2719,7 +2809,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
     </message>
     <message>
         <location filename="../../Pages/Network/NetPage.cpp" line="55"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="126"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="130"/>
         <source>Upload %@</source>
         <translation>Envoi %@</translation>
     </message>
@@ -2730,7 +2820,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
     </message>
     <message numerus="yes">
         <location filename="../../Pages/Network/NetPage.cpp" line="63"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="131"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
         <source>%n apps</source>
         <translation>
             <numerusform>%n app</numerusform>
@@ -2738,27 +2828,27 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="91"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="95"/>
         <source>Every account&apos;s processes, as Qel runs as root. Scroll sideways for more.</source>
         <translation>Les processus de tous les comptes, car Qel s&apos;exécute en tant que root. Faites défiler latéralement pour en voir plus.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="93"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="97"/>
         <source>Who&apos;s online</source>
         <translation>Qui est en ligne</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="92"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="96"/>
         <source>Only processes under your account. Scroll sideways for more.</source>
         <translation>Uniquement les processus de votre compte. Faites défiler latéralement pour en voir plus.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="139"/>
         <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
         <translation>Chaque point est une application en ligne. Les plus gros points ont plus de trafic en ce moment&#xa0;; les plus proches du centre ont plus de trafic au total. Cliquez sur l&apos;un d&apos;eux pour les détails. Les chiffres par application ne comptent que TCP et excluent le trafic interne à cet ordinateur.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="138"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="142"/>
         <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
         <translation>Le trafic par application n&apos;est pas disponible (les statistiques de sockets du système sont illisibles)&#xa0;: seuls l&apos;envoi et la réception de tout l&apos;ordinateur sont affichés.</translation>
     </message>
@@ -2787,17 +2877,17 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="196"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="198"/>
         <source>Replay 60 s</source>
         <translation>Revoir 60 s</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="210"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="212"/>
         <source>View summary</source>
         <translation>Voir le résumé</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="286"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="288"/>
         <source>This moment is inside “%@”.</source>
         <translation>Ce moment fait partie de «&#xa0;%@&#xa0;».</translation>
     </message>
@@ -2818,14 +2908,14 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::PanelProcRow</name>
     <message>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="63"/>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="115"/>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="64"/>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="116"/>
         <source>System</source>
         <translation>Système</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="62"/>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="119"/>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="63"/>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="120"/>
         <source>End</source>
         <translation>Terminer</translation>
     </message>
@@ -2946,27 +3036,27 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::PortRow</name>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="80"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="83"/>
         <source>End %@, which is using port %@</source>
         <translation>Terminer %@, qui utilise le port %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="88"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="91"/>
         <source>Listening on all network interfaces: other devices on the same network can connect to this port.</source>
         <translation>À l&apos;écoute sur toutes les interfaces réseau&#xa0;: d&apos;autres appareils du même réseau peuvent se connecter à ce port.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="90"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="93"/>
         <source>Listening on 127.0.0.1 only: only this computer can connect.</source>
         <translation>À l&apos;écoute sur 127.0.0.1 uniquement&#xa0;: seul cet ordinateur peut se connecter.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="118"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="121"/>
         <source>Open to LAN</source>
         <translation>Ouvert au LAN</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="118"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="121"/>
         <source>This computer only</source>
         <translation>Cet ordinateur uniquement</translation>
     </message>
@@ -2974,12 +3064,12 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::PortsPanel</name>
     <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="55"/>
+        <location filename="../../Pages/Network/PortsPanel.cpp" line="59"/>
         <source>Listening ports</source>
         <translation>Ports en écoute</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="61"/>
+        <location filename="../../Pages/Network/PortsPanel.cpp" line="66"/>
         <source>Port or process</source>
         <translation>Port ou processus</translation>
     </message>
@@ -3005,68 +3095,68 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Profil</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="356"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="361"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="208"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
         <source>Memory</source>
         <translation>Mémoire</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="211"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
         <source>Disk I/O</source>
         <translation>E/S disque</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
         <source>Network</source>
         <translation>Réseau</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="216"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="219"/>
         <source>CPU, since this panel opened</source>
         <translation>CPU, depuis l&apos;ouverture de ce panneau</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="239"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="243"/>
         <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
         <translation>C&apos;est un processus système&#xa0;: un thread noyau ou un service exécuté par un autre utilisateur, comme root. Le terminer pourrait figer ou redémarrer le système, Qel ne propose donc pas de le faire. Une forte utilisation retombe en général en quelques minutes.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="246"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="250"/>
         <source>Quitting closes %@. Unsaved changes may be lost.</source>
         <translation>Quitter ferme %@. Les modifications non enregistrées peuvent être perdues.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="250"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
         <source>End %@</source>
         <translation>Terminer %@</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
-        <location filename="../../Processes/ProcessDetail.cpp" line="262"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="257"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="267"/>
         <source>Force Quit</source>
         <translation>Forcer à quitter</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="261"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="266"/>
         <source>Force quit %@?</source>
         <translation>Forcer %@ à quitter&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="262"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="267"/>
         <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
         <translation>Il s&apos;arrête aussitôt, sans pouvoir enregistrer. Les modifications non enregistrées sont perdues.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="347"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="352"/>
         <source>This process has ended</source>
         <translation>Ce processus s&apos;est terminé</translation>
     </message>
@@ -3079,7 +3169,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Qu&apos;est-ce que c&apos;est</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessNoteView.cpp" line="47"/>
+        <location filename="../../Processes/ProcessNoteView.cpp" line="49"/>
         <source>Look up this process online</source>
         <translation>Rechercher ce processus en ligne</translation>
     </message>
@@ -3095,27 +3185,27 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::ProcessTable</name>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="92"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="94"/>
         <source>Running</source>
         <translation>En cours</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="98"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="103"/>
         <source>By CPU</source>
         <translation>Par CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="98"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="103"/>
         <source>By memory</source>
         <translation>Par mémoire</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="100"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="105"/>
         <source>Search processes</source>
         <translation>Rechercher des processus</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ProcessTable.cpp" line="46"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="47"/>
         <source>%n processes, %@ of them yours</source>
         <translation>
             <numerusform>%n processus, dont %@ à vous</numerusform>
@@ -3123,12 +3213,12 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="213"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="218"/>
         <source>Reading processes…</source>
         <translation>Lecture des processus…</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="214"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="219"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>Aucun processus n&apos;a «&#xa0;%@&#xa0;» dans son nom. Essayez un autre mot ou videz le champ de recherche.</translation>
     </message>
@@ -3240,33 +3330,33 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::RingControls</name>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="49"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
         <source>60 s</source>
         <translation>60 s</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="49"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
         <source>Day</source>
         <translation>Jour</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="56"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="62"/>
         <source>Previous day</source>
         <translation>Jour précédent</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="60"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="67"/>
         <source>Next day</source>
         <translation>Jour suivant</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="42"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="46"/>
         <source>Export this day as an image</source>
         <translation>Exporter cette journée en image</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="72"/>
-        <location filename="../../Window/Overview/RingControls.cpp" line="73"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="79"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="81"/>
         <source>Back to now</source>
         <translation>Revenir à maintenant</translation>
     </message>
@@ -3284,17 +3374,17 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Au-dessus de</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/RuleRow.cpp" line="95"/>
+        <location filename="../../Sheets/Settings/RuleRow.cpp" line="96"/>
         <source>%@ threshold</source>
         <translation>Seuil&#xa0;: %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/RuleRow.cpp" line="107"/>
+        <location filename="../../Sheets/Settings/RuleRow.cpp" line="109"/>
         <source>for</source>
         <translation>pendant</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/RuleRow.cpp" line="109"/>
+        <location filename="../../Sheets/Settings/RuleRow.cpp" line="112"/>
         <source>Duration</source>
         <translation>Durée</translation>
     </message>
@@ -3393,12 +3483,12 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="121"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="122"/>
         <source>Changes apply immediately and are saved automatically.</source>
         <translation>Les modifications s&apos;appliquent immédiatement et sont enregistrées automatiquement.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="138"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="139"/>
         <source>General</source>
         <translation>Général</translation>
     </message>
@@ -3421,7 +3511,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Le fichier de paramètres %@ est illisible (%@). Les paramètres repartent des valeurs par défaut et les modifications ne sont pas enregistrées&#xa0;: le fichier reste tel quel.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/SettingsState.cpp" line="110"/>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="104"/>
         <source>Mem </source>
         <translation>Mém </translation>
     </message>
@@ -3510,12 +3600,12 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Voir le rapport de veille</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/SleepNote.cpp" line="59"/>
+        <location filename="../../Sheets/Reports/SleepNote.cpp" line="60"/>
         <source>%@  %@</source>
         <translation>%@  %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/SleepNote.cpp" line="65"/>
+        <location filename="../../Sheets/Reports/SleepNote.cpp" line="66"/>
         <source>Asleep from %@ to %@</source>
         <translation>En veille de %@ à %@</translation>
     </message>
@@ -3592,22 +3682,22 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::SleepState</name>
     <message>
-        <location filename="../../Store/Parts/SleepState.cpp" line="114"/>
+        <location filename="../../Store/Parts/SleepState.cpp" line="116"/>
         <source>Saving the day before sleep</source>
         <translation>Enregistrement de la journée avant la veille</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/SleepState.cpp" line="264"/>
+        <location filename="../../Store/Parts/SleepState.cpp" line="266"/>
         <source>Slept %@</source>
         <translation>En veille pendant %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/SleepState.cpp" line="266"/>
+        <location filename="../../Store/Parts/SleepState.cpp" line="268"/>
         <source>battery −%@%</source>
         <translation>batterie −%@&#xa0;%</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/SleepState.cpp" line="267"/>
+        <location filename="../../Store/Parts/SleepState.cpp" line="269"/>
         <source>wakes: %@</source>
         <translation>réveils&#xa0;: %@</translation>
     </message>
@@ -3653,53 +3743,53 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::Store</name>
     <message>
-        <location filename="../../Store/Store.cpp" line="115"/>
-        <location filename="../../Store/Store.cpp" line="125"/>
+        <location filename="../../Store/Store.cpp" line="119"/>
+        <location filename="../../Store/Store.cpp" line="129"/>
         <source>History could not be erased</source>
         <translation>L&apos;historique n&apos;a pas pu être effacé</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="137"/>
+        <location filename="../../Store/Store.cpp" line="142"/>
         <source>History erased</source>
         <translation>Historique effacé</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="138"/>
+        <location filename="../../Store/Store.cpp" line="143"/>
         <source>History erased, but traces of it may remain in the file: %@</source>
         <translation>Historique effacé, mais des traces peuvent subsister dans le fichier&#xa0;: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Tick.cpp" line="82"/>
+        <location filename="../../Store/Tick.cpp" line="83"/>
         <source>Process %@</source>
         <translation>Processus %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="155"/>
+        <location filename="../../Store/Store.cpp" line="160"/>
         <source>The history file could not be used. It was kept as %@ and a new one started.</source>
         <translation>Le fichier d&apos;historique était inutilisable. Il a été conservé sous %@ et un nouveau a été créé.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="159"/>
+        <location filename="../../Store/Store.cpp" line="164"/>
         <source>History is not saved this run: the history file is from a newer version of Qel and is left as it is.</source>
         <translation>L&apos;historique n&apos;est pas enregistré pendant cette session&#xa0;: le fichier d&apos;historique provient d&apos;une version plus récente de Qel et reste tel quel.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="162"/>
+        <location filename="../../Store/Store.cpp" line="167"/>
         <source>History can&apos;t be saved: %@</source>
         <translation>Impossible d&apos;enregistrer l&apos;historique&#xa0;: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="165"/>
+        <location filename="../../Store/Store.cpp" line="170"/>
         <source>History can&apos;t be saved for now: %@. Qel keeps it and saves it once the disk has room again.</source>
         <translation>L&apos;historique ne peut pas être enregistré pour l&apos;instant&#xa0;: %@. Qel le conserve et l&apos;enregistre dès que le disque a de nouveau de la place.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="170"/>
+        <location filename="../../Store/Store.cpp" line="175"/>
         <source>History could not be saved: %@</source>
         <translation>L&apos;historique n&apos;a pas pu être enregistré&#xa0;: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="173"/>
+        <location filename="../../Store/Store.cpp" line="178"/>
         <source>History could not be read: %@</source>
         <translation>L&apos;historique n&apos;a pas pu être lu&#xa0;: %@</translation>
     </message>
@@ -3812,17 +3902,17 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Hors premier plan</translation>
     </message>
     <message>
-        <location filename="../../Processes/TameControl.cpp" line="74"/>
+        <location filename="../../Processes/TameControl.cpp" line="75"/>
         <source>Leave alone</source>
         <translation>Ne rien faire</translation>
     </message>
     <message>
-        <location filename="../../Processes/TameControl.cpp" line="74"/>
+        <location filename="../../Processes/TameControl.cpp" line="75"/>
         <source>Slow down</source>
         <translation>Ralentir</translation>
     </message>
     <message>
-        <location filename="../../Processes/TameControl.cpp" line="74"/>
+        <location filename="../../Processes/TameControl.cpp" line="75"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
@@ -3846,63 +3936,63 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::TamingState</name>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="34"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="27"/>
         <source>Background priority restored</source>
         <translation>Priorité d&apos;arrière-plan rétablie</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="38"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="31"/>
         <location filename="../../Store/Parts/TamingState.cpp" line="167"/>
         <source>Couldn&apos;t restore the priority of %@</source>
         <translation>Impossible de rétablir la priorité de %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="48"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="41"/>
         <source>Background work is now throttled</source>
         <translation>Les tâches d&apos;arrière-plan sont maintenant freinées</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="66"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="59"/>
         <source>Normal sleep restored</source>
         <translation>Veille normale rétablie</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="70"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="63"/>
         <source>Qel Keep Awake</source>
         <translation>Qel Maintien éveillé</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="72"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="65"/>
         <source>Couldn&apos;t prevent sleep. This system has no login manager (logind) to ask.</source>
         <translation>Impossible d&apos;empêcher la veille. Ce système n&apos;a pas de gestionnaire de connexion (logind) à qui le demander.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="73"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="66"/>
         <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
         <translation>Impossible d&apos;empêcher la veille. Le système a refusé la demande.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="78"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="71"/>
         <source>Won&apos;t sleep when idle for the next 2 hours</source>
         <translation>Pas de mise en veille pour inactivité pendant 2 heures</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="75"/>
         <source>Until %@</source>
         <translation>Jusqu&apos;à %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="95"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="76"/>
         <source>No idle sleep for 2 h</source>
         <translation>Pas de mise en veille pendant 2 h</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="99"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="80"/>
         <source>Throttle heavy work</source>
         <translation>Freiner les tâches lourdes</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="100"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="81"/>
         <source>%n throttled</source>
         <translation>
             <numerusform>%n freiné</numerusform>
@@ -3910,27 +4000,27 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="101"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="82"/>
         <source>On</source>
         <translation>Activé</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="167"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="147"/>
         <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
         <translation>Le mode discret et le bridage sont inactifs&#xa0;: ce bureau n&apos;indique pas quelle application est au premier plan.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="55"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="47"/>
         <source>Force-quit %@</source>
         <translation>Forcer %@ à quitter</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="55"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="47"/>
         <source>Ended %@</source>
         <translation>%@ terminé</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/Quitting.cpp" line="57"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="49"/>
         <source>Force-quit %n processes</source>
         <translation>
             <numerusform>%n processus forcé à quitter</numerusform>
@@ -3938,7 +4028,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/Quitting.cpp" line="57"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="49"/>
         <source>Ended %n processes</source>
         <translation>
             <numerusform>%n processus terminé</numerusform>
@@ -3946,22 +4036,22 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="60"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="52"/>
         <source>Couldn&apos;t force-quit %@</source>
         <translation>Impossible de forcer %@ à quitter</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="60"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="52"/>
         <source>Couldn&apos;t end %@</source>
         <translation>Impossible de terminer %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="86"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="78"/>
         <source>Asked %@ to quit</source>
         <translation>%@ a été invité à quitter</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/Quitting.cpp" line="88"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="80"/>
         <source>Asked %n apps to quit</source>
         <translation>
             <numerusform>%n application a été invitée à quitter</numerusform>
@@ -3969,7 +4059,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="90"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="82"/>
         <source>These apps didn&apos;t respond to the quit request</source>
         <translation>Ces applications n&apos;ont pas répondu à la demande de fermeture</translation>
     </message>
@@ -3997,7 +4087,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::TodayStrip</name>
     <message>
-        <location filename="../../MenuBar/TodayStrip.cpp" line="100"/>
+        <location filename="../../MenuBar/TodayStrip.cpp" line="101"/>
         <source>0:00</source>
         <translation>0 h</translation>
     </message>
@@ -4010,7 +4100,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Rétrospective</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="39"/>
+        <location filename="../../Window/TopBar.cpp" line="40"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -4018,22 +4108,22 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::UpdateNotices</name>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="50"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="51"/>
         <source>Update to %@</source>
         <translation>Mettre à jour vers %@</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="53"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="54"/>
         <source>A new version of Qel is ready. Click to open its download page.</source>
         <translation>Une nouvelle version de Qel est prête. Cliquez pour ouvrir sa page de téléchargement.</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="55"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="56"/>
         <source>What&apos;s new</source>
         <translation>Nouveautés</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="56"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="57"/>
         <source>Qel was updated. See what changed.</source>
         <translation>Qel a été mis à jour. Découvrez ce qui a changé.</translation>
     </message>
@@ -4133,7 +4223,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::WakeRow</name>
     <message>
-        <location filename="../../Pages/Energy/WakeRow.cpp" line="56"/>
+        <location filename="../../Pages/Energy/WakeRow.cpp" line="58"/>
         <source>Details</source>
         <translation>Détails</translation>
     </message>
@@ -4191,152 +4281,152 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>inutilisé depuis au moins %@ h</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="83"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="90"/>
         <source>Automatic</source>
         <translation>Automatique</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="84"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="91"/>
         <source>Logo</source>
         <translation>Logo</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="85"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="92"/>
         <source>Load ring</source>
         <translation>Anneau de charge</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="86"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="93"/>
         <source>Bars</source>
         <translation>Barres</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="87"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="94"/>
         <source>Gauge</source>
         <translation>Jauge</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="88"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="95"/>
         <source>Line</source>
         <translation>Ligne</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="89"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="96"/>
         <source>Dot</source>
         <translation>Point</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="90"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="97"/>
         <source>Cat</source>
         <translation>Chat</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="91"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="98"/>
         <source>Dog</source>
         <translation>Chien</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="92"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="99"/>
         <source>Slime</source>
         <translation>Slime</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="93"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="100"/>
         <source>Drop</source>
         <translation>Goutte</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="94"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="101"/>
         <source>Coffee</source>
         <translation>Café</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="95"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="102"/>
         <source>Newton&apos;s cradle</source>
         <translation>Pendule de Newton</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="96"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="103"/>
         <source>Engine</source>
         <translation>Moteur</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="97"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="104"/>
         <source>Mochi</source>
         <translation>Mochi</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="104"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="111"/>
         <source>The Qel logo, turning into the load ring when the CPU is busy</source>
         <translation>Le logo Qel, qui devient l&apos;anneau de charge quand le CPU est occupé</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="105"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="112"/>
         <source>Always the Qel logo</source>
         <translation>Toujours le logo Qel</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="106"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="113"/>
         <source>CPU usage over the last 20 seconds, as a ring</source>
         <translation>Utilisation du CPU sur les 20 dernières secondes, en anneau</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="107"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="114"/>
         <source>CPU usage over the last 9 seconds, as bars</source>
         <translation>Utilisation du CPU sur les 9 dernières secondes, en barres</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="108"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="115"/>
         <source>An arc that fills up to the current CPU usage</source>
         <translation>Un arc rempli jusqu&apos;à l&apos;utilisation actuelle du CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="109"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="116"/>
         <source>CPU usage over the last 20 seconds, as a line</source>
         <translation>Utilisation du CPU sur les 20 dernières secondes, en ligne</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="110"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="117"/>
         <source>A dot that grows as the CPU gets busier</source>
         <translation>Un point qui grossit quand le CPU s&apos;active</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="111"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="118"/>
         <source>A running cat that speeds up as the CPU gets busier</source>
         <translation>Un chat qui court plus vite quand le CPU s&apos;active</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="112"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="119"/>
         <source>A running dog that speeds up as the CPU gets busier</source>
         <translation>Un chien qui court plus vite quand le CPU s&apos;active</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="113"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="120"/>
         <source>A slime that stretches faster as the CPU gets busier</source>
         <translation>Un slime qui s&apos;étire plus vite quand le CPU s&apos;active</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="114"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="121"/>
         <source>A drop that ripples faster as the CPU gets busier</source>
         <translation>Une goutte qui ondule plus vite quand le CPU s&apos;active</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="115"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="122"/>
         <source>A cup of coffee that steams faster as the CPU gets busier</source>
         <translation>Une tasse de café qui fume plus vite quand le CPU s&apos;active</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="116"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="123"/>
         <source>A Newton&apos;s cradle that swings faster as the CPU gets busier</source>
         <translation>Un pendule de Newton qui oscille plus vite quand le CPU s&apos;active</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="117"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="124"/>
         <source>An engine that runs faster as the CPU gets busier</source>
         <translation>Un moteur qui tourne plus vite quand le CPU s&apos;active</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="118"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="125"/>
         <source>A mochi being pounded faster as the CPU gets busier</source>
         <translation>Un mochi pilé plus vite quand le CPU s&apos;active</translation>
     </message>
@@ -4408,12 +4498,12 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Rien à examiner pour l&apos;instant</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="84"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="82"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="85"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="83"/>
         <source>%@ battery low</source>
         <translation>Batterie de %@ faible</translation>
     </message>
@@ -4488,27 +4578,27 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Le GPU est presque inactif.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="36"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="37"/>
         <source>Memory has run short. Quit the apps using the most first.</source>
         <translation>La mémoire est épuisée. Quittez d&apos;abord les applications qui en utilisent le plus.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="40"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="41"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>Le système compresse la mémoire. Quitter les applications inutilisées rend le passage de l&apos;une à l&apos;autre plus fluide.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="42"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="43"/>
         <source>The system is using swap. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>Le système utilise le swap. Quitter les applications inutilisées rend le passage de l&apos;une à l&apos;autre plus fluide.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="45"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="46"/>
         <source>Most of the memory is in use. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>La majeure partie de la mémoire est utilisée. Quitter les applications inutilisées rend le passage de l&apos;une à l&apos;autre plus fluide.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="37"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="38"/>
         <source>There&apos;s enough memory. Nothing to do.</source>
         <translation>La mémoire est suffisante. Rien à faire.</translation>
     </message>
@@ -4782,17 +4872,17 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>%@–%@, durée %@.</translation>
     </message>
     <message>
-        <location filename="../../Text/Format.cpp" line="24"/>
+        <location filename="../../Text/Format.cpp" line="35"/>
         <source>%@ min</source>
         <translation>%@ min</translation>
     </message>
     <message>
-        <location filename="../../Text/Format.cpp" line="26"/>
+        <location filename="../../Text/Format.cpp" line="37"/>
         <source>%@ h</source>
         <translation>%@ h</translation>
     </message>
     <message>
-        <location filename="../../Text/Format.cpp" line="27"/>
+        <location filename="../../Text/Format.cpp" line="38"/>
         <source>%@ h %@ min</source>
         <translation>%@ h %@ min</translation>
     </message>
@@ -4828,6 +4918,217 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <location filename="../../History/FindingFacts.cpp" line="18"/>
         <source>%@ isn&apos;t in the foreground but has used %@% of the CPU for 3 minutes straight. If you didn&apos;t ask it to work in the background, you can quit it.</source>
         <translation>%@ n&apos;est pas au premier plan mais utilise %@&#xa0;% du CPU depuis 3 minutes d&apos;affilée. Si vous ne lui avez rien demandé en arrière-plan, vous pouvez le quitter.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="55"/>
+        <source>The kernel&apos;s thread starter. Every kernel thread is started by it.</source>
+        <translation>Le lanceur de threads du noyau. Chaque thread noyau est démarré par lui.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="57"/>
+        <source>A kernel worker thread that does deferred work for drivers and file systems. High usage often means heavy disk or hardware activity.</source>
+        <translation>Un thread de travail du noyau qui effectue des tâches différées pour les pilotes et les systèmes de fichiers. Une utilisation élevée signifie souvent une forte activité du disque ou du matériel.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="61"/>
+        <source>A kernel thread that finishes interrupt work, mostly network traffic, when there is too much to do at once.</source>
+        <translation>Un thread noyau qui termine le traitement des interruptions, surtout du trafic réseau, quand il y en a trop à la fois.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="65"/>
+        <source>The kernel&apos;s memory reclaimer. High usage means memory is tight and the kernel is moving pages out to swap.</source>
+        <translation>Le récupérateur de mémoire du noyau. Une utilisation élevée signifie que la mémoire manque et que le noyau déplace des pages vers le swap.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="69"/>
+        <source>The first process started at boot (the init system). It starts and supervises every other service. Each logged-in user has one more for their own services.</source>
+        <translation>Le premier processus lancé au démarrage (le système d&apos;init). Il lance et supervise tous les autres services. Chaque utilisateur connecté en a un de plus pour ses propres services.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="73"/>
+        <source>Runs older X11 apps inside a Wayland session. Its usage rises while those apps draw.</source>
+        <translation>Fait tourner les anciennes applications X11 dans une session Wayland. Son utilisation augmente quand ces applications dessinent.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="76"/>
+        <source>The GNOME desktop: it draws every window, the top bar and the overview. Usage rises with large or several displays, many windows and animations.</source>
+        <translation>Le bureau GNOME&#xa0;: il dessine chaque fenêtre, la barre supérieure et la vue d&apos;ensemble. L&apos;utilisation augmente avec des écrans grands ou multiples, de nombreuses fenêtres et des animations.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="91"/>
+        <source>Déjà Dup is backing up your files.</source>
+        <translation>Déjà Dup sauvegarde vos fichiers.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="92"/>
+        <source>The backup engine behind Déjà Dup. It copies and compresses your files.</source>
+        <translation>Le moteur de sauvegarde de Déjà Dup. Il copie et compresse vos fichiers.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="94"/>
+        <source>Installs security updates automatically in the background.</source>
+        <translation>Installe automatiquement les mises à jour de sécurité en arrière-plan.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="95"/>
+        <source>The package manager is installing, removing or updating software.</source>
+        <translation>Le gestionnaire de paquets installe, supprime ou met à jour des logiciels.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="96"/>
+        <source>Unpacks and sets up software packages for the package manager.</source>
+        <translation>Décompresse et configure les paquets logiciels pour le gestionnaire de paquets.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="98"/>
+        <source>The Software app. It checks for updates and downloads them in the background, even with its window closed.</source>
+        <translation>L&apos;application Logiciels de GNOME. Elle recherche les mises à jour et les télécharge en arrière-plan, même lorsque sa fenêtre est fermée.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="101"/>
+        <source>Checks for and installs firmware updates for your computer and its devices.</source>
+        <translation>Recherche et installe les mises à jour du firmware de votre ordinateur et de ses appareils.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="102"/>
+        <source>Manages snap packages: installs them and refreshes them to new versions in the background.</source>
+        <translation>Gère les paquets snap&#xa0;: il les installe et les met à jour vers de nouvelles versions en arrière-plan.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="105"/>
+        <source>Decides which programs may do administrative tasks, and asks for your password when one needs it.</source>
+        <translation>Décide quels programmes peuvent effectuer des tâches d&apos;administration et vous demande votre mot de passe quand l&apos;un d&apos;eux en a besoin.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="108"/>
+        <source>Keeps your saved passwords, keys and certificates, and unlocks them when you log in.</source>
+        <translation>Conserve vos mots de passe, clés et certificats enregistrés, et les déverrouille quand vous vous connectez.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="109"/>
+        <location filename="../../Processes/Glossary.cpp" line="110"/>
+        <source>The message bus over which programs and system services talk to each other.</source>
+        <translation>Le bus de messages par lequel les programmes et les services système communiquent entre eux.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="111"/>
+        <source>Keeps track of who is logged in, and handles sleep, the power button and the lid.</source>
+        <translation>Suit qui est connecté et gère la veille, le bouton d&apos;alimentation et le capot.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="113"/>
+        <source>Sets up devices as they are plugged in or found at boot.</source>
+        <translation>Configure les appareils quand ils sont branchés ou détectés au démarrage.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="115"/>
+        <source>The system log service. High usage means some program is writing a lot of log messages.</source>
+        <translation>Le service de journalisation du système. Une utilisation élevée signifie qu&apos;un programme écrit beaucoup de messages dans le journal.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="116"/>
+        <source>Watches memory pressure and ends runaway programs before the whole system stalls.</source>
+        <translation>Surveille la pression mémoire et arrête les programmes qui s&apos;emballent avant que tout le système ne se fige.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="119"/>
+        <source>Looks up the addresses of the names you visit (DNS) and keeps the answers for a while.</source>
+        <translation>Trouve les adresses des noms que vous visitez (DNS) et garde les réponses un certain temps.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="120"/>
+        <source>Finds printers, speakers and other devices on the local network.</source>
+        <translation>Trouve les imprimantes, les enceintes et les autres appareils du réseau local.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="121"/>
+        <source>Manages your network connections: Wi-Fi, Ethernet, VPN and mobile data.</source>
+        <translation>Gère vos connexions réseau&#xa0;: Wi-Fi, Ethernet, VPN et données mobiles.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="122"/>
+        <source>Connects to Wi-Fi networks and keeps the connection secure.</source>
+        <translation>Se connecte aux réseaux Wi-Fi et sécurise la connexion.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="123"/>
+        <source>The Bluetooth service. It connects and manages Bluetooth devices.</source>
+        <translation>Le service Bluetooth. Il connecte et gère les appareils Bluetooth.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="124"/>
+        <source>Reports the battery, the charger and the power of connected devices.</source>
+        <translation>Indique l&apos;état de la batterie, du chargeur et de la charge des appareils connectés.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="125"/>
+        <source>Switches between the power-saving, balanced and performance modes.</source>
+        <translation>Bascule entre les modes économie d&apos;énergie, équilibré et performance.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="127"/>
+        <source>Lets apps made for PulseAudio play and record sound through PipeWire.</source>
+        <translation>Permet aux applications conçues pour PulseAudio de lire et d&apos;enregistrer du son via PipeWire.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="128"/>
+        <source>Decides which speaker, microphone and camera each app uses, for PipeWire.</source>
+        <translation>Choisit, pour PipeWire, le haut-parleur, le micro et la caméra qu&apos;utilise chaque application.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="129"/>
+        <source>The sound server: it mixes the sound of every app and sends it to your speakers.</source>
+        <translation>Le serveur de son&#xa0;: il mixe le son de toutes les applications et l&apos;envoie vers vos haut-parleurs.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="130"/>
+        <source>KDE Plasma&apos;s desktop: the panel, the wallpaper and the widgets.</source>
+        <translation>Le bureau de KDE Plasma&#xa0;: le tableau de bord, le fond d&apos;écran et les composants graphiques.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="132"/>
+        <source>Lets apps open files, take screenshots and share the screen through dialogs the desktop provides.</source>
+        <translation>Permet aux applications d&apos;ouvrir des fichiers, de faire des captures d&apos;écran et de partager l&apos;écran via des boîtes de dialogue fournies par le bureau.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="134"/>
+        <source>The input method service that lets you type in other languages and scripts.</source>
+        <translation>Le service de méthodes de saisie qui vous permet de taper dans d&apos;autres langues et écritures.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="135"/>
+        <source>Files, the GNOME file manager.</source>
+        <translation>Fichiers, le gestionnaire de fichiers de GNOME.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="136"/>
+        <source>Dolphin, the KDE file manager.</source>
+        <translation>Dolphin, le gestionnaire de fichiers de KDE.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="137"/>
+        <source>An app crashed and the system is saving a record of it for diagnosis.</source>
+        <translation>Une application a planté et le système en enregistre une trace pour le diagnostic.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="138"/>
+        <source>An app crashed and the system is writing a crash report.</source>
+        <translation>Une application a planté et le système rédige un rapport de plantage.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="143"/>
+        <source>A web page in an app that uses the system web engine (WebKitGTK). One per page.</source>
+        <translation>Une page web dans une application qui utilise le moteur web du système (WebKitGTK). Il y en a un par page.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="145"/>
+        <source>Downloads web content for apps that use the system web engine (WebKitGTK).</source>
+        <translation>Télécharge le contenu web pour les applications qui utilisent le moteur web du système (WebKitGTK).</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="147"/>
+        <source>This is the app you are using right now.</source>
+        <translation>C&apos;est l&apos;application que vous utilisez en ce moment.</translation>
     </message>
 </context>
 </TS>

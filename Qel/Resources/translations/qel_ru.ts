@@ -48,13 +48,13 @@
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="72"/>
-        <location filename="../../Pages/Memory/BubbleModel.cpp" line="25"/>
+        <location filename="../../Pages/Memory/BubbleModel.cpp" line="26"/>
         <source>Compressed</source>
         <translation>Сжато</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="71"/>
-        <location filename="../../Pages/Memory/BubbleModel.cpp" line="26"/>
+        <location filename="../../Pages/Memory/BubbleModel.cpp" line="27"/>
         <source>Kernel &amp; locked</source>
         <translation>Ядро и закреплённая</translation>
     </message>
@@ -579,18 +579,18 @@
         <translation>Один процесс</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="42"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="41"/>
         <source>When these things happen, Qel tells you which process it is and what to do. Short spikes won&apos;t bother you.</source>
         <translation>Когда такое происходит, Qel сообщает, какой это процесс и что делать. Короткие всплески вас не побеспокоят.</translation>
     </message>
     <message>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="50"/>
         <location filename="../../Sheets/Settings/AlertsTab.cpp" line="51"/>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="52"/>
         <source>Pause alerts for 1 hour</source>
         <translation>Приостановить оповещения на 1 час</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="51"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="50"/>
         <source>No alerts appear while paused. They resume automatically.</source>
         <translation>На паузе оповещения не появляются. Они возобновятся автоматически.</translation>
     </message>
@@ -1114,73 +1114,73 @@
         <translation>Открыть</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
         <source>CPU is very busy</source>
         <translation>CPU сильно загружен</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
         <source>%@ is using %@%. The fans may spin up.</source>
         <translation>%@ использует %@%. Вентиляторы могут раскрутиться.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="69"/>
         <source>Computer is running hot</source>
         <translation>Компьютер сильно нагрелся</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="69"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
         <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
         <translation>Система уже замедляется, чтобы остыть. Сначала остановите самое прожорливое приложение.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
         <source>Memory is getting tight</source>
         <translation>Памяти становится мало</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="73"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
         <translation>Система сжимает память. Поможет закрытие неиспользуемых приложений.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
         <source>The system is using swap. Quitting apps you aren&apos;t using will help.</source>
         <translation>Система использует подкачку. Поможет закрытие неиспользуемых приложений.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
         <source>Most of the memory is in use. Quitting apps you aren&apos;t using will help.</source>
         <translation>Большая часть памяти занята. Поможет закрытие неиспользуемых приложений.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="77"/>
         <source>A bit busy</source>
         <translation>Слегка загружен</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="77"/>
         <source>Mostly %@, at %@% CPU</source>
         <translation>В основном %@, %@% CPU</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="78"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
         <source>Busier than usual</source>
         <translation>Загруженнее обычного</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="80"/>
         <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
         <translation>Загрузка CPU за эти 10 минут — %@× от обычной для этого времени суток, в основном из-за %@.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="86"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
         <source>All calm</source>
         <translation>Всё спокойно</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="84"/>
         <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
         <translation>
             <numerusform>Сегодня Qel заметил %n событие. Нажмите на точку снаружи кольца, чтобы узнать, что произошло.</numerusform>
@@ -1189,12 +1189,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="86"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
         <source>Drag the ring on the left to look back at the load at any time today.</source>
         <translation>Потяните кольцо слева, чтобы посмотреть нагрузку в любой момент сегодняшнего дня.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="91"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="92"/>
         <source>a process</source>
         <translation>процесс</translation>
     </message>
@@ -1263,7 +1263,7 @@
         <translation>Отмена</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="64"/>
+        <location filename="../../Processes/ActionBar.cpp" line="66"/>
         <source>%n selected</source>
         <translation>
             <numerusform>Выбран %n</numerusform>
@@ -1272,7 +1272,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="66"/>
+        <location filename="../../Processes/ActionBar.cpp" line="68"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>%n системный процесс будет пропущен</numerusform>
@@ -1281,7 +1281,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="69"/>
+        <location filename="../../Processes/ActionBar.cpp" line="71"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>Завершить %n процесс</numerusform>
@@ -1290,7 +1290,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="65"/>
+        <location filename="../../Processes/ActionBar.cpp" line="67"/>
         <source>Unsaved changes may be lost</source>
         <translation>Несохранённые изменения могут быть потеряны</translation>
     </message>
@@ -1398,12 +1398,12 @@
 <context>
     <name>qel::BubbleFieldView</name>
     <message>
-        <location filename="../../Pages/Memory/BubbleFieldView.cpp" line="39"/>
+        <location filename="../../Pages/Memory/BubbleFieldView.cpp" line="40"/>
         <source>Memory bubble chart</source>
         <translation>Пузырьковая диаграмма памяти</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/BubbleFieldView.cpp" line="66"/>
+        <location filename="../../Pages/Memory/BubbleFieldView.cpp" line="72"/>
         <source>%@ used</source>
         <translation>Занято: %@</translation>
     </message>
@@ -1411,57 +1411,57 @@
 <context>
     <name>qel::CPUPage</name>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="94"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="95"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="107"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="110"/>
         <source>User</source>
         <translation>Пользователь</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="108"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="111"/>
         <source>System</source>
         <translation>Система</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="109"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="112"/>
         <source>Idle</source>
         <translation>Простой</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="112"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="118"/>
         <source>Performance</source>
         <translation>Производительность</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="113"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="119"/>
         <source>Efficiency</source>
         <translation>Эффективность</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="126"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="135"/>
         <source>Last 60 seconds</source>
         <translation>Последние 60 секунд</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="126"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="135"/>
         <source>All cores combined</source>
         <translation>Все ядра вместе</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="139"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="148"/>
         <source>Using the most</source>
         <translation>Больше всех</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="139"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="148"/>
         <source>Click a name for details</source>
         <translation>Нажмите на имя, чтобы узнать подробности</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="176"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="185"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n процесс</numerusform>
@@ -1470,17 +1470,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="177"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="186"/>
         <source>Load %.2f</source>
         <translation>Нагрузка %.2f</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="188"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="197"/>
         <source>Each bar is a logical core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>Каждый столбец — логическое ядро. Контрастный сегмент на нём отмечает недавний пик. В центре — тепловое состояние системы.</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="190"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="199"/>
         <source>Each bar is a core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>Каждый столбец — ядро. Контрастный сегмент на нём отмечает недавний пик. В центре — тепловое состояние системы.</translation>
     </message>
@@ -1662,7 +1662,7 @@
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="106"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="221"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="223"/>
         <source>Read %@, write %@</source>
         <translation>Чтение %@, запись %@</translation>
     </message>
@@ -1677,45 +1677,45 @@
         <translation>Доступно</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="127"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="129"/>
         <source>The outer ring is the system disk&apos;s space: used and available.
 The inner ring is the last 60 seconds of activity: reads grow outward, writes inward.</source>
         <translation>Внешнее кольцо — место на системном диске: занято и доступно.
 Внутреннее кольцо — последние 60 секунд активности: чтение растёт наружу, запись внутрь.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="150"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="207"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="152"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="209"/>
         <source>Volumes</source>
         <translation>Тома</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="159"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="161"/>
         <source>Active now</source>
         <translation>Активно сейчас</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="159"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="161"/>
         <source>Click a name for details</source>
         <translation>Нажмите на имя, чтобы узнать подробности</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="160"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="162"/>
         <source>No process is doing heavy disk activity right now.</source>
         <translation>Сейчас ни один процесс не нагружает диск сильно.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="170"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="172"/>
         <source>Most written</source>
         <translation>Больше всего записей</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="170"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="172"/>
         <source>Since each process started</source>
         <translation>С запуска каждого процесса</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="207"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="209"/>
         <source>%n mounted</source>
         <translation>
             <numerusform>%n подключён</numerusform>
@@ -1770,60 +1770,60 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
         <translation>Тепловое состояние</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="207"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="310"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="210"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="313"/>
         <source>Preventing sleep</source>
         <translation>Препятствует сну</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="221"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="340"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="224"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="343"/>
         <source>Runtime</source>
         <translation>Время работы</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="231"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="234"/>
         <source>Charger</source>
         <translation>Зарядка</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="235"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="238"/>
         <source>Not connected</source>
         <translation>Не подключено</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="237"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
         <source>Adapter power</source>
         <translation>Мощность адаптера</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="237"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
         <source>Current input</source>
         <translation>Сейчас на входе</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="238"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="241"/>
         <source>Battery charging</source>
         <translation>Батарея заряжается</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="239"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="242"/>
         <source>Power the system reports for the connected adapter, not the current input.</source>
         <translation>Мощность, которую система сообщает для подключённого адаптера, а не текущая входная.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="288"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="374"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="291"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="377"/>
         <source> Per-app energy is estimated from CPU usage.</source>
         <translation> Энергия по приложениям оценивается по загрузке CPU.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="286"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="289"/>
         <source>One turn is 60 seconds, with now at the top. Each bar is stacked by app. Gray is everything else.</source>
         <translation>Один оборот — 60 секунд, текущий момент вверху. Каждый столбец разбит по приложениям. Серым — всё остальное.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="311"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="314"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n процесс</numerusform>
@@ -1832,52 +1832,52 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="312"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="315"/>
         <source>What is preventing sleep can&apos;t be read on this computer.</source>
         <translation>На этом компьютере нельзя узнать, что мешает переходу в сон.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="314"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="317"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when you close the lid.</source>
         <translation>Сну ничто не мешает. Компьютер уснёт как обычно, когда вы закроете крышку.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="315"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="318"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when it&apos;s left idle.</source>
         <translation>Сну ничто не мешает. Компьютер уснёт как обычно, если оставить его без дела.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="349"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="352"/>
         <source>This computer has no battery</source>
         <translation>У этого компьютера нет батареи</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="356"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="359"/>
         <source>A runtime estimate isn&apos;t available yet.</source>
         <translation>Оценка времени работы пока недоступна.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="361"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="364"/>
         <source>If you unplugged now, about</source>
         <translation>Если отключить питание сейчас, примерно</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="361"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="364"/>
         <source>At this rate, about</source>
         <translation>При таком расходе примерно</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="373"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="376"/>
         <source>Estimated from the average power over the last minute.</source>
         <translation>Оценка по средней мощности за последнюю минуту.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="378"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="381"/>
         <source>Health</source>
         <translation>Состояние</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="380"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="383"/>
         <source>Cycle count</source>
         <translation>Число циклов</translation>
     </message>
@@ -2095,22 +2095,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Тепловое состояние</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="170"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="174"/>
         <source>Likely GPU users</source>
         <translation>Вероятные пользователи GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="170"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="174"/>
         <source>Apps with the GPU open, by energy</source>
         <translation>Приложения, использующие GPU, по энергии</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="179"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="183"/>
         <source>Last 60 seconds</source>
         <translation>Последние 60 секунд</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="179"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="183"/>
         <source>Overall usage</source>
         <translation>Общая загрузка</translation>
     </message>
@@ -2132,82 +2132,172 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::Glossary</name>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="224"/>
+        <location filename="../../Processes/Glossary.cpp" line="230"/>
         <source>A page renderer for %@. Each browser tab and each Electron app window has one.</source>
         <translation>Процесс отрисовки страниц %@. Он есть у каждой вкладки браузера и каждого окна Electron-приложения.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="227"/>
+        <location filename="../../Processes/Glossary.cpp" line="233"/>
         <source>The graphics process for %@. It handles drawing, video and animation.</source>
         <translation>Графический процесс %@. Он отвечает за отрисовку, видео и анимацию.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="229"/>
+        <location filename="../../Processes/Glossary.cpp" line="235"/>
         <source>A service process for %@. It does one job on its own, such as networking, audio or storage.</source>
         <translation>Служебный процесс %@. Он сам выполняет одну задачу, например сеть, звук или хранение данных.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="233"/>
+        <location filename="../../Processes/Glossary.cpp" line="239"/>
         <source>A kernel thread: part of the Linux kernel itself, doing work such as writing to disk, reclaiming memory or handling hardware.</source>
         <translation>Поток ядра: часть самого ядра Linux, выполняющая такую работу, как запись на диск, освобождение памяти или работа с оборудованием.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="28"/>
+        <location filename="../../Processes/Glossary.cpp" line="27"/>
         <source>A program that comes with your Linux system. Qel&apos;s glossary doesn&apos;t describe it yet.</source>
         <translation>Программа из состава вашей системы Linux. В справочнике Qel её описания пока нет.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="16"/>
+        <location filename="../../Processes/Glossary.cpp" line="15"/>
         <source>The system needs it to run. Don&apos;t quit it.</source>
         <translation>Он нужен системе для работы. Не завершайте его.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="18"/>
+        <location filename="../../Processes/Glossary.cpp" line="16"/>
+        <source>Quitting it logs you out immediately. Don&apos;t quit it.</source>
+        <translation>Если его завершить, вы сразу выйдете из сеанса. Не завершайте его.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="17"/>
         <source>High usage is usually temporary and drops back once it finishes.</source>
         <translation>Высокая нагрузка обычно временная и спадает, когда работа закончится.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="222"/>
+        <location filename="../../Processes/Glossary.cpp" line="18"/>
+        <source>If it hangs, you can quit it. It restarts automatically.</source>
+        <translation>Если он завис, его можно завершить. Он перезапустится автоматически.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="19"/>
+        <source>It stops when the backup finishes.</source>
+        <translation>Он остановится, когда резервное копирование закончится.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="20"/>
+        <source>It stops when the installation finishes.</source>
+        <translation>Он остановится, когда установка закончится.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="21"/>
+        <source>If it hangs, force quit it and open it again.</source>
+        <translation>Если он завис, завершите его принудительно и откройте снова.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="22"/>
+        <source>This is brief and ends within a minute.</source>
+        <translation>Это ненадолго и закончится в течение минуты.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="23"/>
+        <source>This is brief and ends soon.</source>
+        <translation>Это ненадолго и скоро закончится.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="24"/>
+        <source>High usage means a web page is busy. Closing that tab ends it.</source>
+        <translation>Высокая нагрузка означает, что веб-страница занята работой. Закройте эту вкладку, и он завершится.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="25"/>
+        <source>It reads system data once a second, so its usage should be very low.</source>
+        <translation>Он считывает данные системы раз в секунду, поэтому нагрузка от него должна быть очень низкой.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="29"/>
+        <source>A file indexer that reads your files so that search can find them. It gets busy after many new files or a system update.</source>
+        <translation>Индексатор файлов: читает ваши файлы, чтобы поиск мог их найти. Он активно работает после появления множества новых файлов или обновления системы.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="32"/>
+        <source>A file indexing worker that reads file contents one by one.</source>
+        <translation>Рабочий процесс индексации: читает содержимое файлов по одному.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="33"/>
+        <source>Makes a preview thumbnail of a file for the file manager.</source>
+        <translation>Создаёт миниатюры файлов для предпросмотра в файловом менеджере.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="34"/>
+        <source>The X display server: it draws every window on screen. Usage rises with large or several displays, many windows and visual effects.</source>
+        <translation>Графический сервер X: он отрисовывает все окна на экране. Нагрузка растёт с большими или несколькими дисплеями, множеством окон и визуальными эффектами.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="37"/>
+        <source>KDE Plasma&apos;s window manager and compositor: it draws every window on screen. Usage rises with large or several displays, many windows and visual effects.</source>
+        <translation>Оконный менеджер и композитор KDE Plasma: он отрисовывает все окна на экране. Нагрузка растёт с большими или несколькими дисплеями, множеством окон и визуальными эффектами.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="40"/>
+        <source>The login screen and session manager. It started your desktop session.</source>
+        <translation>Экран входа и менеджер сеансов. Именно он запустил ваш сеанс рабочего стола.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="42"/>
+        <source>The audio and video server (PipeWire): it mixes the sound of every app and carries screen sharing.</source>
+        <translation>Аудио- и видеосервер (PipeWire): он смешивает звук всех приложений и передаёт изображение при демонстрации экрана.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="43"/>
+        <source>Installs software updates from your distribution&apos;s package sources.</source>
+        <translation>Устанавливает обновления программ из репозиториев вашего дистрибутива.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="45"/>
+        <source>A web page in Firefox (or in an app built on it). Each tab, or each site, has one.</source>
+        <translation>Веб-страница в Firefox (или в приложении на его основе). Такой процесс есть у каждой вкладки или у каждого сайта.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="228"/>
         <source>It belongs to %@ and ends when you quit %@.</source>
         <translation>Он относится к %@ и завершается, когда вы закрываете %@.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="225"/>
+        <location filename="../../Processes/Glossary.cpp" line="231"/>
         <source>High usage means a page is busy. Closing that tab or window ends it.</source>
         <translation>Высокая нагрузка означает, что страница занята работой. Закройте эту вкладку или окно, и он завершится.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="238"/>
+        <location filename="../../Processes/Glossary.cpp" line="244"/>
         <source>Qel&apos;s glossary doesn&apos;t include this process. Judging by its path, it doesn&apos;t come from your distribution&apos;s packages.</source>
         <translation>Этого процесса нет в справочнике Qel. Судя по пути, он установлен не из пакетов вашего дистрибутива.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="240"/>
+        <location filename="../../Processes/Glossary.cpp" line="246"/>
         <source>If you&apos;re not sure what it is, look it up online before deciding whether to quit it.</source>
         <translation>Если не уверены, что это, поищите в интернете, прежде чем решать, завершать ли его.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="244"/>
+        <location filename="../../Processes/Glossary.cpp" line="250"/>
         <source>A helper process for %@.</source>
         <translation>Вспомогательный процесс %@.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="245"/>
+        <location filename="../../Processes/Glossary.cpp" line="251"/>
         <source>Part of %@. Qel&apos;s glossary doesn&apos;t describe this process yet.</source>
         <translation>Часть %@. В справочнике Qel описания этого процесса пока нет.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="248"/>
+        <location filename="../../Processes/Glossary.cpp" line="254"/>
         <source>This is the main process of %@.</source>
         <translation>Это главный процесс %@.</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="249"/>
+        <location filename="../../Processes/Glossary.cpp" line="255"/>
         <source>If usage is high, first check whether it is working on something (exporting, syncing, compiling and so on).</source>
         <translation>Если нагрузка высокая, сначала проверьте, не занято ли оно чем-то (экспортом, синхронизацией, компиляцией и т. п.).</translation>
     </message>
     <message>
-        <location filename="../../Processes/Glossary.cpp" line="255"/>
+        <location filename="../../Processes/Glossary.cpp" line="261"/>
         <source>what is the %@ process on Linux</source>
         <translation>что за процесс %@ в Linux</translation>
     </message>
@@ -2368,68 +2458,68 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MemPage</name>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="92"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="93"/>
         <source>Memory</source>
         <translation>Память</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="97"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="98"/>
         <source>Used</source>
         <translation>Занято</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="98"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="99"/>
         <source>Pressure</source>
         <translation>Нагрузка</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="99"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="100"/>
         <source>Swap</source>
         <translation>Подкачка</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="111"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="112"/>
         <source>Each bubble is a process, sized by the memory it uses. Click a bubble for details or to quit it. The outer ring is memory pressure.</source>
         <translation>Каждый пузырь — процесс, его размер зависит от занятой памяти. Нажмите на пузырь, чтобы узнать подробности или завершить процесс. Внешнее кольцо — нагрузка на память.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="128"/>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="129"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="198"/>
         <source>Memory breakdown</source>
         <translation>Состав памяти</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="145"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="148"/>
         <source>App memory</source>
         <translation>Память приложений</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="146"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="149"/>
         <source>Kernel &amp; locked</source>
         <translation>Ядро и закреплённая</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="147"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="150"/>
         <source>Compressed</source>
         <translation>Сжато</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="148"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="151"/>
         <source>Available</source>
         <translation>Доступно</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="165"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="169"/>
         <source>Memory pressure</source>
         <translation>Нагрузка на память</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="198"/>
         <source>%@ total</source>
         <translation>Всего: %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="202"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="206"/>
         <source>%@%. %@</source>
         <translation>%@%. %@</translation>
     </message>
@@ -2455,12 +2545,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Выход</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="60"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="61"/>
         <source>Using %@, %@</source>
         <translation>Использует %@, %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="61"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="62"/>
         <source>Quit %@</source>
         <translation>Завершить %@</translation>
     </message>
@@ -2468,7 +2558,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MemoryChart</name>
     <message>
-        <location filename="../../Processes/MemoryChart.cpp" line="56"/>
+        <location filename="../../Processes/MemoryChart.cpp" line="54"/>
         <source>Memory, last 30 days</source>
         <translation>Память, последние 30 дней</translation>
     </message>
@@ -2476,22 +2566,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="305"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="326"/>
         <source>Show panel</source>
         <translation>Показать панель</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="306"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="327"/>
         <source>Open Qel</source>
         <translation>Открыть Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="307"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="328"/>
         <source>What just happened</source>
         <translation>Что было</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="385"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="410"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>Qel продолжает работать, когда его окно закрыто, и обычно ждёт в трее. На этом рабочем столе нет трея, поэтому окно было свёрнуто. Чтобы завершить Qel, выберите «Выход» (Ctrl+Q).</translation>
     </message>
@@ -2515,129 +2605,129 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="122"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="123"/>
         <source>Today</source>
         <translation>Сегодня</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="156"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="161"/>
         <source>Top processes</source>
         <translation>Топ процессов</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="157"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="162"/>
         <source>Hover to quit</source>
         <translation>Наведите, чтобы завершить</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="124"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="125"/>
         <source>Network</source>
         <translation>Сеть</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="125"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="127"/>
         <source>Bluetooth devices</source>
         <translation>Устройства Bluetooth</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="315"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="321"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>Прокрутите по горизонтали, чтобы увидеть другие устройства.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="320"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="326"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="501"/>
         <source>Not connected</source>
         <translation>Не подключено</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="334"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="340"/>
         <source>Quiet mode</source>
         <translation>Тихий режим</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="335"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="341"/>
         <source>Keep awake</source>
         <translation>Не спать</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="336"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="342"/>
         <source>Pause alerts</source>
         <translation>Приостановить оповещения</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="362"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="371"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="364"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="373"/>
         <source>What just happened</source>
         <translation>Что было</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="366"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="375"/>
         <source>Quit</source>
         <translation>Выход</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="368"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="377"/>
         <source>Open Qel</source>
         <translation>Открыть Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="251"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="442"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="257"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
         <source>Load %.2f</source>
         <translation>Нагрузка %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="256"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="262"/>
         <source>Measured</source>
         <translation>Измерено</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="256"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="262"/>
         <source>Process sum</source>
         <translation>Сумма процессов</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="460"/>
         <source>Thermal</source>
         <translation>Температура</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="460"/>
         <source>System thermal state</source>
         <translation>Тепловое состояние системы</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="452"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="461"/>
         <source>Battery</source>
         <translation>Батарея</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
         <source>Memory %@</source>
         <translation>Память %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="457"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="466"/>
         <source>Disk free</source>
         <translation>Своб. на диске</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="458"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="467"/>
         <source>%@ total</source>
         <translation>Всего: %@</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="481"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="490"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n приложение в сети</numerusform>
@@ -2646,17 +2736,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="483"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
         <source>Per-app traffic unavailable</source>
         <translation>Трафик по приложениям недоступен</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="488"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="497"/>
         <source>Local %@</source>
         <translation>Локальный %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="501"/>
         <source>No local address</source>
         <translation>Нет локального адреса</translation>
     </message>
@@ -2737,7 +2827,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message>
         <location filename="../../Pages/Network/NetPage.cpp" line="55"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="126"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="130"/>
         <source>Upload %@</source>
         <translation>Отдача %@</translation>
     </message>
@@ -2748,7 +2838,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message numerus="yes">
         <location filename="../../Pages/Network/NetPage.cpp" line="63"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="131"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
         <source>%n apps</source>
         <translation>
             <numerusform>%n приложение</numerusform>
@@ -2757,27 +2847,27 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="91"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="95"/>
         <source>Every account&apos;s processes, as Qel runs as root. Scroll sideways for more.</source>
         <translation>Процессы всех учётных записей, так как Qel запущен от имени root. Прокрутите вбок, чтобы увидеть больше.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="93"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="97"/>
         <source>Who&apos;s online</source>
         <translation>Кто в сети</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="92"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="96"/>
         <source>Only processes under your account. Scroll sideways for more.</source>
         <translation>Только процессы вашей учётной записи. Прокрутите вбок, чтобы увидеть больше.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="139"/>
         <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
         <translation>Каждая точка — приложение в сети. Чем больше точка, тем больше у него трафика сейчас. Чем ближе точка к центру, тем больше общий трафик. Нажмите на точку, чтобы узнать подробности. Трафик по приложениям учитывает только TCP и не включает обмен внутри этого компьютера.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="138"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="142"/>
         <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
         <translation>Трафик по приложениям недоступен (не удаётся прочитать статистику сокетов системы), поэтому показаны только общие отдача и загрузка компьютера.</translation>
     </message>
@@ -2806,17 +2896,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="196"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="198"/>
         <source>Replay 60 s</source>
         <translation>Повтор 60 с</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="210"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="212"/>
         <source>View summary</source>
         <translation>Открыть итоги</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="286"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="288"/>
         <source>This moment is inside “%@”.</source>
         <translation>Этот момент входит в «%@».</translation>
     </message>
@@ -2837,14 +2927,14 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::PanelProcRow</name>
     <message>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="63"/>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="115"/>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="64"/>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="116"/>
         <source>System</source>
         <translation>Система</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="62"/>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="119"/>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="63"/>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="120"/>
         <source>End</source>
         <translation>Завершить</translation>
     </message>
@@ -2965,27 +3055,27 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::PortRow</name>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="80"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="83"/>
         <source>End %@, which is using port %@</source>
         <translation>Завершить %@, занимающий порт %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="88"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="91"/>
         <source>Listening on all network interfaces: other devices on the same network can connect to this port.</source>
         <translation>Слушает на всех сетевых интерфейсах: другие устройства в той же сети могут подключиться к этому порту.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="90"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="93"/>
         <source>Listening on 127.0.0.1 only: only this computer can connect.</source>
         <translation>Слушает только на 127.0.0.1: подключиться может только этот компьютер.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="118"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="121"/>
         <source>Open to LAN</source>
         <translation>Открыт в LAN</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="118"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="121"/>
         <source>This computer only</source>
         <translation>Только этот компьютер</translation>
     </message>
@@ -2993,12 +3083,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::PortsPanel</name>
     <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="55"/>
+        <location filename="../../Pages/Network/PortsPanel.cpp" line="59"/>
         <source>Listening ports</source>
         <translation>Прослушиваемые порты</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="61"/>
+        <location filename="../../Pages/Network/PortsPanel.cpp" line="66"/>
         <source>Port or process</source>
         <translation>Порт или процесс</translation>
     </message>
@@ -3024,68 +3114,68 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Профиль</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="356"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="361"/>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="208"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
         <source>Memory</source>
         <translation>Память</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="211"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
         <source>Disk I/O</source>
         <translation>Ввод-вывод диска</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
         <source>Network</source>
         <translation>Сеть</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="216"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="219"/>
         <source>CPU, since this panel opened</source>
         <translation>CPU с момента открытия панели</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="239"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="243"/>
         <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
         <translation>Это системный процесс: поток ядра или служба другого пользователя, например root. Его завершение может привести к зависанию или перезапуску системы, поэтому Qel не предлагает его завершить. Высокая нагрузка обычно спадает за несколько минут.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="246"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="250"/>
         <source>Quitting closes %@. Unsaved changes may be lost.</source>
         <translation>Завершение закроет %@. Несохранённые изменения могут быть потеряны.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="250"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
         <source>End %@</source>
         <translation>Завершить %@</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
-        <location filename="../../Processes/ProcessDetail.cpp" line="262"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="257"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="267"/>
         <source>Force Quit</source>
         <translation>Завершить принудительно</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="261"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="266"/>
         <source>Force quit %@?</source>
         <translation>Принудительно завершить %@?</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="262"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="267"/>
         <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
         <translation>Процесс остановится сразу, без возможности сохранить. Несохранённые изменения будут потеряны.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="347"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="352"/>
         <source>This process has ended</source>
         <translation>Этот процесс завершился</translation>
     </message>
@@ -3098,7 +3188,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Что это</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessNoteView.cpp" line="47"/>
+        <location filename="../../Processes/ProcessNoteView.cpp" line="49"/>
         <source>Look up this process online</source>
         <translation>Найти этот процесс в интернете</translation>
     </message>
@@ -3114,27 +3204,27 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ProcessTable</name>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="92"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="94"/>
         <source>Running</source>
         <translation>Работает</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="98"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="103"/>
         <source>By CPU</source>
         <translation>По CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="98"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="103"/>
         <source>By memory</source>
         <translation>По памяти</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="100"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="105"/>
         <source>Search processes</source>
         <translation>Поиск процессов</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ProcessTable.cpp" line="46"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="47"/>
         <source>%n processes, %@ of them yours</source>
         <translation>
             <numerusform>%n процесс, ваших: %@</numerusform>
@@ -3143,12 +3233,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="213"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="218"/>
         <source>Reading processes…</source>
         <translation>Чтение процессов…</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="214"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="219"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>Нет процесса с «%@» в имени. Попробуйте другое слово или очистите поле поиска.</translation>
     </message>
@@ -3260,33 +3350,33 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::RingControls</name>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="49"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
         <source>60 s</source>
         <translation>60 с</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="49"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
         <source>Day</source>
         <translation>День</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="56"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="62"/>
         <source>Previous day</source>
         <translation>Предыдущий день</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="60"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="67"/>
         <source>Next day</source>
         <translation>Следующий день</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="42"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="46"/>
         <source>Export this day as an image</source>
         <translation>Экспортировать этот день как изображение</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="72"/>
-        <location filename="../../Window/Overview/RingControls.cpp" line="73"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="79"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="81"/>
         <source>Back to now</source>
         <translation>К текущему моменту</translation>
     </message>
@@ -3304,17 +3394,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Выше</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/RuleRow.cpp" line="95"/>
+        <location filename="../../Sheets/Settings/RuleRow.cpp" line="96"/>
         <source>%@ threshold</source>
         <translation>Порог %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/RuleRow.cpp" line="107"/>
+        <location filename="../../Sheets/Settings/RuleRow.cpp" line="109"/>
         <source>for</source>
         <translation>на</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/RuleRow.cpp" line="109"/>
+        <location filename="../../Sheets/Settings/RuleRow.cpp" line="112"/>
         <source>Duration</source>
         <translation>Длительность</translation>
     </message>
@@ -3413,12 +3503,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Настройки</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="121"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="122"/>
         <source>Changes apply immediately and are saved automatically.</source>
         <translation>Изменения применяются сразу и сохраняются автоматически.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="138"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="139"/>
         <source>General</source>
         <translation>Общие</translation>
     </message>
@@ -3441,7 +3531,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Не удаётся прочитать файл настроек %@ (%@). Настройки начинаются со значений по умолчанию, изменения не сохраняются, и файл остаётся как есть.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/SettingsState.cpp" line="110"/>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="104"/>
         <source>Mem </source>
         <translation>Пам </translation>
     </message>
@@ -3530,12 +3620,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Открыть отчёт о сне</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/SleepNote.cpp" line="59"/>
+        <location filename="../../Sheets/Reports/SleepNote.cpp" line="60"/>
         <source>%@  %@</source>
         <translation>%@  %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/SleepNote.cpp" line="65"/>
+        <location filename="../../Sheets/Reports/SleepNote.cpp" line="66"/>
         <source>Asleep from %@ to %@</source>
         <translation>Сон с %@ до %@</translation>
     </message>
@@ -3612,22 +3702,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::SleepState</name>
     <message>
-        <location filename="../../Store/Parts/SleepState.cpp" line="114"/>
+        <location filename="../../Store/Parts/SleepState.cpp" line="116"/>
         <source>Saving the day before sleep</source>
         <translation>Сохранение дня перед сном</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/SleepState.cpp" line="264"/>
+        <location filename="../../Store/Parts/SleepState.cpp" line="266"/>
         <source>Slept %@</source>
         <translation>Сон: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/SleepState.cpp" line="266"/>
+        <location filename="../../Store/Parts/SleepState.cpp" line="268"/>
         <source>battery −%@%</source>
         <translation>батарея −%@%</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/SleepState.cpp" line="267"/>
+        <location filename="../../Store/Parts/SleepState.cpp" line="269"/>
         <source>wakes: %@</source>
         <translation>пробуждения: %@</translation>
     </message>
@@ -3674,53 +3764,53 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::Store</name>
     <message>
-        <location filename="../../Store/Store.cpp" line="115"/>
-        <location filename="../../Store/Store.cpp" line="125"/>
+        <location filename="../../Store/Store.cpp" line="119"/>
+        <location filename="../../Store/Store.cpp" line="129"/>
         <source>History could not be erased</source>
         <translation>Не удалось стереть историю</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="137"/>
+        <location filename="../../Store/Store.cpp" line="142"/>
         <source>History erased</source>
         <translation>История стёрта</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="138"/>
+        <location filename="../../Store/Store.cpp" line="143"/>
         <source>History erased, but traces of it may remain in the file: %@</source>
         <translation>История стёрта, но её следы могут остаться в файле: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Tick.cpp" line="82"/>
+        <location filename="../../Store/Tick.cpp" line="83"/>
         <source>Process %@</source>
         <translation>Процесс %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="155"/>
+        <location filename="../../Store/Store.cpp" line="160"/>
         <source>The history file could not be used. It was kept as %@ and a new one started.</source>
         <translation>Файл истории нельзя использовать. Он сохранён как %@, начат новый.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="159"/>
+        <location filename="../../Store/Store.cpp" line="164"/>
         <source>History is not saved this run: the history file is from a newer version of Qel and is left as it is.</source>
         <translation>В этом сеансе история не сохраняется: файл истории создан более новой версией Qel и оставлен без изменений.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="162"/>
+        <location filename="../../Store/Store.cpp" line="167"/>
         <source>History can&apos;t be saved: %@</source>
         <translation>Историю нельзя сохранить: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="165"/>
+        <location filename="../../Store/Store.cpp" line="170"/>
         <source>History can&apos;t be saved for now: %@. Qel keeps it and saves it once the disk has room again.</source>
         <translation>Историю сейчас не удаётся сохранить: %@. Qel хранит её и сохранит, как только на диске снова появится место.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="170"/>
+        <location filename="../../Store/Store.cpp" line="175"/>
         <source>History could not be saved: %@</source>
         <translation>Не удалось сохранить историю: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="173"/>
+        <location filename="../../Store/Store.cpp" line="178"/>
         <source>History could not be read: %@</source>
         <translation>Не удалось прочитать историю: %@</translation>
     </message>
@@ -3833,17 +3923,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>В фоне</translation>
     </message>
     <message>
-        <location filename="../../Processes/TameControl.cpp" line="74"/>
+        <location filename="../../Processes/TameControl.cpp" line="75"/>
         <source>Leave alone</source>
         <translation>Не трогать</translation>
     </message>
     <message>
-        <location filename="../../Processes/TameControl.cpp" line="74"/>
+        <location filename="../../Processes/TameControl.cpp" line="75"/>
         <source>Slow down</source>
         <translation>Замедлить</translation>
     </message>
     <message>
-        <location filename="../../Processes/TameControl.cpp" line="74"/>
+        <location filename="../../Processes/TameControl.cpp" line="75"/>
         <source>Pause</source>
         <translation>Приостановить</translation>
     </message>
@@ -3867,63 +3957,63 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::TamingState</name>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="34"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="27"/>
         <source>Background priority restored</source>
         <translation>Приоритет восстановлен</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="38"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="31"/>
         <location filename="../../Store/Parts/TamingState.cpp" line="167"/>
         <source>Couldn&apos;t restore the priority of %@</source>
         <translation>Не удалось восстановить приоритет %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="48"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="41"/>
         <source>Background work is now throttled</source>
         <translation>Фоновая работа теперь притормаживается</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="66"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="59"/>
         <source>Normal sleep restored</source>
         <translation>Обычный сон восстановлен</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="70"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="63"/>
         <source>Qel Keep Awake</source>
         <translation>Qel: не спать</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="72"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="65"/>
         <source>Couldn&apos;t prevent sleep. This system has no login manager (logind) to ask.</source>
         <translation>Не удалось запретить сон. В этой системе нет менеджера входа (logind), к которому можно обратиться.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="73"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="66"/>
         <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
         <translation>Не удалось запретить сон. Система отклонила запрос.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="78"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="71"/>
         <source>Won&apos;t sleep when idle for the next 2 hours</source>
         <translation>Не уснёт при простое в ближайшие 2 часа</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="75"/>
         <source>Until %@</source>
         <translation>До %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="95"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="76"/>
         <source>No idle sleep for 2 h</source>
         <translation>Без сна при простое 2 ч</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="99"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="80"/>
         <source>Throttle heavy work</source>
         <translation>Тормозить тяжёлые задачи</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="100"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="81"/>
         <source>%n throttled</source>
         <translation>
             <numerusform>%n приторможен</numerusform>
@@ -3932,27 +4022,27 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="101"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="82"/>
         <source>On</source>
         <translation>Вкл.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="167"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="147"/>
         <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
         <translation>Тихий режим и правила для фона не действуют: этот рабочий стол не сообщает, какое приложение активно.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="55"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="47"/>
         <source>Force-quit %@</source>
         <translation>Принудительно завершить %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="55"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="47"/>
         <source>Ended %@</source>
         <translation>Завершено: %@</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/Quitting.cpp" line="57"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="49"/>
         <source>Force-quit %n processes</source>
         <translation>
             <numerusform>Принудительно завершён %n процесс</numerusform>
@@ -3961,7 +4051,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/Quitting.cpp" line="57"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="49"/>
         <source>Ended %n processes</source>
         <translation>
             <numerusform>Завершён %n процесс</numerusform>
@@ -3970,22 +4060,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="60"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="52"/>
         <source>Couldn&apos;t force-quit %@</source>
         <translation>Не удалось принудительно завершить %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="60"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="52"/>
         <source>Couldn&apos;t end %@</source>
         <translation>Не удалось завершить %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="86"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="78"/>
         <source>Asked %@ to quit</source>
         <translation>%@: запрошено завершение</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/Quitting.cpp" line="88"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="80"/>
         <source>Asked %n apps to quit</source>
         <translation>
             <numerusform>Запрошено завершение %n приложения</numerusform>
@@ -3994,7 +4084,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="90"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="82"/>
         <source>These apps didn&apos;t respond to the quit request</source>
         <translation>Эти приложения не ответили на запрос завершения</translation>
     </message>
@@ -4022,7 +4112,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::TodayStrip</name>
     <message>
-        <location filename="../../MenuBar/TodayStrip.cpp" line="100"/>
+        <location filename="../../MenuBar/TodayStrip.cpp" line="101"/>
         <source>0:00</source>
         <translation>0:00</translation>
     </message>
@@ -4035,7 +4125,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Что было</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="39"/>
+        <location filename="../../Window/TopBar.cpp" line="40"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
@@ -4043,22 +4133,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::UpdateNotices</name>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="50"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="51"/>
         <source>Update to %@</source>
         <translation>Обновить до %@</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="53"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="54"/>
         <source>A new version of Qel is ready. Click to open its download page.</source>
         <translation>Готова новая версия Qel. Нажмите, чтобы открыть страницу загрузки.</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="55"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="56"/>
         <source>What&apos;s new</source>
         <translation>Что нового</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="56"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="57"/>
         <source>Qel was updated. See what changed.</source>
         <translation>Qel обновлён. Посмотрите, что изменилось.</translation>
     </message>
@@ -4158,7 +4248,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::WakeRow</name>
     <message>
-        <location filename="../../Pages/Energy/WakeRow.cpp" line="56"/>
+        <location filename="../../Pages/Energy/WakeRow.cpp" line="58"/>
         <source>Details</source>
         <translation>Подробности</translation>
     </message>
@@ -4216,152 +4306,152 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>не используется не меньше %@ ч</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="83"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="90"/>
         <source>Automatic</source>
         <translation>Автоматически</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="84"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="91"/>
         <source>Logo</source>
         <translation>Логотип</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="85"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="92"/>
         <source>Load ring</source>
         <translation>Кольцо нагрузки</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="86"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="93"/>
         <source>Bars</source>
         <translation>Столбцы</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="87"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="94"/>
         <source>Gauge</source>
         <translation>Шкала</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="88"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="95"/>
         <source>Line</source>
         <translation>Линия</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="89"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="96"/>
         <source>Dot</source>
         <translation>Точка</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="90"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="97"/>
         <source>Cat</source>
         <translation>Кошка</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="91"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="98"/>
         <source>Dog</source>
         <translation>Собака</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="92"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="99"/>
         <source>Slime</source>
         <translation>Слайм</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="93"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="100"/>
         <source>Drop</source>
         <translation>Капля</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="94"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="101"/>
         <source>Coffee</source>
         <translation>Кофе</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="95"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="102"/>
         <source>Newton&apos;s cradle</source>
         <translation>Маятник Ньютона</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="96"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="103"/>
         <source>Engine</source>
         <translation>Мотор</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="97"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="104"/>
         <source>Mochi</source>
         <translation>Моти</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="104"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="111"/>
         <source>The Qel logo, turning into the load ring when the CPU is busy</source>
         <translation>Логотип Qel, превращающийся в кольцо нагрузки, когда CPU занят</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="105"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="112"/>
         <source>Always the Qel logo</source>
         <translation>Всегда логотип Qel</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="106"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="113"/>
         <source>CPU usage over the last 20 seconds, as a ring</source>
         <translation>Загрузка CPU за последние 20 секунд в виде кольца</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="107"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="114"/>
         <source>CPU usage over the last 9 seconds, as bars</source>
         <translation>Загрузка CPU за последние 9 секунд в виде столбцов</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="108"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="115"/>
         <source>An arc that fills up to the current CPU usage</source>
         <translation>Дуга, заполненная до текущей загрузки CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="109"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="116"/>
         <source>CPU usage over the last 20 seconds, as a line</source>
         <translation>Загрузка CPU за последние 20 секунд в виде линии</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="110"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="117"/>
         <source>A dot that grows as the CPU gets busier</source>
         <translation>Точка, которая растёт при росте нагрузки на CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="111"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="118"/>
         <source>A running cat that speeds up as the CPU gets busier</source>
         <translation>Бегущая кошка, которая ускоряется при росте нагрузки на CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="112"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="119"/>
         <source>A running dog that speeds up as the CPU gets busier</source>
         <translation>Бегущая собака, которая ускоряется при росте нагрузки на CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="113"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="120"/>
         <source>A slime that stretches faster as the CPU gets busier</source>
         <translation>Слайм, который тянется быстрее при росте нагрузки на CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="114"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="121"/>
         <source>A drop that ripples faster as the CPU gets busier</source>
         <translation>Капля, от которой быстрее расходятся круги при росте нагрузки на CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="115"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="122"/>
         <source>A cup of coffee that steams faster as the CPU gets busier</source>
         <translation>Чашка кофе, которая парит сильнее при росте нагрузки на CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="116"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="123"/>
         <source>A Newton&apos;s cradle that swings faster as the CPU gets busier</source>
         <translation>Маятник Ньютона, который качается быстрее при росте нагрузки на CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="117"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="124"/>
         <source>An engine that runs faster as the CPU gets busier</source>
         <translation>Мотор, который работает быстрее при росте нагрузки на CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="118"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="125"/>
         <source>A mochi being pounded faster as the CPU gets busier</source>
         <translation>Моти, которое отбивают быстрее при росте нагрузки на CPU</translation>
     </message>
@@ -4435,12 +4525,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Пока ничего примечательного</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="84"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="82"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="85"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="83"/>
         <source>%@ battery low</source>
         <translation>%@: низкий заряд</translation>
     </message>
@@ -4515,27 +4605,27 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>GPU почти простаивает.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="36"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="37"/>
         <source>Memory has run short. Quit the apps using the most first.</source>
         <translation>Памяти не хватает. Сначала завершите приложения, которые занимают больше всего.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="40"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="41"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>Система сжимает память. Если закрыть неиспользуемые приложения, переключение станет плавнее.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="42"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="43"/>
         <source>The system is using swap. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>Система использует подкачку. Если закрыть неиспользуемые приложения, переключение станет плавнее.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="45"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="46"/>
         <source>Most of the memory is in use. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>Большая часть памяти занята. Если закрыть неиспользуемые приложения, переключение станет плавнее.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="37"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="38"/>
         <source>There&apos;s enough memory. Nothing to do.</source>
         <translation>Памяти достаточно. Ничего делать не нужно.</translation>
     </message>
@@ -4815,17 +4905,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>%@–%@, длительность %@.</translation>
     </message>
     <message>
-        <location filename="../../Text/Format.cpp" line="24"/>
+        <location filename="../../Text/Format.cpp" line="35"/>
         <source>%@ min</source>
         <translation>%@ мин</translation>
     </message>
     <message>
-        <location filename="../../Text/Format.cpp" line="26"/>
+        <location filename="../../Text/Format.cpp" line="37"/>
         <source>%@ h</source>
         <translation>%@ ч</translation>
     </message>
     <message>
-        <location filename="../../Text/Format.cpp" line="27"/>
+        <location filename="../../Text/Format.cpp" line="38"/>
         <source>%@ h %@ min</source>
         <translation>%@ ч %@ мин</translation>
     </message>
@@ -4862,6 +4952,217 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <location filename="../../History/FindingFacts.cpp" line="18"/>
         <source>%@ isn&apos;t in the foreground but has used %@% of the CPU for 3 minutes straight. If you didn&apos;t ask it to work in the background, you can quit it.</source>
         <translation>%@ не на переднем плане, но уже 3 минуты подряд использует %@% CPU. Если вы не просили его работать в фоне, его можно завершить.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="55"/>
+        <source>The kernel&apos;s thread starter. Every kernel thread is started by it.</source>
+        <translation>Запускает потоки ядра. Каждый поток ядра запущен именно им.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="57"/>
+        <source>A kernel worker thread that does deferred work for drivers and file systems. High usage often means heavy disk or hardware activity.</source>
+        <translation>Рабочий поток ядра, выполняющий отложенную работу для драйверов и файловых систем. Высокая нагрузка часто означает интенсивную работу диска или оборудования.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="61"/>
+        <source>A kernel thread that finishes interrupt work, mostly network traffic, when there is too much to do at once.</source>
+        <translation>Поток ядра, который доделывает обработку прерываний, в основном сетевого трафика, когда её слишком много сразу.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="65"/>
+        <source>The kernel&apos;s memory reclaimer. High usage means memory is tight and the kernel is moving pages out to swap.</source>
+        <translation>Освобождает память для ядра. Высокая нагрузка означает, что памяти мало и ядро выгружает страницы в подкачку.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="69"/>
+        <source>The first process started at boot (the init system). It starts and supervises every other service. Each logged-in user has one more for their own services.</source>
+        <translation>Первый процесс, запускаемый при загрузке (система инициализации). Он запускает все остальные службы и следит за ними. У каждого вошедшего пользователя есть ещё один — для его собственных служб.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="73"/>
+        <source>Runs older X11 apps inside a Wayland session. Its usage rises while those apps draw.</source>
+        <translation>Запускает старые X11-приложения в сеансе Wayland. Нагрузка растёт, пока эти приложения что-то отрисовывают.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="76"/>
+        <source>The GNOME desktop: it draws every window, the top bar and the overview. Usage rises with large or several displays, many windows and animations.</source>
+        <translation>Рабочий стол GNOME: он отрисовывает все окна, верхнюю панель и обзор. Нагрузка растёт с большими или несколькими дисплеями, множеством окон и анимациями.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="91"/>
+        <source>Déjà Dup is backing up your files.</source>
+        <translation>Déjà Dup создаёт резервную копию ваших файлов.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="92"/>
+        <source>The backup engine behind Déjà Dup. It copies and compresses your files.</source>
+        <translation>Движок резервного копирования, на котором работает Déjà Dup. Он копирует и сжимает ваши файлы.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="94"/>
+        <source>Installs security updates automatically in the background.</source>
+        <translation>Автоматически устанавливает обновления безопасности в фоне.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="95"/>
+        <source>The package manager is installing, removing or updating software.</source>
+        <translation>Пакетный менеджер устанавливает, удаляет или обновляет программы.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="96"/>
+        <source>Unpacks and sets up software packages for the package manager.</source>
+        <translation>Распаковывает и настраивает пакеты программ для пакетного менеджера.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="98"/>
+        <source>The Software app. It checks for updates and downloads them in the background, even with its window closed.</source>
+        <translation>Приложение GNOME Software. Оно проверяет и скачивает обновления в фоне, даже когда его окно закрыто.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="101"/>
+        <source>Checks for and installs firmware updates for your computer and its devices.</source>
+        <translation>Проверяет и устанавливает обновления прошивки для компьютера и его устройств.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="102"/>
+        <source>Manages snap packages: installs them and refreshes them to new versions in the background.</source>
+        <translation>Управляет snap-пакетами: устанавливает их и обновляет до новых версий в фоне.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="105"/>
+        <source>Decides which programs may do administrative tasks, and asks for your password when one needs it.</source>
+        <translation>Решает, каким программам можно выполнять административные действия, и запрашивает ваш пароль, когда он нужен.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="108"/>
+        <source>Keeps your saved passwords, keys and certificates, and unlocks them when you log in.</source>
+        <translation>Хранит ваши сохранённые пароли, ключи и сертификаты и разблокирует их при входе в систему.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="109"/>
+        <location filename="../../Processes/Glossary.cpp" line="110"/>
+        <source>The message bus over which programs and system services talk to each other.</source>
+        <translation>Шина сообщений, через которую программы и системные службы общаются друг с другом.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="111"/>
+        <source>Keeps track of who is logged in, and handles sleep, the power button and the lid.</source>
+        <translation>Отслеживает, кто вошёл в систему, и управляет сном, кнопкой питания и крышкой.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="113"/>
+        <source>Sets up devices as they are plugged in or found at boot.</source>
+        <translation>Настраивает устройства при подключении или при обнаружении во время загрузки.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="115"/>
+        <source>The system log service. High usage means some program is writing a lot of log messages.</source>
+        <translation>Служба системного журнала. Высокая нагрузка означает, что какая-то программа пишет в журнал очень много сообщений.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="116"/>
+        <source>Watches memory pressure and ends runaway programs before the whole system stalls.</source>
+        <translation>Следит за нагрузкой на память и завершает вышедшие из-под контроля программы, пока не зависла вся система.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="119"/>
+        <source>Looks up the addresses of the names you visit (DNS) and keeps the answers for a while.</source>
+        <translation>Находит адреса по именам, которые вы посещаете (DNS), и какое-то время хранит ответы.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="120"/>
+        <source>Finds printers, speakers and other devices on the local network.</source>
+        <translation>Находит принтеры, колонки и другие устройства в локальной сети.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="121"/>
+        <source>Manages your network connections: Wi-Fi, Ethernet, VPN and mobile data.</source>
+        <translation>Управляет сетевыми подключениями: Wi-Fi, Ethernet, VPN и мобильным интернетом.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="122"/>
+        <source>Connects to Wi-Fi networks and keeps the connection secure.</source>
+        <translation>Подключается к сетям Wi-Fi и обеспечивает защиту соединения.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="123"/>
+        <source>The Bluetooth service. It connects and manages Bluetooth devices.</source>
+        <translation>Служба Bluetooth. Подключает Bluetooth-устройства и управляет ими.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="124"/>
+        <source>Reports the battery, the charger and the power of connected devices.</source>
+        <translation>Сообщает о состоянии батареи и зарядного устройства, а также о заряде подключённых устройств.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="125"/>
+        <source>Switches between the power-saving, balanced and performance modes.</source>
+        <translation>Переключает режимы питания: энергосбережение, баланс и производительность.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="127"/>
+        <source>Lets apps made for PulseAudio play and record sound through PipeWire.</source>
+        <translation>Позволяет приложениям, рассчитанным на PulseAudio, воспроизводить и записывать звук через PipeWire.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="128"/>
+        <source>Decides which speaker, microphone and camera each app uses, for PipeWire.</source>
+        <translation>Решает для PipeWire, какие динамик, микрофон и камеру использует каждое приложение.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="129"/>
+        <source>The sound server: it mixes the sound of every app and sends it to your speakers.</source>
+        <translation>Звуковой сервер: он смешивает звук всех приложений и отправляет его на ваши динамики.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="130"/>
+        <source>KDE Plasma&apos;s desktop: the panel, the wallpaper and the widgets.</source>
+        <translation>Рабочий стол KDE Plasma: панель, обои и виджеты.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="132"/>
+        <source>Lets apps open files, take screenshots and share the screen through dialogs the desktop provides.</source>
+        <translation>Позволяет приложениям открывать файлы, делать снимки экрана и показывать экран через диалоги рабочего стола.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="134"/>
+        <source>The input method service that lets you type in other languages and scripts.</source>
+        <translation>Служба методов ввода, позволяющая набирать текст на других языках и в других системах письма.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="135"/>
+        <source>Files, the GNOME file manager.</source>
+        <translation>«Файлы», файловый менеджер GNOME.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="136"/>
+        <source>Dolphin, the KDE file manager.</source>
+        <translation>Dolphin, файловый менеджер KDE.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="137"/>
+        <source>An app crashed and the system is saving a record of it for diagnosis.</source>
+        <translation>Приложение аварийно завершилось, и система сохраняет данные о сбое для диагностики.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="138"/>
+        <source>An app crashed and the system is writing a crash report.</source>
+        <translation>Приложение аварийно завершилось, и система составляет отчёт о сбое.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="143"/>
+        <source>A web page in an app that uses the system web engine (WebKitGTK). One per page.</source>
+        <translation>Веб-страница в приложении, использующем системный веб-движок (WebKitGTK). Такой процесс есть у каждой страницы.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="145"/>
+        <source>Downloads web content for apps that use the system web engine (WebKitGTK).</source>
+        <translation>Загружает веб-содержимое для приложений, использующих системный веб-движок (WebKitGTK).</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/Glossary.cpp" line="147"/>
+        <source>This is the app you are using right now.</source>
+        <translation>Это приложение, которым вы сейчас пользуетесь.</translation>
     </message>
 </context>
 </TS>
