@@ -5,7 +5,6 @@
 #include "Qel/App/QelApp.hpp"
 #include "Qel/Platform/Runtime/Heap.hpp"
 #include "Qel/Platform/Runtime/OpenFileLimit.hpp"
-#include "Qel/Platform/Runtime/ThreadRoom.hpp"
 #include "Qel/App/SampleReport.hpp"
 
 namespace {
@@ -34,6 +33,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "qel: unknown option %s\n%s", arg, kUsage);
     return 2;
   }
-  qel::waitForRoomToStartThreads();
   return qel::runDesktop(argc, argv, is("--replay") ? qel::InstanceRequest::replay : qel::InstanceRequest::show);
 }

@@ -27,8 +27,7 @@ KeptPool keepPoolThreads(QThreadPool& pool, std::chrono::milliseconds patience) 
   const int want = std::max(1, pool.maxThreadCount());
   const auto giveUp = Clock::now() + patience;
   KeptPool kept;
-  // Until one runs, for without one every fill waits for ever.
-  while (kept.running < want && (kept.running == 0 || Clock::now() < giveUp)) {
+  while (kept.running < want && Clock::now() < giveUp) {
     pool.setMaxThreadCount(++kept.started);  // with every thread held, this start takes a new one
     pool.start([gate] {
       std::unique_lock lock(gate->lock);

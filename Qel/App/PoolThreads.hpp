@@ -14,8 +14,8 @@ struct KeptPool {
   int started = 0;  // threads the pool holds, those the system refused among them
 };
 
-// Tries as long as it takes for one thread; gives up on more after `patience`. Where starts
-// wait for room (waitForRoomToStartThreads) none is refused.
+// Gives up after `patience`: with no thread running (`running` 0) every fill would wait for ever,
+// and the caller must not paint.
 KeptPool keepPoolThreads(QThreadPool& pool, std::chrono::milliseconds patience);
 
 }  // namespace qel

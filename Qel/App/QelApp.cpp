@@ -15,6 +15,7 @@
 #include "Qel/App/MainWindow.hpp"
 #include "Qel/App/PanelParts.hpp"
 #include "Qel/App/PoolThreads.hpp"
+#include "Qel/App/QtThreads.hpp"
 #include "Qel/App/StoreBridge.hpp"
 #include "Qel/History/HistoryDB.hpp"
 #include "Qel/Kit/IconCache.hpp"
@@ -30,6 +31,7 @@
 #include "Qel/Platform/Bus/NotificationWatch.hpp"
 #include "Qel/Platform/Bus/PortalSettingsWatch.hpp"
 #include "Qel/Platform/Files/InstanceLock.hpp"
+#include "Qel/Platform/Runtime/ThreadRoom.hpp"
 #include "Qel/Platform/Runtime/ThreadStart.hpp"
 #include "Qel/Platform/Utf8.hpp"
 #include "Qel/Store/MachineSources.hpp"
@@ -299,6 +301,13 @@ int runDesktop(int& argc, char** argv, InstanceRequest request) {
     std::fprintf(stderr, "%s\n", noDisplayMessage(display).c_str());
     return 1;
   }
+  // Qt's threads can't take a refusal (a fork storm, a full pids cgroup): they start only once
+  // there is room, and a start Qt lost all the same makes the program start again.
+  if (!awaitThreadRoom(kThreadRoomPatience, [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); })) {
+    std::fputs("qel: no room for a thread came; Qel ends. Start it again once fewer processes run.\n", stderr);
+    return 1;
+  }
+  hearRefusedQtThreads();
   // Qt is told the platform found, so it tries no other; an option rather than QT_QPA_PLATFORM
   // keeps the choice out of the environment of the programs Qel starts.
   std::string platformOption = "-platform", platform = display.platform;
@@ -306,12 +315,13 @@ int runDesktop(int& argc, char** argv, InstanceRequest request) {
   qtArgs.insert(qtArgs.end(), {platformOption.data(), platform.data(), nullptr});
   int qtArgc = int(qtArgs.size()) - 1;
   QApplication app(qtArgc, qtArgs.data());
+  if (qtThreadRefused()) startAgainWithRoom(argv);
   letGoOfProbedDisplay();
   QApplication::setApplicationName(QStringLiteral("qel"));
   QApplication::setApplicationDisplayName(QStringLiteral("Qel"));
   QApplication::setDesktopFileName(QStringLiteral(QEL_APP_ID));
   QApplication::setQuitOnLastWindowClosed(false);
-  keepPoolThreads(*QThreadPool::globalInstance(), std::chrono::seconds(2));
+  if (keepPoolThreads(*QThreadPool::globalInstance(), std::chrono::seconds(2)).running == 0) startAgainWithRoom(argv);
   QelApp qel(historyLock, instanceLock);
   qel.start(request);
   return QApplication::exec();

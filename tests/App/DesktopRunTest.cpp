@@ -219,3 +219,22 @@ TEST(DesktopRun, withNoRoomForAThreadItWaitsAndThenRuns) {
   EXPECT_EQ(first.readLine(10s), "qel: show, asked by another start");
   EXPECT_TRUE(exitedCleanly(first.stop(SIGTERM)));
 }
+
+// Under a limit the user can't raise, room never comes: the program says so and ends within its
+// patience, rather than waiting for ever after one line.
+TEST(DesktopRun, withNoRoomForAThreadEverItSaysSoAndEnds) {
+  qel::test::TempDir home;
+  own(home.path(), 0700);
+  for (const char* folder : {"run", "config", "data"}) own(home / folder, 0700);
+  ChildProcess qel({"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1", QEL_NO_ROOM, "run", QEL_EXECUTABLE},
+                   offscreenEnv(home, "data"));
+  std::string said;
+  while (auto line = qel.readLine(120s)) said += *line + "\n";
+  const int status = qel.stop(SIGKILL);  // it ended by now, or waits for ever
+  if ((WIFEXITED(status) && WEXITSTATUS(status) == 77) || said.find("no room for another thread") == std::string::npos)
+    GTEST_SKIP() << "no limit on processes here: " << said;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status << "\n" << said;
+  EXPECT_NE(said.find("no room for another thread now; waiting up to 60 s"), std::string::npos) << said;
+  EXPECT_NE(said.find("Qel ends"), std::string::npos) << said;
+}
+

@@ -31,24 +31,3 @@ TEST(QuitSignalsDeathTest, aWatchStartedLateStillEndsAProgramThatDoesNotAnswer) 
       },
       testing::KilledBySignal(SIGTERM), "last words");
 }
-
-// A thread that waits for room where the watch has no thread of its own ends the program as the
-// watch would, once the signal went unanswered for its patience.
-TEST(QuitSignalsDeathTest, aThreadWaitingForRoomEndsAProgramThatDoesNotAnswer) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        QuitSignals signals;
-        RefusedStarts refused;
-        signals.onStuck(200ms, [](int) {});
-        ::raise(SIGTERM);
-        QuitSignals::endIfStuck();  // too soon
-        std::fputs("waited\n", stderr);
-        for (int i = 0; i < 3000; ++i) {
-          std::this_thread::sleep_for(10ms);
-          QuitSignals::endIfStuck();
-        }
-        std::_Exit(3);
-      },
-      testing::KilledBySignal(SIGTERM), "waited");
-}

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,21 +21,10 @@ std::atomic<int> gWriteEnd{-1};
 std::atomic<int> gWatchRead{-1};
 std::atomic<int> gWatchWrite{-1};
 std::atomic<bool> gTakenUp{false};
-std::atomic<long long> gPatienceMs{-1};  // none until onStuck
-// The first quit signal not taken up, and when it came (monotonic nanoseconds).
-std::atomic<int> gFirst{0};
-std::atomic<long long> gFirstAt{0};
 struct sigaction gPrevious[3];
-
-long long monotonicNs() {
-  timespec t{};
-  ::clock_gettime(CLOCK_MONOTONIC, &t);
-  return t.tv_sec * 1'000'000'000LL + t.tv_nsec;
-}
 
 void onSignal(int sig) {
   const int saved = errno;
-  if (long long none = 0; gFirstAt.compare_exchange_strong(none, monotonicNs())) gFirst = sig;
   const unsigned char byte = static_cast<unsigned char>(sig);
   // A full pipe already says "quit"; dropping the byte is fine.
   [[maybe_unused]] ssize_t n = ::write(gWriteEnd.load(), &byte, 1);
@@ -63,8 +51,6 @@ QuitSignals::QuitSignals() {
   gReadEnd = fds[0];
   gWriteEnd = fds[1];
   gTakenUp = false;
-  gFirst = 0;
-  gFirstAt = 0;
   struct sigaction action {};
   action.sa_handler = onSignal;
   sigemptyset(&action.sa_mask);
@@ -83,7 +69,6 @@ QuitSignals::~QuitSignals() {
     ::close(gWatchWrite.exchange(-1));
     ::close(gWatchRead.exchange(-1));
   }
-  gPatienceMs = -1;
   if (gReadEnd < 0) return;
   for (int i = 0; i < 3; ++i) ::sigaction(kSignals[i], &gPrevious[i], nullptr);
   ::close(gReadEnd.exchange(-1));
@@ -106,7 +91,6 @@ void QuitSignals::onStuck(std::chrono::milliseconds patience, std::function<void
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
   patience_ = patience;
-  gPatienceMs = patience.count();
   lastWords_ = std::move(lastWords);
   gWatchRead = fds[0];
   gWatchWrite = fds[1];
@@ -122,15 +106,6 @@ bool QuitSignals::startWatch() {
   std::lock_guard lock(lock_);
   if (!watcher_.joinable()) watcher_ = startThread("qel.quitwatch", [this] { watch(); });
   return watcher_.joinable();
-}
-
-void QuitSignals::endIfStuck() {
-  const int sig = gFirst;
-  const long long patience = gPatienceMs;
-  if (sig == 0 || patience < 0 || gTakenUp || monotonicNs() - gFirstAt < patience * 1'000'000) return;
-  ::signal(sig, SIG_DFL);
-  ::raise(sig);
-  ::_exit(128 + sig);
 }
 
 void QuitSignals::watch() {

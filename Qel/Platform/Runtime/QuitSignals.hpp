@@ -32,9 +32,6 @@ class QuitSignals {
   void onStuck(std::chrono::milliseconds patience, std::function<void(int signal)> lastWords);
   // Whether the watch of onStuck runs.
   bool watching() const;
-  // For a thread that waits where the watch may have no thread to run on (the system out of
-  // processes): ends the program as the watch would, without its last words.
-  static void endIfStuck();
 
  private:
   bool startWatch();
