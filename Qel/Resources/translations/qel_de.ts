@@ -4635,6 +4635,14 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="52"/>
+        <source>After you switch to another app, %@ pauses, except for %n of its processes, which can&apos;t be stopped and keep running. It resumes when you switch back.</source>
+        <translation>
+            <numerusform>Wenn du zu einer anderen App wechselst, wird %@ angehalten, bis auf %n Prozess, der sich nicht anhalten lässt und weiterläuft. Es läuft weiter, sobald du zurückwechselst.</numerusform>
+            <numerusform>Wenn du zu einer anderen App wechselst, wird %@ angehalten, bis auf %n Prozesse, die sich nicht anhalten lassen und weiterlaufen. Es läuft weiter, sobald du zurückwechselst.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location filename="../../Processes/TameControl.cpp" line="43"/>
         <source> %n processes are paused right now.</source>
         <translation>
@@ -4656,6 +4664,22 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         <location filename="../../Processes/TameControl.cpp" line="40"/>
         <source>After you switch to another app, %@ pauses completely and uses no CPU. While paused it won&apos;t play sound, download or receive messages. It resumes when you switch back.</source>
         <translation>Wenn du zu einer anderen App wechselst, wird %@ vollständig angehalten und nutzt keine CPU. Angehalten spielt es keinen Ton ab, lädt nichts herunter und empfängt keine Nachrichten. Es läuft weiter, sobald du zurückwechselst.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="33"/>
+        <source>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It recovers as soon as you switch back.</source>
+        <translation>
+            <numerusform>Wenn du zu einer anderen App wechselst, bekommt %@ Hintergrundpriorität, bis auf %n Prozess, der sich nicht herabsetzen lässt. Sie wird wiederhergestellt, sobald du zurückwechselst.</numerusform>
+            <numerusform>Wenn du zu einer anderen App wechselst, bekommt %@ Hintergrundpriorität, bis auf %n Prozesse, die sich nicht herabsetzen lassen. Sie wird wiederhergestellt, sobald du zurückwechselst.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="36"/>
+        <source>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It can&apos;t be raised again until %@ restarts.</source>
+        <translation>
+            <numerusform>Wenn du zu einer anderen App wechselst, bekommt %@ Hintergrundpriorität, bis auf %n Prozess, der sich nicht herabsetzen lässt. Sie lässt sich erst wieder anheben, wenn %@ neu startet.</numerusform>
+            <numerusform>Wenn du zu einer anderen App wechselst, bekommt %@ Hintergrundpriorität, bis auf %n Prozesse, die sich nicht herabsetzen lassen. Sie lässt sich erst wieder anheben, wenn %@ neu startet.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../Processes/TameControl.cpp" line="46"/>

@@ -4635,6 +4635,14 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="52"/>
+        <source>After you switch to another app, %@ pauses, except for %n of its processes, which can&apos;t be stopped and keep running. It resumes when you switch back.</source>
+        <translation>
+            <numerusform>Cuando cambias a otra app, %@ se pausa, salvo %n de sus procesos, que no se puede detener y sigue en marcha. Se reanuda cuando vuelves a ella.</numerusform>
+            <numerusform>Cuando cambias a otra app, %@ se pausa, salvo %n de sus procesos, que no se pueden detener y siguen en marcha. Se reanuda cuando vuelves a ella.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location filename="../../Processes/TameControl.cpp" line="43"/>
         <source> %n processes are paused right now.</source>
         <translation>
@@ -4656,6 +4664,22 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <location filename="../../Processes/TameControl.cpp" line="40"/>
         <source>After you switch to another app, %@ pauses completely and uses no CPU. While paused it won&apos;t play sound, download or receive messages. It resumes when you switch back.</source>
         <translation>Cuando cambias a otra app, %@ se pausa por completo y no usa CPU. Mientras está en pausa no reproduce sonido, no descarga ni recibe mensajes. Se reanuda cuando vuelves a ella.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="33"/>
+        <source>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It recovers as soon as you switch back.</source>
+        <translation>
+            <numerusform>Cuando cambias a otra app, %@ pasa a prioridad de segundo plano, salvo %n de sus procesos, que no se puede bajar. Se recupera en cuanto vuelves a ella.</numerusform>
+            <numerusform>Cuando cambias a otra app, %@ pasa a prioridad de segundo plano, salvo %n de sus procesos, que no se pueden bajar. Se recupera en cuanto vuelves a ella.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="36"/>
+        <source>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It can&apos;t be raised again until %@ restarts.</source>
+        <translation>
+            <numerusform>Cuando cambias a otra app, %@ pasa a prioridad de segundo plano, salvo %n de sus procesos, que no se puede bajar. No se puede volver a subir hasta que %@ se reinicie.</numerusform>
+            <numerusform>Cuando cambias a otra app, %@ pasa a prioridad de segundo plano, salvo %n de sus procesos, que no se pueden bajar. No se puede volver a subir hasta que %@ se reinicie.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../Processes/TameControl.cpp" line="46"/>

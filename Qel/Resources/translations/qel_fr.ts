@@ -4635,6 +4635,14 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="52"/>
+        <source>After you switch to another app, %@ pauses, except for %n of its processes, which can&apos;t be stopped and keep running. It resumes when you switch back.</source>
+        <translation>
+            <numerusform>Quand vous passez à une autre application, %@ se met en pause, sauf %n de ses processus, qui ne peut pas être arrêté et continue de tourner. Il reprend quand vous revenez.</numerusform>
+            <numerusform>Quand vous passez à une autre application, %@ se met en pause, sauf %n de ses processus, qui ne peuvent pas être arrêtés et continuent de tourner. Il reprend quand vous revenez.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location filename="../../Processes/TameControl.cpp" line="43"/>
         <source> %n processes are paused right now.</source>
         <translation>
@@ -4656,6 +4664,22 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <location filename="../../Processes/TameControl.cpp" line="40"/>
         <source>After you switch to another app, %@ pauses completely and uses no CPU. While paused it won&apos;t play sound, download or receive messages. It resumes when you switch back.</source>
         <translation>Quand vous passez à une autre application, %@ se met totalement en pause et n&apos;utilise plus de CPU. En pause, il ne joue pas de son, ne télécharge pas et ne reçoit pas de messages. Il reprend quand vous revenez.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="33"/>
+        <source>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It recovers as soon as you switch back.</source>
+        <translation>
+            <numerusform>Quand vous passez à une autre application, %@ passe en priorité d&apos;arrière-plan, sauf %n de ses processus, qui ne peut pas être abaissé. Il revient à la normale dès que vous revenez.</numerusform>
+            <numerusform>Quand vous passez à une autre application, %@ passe en priorité d&apos;arrière-plan, sauf %n de ses processus, qui ne peuvent pas être abaissés. Il revient à la normale dès que vous revenez.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="36"/>
+        <source>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It can&apos;t be raised again until %@ restarts.</source>
+        <translation>
+            <numerusform>Quand vous passez à une autre application, %@ passe en priorité d&apos;arrière-plan, sauf %n de ses processus, qui ne peut pas être abaissé. Elle ne peut pas être relevée avant que %@ redémarre.</numerusform>
+            <numerusform>Quand vous passez à une autre application, %@ passe en priorité d&apos;arrière-plan, sauf %n de ses processus, qui ne peuvent pas être abaissés. Elle ne peut pas être relevée avant que %@ redémarre.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../Processes/TameControl.cpp" line="46"/>

@@ -4635,6 +4635,14 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="52"/>
+        <source>After you switch to another app, %@ pauses, except for %n of its processes, which can&apos;t be stopped and keep running. It resumes when you switch back.</source>
+        <translation>
+            <numerusform>Depois que você muda para outro app, %@ pausa, exceto %n de seus processos, que não pode ser parado e continua em execução. Ele retoma quando você volta.</numerusform>
+            <numerusform>Depois que você muda para outro app, %@ pausa, exceto %n de seus processos, que não podem ser parados e continuam em execução. Ele retoma quando você volta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location filename="../../Processes/TameControl.cpp" line="43"/>
         <source> %n processes are paused right now.</source>
         <translation>
@@ -4656,6 +4664,22 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
         <location filename="../../Processes/TameControl.cpp" line="40"/>
         <source>After you switch to another app, %@ pauses completely and uses no CPU. While paused it won&apos;t play sound, download or receive messages. It resumes when you switch back.</source>
         <translation>Depois que você muda para outro app, %@ pausa por completo e não usa CPU. Enquanto pausado, ele não toca som, não baixa nada nem recebe mensagens. Ele retoma quando você volta.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="33"/>
+        <source>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It recovers as soon as you switch back.</source>
+        <translation>
+            <numerusform>Depois que você muda para outro app, %@ passa para prioridade de segundo plano, exceto %n de seus processos, que não pode ser rebaixado. Ela volta ao normal assim que você retorna.</numerusform>
+            <numerusform>Depois que você muda para outro app, %@ passa para prioridade de segundo plano, exceto %n de seus processos, que não podem ser rebaixados. Ela volta ao normal assim que você retorna.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="36"/>
+        <source>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It can&apos;t be raised again until %@ restarts.</source>
+        <translation>
+            <numerusform>Depois que você muda para outro app, %@ passa para prioridade de segundo plano, exceto %n de seus processos, que não pode ser rebaixado. Ela só volta ao normal quando %@ for reiniciado.</numerusform>
+            <numerusform>Depois que você muda para outro app, %@ passa para prioridade de segundo plano, exceto %n de seus processos, que não podem ser rebaixados. Ela só volta ao normal quando %@ for reiniciado.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../Processes/TameControl.cpp" line="46"/>

@@ -4666,6 +4666,15 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="52"/>
+        <source>After you switch to another app, %@ pauses, except for %n of its processes, which can&apos;t be stopped and keep running. It resumes when you switch back.</source>
+        <translation>
+            <numerusform>Когда вы переключаетесь на другое приложение, %@ приостанавливается, кроме %n процесса: его нельзя остановить, и он продолжает работать. Работа возобновляется, когда вы вернётесь к нему.</numerusform>
+            <numerusform>Когда вы переключаетесь на другое приложение, %@ приостанавливается, кроме %n процессов: их нельзя остановить, и они продолжают работать. Работа возобновляется, когда вы вернётесь к нему.</numerusform>
+            <numerusform>Когда вы переключаетесь на другое приложение, %@ приостанавливается, кроме %n процессов: их нельзя остановить, и они продолжают работать. Работа возобновляется, когда вы вернётесь к нему.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location filename="../../Processes/TameControl.cpp" line="43"/>
         <source> %n processes are paused right now.</source>
         <translation>
@@ -4688,6 +4697,24 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <location filename="../../Processes/TameControl.cpp" line="40"/>
         <source>After you switch to another app, %@ pauses completely and uses no CPU. While paused it won&apos;t play sound, download or receive messages. It resumes when you switch back.</source>
         <translation>Когда вы переключаетесь на другое приложение, %@ полностью приостанавливается и не использует CPU. На паузе оно не воспроизводит звук, не загружает файлы и не получает сообщения. Работа возобновляется, когда вы вернётесь к нему.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="33"/>
+        <source>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It recovers as soon as you switch back.</source>
+        <translation>
+            <numerusform>Когда вы переключаетесь на другое приложение, %@ получает фоновый приоритет, кроме %n процесса: его приоритет нельзя понизить. Он восстанавливается, как только вы вернётесь.</numerusform>
+            <numerusform>Когда вы переключаетесь на другое приложение, %@ получает фоновый приоритет, кроме %n процессов: их приоритет нельзя понизить. Он восстанавливается, как только вы вернётесь.</numerusform>
+            <numerusform>Когда вы переключаетесь на другое приложение, %@ получает фоновый приоритет, кроме %n процессов: их приоритет нельзя понизить. Он восстанавливается, как только вы вернётесь.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="36"/>
+        <source>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It can&apos;t be raised again until %@ restarts.</source>
+        <translation>
+            <numerusform>Когда вы переключаетесь на другое приложение, %@ получает фоновый приоритет, кроме %n процесса: его приоритет нельзя понизить. Поднять приоритет снова можно будет только после перезапуска %@.</numerusform>
+            <numerusform>Когда вы переключаетесь на другое приложение, %@ получает фоновый приоритет, кроме %n процессов: их приоритет нельзя понизить. Поднять приоритет снова можно будет только после перезапуска %@.</numerusform>
+            <numerusform>Когда вы переключаетесь на другое приложение, %@ получает фоновый приоритет, кроме %n процессов: их приоритет нельзя понизить. Поднять приоритет снова можно будет только после перезапуска %@.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../Processes/TameControl.cpp" line="46"/>

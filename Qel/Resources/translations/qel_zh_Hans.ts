@@ -4604,6 +4604,13 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="52"/>
+        <source>After you switch to another app, %@ pauses, except for %n of its processes, which can&apos;t be stopped and keep running. It resumes when you switch back.</source>
+        <translation>
+            <numerusform>切换到其他应用后，%@ 会暂停，但其中 %n 个进程无法停止，会继续运行。切换回来后即恢复。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location filename="../../Processes/TameControl.cpp" line="43"/>
         <source> %n processes are paused right now.</source>
         <translation>
@@ -4624,6 +4631,20 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <location filename="../../Processes/TameControl.cpp" line="40"/>
         <source>After you switch to another app, %@ pauses completely and uses no CPU. While paused it won&apos;t play sound, download or receive messages. It resumes when you switch back.</source>
         <translation>切换到其他应用后，%@ 会完全暂停，不占用 CPU。暂停期间它不会播放声音、下载或接收消息。切换回来后即恢复。</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="33"/>
+        <source>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It recovers as soon as you switch back.</source>
+        <translation>
+            <numerusform>切换到其他应用后，%@ 会降为后台优先级，但其中 %n 个进程的优先级无法降低。切换回来后立即恢复。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="36"/>
+        <source>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It can&apos;t be raised again until %@ restarts.</source>
+        <translation>
+            <numerusform>切换到其他应用后，%@ 会降为后台优先级，但其中 %n 个进程的优先级无法降低。在 %@ 重新启动之前无法恢复。</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../Processes/TameControl.cpp" line="46"/>

@@ -4604,6 +4604,13 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="52"/>
+        <source>After you switch to another app, %@ pauses, except for %n of its processes, which can&apos;t be stopped and keep running. It resumes when you switch back.</source>
+        <translation>
+            <numerusform>切換到其他 App 後，%@ 會暫停，但其中 %n 個程序無法停止，會繼續執行。切換回來後即恢復。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location filename="../../Processes/TameControl.cpp" line="43"/>
         <source> %n processes are paused right now.</source>
         <translation>
@@ -4624,6 +4631,20 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <location filename="../../Processes/TameControl.cpp" line="40"/>
         <source>After you switch to another app, %@ pauses completely and uses no CPU. While paused it won&apos;t play sound, download or receive messages. It resumes when you switch back.</source>
         <translation>切換到其他 App 後，%@ 會完全暫停，不占用 CPU。暫停期間它不會播放聲音、下載或接收訊息。切換回來後即恢復。</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="33"/>
+        <source>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It recovers as soon as you switch back.</source>
+        <translation>
+            <numerusform>切換到其他 App 後，%@ 會降為背景優先順序，但其中 %n 個程序的優先順序無法降低。切換回來後立即恢復。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="36"/>
+        <source>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It can&apos;t be raised again until %@ restarts.</source>
+        <translation>
+            <numerusform>切換到其他 App 後，%@ 會降為背景優先順序，但其中 %n 個程序的優先順序無法降低。在 %@ 重新啟動之前無法恢復。</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../Processes/TameControl.cpp" line="46"/>
