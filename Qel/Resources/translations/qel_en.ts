@@ -282,11 +282,35 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="33"/>
+        <source>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It recovers as soon as you switch back.</source>
+        <translation>
+            <numerusform>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It recovers as soon as you switch back.</numerusform>
+            <numerusform>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It recovers as soon as you switch back.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="36"/>
+        <source>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It can&apos;t be raised again until %@ restarts.</source>
+        <translation>
+            <numerusform>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It can&apos;t be raised again until %@ restarts.</numerusform>
+            <numerusform>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It can&apos;t be raised again until %@ restarts.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location filename="../../Processes/TameControl.cpp" line="36"/>
         <source> %n processes are slowed right now.</source>
         <translation>
             <numerusform> %n process is slowed right now.</numerusform>
             <numerusform> %n processes are slowed right now.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Processes/TameControl.cpp" line="52"/>
+        <source>After you switch to another app, %@ pauses, except for %n of its processes, which can&apos;t be stopped and keep running. It resumes when you switch back.</source>
+        <translation>
+            <numerusform>After you switch to another app, %@ pauses, except for %n of its processes, which can&apos;t be stopped and keeps running. It resumes when you switch back.</numerusform>
+            <numerusform>After you switch to another app, %@ pauses, except for %n of its processes, which can&apos;t be stopped and keep running. It resumes when you switch back.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
