@@ -1,6 +1,7 @@
 // The process table and the tray panel's busiest processes hold their order only for a user who
 // aims at them: while the pointer moves over them and a few seconds after, never for a pointer
-// that merely rests where they appeared, never in an order taken before the CPU figures existed.
+// that merely rests where they appeared, never in an order taken before the CPU figures
+// existed; and however fast processes come and go, the rows of those that ended stay few.
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
@@ -109,6 +110,30 @@ TEST_F(ListHold, anOrderFromBeforeTheCpuFiguresIsNotHeld) {
   publish(50, 60, 1);
   EXPECT_EQ(tableOrder(), (Pids{3, 1, 2}));
   EXPECT_EQ(panelOrder(), (Pids{3, 1, 2}));
+}
+
+TEST_F(ListHold, theRowsOfEndedProcessesStayFewWhileProcessesChurn) {
+  publish(50, 40, 30);
+  publish(50, 40, 30);
+  aimAtBoth();
+  // A short-lived process a sample, each gone by the next; the user keeps aiming.
+  for (int i = 0; i < 200; ++i) {
+    publish(50, 40, 30, {proc(1000 + i, 99)});
+    moveTo(tableList(), {40, 20 + i % 2});
+  }
+  const auto held = tableOrder();
+  ASSERT_EQ(held.size(), 3 + 1 + ProcessTableModel::kMostEnded);
+  EXPECT_EQ(Pids(held.begin(), held.begin() + 3), (Pids{1, 2, 3}));
+  EXPECT_EQ(held.back(), 1199);  // the running one
+  EXPECT_EQ(held[3], 1199 - std::int32_t(ProcessTableModel::kMostEnded));  // those that ended last stay
+  EXPECT_TRUE(rows().ended(3));
+  EXPECT_FALSE(rows().ended(int(held.size()) - 1));
+
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(tableList(), &leave);
+  test::settle();
+  EXPECT_EQ(tableOrder(), (Pids{1199, 1, 2, 3}));
+  EXPECT_FALSE(rows().ended(0));
 }
 
 TEST_F(ListHold, theHoldEndsSecondsAfterThePointerLastMoved) {
