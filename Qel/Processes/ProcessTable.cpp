@@ -139,8 +139,8 @@ QLayout* ProcessTable::buildList() {
   letElide(list_->viewport());  // a long process name ends in "…"; the row's tool tip has it whole
   block->addWidget(list_, 1);
   // A click on a circle picks the row under the pointer: the order holds still while the
-  // user is at the list, an ended process's row stays where it was drawn, and the rows catch
-  // up as the pointer leaves.
+  // user aims at the list, an ended process's row stays where it was drawn, and the rows catch
+  // up as the pointer leaves or rests.
   hold_ = new ListEngagement(list_);
   connect(hold_, &ListEngagement::released, this, &ProcessTable::refresh);
   return block;
@@ -200,10 +200,12 @@ void ProcessTable::keepSelectionClearOfBar() {
 
 void ProcessTable::refresh() {
   const std::vector<ProcInfo>& visible = processes_.visibleProcs();
-  if (hold_ && hold_->engaged())
+  if (hold_ && hold_->holds()) {
     model_->hold(visible, processes_.procs());
-  else
+  } else {
     model_->update(visible);
+    if (hold_) hold_->ordered(processes_.sort() == SortKey::mem || processes_.ratesMeasured());
+  }
   list_->layOutNow();
   delegate_->dropStaleTip(*list_);
   // Every process is listed, other users' and the kernel's too (tagged System): the count says

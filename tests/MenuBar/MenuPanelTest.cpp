@@ -46,6 +46,7 @@
 #include "tests/support/ShownText.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
 #include "tests/Window/Pointer.hpp"
+#include "tests/support/HandMovedFrames.hpp"
 #include "tests/Window/Probe.hpp"
 #include "tests/Window/TextFit.hpp"
 #include "tests/Window/TextRecorder.hpp"
@@ -480,6 +481,7 @@ TEST_F(MenuPanelTest, aRowActsOnlyOnTheProcessItWasMadeFor) {
 }
 
 TEST_F(MenuPanelTest, topProcessesHoldStillWhileThePointerIsOverThem) {
+  test::HandMovedFrames frames;  // the pointer's aim lapses only as the test moves the clock
   auto panel = makePanel();
   int tick = 70;
   const auto publish = [&](std::vector<ProcInfo> procs) {
