@@ -1,6 +1,7 @@
 // What the shown day and the present say: the day's events and the status headline.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "Qel/History/HistoryDB.hpp"
 #include "Qel/Store/Parts/DayState.hpp"
@@ -49,9 +50,14 @@ std::vector<DayEvent> ShownDayState::events() const {
 
 std::optional<DayEvent> ShownDayState::selectedEvent() const {
   if (state_.ringMode != RingMode::day || !state_.selectedSlot) return std::nullopt;
-  for (const auto& e : events())
-    if (e.slot == *state_.selectedSlot) return e;
-  return std::nullopt;
+  // A click a slot off an event's dot still reads it; a dot's own slot reads its own event,
+  // though a busy stretch has one in the slot before it too.
+  const int s = *state_.selectedSlot;
+  const auto all = events();
+  const auto own = std::find_if(all.begin(), all.end(), [s](const DayEvent& e) { return e.slot == s; });
+  if (own != all.end()) return *own;
+  const auto near = std::find_if(all.begin(), all.end(), [s](const DayEvent& e) { return std::abs(e.slot - s) <= 1; });
+  return near != all.end() ? std::optional(*near) : std::nullopt;
 }
 
 namespace {

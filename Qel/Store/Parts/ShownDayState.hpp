@@ -41,7 +41,7 @@ class ShownDayState : public StorePart<Concern::day>, public DayBrowsing {
   const std::vector<std::optional<DayBucket>>& buckets() const;
   // The busy and tight slots of the day on show and its findings, in the language on screen.
   std::vector<DayEvent> events() const;
-  // The event of the selected slot of the day shown, if any.
+  // The event of the selected slot of the day shown, else the first a slot from it, if any.
   std::optional<DayEvent> selectedEvent() const;
   RingMode ringMode() const { return state_.ringMode; }
   std::optional<int> selectedSlot() const { return state_.selectedSlot; }
