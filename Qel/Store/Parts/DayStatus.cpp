@@ -16,8 +16,14 @@
 namespace qel {
 
 std::vector<DayEvent> ShownDayState::events() const {
+  return state_.viewDay ? eventsOf(state_.pastDay, state_.pastFlagged) : todayEvents();
+}
+
+std::vector<DayEvent> ShownDayState::todayEvents() const { return eventsOf(day_.day(), day_.flaggedEvents()); }
+
+std::vector<DayEvent> ShownDayState::eventsOf(const std::vector<std::optional<DayBucket>>& day,
+                                              const std::vector<DayEvent>& flagged) const {
   std::vector<DayEvent> out;
-  const auto& day = buckets();
   for (std::size_t s = 0; s < day.size(); ++s) {
     const auto& b = day[s];
     if (!b || b->count < 30) continue;  // five minutes of samples at least
@@ -35,7 +41,7 @@ std::vector<DayEvent> ShownDayState::events() const {
                                  {wholeNumber(b->pressure), wholeNumber(b->mem * 100) + "%"})});
     }
   }
-  for (const auto& e : state_.viewDay ? state_.pastFlagged : day_.flaggedEvents()) {
+  for (const auto& e : flagged) {
     if (std::any_of(out.begin(), out.end(), [&](const DayEvent& o) { return o.slot == e.slot; })) continue;
     DayEvent shown = e;
     // A finding is worded in the language on screen; one stored without its figures keeps its words.

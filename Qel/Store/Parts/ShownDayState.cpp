@@ -115,11 +115,13 @@ std::string ShownDayState::dayTitle(const std::optional<std::string>& key) const
   return localizedDate(*date, "MMMdEEE", Loc::code());
 }
 
-std::string ShownDayState::slotLabel(int slot) const {
+std::string ShownDayState::slotLabel(int slot) const { return slotLabelOn(state_.viewDay, slot); }
+
+std::string ShownDayState::slotLabelOn(const std::optional<std::string>& key, int slot) const {
   char time[32];
   // Slots count wall-clock time: slot 87 is 14:30 on every day, with or without a clock change.
   std::snprintf(time, sizeof time, " %02d:%02d", slot / 6, slot % 6 * 10);
-  return dayTitle(state_.viewDay) + time;
+  return dayTitle(key) + time;
 }
 
 std::string ShownDayState::shortDay(const std::string& key) const {
