@@ -165,6 +165,28 @@ TEST_F(BrowsedDay, aClickOnThePresentSlotIsThePresentWhateverLiesBesideIt) {
   EXPECT_EQ(store->shownDay().selectedEvent()->slot, now - 1);
 }
 
+TEST_F(BrowsedDay, aPastDaysCalmHeadlineSpeaksOfThatDay) {
+  makeStore();
+  store->history()->save("2026-06-14", 10, bucket(0.9));
+  store->history()->save("2026-06-14", 20, bucket(0.9));
+  store->history()->save("2026-06-13", 10, bucket(0.1));
+  store->history()->save("2026-06-15", 10, bucket(0.9));
+  store->start();
+  ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
+  const auto detail = [&] { return store->shownDay().status().detail; };
+  EXPECT_EQ(detail(), "Qel noticed 1 thing today. Click a dot outside the ring to see what happened.");
+  store->shownDay().showDay("2026-06-14");
+  EXPECT_EQ(detail(), "Qel noticed 2 things that day. Click a dot outside the ring to see what happened.");
+  store->shownDay().showDay("2026-06-13");
+  EXPECT_EQ(detail(), "Drag the ring on the left to look back at the load at any time of that day.");
+  Loc::set("de", nullptr);
+  EXPECT_EQ(detail(), "Ziehe am Ring links, um die Last zu jeder Zeit dieses Tages anzusehen.");
+  store->shownDay().showDay("2026-06-14");
+  EXPECT_EQ(detail(), "Qel hat an diesem Tag 2 Dinge bemerkt. Klicke auf einen Punkt außen am Ring, um zu sehen, "
+                      "was passiert ist.");
+  Loc::set("system", nullptr);
+}
+
 TEST_F(BrowsedDay, statusTakesTheFirstRowThatHolds) {
   struct Case {
     const char* what;

@@ -44,13 +44,13 @@
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="72"/>
-        <location filename="../../Pages/Memory/BubbleModel.cpp" line="25"/>
+        <location filename="../../Pages/Memory/BubbleModel.cpp" line="26"/>
         <source>Compressed</source>
         <translation>圧縮</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="71"/>
-        <location filename="../../Pages/Memory/BubbleModel.cpp" line="26"/>
+        <location filename="../../Pages/Memory/BubbleModel.cpp" line="27"/>
         <source>Kernel &amp; locked</source>
         <translation>カーネルと固定</translation>
     </message>
@@ -569,18 +569,18 @@
         <translation>単一プロセス</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="42"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="41"/>
         <source>When these things happen, Qel tells you which process it is and what to do. Short spikes won&apos;t bother you.</source>
         <translation>こうしたことが起きると、Qel はどのプロセスが原因で、何をすればよいかを知らせます。短いスパイクでは通知しません。</translation>
     </message>
     <message>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="50"/>
         <location filename="../../Sheets/Settings/AlertsTab.cpp" line="51"/>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="52"/>
         <source>Pause alerts for 1 hour</source>
         <translation>アラートを 1 時間一時停止</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="51"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="50"/>
         <source>No alerts appear while paused. They resume automatically.</source>
         <translation>一時停止中はアラートを表示しません。自動的に再開します。</translation>
     </message>
@@ -1100,85 +1100,97 @@
         <translation>表示</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="80"/>
         <source>CPU is very busy</source>
         <translation>CPU が非常に高負荷です</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="80"/>
         <source>%@ is using %@%. The fans may spin up.</source>
         <translation>%@ が %@% 使用しています。ファンの回転が上がるかもしれません。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
         <source>Computer is running hot</source>
         <translation>コンピューターが熱くなっています</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="69"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
         <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
         <translation>システムはすでに冷却のため速度を落としています。まず電力消費の最も大きいアプリを止めてください。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="85"/>
         <source>Memory is getting tight</source>
         <translation>メモリが逼迫しつつあります</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="73"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
         <translation>システムがメモリを圧縮しています。使っていないアプリを終了すると改善します。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="88"/>
         <source>The system is using swap. Quitting apps you aren&apos;t using will help.</source>
         <translation>システムがスワップを使用しています。使っていないアプリを終了すると改善します。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="89"/>
         <source>Most of the memory is in use. Quitting apps you aren&apos;t using will help.</source>
         <translation>メモリの大半が使用中です。使っていないアプリを終了すると改善します。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="90"/>
         <source>A bit busy</source>
         <translation>やや高負荷</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="90"/>
         <source>Mostly %@, at %@% CPU</source>
         <translation>主に %@（CPU %@%）</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="78"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="92"/>
         <source>Busier than usual</source>
         <translation>いつもより高負荷</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="93"/>
         <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
         <translation>この 10 分間の CPU 使用率はこの時間帯のいつもの %1$@ 倍で、主に %2$@ によるものです。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="86"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="96"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="103"/>
         <source>All calm</source>
         <translation>すべて平穏</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="97"/>
+        <source>Qel noticed %n things that day. Click a dot outside the ring to see what happened.</source>
+        <translation>
+            <numerusform>Qel はこの日 %n 件の出来事に気づきました。リングの外側のドットをクリックすると内容を確認できます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/DayStatus.cpp" line="99"/>
         <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
         <translation>
             <numerusform>Qel は今日 %n 件の出来事に気づきました。リングの外側のドットをクリックすると内容を確認できます。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="86"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="104"/>
+        <source>Drag the ring on the left to look back at the load at any time of that day.</source>
+        <translation>左のリングをドラッグすると、この日の任意の時刻の負荷を振り返れます。</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="105"/>
         <source>Drag the ring on the left to look back at the load at any time today.</source>
         <translation>左のリングをドラッグすると、今日の任意の時刻の負荷を振り返れます。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="91"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="110"/>
         <source>a process</source>
         <translation>プロセス</translation>
     </message>
@@ -1247,28 +1259,28 @@
         <translation>キャンセル</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="64"/>
+        <location filename="../../Processes/ActionBar.cpp" line="66"/>
         <source>%n selected</source>
         <translation>
             <numerusform>%n 個を選択</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="66"/>
+        <location filename="../../Processes/ActionBar.cpp" line="68"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>%n 個のシステムプロセスはスキップされます</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="69"/>
+        <location filename="../../Processes/ActionBar.cpp" line="71"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>%n 個のプロセスを終了</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="65"/>
+        <location filename="../../Processes/ActionBar.cpp" line="67"/>
         <source>Unsaved changes may be lost</source>
         <translation>未保存の変更は失われる可能性があります</translation>
     </message>
@@ -1374,12 +1386,12 @@
 <context>
     <name>qel::BubbleFieldView</name>
     <message>
-        <location filename="../../Pages/Memory/BubbleFieldView.cpp" line="39"/>
+        <location filename="../../Pages/Memory/BubbleFieldView.cpp" line="40"/>
         <source>Memory bubble chart</source>
         <translation>メモリのバブルチャート</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/BubbleFieldView.cpp" line="66"/>
+        <location filename="../../Pages/Memory/BubbleFieldView.cpp" line="72"/>
         <source>%@ used</source>
         <translation>%@ 使用</translation>
     </message>
@@ -1387,74 +1399,74 @@
 <context>
     <name>qel::CPUPage</name>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="94"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="95"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="107"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="110"/>
         <source>User</source>
         <translation>ユーザー</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="108"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="111"/>
         <source>System</source>
         <translation>システム</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="109"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="112"/>
         <source>Idle</source>
         <translation>アイドル</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="112"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="118"/>
         <source>Performance</source>
         <translation>高性能</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="113"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="119"/>
         <source>Efficiency</source>
         <translation>高効率</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="126"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="135"/>
         <source>Last 60 seconds</source>
         <translation>過去 60 秒間</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="126"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="135"/>
         <source>All cores combined</source>
         <translation>全コア合計</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="139"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="148"/>
         <source>Using the most</source>
         <translation>最も多く使用</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="139"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="148"/>
         <source>Click a name for details</source>
         <translation>名前をクリックすると詳細を表示</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="176"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="185"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n 個のプロセス</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="177"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="186"/>
         <source>Load %.2f</source>
         <translation>負荷 %.2f</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="188"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="197"/>
         <source>Each bar is a logical core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>各バーは 1 つの論理コアです。色の異なる部分は直近のピークを示します。中央にはシステムの温度状態を表示します。</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="190"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="199"/>
         <source>Each bar is a core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>各バーは 1 つのコアです。色の異なる部分は直近のピークを示します。中央にはシステムの温度状態を表示します。</translation>
     </message>
@@ -1583,14 +1595,14 @@
 <context>
     <name>qel::DayState</name>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="55"/>
         <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
         <translation>
             <numerusform>細い線はこの時間帯のいつもの CPU 負荷です（過去 %n 日間から算出）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="52"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="56"/>
         <source>After %n more days of history, the ring will show a reference line for your usual load</source>
         <translation>
             <numerusform>あと %n 日分の履歴がたまると、リングにいつもの負荷の基準線が表示されます</numerusform>
@@ -1632,7 +1644,7 @@
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="106"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="221"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="223"/>
         <source>Read %@, write %@</source>
         <translation>読み込み %@、書き込み %@</translation>
     </message>
@@ -1647,45 +1659,45 @@
         <translation>空き</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="127"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="129"/>
         <source>The outer ring is the system disk&apos;s space: used and available.
 The inner ring is the last 60 seconds of activity: reads grow outward, writes inward.</source>
         <translation>外側のリングはシステムディスクの容量（使用済みと空き）です。
 内側のリングは直近 60 秒間のアクティビティで、読み込みは外向き、書き込みは内向きに伸びます。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="150"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="207"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="152"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="209"/>
         <source>Volumes</source>
         <translation>ボリューム</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="159"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="161"/>
         <source>Active now</source>
         <translation>現在アクティブ</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="159"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="161"/>
         <source>Click a name for details</source>
         <translation>名前をクリックすると詳細を表示</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="160"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="162"/>
         <source>No process is doing heavy disk activity right now.</source>
         <translation>現在、ディスクを激しく使用しているプロセスはありません。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="170"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="172"/>
         <source>Most written</source>
         <translation>最も多く書き込み</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="170"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="172"/>
         <source>Since each process started</source>
         <translation>各プロセスの起動以降</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="207"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="209"/>
         <source>%n mounted</source>
         <translation>
             <numerusform>%n 個をマウント</numerusform>
@@ -1738,112 +1750,112 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
         <translation>熱状態</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="207"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="310"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="210"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="313"/>
         <source>Preventing sleep</source>
         <translation>スリープを防止中</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="221"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="340"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="224"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="343"/>
         <source>Runtime</source>
         <translation>駆動時間</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="231"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="234"/>
         <source>Charger</source>
         <translation>充電器</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="235"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="238"/>
         <source>Not connected</source>
         <translation>未接続</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="237"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
         <source>Adapter power</source>
         <translation>アダプター電力</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="237"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
         <source>Current input</source>
         <translation>現在の入力</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="238"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="241"/>
         <source>Battery charging</source>
         <translation>バッテリー充電中</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="239"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="242"/>
         <source>Power the system reports for the connected adapter, not the current input.</source>
         <translation>接続中のアダプターについてシステムが報告する電力で、現在の入力ではありません。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="288"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="374"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="291"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="377"/>
         <source> Per-app energy is estimated from CPU usage.</source>
         <translation> アプリごとのエネルギーは CPU 使用率から推定しています。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="286"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="289"/>
         <source>One turn is 60 seconds, with now at the top. Each bar is stacked by app. Gray is everything else.</source>
         <translation>1 周が 60 秒で、現在が一番上です。各バーはアプリごとに積み上げられ、灰色はその他すべてです。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="311"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="314"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n 個のプロセス</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="312"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="315"/>
         <source>What is preventing sleep can&apos;t be read on this computer.</source>
         <translation>このコンピューターでは、スリープを妨げているものを読み取れません。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="314"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="317"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when you close the lid.</source>
         <translation>スリープを妨げているものはありません。ふたを閉じるとコンピューターは通常どおりスリープします。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="315"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="318"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when it&apos;s left idle.</source>
         <translation>スリープを妨げているものはありません。放置するとコンピューターは通常どおりスリープします。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="349"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="352"/>
         <source>This computer has no battery</source>
         <translation>このコンピューターにはバッテリーがありません</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="356"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="359"/>
         <source>A runtime estimate isn&apos;t available yet.</source>
         <translation>駆動時間の推定はまだできません。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="361"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="364"/>
         <source>If you unplugged now, about</source>
         <translation>今電源を外すと約</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="361"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="364"/>
         <source>At this rate, about</source>
         <translation>このペースで約</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="373"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="376"/>
         <source>Estimated from the average power over the last minute.</source>
         <translation>過去 1 分間の平均電力から推定しています。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="378"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="381"/>
         <source>Health</source>
         <translation>状態</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="380"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="383"/>
         <source>Cycle count</source>
         <translation>充放電回数</translation>
     </message>
@@ -2061,22 +2073,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>熱状態</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="170"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="174"/>
         <source>Likely GPU users</source>
         <translation>GPU を使用していそうなアプリ</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="170"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="174"/>
         <source>Apps with the GPU open, by energy</source>
         <translation>GPU を使用中のアプリ（エネルギー順）</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="179"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="183"/>
         <source>Last 60 seconds</source>
         <translation>過去 60 秒間</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="179"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="183"/>
         <source>Overall usage</source>
         <translation>全体の使用率</translation>
     </message>
@@ -2225,72 +2237,72 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::InsightEngine</name>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="119"/>
+        <location filename="../../History/InsightReplay.cpp" line="110"/>
         <source>Not enough history yet</source>
         <translation>履歴がまだ足りません</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="120"/>
+        <location filename="../../History/InsightReplay.cpp" line="111"/>
         <source>Qel just started. In a few seconds it can replay what happened.</source>
         <translation>Qel は起動したばかりです。数秒後から出来事を再生できます。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="130"/>
+        <location filename="../../History/InsightReplay.cpp" line="121"/>
         <source>%@ pushed the CPU to %@ %@</source>
         <translation>%@ により CPU が %@ %@ に上昇</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="132"/>
+        <location filename="../../History/InsightReplay.cpp" line="123"/>
         <source>Memory is tight and the system is compressing it</source>
         <translation>メモリが逼迫し、システムが圧縮しています</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="133"/>
+        <location filename="../../History/InsightReplay.cpp" line="124"/>
         <source>Memory is tight and the system is using swap</source>
         <translation>メモリが逼迫し、システムがスワップを使用しています</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="134"/>
+        <location filename="../../History/InsightReplay.cpp" line="125"/>
         <source>Memory is tight</source>
         <translation>メモリが逼迫しています</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="136"/>
+        <location filename="../../History/InsightReplay.cpp" line="127"/>
         <source>The disk is reading and writing heavily</source>
         <translation>ディスクの読み書きが激しくなる</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="138"/>
+        <location filename="../../History/InsightReplay.cpp" line="129"/>
         <source>%@ briefly maxed out one core</source>
         <translation>%@ が一時的に 1 コアを使い切りました</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="140"/>
+        <location filename="../../History/InsightReplay.cpp" line="131"/>
         <source>Nothing unusual in the last %@ s</source>
         <translation>過去 %@ 秒間に異常はありません</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="143"/>
+        <location filename="../../History/InsightReplay.cpp" line="134"/>
         <source>CPU peaked at %@ (%@) and averaged %@ over these %@ s.</source>
         <translation>この %4$@ 秒間の CPU はピーク %1$@（%2$@）、平均 %3$@ でした。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="146"/>
+        <location filename="../../History/InsightReplay.cpp" line="137"/>
         <source>%@ peaked at %@% (100% is one full core) and averaged %@%.</source>
         <translation>%@ はピーク %@%（100% で 1 コア分）、平均 %@% でした。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="149"/>
+        <location filename="../../History/InsightReplay.cpp" line="140"/>
         <source>Memory pressure peaked at %@%. When memory runs short, switching apps gets noticeably slower.</source>
         <translation>メモリプレッシャーのピークは %@% でした。メモリが不足すると、アプリの切り替えが目に見えて遅くなります。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="151"/>
+        <location filename="../../History/InsightReplay.cpp" line="142"/>
         <source>Disk activity peaked at %@.</source>
         <translation>ディスクアクティビティのピークは %@ でした。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="153"/>
+        <location filename="../../History/InsightReplay.cpp" line="144"/>
         <source>If things felt slow just now, an app may have been waiting on the network or on another program. That doesn&apos;t show up as CPU usage.</source>
         <translation>さっき動作が遅く感じたなら、アプリがネットワークやほかのプログラムを待っていたのかもしれません。それは CPU 使用率には現れません。</translation>
     </message>
@@ -2334,68 +2346,68 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MemPage</name>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="92"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="93"/>
         <source>Memory</source>
         <translation>メモリ</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="97"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="98"/>
         <source>Used</source>
         <translation>使用済み</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="98"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="99"/>
         <source>Pressure</source>
         <translation>プレッシャー</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="99"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="100"/>
         <source>Swap</source>
         <translation>スワップ</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="111"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="112"/>
         <source>Each bubble is a process, sized by the memory it uses. Click a bubble for details or to quit it. The outer ring is memory pressure.</source>
         <translation>各バブルがプロセスで、大きさは使用メモリ量です。バブルをクリックすると詳細を表示したり終了したりできます。外側のリングはメモリプレッシャーです。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="128"/>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="129"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="198"/>
         <source>Memory breakdown</source>
         <translation>メモリの内訳</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="145"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="148"/>
         <source>App memory</source>
         <translation>アプリメモリ</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="146"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="149"/>
         <source>Kernel &amp; locked</source>
         <translation>カーネルと固定</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="147"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="150"/>
         <source>Compressed</source>
         <translation>圧縮</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="148"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="151"/>
         <source>Available</source>
         <translation>空き</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="165"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="169"/>
         <source>Memory pressure</source>
         <translation>メモリプレッシャー</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="198"/>
         <source>%@ total</source>
         <translation>合計 %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="202"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="206"/>
         <source>%@%. %@</source>
         <translation>%@%。%@</translation>
     </message>
@@ -2421,12 +2433,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>終了</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="60"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="61"/>
         <source>Using %@, %@</source>
         <translation>%@、%@ を使用中</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="61"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="62"/>
         <source>Quit %@</source>
         <translation>%@ を終了</translation>
     </message>
@@ -2434,7 +2446,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MemoryChart</name>
     <message>
-        <location filename="../../Processes/MemoryChart.cpp" line="56"/>
+        <location filename="../../Processes/MemoryChart.cpp" line="54"/>
         <source>Memory, last 30 days</source>
         <translation>メモリ（過去 30 日間）</translation>
     </message>
@@ -2442,22 +2454,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="305"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="326"/>
         <source>Show panel</source>
         <translation>パネルを表示</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="306"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="327"/>
         <source>Open Qel</source>
         <translation>Qel を開く</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="307"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="328"/>
         <source>What just happened</source>
         <translation>今の出来事</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="385"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="410"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>Qel はウインドウを閉じても動作を続け、通常はトレイで待機します。このデスクトップにはトレイがないため、代わりにウインドウを最小化しました。Qel を終了するには「終了」（Ctrl+Q）を選んでください。</translation>
     </message>
@@ -2481,146 +2493,146 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="122"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="123"/>
         <source>Today</source>
         <translation>今日</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="156"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="161"/>
         <source>Top processes</source>
         <translation>上位のプロセス</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="157"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="162"/>
         <source>Hover to quit</source>
         <translation>ポイントして終了</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="124"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="125"/>
         <source>Network</source>
         <translation>ネットワーク</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="125"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="127"/>
         <source>Bluetooth devices</source>
         <translation>Bluetooth デバイス</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="315"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="321"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>横にスクロールするとほかのデバイスを表示します。</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="320"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="326"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="501"/>
         <source>Not connected</source>
         <translation>未接続</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="334"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="340"/>
         <source>Quiet mode</source>
         <translation>静音モード</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="335"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="341"/>
         <source>Keep awake</source>
         <translation>スリープ防止</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="336"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="342"/>
         <source>Pause alerts</source>
         <translation>アラートを一時停止</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="362"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="371"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="364"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="373"/>
         <source>What just happened</source>
         <translation>今の出来事</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="366"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="375"/>
         <source>Quit</source>
         <translation>終了</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="368"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="377"/>
         <source>Open Qel</source>
         <translation>Qel を開く</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="251"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="442"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="257"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
         <source>Load %.2f</source>
         <translation>負荷 %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="256"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="262"/>
         <source>Measured</source>
         <translation>実測</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="256"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="262"/>
         <source>Process sum</source>
         <translation>プロセス合計</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="460"/>
         <source>Thermal</source>
         <translation>熱</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="460"/>
         <source>System thermal state</source>
         <translation>システムの熱状態</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="452"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="461"/>
         <source>Battery</source>
         <translation>バッテリー</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
         <source>Memory %@</source>
         <translation>メモリ %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="457"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="466"/>
         <source>Disk free</source>
         <translation>ディスク空き</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="458"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="467"/>
         <source>%@ total</source>
         <translation>合計 %@</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="481"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="490"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n 個のアプリがオンライン</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="483"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
         <source>Per-app traffic unavailable</source>
         <translation>アプリごとの通信量は取得不可</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="488"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="497"/>
         <source>Local %@</source>
         <translation>ローカル %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="501"/>
         <source>No local address</source>
         <translation>ローカルアドレスなし</translation>
     </message>
@@ -2701,7 +2713,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message>
         <location filename="../../Pages/Network/NetPage.cpp" line="55"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="126"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="130"/>
         <source>Upload %@</source>
         <translation>アップロード %@</translation>
     </message>
@@ -2712,34 +2724,34 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message numerus="yes">
         <location filename="../../Pages/Network/NetPage.cpp" line="63"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="131"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
         <source>%n apps</source>
         <translation>
             <numerusform>%n 個のアプリ</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="91"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="95"/>
         <source>Every account&apos;s processes, as Qel runs as root. Scroll sideways for more.</source>
         <translation>Qel は root として実行されているため、すべてのアカウントのプロセスが対象です。横にスクロールするとさらに表示されます。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="93"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="97"/>
         <source>Who&apos;s online</source>
         <translation>オンライン中のアプリ</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="92"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="96"/>
         <source>Only processes under your account. Scroll sideways for more.</source>
         <translation>自分のアカウントのプロセスのみです。横にスクロールするとさらに表示されます。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="139"/>
         <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
         <translation>各ドットはオンラインのアプリです。ドットが大きいほど現在の通信量が多く、中心に近いほど総通信量が多くなります。クリックすると詳細を表示します。アプリごとの値は TCP のみを数え、このコンピューター内の通信は含みません。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="138"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="142"/>
         <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
         <translation>システムのソケット統計を読み取れないためアプリごとの通信量は取得できません。コンピューター全体のアップロードとダウンロードのみを表示します。</translation>
     </message>
@@ -2768,17 +2780,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="196"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="198"/>
         <source>Replay 60 s</source>
         <translation>60 秒を再生</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="210"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="212"/>
         <source>View summary</source>
         <translation>概要を表示</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="286"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="288"/>
         <source>This moment is inside “%@”.</source>
         <translation>この時刻は「%@」の区間内です。</translation>
     </message>
@@ -2799,14 +2811,14 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::PanelProcRow</name>
     <message>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="63"/>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="115"/>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="64"/>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="116"/>
         <source>System</source>
         <translation>システム</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="62"/>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="119"/>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="63"/>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="120"/>
         <source>End</source>
         <translation>終了</translation>
     </message>
@@ -2927,27 +2939,27 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::PortRow</name>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="80"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="83"/>
         <source>End %@, which is using port %@</source>
         <translation>ポート %@ を使用中の %@ を終了</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="88"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="91"/>
         <source>Listening on all network interfaces: other devices on the same network can connect to this port.</source>
         <translation>すべてのネットワークインターフェイスで待ち受け中：同じネットワーク上のほかのデバイスがこのポートに接続できます。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="90"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="93"/>
         <source>Listening on 127.0.0.1 only: only this computer can connect.</source>
         <translation>127.0.0.1 のみで待ち受け中：このコンピューターからしか接続できません。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="118"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="121"/>
         <source>Open to LAN</source>
         <translation>LAN に公開</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="118"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="121"/>
         <source>This computer only</source>
         <translation>このコンピューターのみ</translation>
     </message>
@@ -2955,12 +2967,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::PortsPanel</name>
     <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="55"/>
+        <location filename="../../Pages/Network/PortsPanel.cpp" line="59"/>
         <source>Listening ports</source>
         <translation>待ち受けポート</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="61"/>
+        <location filename="../../Pages/Network/PortsPanel.cpp" line="66"/>
         <source>Port or process</source>
         <translation>ポートまたはプロセス</translation>
     </message>
@@ -2986,68 +2998,68 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>プロファイル</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="356"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="361"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="208"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
         <source>Memory</source>
         <translation>メモリ</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="211"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
         <source>Disk I/O</source>
         <translation>ディスク I/O</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
         <source>Network</source>
         <translation>ネットワーク</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="216"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="219"/>
         <source>CPU, since this panel opened</source>
         <translation>CPU（このパネルを開いてから）</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="239"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="243"/>
         <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
         <translation>これはシステムプロセス（カーネルスレッド、または root などほかのユーザーが実行するサービス）です。終了するとシステムがフリーズしたり再起動したりするおそれがあるため、Qel では終了できません。高い使用率はたいてい数分で下がります。</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="246"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="250"/>
         <source>Quitting closes %@. Unsaved changes may be lost.</source>
         <translation>終了すると %@ が閉じます。未保存の変更は失われる可能性があります。</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="250"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
         <source>End %@</source>
         <translation>%@ を終了</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
-        <location filename="../../Processes/ProcessDetail.cpp" line="262"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="257"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="267"/>
         <source>Force Quit</source>
         <translation>強制終了</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="261"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="266"/>
         <source>Force quit %@?</source>
         <translation>%@ を強制終了しますか？</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="262"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="267"/>
         <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
         <translation>すぐに停止し、保存する機会はありません。保存していない変更は失われます。</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="347"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="352"/>
         <source>This process has ended</source>
         <translation>このプロセスは終了しました</translation>
     </message>
@@ -3060,7 +3072,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>これは何？</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessNoteView.cpp" line="47"/>
+        <location filename="../../Processes/ProcessNoteView.cpp" line="49"/>
         <source>Look up this process online</source>
         <translation>このプロセスをオンラインで調べる</translation>
     </message>
@@ -3076,39 +3088,39 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ProcessTable</name>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="92"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="94"/>
         <source>Running</source>
         <translation>実行中</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="98"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="103"/>
         <source>By CPU</source>
         <translation>CPU 順</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="98"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="103"/>
         <source>By memory</source>
         <translation>メモリ順</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="100"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="105"/>
         <source>Search processes</source>
         <translation>プロセスを検索</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ProcessTable.cpp" line="46"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="47"/>
         <source>%n processes, %@ of them yours</source>
         <translation>
             <numerusform>%n 個（自分の %@ 個）</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="213"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="218"/>
         <source>Reading processes…</source>
         <translation>プロセスを読み込み中…</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="214"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="219"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>名前に「%@」を含むプロセスはありません。別の語を試すか、検索フィールドをクリアしてください。</translation>
     </message>
@@ -3220,33 +3232,33 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::RingControls</name>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="49"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
         <source>60 s</source>
         <translation>60 秒</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="49"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
         <source>Day</source>
         <translation>1 日</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="56"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="62"/>
         <source>Previous day</source>
         <translation>前日</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="60"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="67"/>
         <source>Next day</source>
         <translation>翌日</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="42"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="46"/>
         <source>Export this day as an image</source>
         <translation>この日を画像として書き出す</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="72"/>
-        <location filename="../../Window/Overview/RingControls.cpp" line="73"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="79"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="81"/>
         <source>Back to now</source>
         <translation>現在に戻る</translation>
     </message>
@@ -3264,17 +3276,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>超過</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/RuleRow.cpp" line="95"/>
+        <location filename="../../Sheets/Settings/RuleRow.cpp" line="96"/>
         <source>%@ threshold</source>
         <translation>しきい値 %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/RuleRow.cpp" line="107"/>
+        <location filename="../../Sheets/Settings/RuleRow.cpp" line="109"/>
         <source>for</source>
         <translation>継続</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/RuleRow.cpp" line="109"/>
+        <location filename="../../Sheets/Settings/RuleRow.cpp" line="112"/>
         <source>Duration</source>
         <translation>継続時間</translation>
     </message>
@@ -3373,12 +3385,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>設定</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="121"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="122"/>
         <source>Changes apply immediately and are saved automatically.</source>
         <translation>変更はすぐに反映され、自動的に保存されます。</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="138"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="139"/>
         <source>General</source>
         <translation>一般</translation>
     </message>
@@ -3401,7 +3413,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>設定ファイル %@ を読み込めません（%@）。設定は初期値で始まり、変更は保存されないため、ファイルはそのまま残ります。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/SettingsState.cpp" line="110"/>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="104"/>
         <source>Mem </source>
         <translation>メモリ </translation>
     </message>
@@ -3409,27 +3421,27 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ShownDayState</name>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="24"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
         <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
         <translation>この 10 分間の CPU は平均 %@、ピーク %@ でした。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="27"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="34"/>
         <source> The top process at the time was %@ (%@%).</source>
         <translation> そのとき最も負荷が高かったプロセスは %@（%@%）でした。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="28"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="35"/>
         <source>CPU busy</source>
         <translation>CPU 高負荷</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="32"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="39"/>
         <source>Memory is tight</source>
         <translation>メモリが逼迫しています</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="33"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="40"/>
         <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
         <translation>この 10 分間のメモリプレッシャーは平均 %@%、使用中は %@ でした。</translation>
     </message>
@@ -3445,17 +3457,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>昨日</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/ShownDayState.cpp" line="170"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="162"/>
         <source>%@, daily average</source>
         <translation>%@、1 日の平均</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/ShownDayState.cpp" line="173"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="165"/>
         <source>Now</source>
         <translation>現在</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/ShownDayState.cpp" line="177"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="169"/>
         <source>%@ s ago</source>
         <translation>%@ 秒前</translation>
     </message>
@@ -3490,12 +3502,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>スリープレポートを表示</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/SleepNote.cpp" line="59"/>
+        <location filename="../../Sheets/Reports/SleepNote.cpp" line="60"/>
         <source>%@  %@</source>
         <translation>%@  %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/SleepNote.cpp" line="65"/>
+        <location filename="../../Sheets/Reports/SleepNote.cpp" line="66"/>
         <source>Asleep from %@ to %@</source>
         <translation>%@ から %@ までスリープ</translation>
     </message>
@@ -3572,22 +3584,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::SleepState</name>
     <message>
-        <location filename="../../Store/Parts/SleepState.cpp" line="114"/>
+        <location filename="../../Store/Parts/SleepState.cpp" line="116"/>
         <source>Saving the day before sleep</source>
         <translation>スリープ前にその日のデータを保存中</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/SleepState.cpp" line="264"/>
+        <location filename="../../Store/Parts/SleepState.cpp" line="266"/>
         <source>Slept %@</source>
         <translation>%@ スリープ</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/SleepState.cpp" line="266"/>
+        <location filename="../../Store/Parts/SleepState.cpp" line="268"/>
         <source>battery −%@%</source>
         <translation>バッテリー −%@%</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/SleepState.cpp" line="267"/>
+        <location filename="../../Store/Parts/SleepState.cpp" line="269"/>
         <source>wakes: %@</source>
         <translation>復帰：%@</translation>
     </message>
@@ -3632,53 +3644,53 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::Store</name>
     <message>
-        <location filename="../../Store/Store.cpp" line="115"/>
-        <location filename="../../Store/Store.cpp" line="125"/>
+        <location filename="../../Store/Store.cpp" line="119"/>
+        <location filename="../../Store/Store.cpp" line="129"/>
         <source>History could not be erased</source>
         <translation>履歴を消去できませんでした</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="137"/>
+        <location filename="../../Store/Store.cpp" line="142"/>
         <source>History erased</source>
         <translation>履歴を消去しました</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="138"/>
+        <location filename="../../Store/Store.cpp" line="143"/>
         <source>History erased, but traces of it may remain in the file: %@</source>
         <translation>履歴を消去しましたが、ファイルに痕跡が残っている可能性があります：%@</translation>
     </message>
     <message>
-        <location filename="../../Store/Tick.cpp" line="82"/>
+        <location filename="../../Store/Tick.cpp" line="83"/>
         <source>Process %@</source>
         <translation>プロセス %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="155"/>
+        <location filename="../../Store/Store.cpp" line="160"/>
         <source>The history file could not be used. It was kept as %@ and a new one started.</source>
         <translation>履歴ファイルを使用できませんでした。%@ として保管し、新しいファイルを作成しました。</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="159"/>
+        <location filename="../../Store/Store.cpp" line="164"/>
         <source>History is not saved this run: the history file is from a newer version of Qel and is left as it is.</source>
         <translation>今回は履歴を保存しません：履歴ファイルが新しいバージョンの Qel のもののため、そのままにしています。</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="162"/>
+        <location filename="../../Store/Store.cpp" line="167"/>
         <source>History can&apos;t be saved: %@</source>
         <translation>履歴を保存できません：%@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="165"/>
+        <location filename="../../Store/Store.cpp" line="170"/>
         <source>History can&apos;t be saved for now: %@. Qel keeps it and saves it once the disk has room again.</source>
         <translation>今は履歴を保存できません：%@。Qel は履歴を保持し、ディスクに空きができしだい保存します。</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="170"/>
+        <location filename="../../Store/Store.cpp" line="175"/>
         <source>History could not be saved: %@</source>
         <translation>履歴を保存できませんでした：%@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="173"/>
+        <location filename="../../Store/Store.cpp" line="178"/>
         <source>History could not be read: %@</source>
         <translation>履歴を読み込めませんでした：%@</translation>
     </message>
@@ -3791,17 +3803,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>前面にないとき</translation>
     </message>
     <message>
-        <location filename="../../Processes/TameControl.cpp" line="74"/>
+        <location filename="../../Processes/TameControl.cpp" line="75"/>
         <source>Leave alone</source>
         <translation>何もしない</translation>
     </message>
     <message>
-        <location filename="../../Processes/TameControl.cpp" line="74"/>
+        <location filename="../../Processes/TameControl.cpp" line="75"/>
         <source>Slow down</source>
         <translation>低速化</translation>
     </message>
     <message>
-        <location filename="../../Processes/TameControl.cpp" line="74"/>
+        <location filename="../../Processes/TameControl.cpp" line="75"/>
         <source>Pause</source>
         <translation>一時停止</translation>
     </message>
@@ -3825,126 +3837,126 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::TamingState</name>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="34"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="27"/>
         <source>Background priority restored</source>
         <translation>バックグラウンド優先度を元に戻しました</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="38"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="31"/>
         <location filename="../../Store/Parts/TamingState.cpp" line="167"/>
         <source>Couldn&apos;t restore the priority of %@</source>
         <translation>%@ の優先度を元に戻せませんでした</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="48"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="41"/>
         <source>Background work is now throttled</source>
         <translation>バックグラウンド処理を抑制しました</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="66"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="59"/>
         <source>Normal sleep restored</source>
         <translation>通常のスリープに戻しました</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="70"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="63"/>
         <source>Qel Keep Awake</source>
         <translation>Qel スリープ防止</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="72"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="65"/>
         <source>Couldn&apos;t prevent sleep. This system has no login manager (logind) to ask.</source>
         <translation>スリープを防止できませんでした。このシステムには要求先のログインマネージャー (logind) がありません。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="73"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="66"/>
         <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
         <translation>スリープを防止できませんでした。システムが要求を拒否しました。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="78"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="71"/>
         <source>Won&apos;t sleep when idle for the next 2 hours</source>
         <translation>今後 2 時間はアイドル時にスリープしません</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="75"/>
         <source>Until %@</source>
         <translation>%@ まで</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="95"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="76"/>
         <source>No idle sleep for 2 h</source>
         <translation>2 時間アイドルスリープなし</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="99"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="80"/>
         <source>Throttle heavy work</source>
         <translation>重い処理を抑制</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="100"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="81"/>
         <source>%n throttled</source>
         <translation>
             <numerusform>%n 個を抑制中</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="101"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="82"/>
         <source>On</source>
         <translation>オン</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="167"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="147"/>
         <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
         <translation>前面のアプリをこのデスクトップが通知しないため、静音モードとアプリ制御は動作していません。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="55"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="47"/>
         <source>Force-quit %@</source>
         <translation>%@ を強制終了</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="55"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="47"/>
         <source>Ended %@</source>
         <translation>%@ を終了しました</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/Quitting.cpp" line="57"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="49"/>
         <source>Force-quit %n processes</source>
         <translation>
             <numerusform>%n 個のプロセスを強制終了しました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/Quitting.cpp" line="57"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="49"/>
         <source>Ended %n processes</source>
         <translation>
             <numerusform>%n 個のプロセスを終了しました</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="60"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="52"/>
         <source>Couldn&apos;t force-quit %@</source>
         <translation>%@ を強制終了できませんでした</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="60"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="52"/>
         <source>Couldn&apos;t end %@</source>
         <translation>%@ を終了できませんでした</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="86"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="78"/>
         <source>Asked %@ to quit</source>
         <translation>%@ に終了を要求しました</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/Quitting.cpp" line="88"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="80"/>
         <source>Asked %n apps to quit</source>
         <translation>
             <numerusform>%n 個のアプリに終了を要求しました</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="90"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="82"/>
         <source>These apps didn&apos;t respond to the quit request</source>
         <translation>これらのアプリは終了要求に応答しませんでした</translation>
     </message>
@@ -3972,7 +3984,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::TodayStrip</name>
     <message>
-        <location filename="../../MenuBar/TodayStrip.cpp" line="100"/>
+        <location filename="../../MenuBar/TodayStrip.cpp" line="101"/>
         <source>0:00</source>
         <translation>0:00</translation>
     </message>
@@ -3985,7 +3997,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>今の出来事</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="39"/>
+        <location filename="../../Window/TopBar.cpp" line="40"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -3993,22 +4005,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::UpdateNotices</name>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="50"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="51"/>
         <source>Update to %@</source>
         <translation>%@ にアップデート</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="53"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="54"/>
         <source>A new version of Qel is ready. Click to open its download page.</source>
         <translation>Qel の新しいバージョンがあります。クリックするとダウンロードページを開きます。</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="55"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="56"/>
         <source>What&apos;s new</source>
         <translation>新機能</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="56"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="57"/>
         <source>Qel was updated. See what changed.</source>
         <translation>Qel がアップデートされました。変更内容をご覧ください。</translation>
     </message>
@@ -4108,7 +4120,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::WakeRow</name>
     <message>
-        <location filename="../../Pages/Energy/WakeRow.cpp" line="56"/>
+        <location filename="../../Pages/Energy/WakeRow.cpp" line="58"/>
         <source>Details</source>
         <translation>詳細</translation>
     </message>
@@ -4166,152 +4178,152 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>%@ 時間以上未使用</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="83"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="90"/>
         <source>Automatic</source>
         <translation>自動</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="84"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="91"/>
         <source>Logo</source>
         <translation>ロゴ</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="85"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="92"/>
         <source>Load ring</source>
         <translation>負荷リング</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="86"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="93"/>
         <source>Bars</source>
         <translation>バー</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="87"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="94"/>
         <source>Gauge</source>
         <translation>メーター</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="88"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="95"/>
         <source>Line</source>
         <translation>折れ線</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="89"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="96"/>
         <source>Dot</source>
         <translation>ドット</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="90"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="97"/>
         <source>Cat</source>
         <translation>猫</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="91"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="98"/>
         <source>Dog</source>
         <translation>犬</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="92"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="99"/>
         <source>Slime</source>
         <translation>スライム</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="93"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="100"/>
         <source>Drop</source>
         <translation>しずく</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="94"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="101"/>
         <source>Coffee</source>
         <translation>コーヒー</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="95"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="102"/>
         <source>Newton&apos;s cradle</source>
         <translation>ニュートンのゆりかご</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="96"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="103"/>
         <source>Engine</source>
         <translation>エンジン</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="97"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="104"/>
         <source>Mochi</source>
         <translation>お餅</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="104"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="111"/>
         <source>The Qel logo, turning into the load ring when the CPU is busy</source>
         <translation>Qel のロゴ。CPU が高負荷になると負荷リングに変わります</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="105"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="112"/>
         <source>Always the Qel logo</source>
         <translation>常に Qel のロゴ</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="106"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="113"/>
         <source>CPU usage over the last 20 seconds, as a ring</source>
         <translation>過去 20 秒間の CPU 使用率（リング）</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="107"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="114"/>
         <source>CPU usage over the last 9 seconds, as bars</source>
         <translation>過去 9 秒間の CPU 使用率（バー）</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="108"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="115"/>
         <source>An arc that fills up to the current CPU usage</source>
         <translation>現在の CPU 使用率まで満ちる円弧</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="109"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="116"/>
         <source>CPU usage over the last 20 seconds, as a line</source>
         <translation>過去 20 秒間の CPU 使用率（折れ線）</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="110"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="117"/>
         <source>A dot that grows as the CPU gets busier</source>
         <translation>CPU の負荷が高いほど大きくなるドット</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="111"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="118"/>
         <source>A running cat that speeds up as the CPU gets busier</source>
         <translation>CPU の負荷が高いほど速く走る猫</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="112"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="119"/>
         <source>A running dog that speeds up as the CPU gets busier</source>
         <translation>CPU の負荷が高いほど速く走る犬</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="113"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="120"/>
         <source>A slime that stretches faster as the CPU gets busier</source>
         <translation>CPU の負荷が高いほど速く伸び縮みするスライム</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="114"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="121"/>
         <source>A drop that ripples faster as the CPU gets busier</source>
         <translation>CPU の負荷が高いほど速く波紋が広がるしずく</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="115"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="122"/>
         <source>A cup of coffee that steams faster as the CPU gets busier</source>
         <translation>CPU の負荷が高いほど湯気が速く立つコーヒー</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="116"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="123"/>
         <source>A Newton&apos;s cradle that swings faster as the CPU gets busier</source>
         <translation>CPU の負荷が高いほど速く揺れるニュートンのゆりかご</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="117"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="124"/>
         <source>An engine that runs faster as the CPU gets busier</source>
         <translation>CPU の負荷が高いほど速く回るエンジン</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="118"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="125"/>
         <source>A mochi being pounded faster as the CPU gets busier</source>
         <translation>CPU の負荷が高いほど速くつかれるお餅</translation>
     </message>
@@ -4381,12 +4393,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>注目すべき出来事はまだありません</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="84"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="82"/>
         <source>, </source>
         <translation>、</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="85"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="83"/>
         <source>%@ battery low</source>
         <translation>%@ のバッテリー残量低下</translation>
     </message>
@@ -4461,27 +4473,27 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>GPU はほとんどアイドルです。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="36"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="37"/>
         <source>Memory has run short. Quit the apps using the most first.</source>
         <translation>メモリが不足しています。使用量の多いアプリから終了してください。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="40"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="41"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>システムがメモリを圧縮しています。使っていないアプリを終了すると切り替えが快適になります。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="42"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="43"/>
         <source>The system is using swap. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>システムがスワップを使用しています。使っていないアプリを終了すると切り替えが快適になります。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="45"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="46"/>
         <source>Most of the memory is in use. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>メモリの大半が使用中です。使っていないアプリを終了すると切り替えが快適になります。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="37"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="38"/>
         <source>There&apos;s enough memory. Nothing to do.</source>
         <translation>メモリは十分です。対処は不要です。</translation>
     </message>
@@ -4749,17 +4761,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>%@〜%@、%@ 継続。</translation>
     </message>
     <message>
-        <location filename="../../Text/Format.cpp" line="24"/>
+        <location filename="../../Text/Format.cpp" line="35"/>
         <source>%@ min</source>
         <translation>%@ 分</translation>
     </message>
     <message>
-        <location filename="../../Text/Format.cpp" line="26"/>
+        <location filename="../../Text/Format.cpp" line="37"/>
         <source>%@ h</source>
         <translation>%@ 時間</translation>
     </message>
     <message>
-        <location filename="../../Text/Format.cpp" line="27"/>
+        <location filename="../../Text/Format.cpp" line="38"/>
         <source>%@ h %@ min</source>
         <translation>%@ 時間 %@ 分</translation>
     </message>

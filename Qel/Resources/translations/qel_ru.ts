@@ -48,13 +48,13 @@
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="72"/>
-        <location filename="../../Pages/Memory/BubbleModel.cpp" line="25"/>
+        <location filename="../../Pages/Memory/BubbleModel.cpp" line="26"/>
         <source>Compressed</source>
         <translation>Сжато</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="71"/>
-        <location filename="../../Pages/Memory/BubbleModel.cpp" line="26"/>
+        <location filename="../../Pages/Memory/BubbleModel.cpp" line="27"/>
         <source>Kernel &amp; locked</source>
         <translation>Ядро и закреплённая</translation>
     </message>
@@ -579,18 +579,18 @@
         <translation>Один процесс</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="42"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="41"/>
         <source>When these things happen, Qel tells you which process it is and what to do. Short spikes won&apos;t bother you.</source>
         <translation>Когда такое происходит, Qel сообщает, какой это процесс и что делать. Короткие всплески вас не побеспокоят.</translation>
     </message>
     <message>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="50"/>
         <location filename="../../Sheets/Settings/AlertsTab.cpp" line="51"/>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="52"/>
         <source>Pause alerts for 1 hour</source>
         <translation>Приостановить оповещения на 1 час</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="51"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="50"/>
         <source>No alerts appear while paused. They resume automatically.</source>
         <translation>На паузе оповещения не появляются. Они возобновятся автоматически.</translation>
     </message>
@@ -1114,73 +1114,82 @@
         <translation>Открыть</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="80"/>
         <source>CPU is very busy</source>
         <translation>CPU сильно загружен</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="66"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="80"/>
         <source>%@ is using %@%. The fans may spin up.</source>
         <translation>%@ использует %@%. Вентиляторы могут раскрутиться.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="68"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
         <source>Computer is running hot</source>
         <translation>Компьютер сильно нагрелся</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="69"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
         <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
         <translation>Система уже замедляется, чтобы остыть. Сначала остановите самое прожорливое приложение.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="71"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="85"/>
         <source>Memory is getting tight</source>
         <translation>Памяти становится мало</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="73"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
         <translation>Система сжимает память. Поможет закрытие неиспользуемых приложений.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="88"/>
         <source>The system is using swap. Quitting apps you aren&apos;t using will help.</source>
         <translation>Система использует подкачку. Поможет закрытие неиспользуемых приложений.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="89"/>
         <source>Most of the memory is in use. Quitting apps you aren&apos;t using will help.</source>
         <translation>Большая часть памяти занята. Поможет закрытие неиспользуемых приложений.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="90"/>
         <source>A bit busy</source>
         <translation>Слегка загружен</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="90"/>
         <source>Mostly %@, at %@% CPU</source>
         <translation>В основном %@, %@% CPU</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="78"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="92"/>
         <source>Busier than usual</source>
         <translation>Загруженнее обычного</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="93"/>
         <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
         <translation>Загрузка CPU за эти 10 минут — %@× от обычной для этого времени суток, в основном из-за %@.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="86"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="96"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="103"/>
         <source>All calm</source>
         <translation>Всё спокойно</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="97"/>
+        <source>Qel noticed %n things that day. Click a dot outside the ring to see what happened.</source>
+        <translation>
+            <numerusform>В этот день Qel заметил %n событие. Нажмите на точку снаружи кольца, чтобы узнать, что произошло.</numerusform>
+            <numerusform>В этот день Qel заметил %n события. Нажмите на точку снаружи кольца, чтобы узнать, что произошло.</numerusform>
+            <numerusform>В этот день Qel заметил %n событий. Нажмите на точку снаружи кольца, чтобы узнать, что произошло.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/DayStatus.cpp" line="99"/>
         <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
         <translation>
             <numerusform>Сегодня Qel заметил %n событие. Нажмите на точку снаружи кольца, чтобы узнать, что произошло.</numerusform>
@@ -1189,12 +1198,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="86"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="104"/>
+        <source>Drag the ring on the left to look back at the load at any time of that day.</source>
+        <translation>Потяните кольцо слева, чтобы посмотреть нагрузку в любой момент этого дня.</translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="105"/>
         <source>Drag the ring on the left to look back at the load at any time today.</source>
         <translation>Потяните кольцо слева, чтобы посмотреть нагрузку в любой момент сегодняшнего дня.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="91"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="110"/>
         <source>a process</source>
         <translation>процесс</translation>
     </message>
@@ -1263,7 +1277,7 @@
         <translation>Отмена</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="64"/>
+        <location filename="../../Processes/ActionBar.cpp" line="66"/>
         <source>%n selected</source>
         <translation>
             <numerusform>Выбран %n</numerusform>
@@ -1272,7 +1286,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="66"/>
+        <location filename="../../Processes/ActionBar.cpp" line="68"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>%n системный процесс будет пропущен</numerusform>
@@ -1281,7 +1295,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="69"/>
+        <location filename="../../Processes/ActionBar.cpp" line="71"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>Завершить %n процесс</numerusform>
@@ -1290,7 +1304,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="65"/>
+        <location filename="../../Processes/ActionBar.cpp" line="67"/>
         <source>Unsaved changes may be lost</source>
         <translation>Несохранённые изменения могут быть потеряны</translation>
     </message>
@@ -1398,12 +1412,12 @@
 <context>
     <name>qel::BubbleFieldView</name>
     <message>
-        <location filename="../../Pages/Memory/BubbleFieldView.cpp" line="39"/>
+        <location filename="../../Pages/Memory/BubbleFieldView.cpp" line="40"/>
         <source>Memory bubble chart</source>
         <translation>Пузырьковая диаграмма памяти</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/BubbleFieldView.cpp" line="66"/>
+        <location filename="../../Pages/Memory/BubbleFieldView.cpp" line="72"/>
         <source>%@ used</source>
         <translation>Занято: %@</translation>
     </message>
@@ -1411,57 +1425,57 @@
 <context>
     <name>qel::CPUPage</name>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="94"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="95"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="107"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="110"/>
         <source>User</source>
         <translation>Пользователь</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="108"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="111"/>
         <source>System</source>
         <translation>Система</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="109"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="112"/>
         <source>Idle</source>
         <translation>Простой</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="112"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="118"/>
         <source>Performance</source>
         <translation>Производительность</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="113"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="119"/>
         <source>Efficiency</source>
         <translation>Эффективность</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="126"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="135"/>
         <source>Last 60 seconds</source>
         <translation>Последние 60 секунд</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="126"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="135"/>
         <source>All cores combined</source>
         <translation>Все ядра вместе</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="139"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="148"/>
         <source>Using the most</source>
         <translation>Больше всех</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="139"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="148"/>
         <source>Click a name for details</source>
         <translation>Нажмите на имя, чтобы узнать подробности</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="176"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="185"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n процесс</numerusform>
@@ -1470,17 +1484,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="177"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="186"/>
         <source>Load %.2f</source>
         <translation>Нагрузка %.2f</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="188"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="197"/>
         <source>Each bar is a logical core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>Каждый столбец — логическое ядро. Контрастный сегмент на нём отмечает недавний пик. В центре — тепловое состояние системы.</translation>
     </message>
     <message>
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="190"/>
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="199"/>
         <source>Each bar is a core. The contrasting segment on it marks its recent peak. The center shows the system thermal state.</source>
         <translation>Каждый столбец — ядро. Контрастный сегмент на нём отмечает недавний пик. В центре — тепловое состояние системы.</translation>
     </message>
@@ -1609,7 +1623,7 @@
 <context>
     <name>qel::DayState</name>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="55"/>
         <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
         <translation>
             <numerusform>Тонкая линия — обычная нагрузка на CPU в это время суток (по последнему %n дню)</numerusform>
@@ -1618,7 +1632,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="52"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="56"/>
         <source>After %n more days of history, the ring will show a reference line for your usual load</source>
         <translation>
             <numerusform>Ещё %n день истории — и на кольце появится опорная линия обычной нагрузки</numerusform>
@@ -1662,7 +1676,7 @@
     </message>
     <message>
         <location filename="../../Pages/Disk/DiskPage.cpp" line="106"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="221"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="223"/>
         <source>Read %@, write %@</source>
         <translation>Чтение %@, запись %@</translation>
     </message>
@@ -1677,45 +1691,45 @@
         <translation>Доступно</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="127"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="129"/>
         <source>The outer ring is the system disk&apos;s space: used and available.
 The inner ring is the last 60 seconds of activity: reads grow outward, writes inward.</source>
         <translation>Внешнее кольцо — место на системном диске: занято и доступно.
 Внутреннее кольцо — последние 60 секунд активности: чтение растёт наружу, запись внутрь.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="150"/>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="207"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="152"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="209"/>
         <source>Volumes</source>
         <translation>Тома</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="159"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="161"/>
         <source>Active now</source>
         <translation>Активно сейчас</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="159"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="161"/>
         <source>Click a name for details</source>
         <translation>Нажмите на имя, чтобы узнать подробности</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="160"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="162"/>
         <source>No process is doing heavy disk activity right now.</source>
         <translation>Сейчас ни один процесс не нагружает диск сильно.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="170"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="172"/>
         <source>Most written</source>
         <translation>Больше всего записей</translation>
     </message>
     <message>
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="170"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="172"/>
         <source>Since each process started</source>
         <translation>С запуска каждого процесса</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="207"/>
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="209"/>
         <source>%n mounted</source>
         <translation>
             <numerusform>%n подключён</numerusform>
@@ -1770,60 +1784,60 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
         <translation>Тепловое состояние</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="207"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="310"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="210"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="313"/>
         <source>Preventing sleep</source>
         <translation>Препятствует сну</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="221"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="340"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="224"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="343"/>
         <source>Runtime</source>
         <translation>Время работы</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="231"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="234"/>
         <source>Charger</source>
         <translation>Зарядка</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="235"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="238"/>
         <source>Not connected</source>
         <translation>Не подключено</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="237"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
         <source>Adapter power</source>
         <translation>Мощность адаптера</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="237"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
         <source>Current input</source>
         <translation>Сейчас на входе</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="238"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="241"/>
         <source>Battery charging</source>
         <translation>Батарея заряжается</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="239"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="242"/>
         <source>Power the system reports for the connected adapter, not the current input.</source>
         <translation>Мощность, которую система сообщает для подключённого адаптера, а не текущая входная.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="288"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="374"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="291"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="377"/>
         <source> Per-app energy is estimated from CPU usage.</source>
         <translation> Энергия по приложениям оценивается по загрузке CPU.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="286"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="289"/>
         <source>One turn is 60 seconds, with now at the top. Each bar is stacked by app. Gray is everything else.</source>
         <translation>Один оборот — 60 секунд, текущий момент вверху. Каждый столбец разбит по приложениям. Серым — всё остальное.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="311"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="314"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n процесс</numerusform>
@@ -1832,52 +1846,52 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="312"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="315"/>
         <source>What is preventing sleep can&apos;t be read on this computer.</source>
         <translation>На этом компьютере нельзя узнать, что мешает переходу в сон.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="314"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="317"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when you close the lid.</source>
         <translation>Сну ничто не мешает. Компьютер уснёт как обычно, когда вы закроете крышку.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="315"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="318"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when it&apos;s left idle.</source>
         <translation>Сну ничто не мешает. Компьютер уснёт как обычно, если оставить его без дела.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="349"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="352"/>
         <source>This computer has no battery</source>
         <translation>У этого компьютера нет батареи</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="356"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="359"/>
         <source>A runtime estimate isn&apos;t available yet.</source>
         <translation>Оценка времени работы пока недоступна.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="361"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="364"/>
         <source>If you unplugged now, about</source>
         <translation>Если отключить питание сейчас, примерно</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="361"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="364"/>
         <source>At this rate, about</source>
         <translation>При таком расходе примерно</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="373"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="376"/>
         <source>Estimated from the average power over the last minute.</source>
         <translation>Оценка по средней мощности за последнюю минуту.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="378"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="381"/>
         <source>Health</source>
         <translation>Состояние</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="380"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="383"/>
         <source>Cycle count</source>
         <translation>Число циклов</translation>
     </message>
@@ -2095,22 +2109,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Тепловое состояние</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="170"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="174"/>
         <source>Likely GPU users</source>
         <translation>Вероятные пользователи GPU</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="170"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="174"/>
         <source>Apps with the GPU open, by energy</source>
         <translation>Приложения, использующие GPU, по энергии</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="179"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="183"/>
         <source>Last 60 seconds</source>
         <translation>Последние 60 секунд</translation>
     </message>
     <message>
-        <location filename="../../Pages/GPU/GPUPage.cpp" line="179"/>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="183"/>
         <source>Overall usage</source>
         <translation>Общая загрузка</translation>
     </message>
@@ -2259,72 +2273,72 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::InsightEngine</name>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="119"/>
+        <location filename="../../History/InsightReplay.cpp" line="110"/>
         <source>Not enough history yet</source>
         <translation>Пока мало истории</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="120"/>
+        <location filename="../../History/InsightReplay.cpp" line="111"/>
         <source>Qel just started. In a few seconds it can replay what happened.</source>
         <translation>Qel только что запущен. Через несколько секунд он сможет показать, что произошло.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="130"/>
+        <location filename="../../History/InsightReplay.cpp" line="121"/>
         <source>%@ pushed the CPU to %@ %@</source>
         <translation>%@ нагрузил CPU до %@ %@</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="132"/>
+        <location filename="../../History/InsightReplay.cpp" line="123"/>
         <source>Memory is tight and the system is compressing it</source>
         <translation>Памяти мало, и система её сжимает</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="133"/>
+        <location filename="../../History/InsightReplay.cpp" line="124"/>
         <source>Memory is tight and the system is using swap</source>
         <translation>Памяти мало, и система использует подкачку</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="134"/>
+        <location filename="../../History/InsightReplay.cpp" line="125"/>
         <source>Memory is tight</source>
         <translation>Памяти мало</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="136"/>
+        <location filename="../../History/InsightReplay.cpp" line="127"/>
         <source>The disk is reading and writing heavily</source>
         <translation>Диск интенсивно читает и записывает</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="138"/>
+        <location filename="../../History/InsightReplay.cpp" line="129"/>
         <source>%@ briefly maxed out one core</source>
         <translation>%@ ненадолго занял одно ядро целиком</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="140"/>
+        <location filename="../../History/InsightReplay.cpp" line="131"/>
         <source>Nothing unusual in the last %@ s</source>
         <translation>За последние %@ с ничего необычного</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="143"/>
+        <location filename="../../History/InsightReplay.cpp" line="134"/>
         <source>CPU peaked at %@ (%@) and averaged %@ over these %@ s.</source>
         <translation>Пик CPU — %@ (%@), в среднем %@ за эти %@ с.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="146"/>
+        <location filename="../../History/InsightReplay.cpp" line="137"/>
         <source>%@ peaked at %@% (100% is one full core) and averaged %@%.</source>
         <translation>Пик %@ — %@% (100% — одно ядро целиком), в среднем %@%.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="149"/>
+        <location filename="../../History/InsightReplay.cpp" line="140"/>
         <source>Memory pressure peaked at %@%. When memory runs short, switching apps gets noticeably slower.</source>
         <translation>Пик нагрузки на память — %@%. Когда памяти не хватает, переключение между приложениями заметно замедляется.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="151"/>
+        <location filename="../../History/InsightReplay.cpp" line="142"/>
         <source>Disk activity peaked at %@.</source>
         <translation>Пик активности диска — %@.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="153"/>
+        <location filename="../../History/InsightReplay.cpp" line="144"/>
         <source>If things felt slow just now, an app may have been waiting on the network or on another program. That doesn&apos;t show up as CPU usage.</source>
         <translation>Если только что всё тормозило, возможно, приложение ждало сеть или другую программу. Это не отображается как загрузка CPU.</translation>
     </message>
@@ -2368,68 +2382,68 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MemPage</name>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="92"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="93"/>
         <source>Memory</source>
         <translation>Память</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="97"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="98"/>
         <source>Used</source>
         <translation>Занято</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="98"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="99"/>
         <source>Pressure</source>
         <translation>Нагрузка</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="99"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="100"/>
         <source>Swap</source>
         <translation>Подкачка</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="111"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="112"/>
         <source>Each bubble is a process, sized by the memory it uses. Click a bubble for details or to quit it. The outer ring is memory pressure.</source>
         <translation>Каждый пузырь — процесс, его размер зависит от занятой памяти. Нажмите на пузырь, чтобы узнать подробности или завершить процесс. Внешнее кольцо — нагрузка на память.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="128"/>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="129"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="198"/>
         <source>Memory breakdown</source>
         <translation>Состав памяти</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="145"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="148"/>
         <source>App memory</source>
         <translation>Память приложений</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="146"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="149"/>
         <source>Kernel &amp; locked</source>
         <translation>Ядро и закреплённая</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="147"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="150"/>
         <source>Compressed</source>
         <translation>Сжато</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="148"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="151"/>
         <source>Available</source>
         <translation>Доступно</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="165"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="169"/>
         <source>Memory pressure</source>
         <translation>Нагрузка на память</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="194"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="198"/>
         <source>%@ total</source>
         <translation>Всего: %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="202"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="206"/>
         <source>%@%. %@</source>
         <translation>%@%. %@</translation>
     </message>
@@ -2455,12 +2469,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Выход</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="60"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="61"/>
         <source>Using %@, %@</source>
         <translation>Использует %@, %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="61"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="62"/>
         <source>Quit %@</source>
         <translation>Завершить %@</translation>
     </message>
@@ -2468,7 +2482,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MemoryChart</name>
     <message>
-        <location filename="../../Processes/MemoryChart.cpp" line="56"/>
+        <location filename="../../Processes/MemoryChart.cpp" line="54"/>
         <source>Memory, last 30 days</source>
         <translation>Память, последние 30 дней</translation>
     </message>
@@ -2476,22 +2490,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="305"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="326"/>
         <source>Show panel</source>
         <translation>Показать панель</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="306"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="327"/>
         <source>Open Qel</source>
         <translation>Открыть Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="307"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="328"/>
         <source>What just happened</source>
         <translation>Что было</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="385"/>
+        <location filename="../../MenuBar/MenuBar.cpp" line="410"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>Qel продолжает работать, когда его окно закрыто, и обычно ждёт в трее. На этом рабочем столе нет трея, поэтому окно было свёрнуто. Чтобы завершить Qel, выберите «Выход» (Ctrl+Q).</translation>
     </message>
@@ -2515,129 +2529,129 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="122"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="123"/>
         <source>Today</source>
         <translation>Сегодня</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="156"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="161"/>
         <source>Top processes</source>
         <translation>Топ процессов</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="157"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="162"/>
         <source>Hover to quit</source>
         <translation>Наведите, чтобы завершить</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="124"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="125"/>
         <source>Network</source>
         <translation>Сеть</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="125"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="127"/>
         <source>Bluetooth devices</source>
         <translation>Устройства Bluetooth</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="315"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="321"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>Прокрутите по горизонтали, чтобы увидеть другие устройства.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="320"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="326"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="501"/>
         <source>Not connected</source>
         <translation>Не подключено</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="334"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="340"/>
         <source>Quiet mode</source>
         <translation>Тихий режим</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="335"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="341"/>
         <source>Keep awake</source>
         <translation>Не спать</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="336"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="342"/>
         <source>Pause alerts</source>
         <translation>Приостановить оповещения</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="362"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="371"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="364"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="373"/>
         <source>What just happened</source>
         <translation>Что было</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="366"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="375"/>
         <source>Quit</source>
         <translation>Выход</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="368"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="377"/>
         <source>Open Qel</source>
         <translation>Открыть Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="251"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="442"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="257"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
         <source>Load %.2f</source>
         <translation>Нагрузка %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="256"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="262"/>
         <source>Measured</source>
         <translation>Измерено</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="256"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="262"/>
         <source>Process sum</source>
         <translation>Сумма процессов</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="460"/>
         <source>Thermal</source>
         <translation>Температура</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="460"/>
         <source>System thermal state</source>
         <translation>Тепловое состояние системы</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="452"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="461"/>
         <source>Battery</source>
         <translation>Батарея</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
         <source>Memory %@</source>
         <translation>Память %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="457"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="466"/>
         <source>Disk free</source>
         <translation>Своб. на диске</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="458"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="467"/>
         <source>%@ total</source>
         <translation>Всего: %@</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="481"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="490"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n приложение в сети</numerusform>
@@ -2646,17 +2660,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="483"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
         <source>Per-app traffic unavailable</source>
         <translation>Трафик по приложениям недоступен</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="488"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="497"/>
         <source>Local %@</source>
         <translation>Локальный %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="501"/>
         <source>No local address</source>
         <translation>Нет локального адреса</translation>
     </message>
@@ -2737,7 +2751,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message>
         <location filename="../../Pages/Network/NetPage.cpp" line="55"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="126"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="130"/>
         <source>Upload %@</source>
         <translation>Отдача %@</translation>
     </message>
@@ -2748,7 +2762,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message numerus="yes">
         <location filename="../../Pages/Network/NetPage.cpp" line="63"/>
-        <location filename="../../Pages/Network/NetPage.cpp" line="131"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
         <source>%n apps</source>
         <translation>
             <numerusform>%n приложение</numerusform>
@@ -2757,27 +2771,27 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="91"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="95"/>
         <source>Every account&apos;s processes, as Qel runs as root. Scroll sideways for more.</source>
         <translation>Процессы всех учётных записей, так как Qel запущен от имени root. Прокрутите вбок, чтобы увидеть больше.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="93"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="97"/>
         <source>Who&apos;s online</source>
         <translation>Кто в сети</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="92"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="96"/>
         <source>Only processes under your account. Scroll sideways for more.</source>
         <translation>Только процессы вашей учётной записи. Прокрутите вбок, чтобы увидеть больше.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="139"/>
         <source>Each dot is an app that is online. Bigger dots have more traffic right now. Dots closer to the center have more total traffic. Click one for details. Per-app figures count TCP only, and leave out traffic within this computer.</source>
         <translation>Каждая точка — приложение в сети. Чем больше точка, тем больше у него трафика сейчас. Чем ближе точка к центру, тем больше общий трафик. Нажмите на точку, чтобы узнать подробности. Трафик по приложениям учитывает только TCP и не включает обмен внутри этого компьютера.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/NetPage.cpp" line="138"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="142"/>
         <source>Per-app traffic isn&apos;t available (the system&apos;s socket statistics can&apos;t be read), so only whole-computer upload and download are shown.</source>
         <translation>Трафик по приложениям недоступен (не удаётся прочитать статистику сокетов системы), поэтому показаны только общие отдача и загрузка компьютера.</translation>
     </message>
@@ -2806,17 +2820,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="196"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="198"/>
         <source>Replay 60 s</source>
         <translation>Повтор 60 с</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="210"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="212"/>
         <source>View summary</source>
         <translation>Открыть итоги</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="286"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="288"/>
         <source>This moment is inside “%@”.</source>
         <translation>Этот момент входит в «%@».</translation>
     </message>
@@ -2837,14 +2851,14 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::PanelProcRow</name>
     <message>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="63"/>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="115"/>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="64"/>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="116"/>
         <source>System</source>
         <translation>Система</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="62"/>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="119"/>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="63"/>
+        <location filename="../../MenuBar/PanelProcRow.cpp" line="120"/>
         <source>End</source>
         <translation>Завершить</translation>
     </message>
@@ -2965,27 +2979,27 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::PortRow</name>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="80"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="83"/>
         <source>End %@, which is using port %@</source>
         <translation>Завершить %@, занимающий порт %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="88"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="91"/>
         <source>Listening on all network interfaces: other devices on the same network can connect to this port.</source>
         <translation>Слушает на всех сетевых интерфейсах: другие устройства в той же сети могут подключиться к этому порту.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="90"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="93"/>
         <source>Listening on 127.0.0.1 only: only this computer can connect.</source>
         <translation>Слушает только на 127.0.0.1: подключиться может только этот компьютер.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="118"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="121"/>
         <source>Open to LAN</source>
         <translation>Открыт в LAN</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortRow.cpp" line="118"/>
+        <location filename="../../Pages/Network/PortRow.cpp" line="121"/>
         <source>This computer only</source>
         <translation>Только этот компьютер</translation>
     </message>
@@ -2993,12 +3007,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::PortsPanel</name>
     <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="55"/>
+        <location filename="../../Pages/Network/PortsPanel.cpp" line="59"/>
         <source>Listening ports</source>
         <translation>Прослушиваемые порты</translation>
     </message>
     <message>
-        <location filename="../../Pages/Network/PortsPanel.cpp" line="61"/>
+        <location filename="../../Pages/Network/PortsPanel.cpp" line="66"/>
         <source>Port or process</source>
         <translation>Порт или процесс</translation>
     </message>
@@ -3024,68 +3038,68 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Профиль</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="356"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="361"/>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="208"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
         <source>Memory</source>
         <translation>Память</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="211"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
         <source>Disk I/O</source>
         <translation>Ввод-вывод диска</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
         <source>Network</source>
         <translation>Сеть</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="216"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="219"/>
         <source>CPU, since this panel opened</source>
         <translation>CPU с момента открытия панели</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="239"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="243"/>
         <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
         <translation>Это системный процесс: поток ядра или служба другого пользователя, например root. Его завершение может привести к зависанию или перезапуску системы, поэтому Qel не предлагает его завершить. Высокая нагрузка обычно спадает за несколько минут.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="246"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="250"/>
         <source>Quitting closes %@. Unsaved changes may be lost.</source>
         <translation>Завершение закроет %@. Несохранённые изменения могут быть потеряны.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="250"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
         <source>End %@</source>
         <translation>Завершить %@</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="252"/>
-        <location filename="../../Processes/ProcessDetail.cpp" line="262"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="257"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="267"/>
         <source>Force Quit</source>
         <translation>Завершить принудительно</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="261"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="266"/>
         <source>Force quit %@?</source>
         <translation>Принудительно завершить %@?</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="262"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="267"/>
         <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
         <translation>Процесс остановится сразу, без возможности сохранить. Несохранённые изменения будут потеряны.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="347"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="352"/>
         <source>This process has ended</source>
         <translation>Этот процесс завершился</translation>
     </message>
@@ -3098,7 +3112,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Что это</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessNoteView.cpp" line="47"/>
+        <location filename="../../Processes/ProcessNoteView.cpp" line="49"/>
         <source>Look up this process online</source>
         <translation>Найти этот процесс в интернете</translation>
     </message>
@@ -3114,27 +3128,27 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ProcessTable</name>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="92"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="94"/>
         <source>Running</source>
         <translation>Работает</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="98"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="103"/>
         <source>By CPU</source>
         <translation>По CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="98"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="103"/>
         <source>By memory</source>
         <translation>По памяти</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="100"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="105"/>
         <source>Search processes</source>
         <translation>Поиск процессов</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ProcessTable.cpp" line="46"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="47"/>
         <source>%n processes, %@ of them yours</source>
         <translation>
             <numerusform>%n процесс, ваших: %@</numerusform>
@@ -3143,12 +3157,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="213"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="218"/>
         <source>Reading processes…</source>
         <translation>Чтение процессов…</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="214"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="219"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>Нет процесса с «%@» в имени. Попробуйте другое слово или очистите поле поиска.</translation>
     </message>
@@ -3260,33 +3274,33 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::RingControls</name>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="49"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
         <source>60 s</source>
         <translation>60 с</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="49"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
         <source>Day</source>
         <translation>День</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="56"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="62"/>
         <source>Previous day</source>
         <translation>Предыдущий день</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="60"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="67"/>
         <source>Next day</source>
         <translation>Следующий день</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="42"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="46"/>
         <source>Export this day as an image</source>
         <translation>Экспортировать этот день как изображение</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="72"/>
-        <location filename="../../Window/Overview/RingControls.cpp" line="73"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="79"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="81"/>
         <source>Back to now</source>
         <translation>К текущему моменту</translation>
     </message>
@@ -3304,17 +3318,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Выше</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/RuleRow.cpp" line="95"/>
+        <location filename="../../Sheets/Settings/RuleRow.cpp" line="96"/>
         <source>%@ threshold</source>
         <translation>Порог %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/RuleRow.cpp" line="107"/>
+        <location filename="../../Sheets/Settings/RuleRow.cpp" line="109"/>
         <source>for</source>
         <translation>на</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/RuleRow.cpp" line="109"/>
+        <location filename="../../Sheets/Settings/RuleRow.cpp" line="112"/>
         <source>Duration</source>
         <translation>Длительность</translation>
     </message>
@@ -3413,12 +3427,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Настройки</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="121"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="122"/>
         <source>Changes apply immediately and are saved automatically.</source>
         <translation>Изменения применяются сразу и сохраняются автоматически.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="138"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="139"/>
         <source>General</source>
         <translation>Общие</translation>
     </message>
@@ -3441,7 +3455,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Не удаётся прочитать файл настроек %@ (%@). Настройки начинаются со значений по умолчанию, изменения не сохраняются, и файл остаётся как есть.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/SettingsState.cpp" line="110"/>
+        <location filename="../../Store/Parts/SettingsState.cpp" line="104"/>
         <source>Mem </source>
         <translation>Пам </translation>
     </message>
@@ -3449,27 +3463,27 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ShownDayState</name>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="24"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
         <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
         <translation>За эти 10 минут CPU в среднем %@, пик — %@.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="27"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="34"/>
         <source> The top process at the time was %@ (%@%).</source>
         <translation> Больше всех тогда нагружал процесс %@ (%@%).</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="28"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="35"/>
         <source>CPU busy</source>
         <translation>CPU занят</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="32"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="39"/>
         <source>Memory is tight</source>
         <translation>Памяти мало</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="33"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="40"/>
         <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
         <translation>Нагрузка на память за эти 10 минут в среднем %@%, занято %@.</translation>
     </message>
@@ -3485,17 +3499,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Вчера</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/ShownDayState.cpp" line="170"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="162"/>
         <source>%@, daily average</source>
         <translation>%@, в среднем за день</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/ShownDayState.cpp" line="173"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="165"/>
         <source>Now</source>
         <translation>Сейчас</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/ShownDayState.cpp" line="177"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="169"/>
         <source>%@ s ago</source>
         <translation>%@ с назад</translation>
     </message>
@@ -3530,12 +3544,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Открыть отчёт о сне</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/SleepNote.cpp" line="59"/>
+        <location filename="../../Sheets/Reports/SleepNote.cpp" line="60"/>
         <source>%@  %@</source>
         <translation>%@  %@</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/SleepNote.cpp" line="65"/>
+        <location filename="../../Sheets/Reports/SleepNote.cpp" line="66"/>
         <source>Asleep from %@ to %@</source>
         <translation>Сон с %@ до %@</translation>
     </message>
@@ -3612,22 +3626,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::SleepState</name>
     <message>
-        <location filename="../../Store/Parts/SleepState.cpp" line="114"/>
+        <location filename="../../Store/Parts/SleepState.cpp" line="116"/>
         <source>Saving the day before sleep</source>
         <translation>Сохранение дня перед сном</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/SleepState.cpp" line="264"/>
+        <location filename="../../Store/Parts/SleepState.cpp" line="266"/>
         <source>Slept %@</source>
         <translation>Сон: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/SleepState.cpp" line="266"/>
+        <location filename="../../Store/Parts/SleepState.cpp" line="268"/>
         <source>battery −%@%</source>
         <translation>батарея −%@%</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/SleepState.cpp" line="267"/>
+        <location filename="../../Store/Parts/SleepState.cpp" line="269"/>
         <source>wakes: %@</source>
         <translation>пробуждения: %@</translation>
     </message>
@@ -3674,53 +3688,53 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::Store</name>
     <message>
-        <location filename="../../Store/Store.cpp" line="115"/>
-        <location filename="../../Store/Store.cpp" line="125"/>
+        <location filename="../../Store/Store.cpp" line="119"/>
+        <location filename="../../Store/Store.cpp" line="129"/>
         <source>History could not be erased</source>
         <translation>Не удалось стереть историю</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="137"/>
+        <location filename="../../Store/Store.cpp" line="142"/>
         <source>History erased</source>
         <translation>История стёрта</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="138"/>
+        <location filename="../../Store/Store.cpp" line="143"/>
         <source>History erased, but traces of it may remain in the file: %@</source>
         <translation>История стёрта, но её следы могут остаться в файле: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Tick.cpp" line="82"/>
+        <location filename="../../Store/Tick.cpp" line="83"/>
         <source>Process %@</source>
         <translation>Процесс %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="155"/>
+        <location filename="../../Store/Store.cpp" line="160"/>
         <source>The history file could not be used. It was kept as %@ and a new one started.</source>
         <translation>Файл истории нельзя использовать. Он сохранён как %@, начат новый.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="159"/>
+        <location filename="../../Store/Store.cpp" line="164"/>
         <source>History is not saved this run: the history file is from a newer version of Qel and is left as it is.</source>
         <translation>В этом сеансе история не сохраняется: файл истории создан более новой версией Qel и оставлен без изменений.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="162"/>
+        <location filename="../../Store/Store.cpp" line="167"/>
         <source>History can&apos;t be saved: %@</source>
         <translation>Историю нельзя сохранить: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="165"/>
+        <location filename="../../Store/Store.cpp" line="170"/>
         <source>History can&apos;t be saved for now: %@. Qel keeps it and saves it once the disk has room again.</source>
         <translation>Историю сейчас не удаётся сохранить: %@. Qel хранит её и сохранит, как только на диске снова появится место.</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="170"/>
+        <location filename="../../Store/Store.cpp" line="175"/>
         <source>History could not be saved: %@</source>
         <translation>Не удалось сохранить историю: %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Store.cpp" line="173"/>
+        <location filename="../../Store/Store.cpp" line="178"/>
         <source>History could not be read: %@</source>
         <translation>Не удалось прочитать историю: %@</translation>
     </message>
@@ -3833,17 +3847,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>В фоне</translation>
     </message>
     <message>
-        <location filename="../../Processes/TameControl.cpp" line="74"/>
+        <location filename="../../Processes/TameControl.cpp" line="75"/>
         <source>Leave alone</source>
         <translation>Не трогать</translation>
     </message>
     <message>
-        <location filename="../../Processes/TameControl.cpp" line="74"/>
+        <location filename="../../Processes/TameControl.cpp" line="75"/>
         <source>Slow down</source>
         <translation>Замедлить</translation>
     </message>
     <message>
-        <location filename="../../Processes/TameControl.cpp" line="74"/>
+        <location filename="../../Processes/TameControl.cpp" line="75"/>
         <source>Pause</source>
         <translation>Приостановить</translation>
     </message>
@@ -3867,63 +3881,63 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::TamingState</name>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="34"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="27"/>
         <source>Background priority restored</source>
         <translation>Приоритет восстановлен</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="38"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="31"/>
         <location filename="../../Store/Parts/TamingState.cpp" line="167"/>
         <source>Couldn&apos;t restore the priority of %@</source>
         <translation>Не удалось восстановить приоритет %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="48"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="41"/>
         <source>Background work is now throttled</source>
         <translation>Фоновая работа теперь притормаживается</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="66"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="59"/>
         <source>Normal sleep restored</source>
         <translation>Обычный сон восстановлен</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="70"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="63"/>
         <source>Qel Keep Awake</source>
         <translation>Qel: не спать</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="72"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="65"/>
         <source>Couldn&apos;t prevent sleep. This system has no login manager (logind) to ask.</source>
         <translation>Не удалось запретить сон. В этой системе нет менеджера входа (logind), к которому можно обратиться.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="73"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="66"/>
         <source>Couldn&apos;t prevent sleep. The system refused the request.</source>
         <translation>Не удалось запретить сон. Система отклонила запрос.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="78"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="71"/>
         <source>Won&apos;t sleep when idle for the next 2 hours</source>
         <translation>Не уснёт при простое в ближайшие 2 часа</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="94"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="75"/>
         <source>Until %@</source>
         <translation>До %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="95"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="76"/>
         <source>No idle sleep for 2 h</source>
         <translation>Без сна при простое 2 ч</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="99"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="80"/>
         <source>Throttle heavy work</source>
         <translation>Тормозить тяжёлые задачи</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="100"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="81"/>
         <source>%n throttled</source>
         <translation>
             <numerusform>%n приторможен</numerusform>
@@ -3932,27 +3946,27 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="101"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="82"/>
         <source>On</source>
         <translation>Вкл.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="167"/>
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="147"/>
         <source>Quiet mode and taming are idle: this desktop doesn&apos;t tell which app is in front.</source>
         <translation>Тихий режим и правила для фона не действуют: этот рабочий стол не сообщает, какое приложение активно.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="55"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="47"/>
         <source>Force-quit %@</source>
         <translation>Принудительно завершить %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="55"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="47"/>
         <source>Ended %@</source>
         <translation>Завершено: %@</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/Quitting.cpp" line="57"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="49"/>
         <source>Force-quit %n processes</source>
         <translation>
             <numerusform>Принудительно завершён %n процесс</numerusform>
@@ -3961,7 +3975,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/Quitting.cpp" line="57"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="49"/>
         <source>Ended %n processes</source>
         <translation>
             <numerusform>Завершён %n процесс</numerusform>
@@ -3970,22 +3984,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="60"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="52"/>
         <source>Couldn&apos;t force-quit %@</source>
         <translation>Не удалось принудительно завершить %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="60"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="52"/>
         <source>Couldn&apos;t end %@</source>
         <translation>Не удалось завершить %@</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="86"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="78"/>
         <source>Asked %@ to quit</source>
         <translation>%@: запрошено завершение</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/Quitting.cpp" line="88"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="80"/>
         <source>Asked %n apps to quit</source>
         <translation>
             <numerusform>Запрошено завершение %n приложения</numerusform>
@@ -3994,7 +4008,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/Quitting.cpp" line="90"/>
+        <location filename="../../Store/Parts/Quitting.cpp" line="82"/>
         <source>These apps didn&apos;t respond to the quit request</source>
         <translation>Эти приложения не ответили на запрос завершения</translation>
     </message>
@@ -4022,7 +4036,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::TodayStrip</name>
     <message>
-        <location filename="../../MenuBar/TodayStrip.cpp" line="100"/>
+        <location filename="../../MenuBar/TodayStrip.cpp" line="101"/>
         <source>0:00</source>
         <translation>0:00</translation>
     </message>
@@ -4035,7 +4049,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Что было</translation>
     </message>
     <message>
-        <location filename="../../Window/TopBar.cpp" line="39"/>
+        <location filename="../../Window/TopBar.cpp" line="40"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
@@ -4043,22 +4057,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::UpdateNotices</name>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="50"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="51"/>
         <source>Update to %@</source>
         <translation>Обновить до %@</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="53"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="54"/>
         <source>A new version of Qel is ready. Click to open its download page.</source>
         <translation>Готова новая версия Qel. Нажмите, чтобы открыть страницу загрузки.</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="55"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="56"/>
         <source>What&apos;s new</source>
         <translation>Что нового</translation>
     </message>
     <message>
-        <location filename="../../Updates/UpdateNotices.cpp" line="56"/>
+        <location filename="../../Updates/UpdateNotices.cpp" line="57"/>
         <source>Qel was updated. See what changed.</source>
         <translation>Qel обновлён. Посмотрите, что изменилось.</translation>
     </message>
@@ -4158,7 +4172,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::WakeRow</name>
     <message>
-        <location filename="../../Pages/Energy/WakeRow.cpp" line="56"/>
+        <location filename="../../Pages/Energy/WakeRow.cpp" line="58"/>
         <source>Details</source>
         <translation>Подробности</translation>
     </message>
@@ -4216,152 +4230,152 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>не используется не меньше %@ ч</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="83"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="90"/>
         <source>Automatic</source>
         <translation>Автоматически</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="84"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="91"/>
         <source>Logo</source>
         <translation>Логотип</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="85"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="92"/>
         <source>Load ring</source>
         <translation>Кольцо нагрузки</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="86"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="93"/>
         <source>Bars</source>
         <translation>Столбцы</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="87"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="94"/>
         <source>Gauge</source>
         <translation>Шкала</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="88"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="95"/>
         <source>Line</source>
         <translation>Линия</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="89"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="96"/>
         <source>Dot</source>
         <translation>Точка</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="90"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="97"/>
         <source>Cat</source>
         <translation>Кошка</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="91"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="98"/>
         <source>Dog</source>
         <translation>Собака</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="92"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="99"/>
         <source>Slime</source>
         <translation>Слайм</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="93"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="100"/>
         <source>Drop</source>
         <translation>Капля</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="94"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="101"/>
         <source>Coffee</source>
         <translation>Кофе</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="95"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="102"/>
         <source>Newton&apos;s cradle</source>
         <translation>Маятник Ньютона</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="96"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="103"/>
         <source>Engine</source>
         <translation>Мотор</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="97"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="104"/>
         <source>Mochi</source>
         <translation>Моти</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="104"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="111"/>
         <source>The Qel logo, turning into the load ring when the CPU is busy</source>
         <translation>Логотип Qel, превращающийся в кольцо нагрузки, когда CPU занят</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="105"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="112"/>
         <source>Always the Qel logo</source>
         <translation>Всегда логотип Qel</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="106"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="113"/>
         <source>CPU usage over the last 20 seconds, as a ring</source>
         <translation>Загрузка CPU за последние 20 секунд в виде кольца</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="107"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="114"/>
         <source>CPU usage over the last 9 seconds, as bars</source>
         <translation>Загрузка CPU за последние 9 секунд в виде столбцов</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="108"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="115"/>
         <source>An arc that fills up to the current CPU usage</source>
         <translation>Дуга, заполненная до текущей загрузки CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="109"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="116"/>
         <source>CPU usage over the last 20 seconds, as a line</source>
         <translation>Загрузка CPU за последние 20 секунд в виде линии</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="110"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="117"/>
         <source>A dot that grows as the CPU gets busier</source>
         <translation>Точка, которая растёт при росте нагрузки на CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="111"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="118"/>
         <source>A running cat that speeds up as the CPU gets busier</source>
         <translation>Бегущая кошка, которая ускоряется при росте нагрузки на CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="112"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="119"/>
         <source>A running dog that speeds up as the CPU gets busier</source>
         <translation>Бегущая собака, которая ускоряется при росте нагрузки на CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="113"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="120"/>
         <source>A slime that stretches faster as the CPU gets busier</source>
         <translation>Слайм, который тянется быстрее при росте нагрузки на CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="114"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="121"/>
         <source>A drop that ripples faster as the CPU gets busier</source>
         <translation>Капля, от которой быстрее расходятся круги при росте нагрузки на CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="115"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="122"/>
         <source>A cup of coffee that steams faster as the CPU gets busier</source>
         <translation>Чашка кофе, которая парит сильнее при росте нагрузки на CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="116"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="123"/>
         <source>A Newton&apos;s cradle that swings faster as the CPU gets busier</source>
         <translation>Маятник Ньютона, который качается быстрее при росте нагрузки на CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="117"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="124"/>
         <source>An engine that runs faster as the CPU gets busier</source>
         <translation>Мотор, который работает быстрее при росте нагрузки на CPU</translation>
     </message>
     <message>
-        <location filename="../../Kit/Art/MenuIcons.cpp" line="118"/>
+        <location filename="../../Kit/Art/MenuIcons.cpp" line="125"/>
         <source>A mochi being pounded faster as the CPU gets busier</source>
         <translation>Моти, которое отбивают быстрее при росте нагрузки на CPU</translation>
     </message>
@@ -4435,12 +4449,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Пока ничего примечательного</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="84"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="82"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="85"/>
+        <location filename="../../MenuBar/PanelFacts.cpp" line="83"/>
         <source>%@ battery low</source>
         <translation>%@: низкий заряд</translation>
     </message>
@@ -4515,27 +4529,27 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>GPU почти простаивает.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="36"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="37"/>
         <source>Memory has run short. Quit the apps using the most first.</source>
         <translation>Памяти не хватает. Сначала завершите приложения, которые занимают больше всего.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="40"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="41"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>Система сжимает память. Если закрыть неиспользуемые приложения, переключение станет плавнее.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="42"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="43"/>
         <source>The system is using swap. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>Система использует подкачку. Если закрыть неиспользуемые приложения, переключение станет плавнее.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="45"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="46"/>
         <source>Most of the memory is in use. Quitting apps you aren&apos;t using makes switching smoother.</source>
         <translation>Большая часть памяти занята. Если закрыть неиспользуемые приложения, переключение станет плавнее.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemPage.cpp" line="37"/>
+        <location filename="../../Pages/Memory/MemPage.cpp" line="38"/>
         <source>There&apos;s enough memory. Nothing to do.</source>
         <translation>Памяти достаточно. Ничего делать не нужно.</translation>
     </message>
@@ -4815,17 +4829,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>%@–%@, длительность %@.</translation>
     </message>
     <message>
-        <location filename="../../Text/Format.cpp" line="24"/>
+        <location filename="../../Text/Format.cpp" line="35"/>
         <source>%@ min</source>
         <translation>%@ мин</translation>
     </message>
     <message>
-        <location filename="../../Text/Format.cpp" line="26"/>
+        <location filename="../../Text/Format.cpp" line="37"/>
         <source>%@ h</source>
         <translation>%@ ч</translation>
     </message>
     <message>
-        <location filename="../../Text/Format.cpp" line="27"/>
+        <location filename="../../Text/Format.cpp" line="38"/>
         <source>%@ h %@ min</source>
         <translation>%@ ч %@ мин</translation>
     </message>

@@ -71,9 +71,10 @@ namespace {
 enum class Headline { cpuHigh, hot, memoryTight, busy, busierThanUsual, calmWithEvents, calm };
 
 // `name` and `pc` are the busiest process's name and share of a core; `relief`, how the system
-// makes room in memory.
+// makes room in memory; `pastDay`, whether the day on show has ended, so the calm lines speak of
+// it rather than of today.
 StatusLine headline(Headline which, const std::string& name, const std::string& pc, double ratio,
-                    std::size_t eventCount, MemoryRelief relief) {
+                    std::size_t eventCount, MemoryRelief relief, bool pastDay) {
   switch (which) {
     case Headline::cpuHigh:
       return {Level::high, L("CPU is very busy"), L("%@ is using %@%. The fans may spin up.", {name, pc})};
@@ -93,10 +94,15 @@ StatusLine headline(Headline which, const std::string& name, const std::string& 
                 {fixed(ratio, 1), name})};
     case Headline::calmWithEvents:
       return {Level::calm, L("All calm"),
-              Ln("Qel noticed %n things today. Click a dot outside the ring to see what happened.", eventCount)};
+              pastDay ? Ln("Qel noticed %n things that day. Click a dot outside the ring to see what happened.",
+                           eventCount)
+                      : Ln("Qel noticed %n things today. Click a dot outside the ring to see what happened.",
+                           eventCount)};
     case Headline::calm: break;
   }
-  return {Level::calm, L("All calm"), L("Drag the ring on the left to look back at the load at any time today.")};
+  return {Level::calm, L("All calm"),
+          pastDay ? L("Drag the ring on the left to look back at the load at any time of that day.")
+                  : L("Drag the ring on the left to look back at the load at any time today.")};
 }
 
 std::pair<std::string, std::string> busiest(const ProcessState& processes) {
@@ -115,7 +121,7 @@ StatusLine ShownDayState::status() const {
   const double c = live_.cpu().total;
   const auto top = busiest(processes_);
   auto line = [&](Headline which, double ratio = 0, std::size_t events = 0) {
-    return headline(which, top.first, top.second, ratio, events, live_.mem().relief());
+    return headline(which, top.first, top.second, ratio, events, live_.mem().relief(), state_.viewDay.has_value());
   };
   if (c >= 0.85) return line(Headline::cpuHigh);
   if (live_.thermal() == ThermalState::serious || live_.thermal() == ThermalState::critical)
@@ -134,10 +140,13 @@ std::vector<StatusLine> statusChoices(const ShownDayState& day, const ProcessSta
   std::vector<StatusLine> all;
   for (const Headline h : {Headline::cpuHigh, Headline::hot, Headline::memoryTight, Headline::busy,
                            Headline::busierThanUsual, Headline::calmWithEvents, Headline::calm})
-    all.push_back(headline(h, name, pc, ratio, count, MemoryRelief::compression));
+    all.push_back(headline(h, name, pc, ratio, count, MemoryRelief::compression, false));
   // Tight memory reads as the system makes room: every way it may.
   for (const MemoryRelief relief : {MemoryRelief::swap, MemoryRelief::none})
-    all.push_back(headline(Headline::memoryTight, name, pc, ratio, count, relief));
+    all.push_back(headline(Headline::memoryTight, name, pc, ratio, count, relief, false));
+  // A past day on show has calm lines of its own.
+  for (const Headline h : {Headline::calmWithEvents, Headline::calm})
+    all.push_back(headline(h, name, pc, ratio, count, MemoryRelief::compression, true));
   return all;
 }
 
