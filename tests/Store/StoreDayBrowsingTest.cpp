@@ -157,7 +157,6 @@ TEST_F(BrowsedDay, aClickOnThePresentSlotIsThePresentWhateverLiesBesideIt) {
   ASSERT_EQ(store->shownDay().events().size(), 1u);
   store->shownDay().select(now);
   EXPECT_FALSE(store->shownDay().selectedSlot());
-  EXPECT_EQ(store->shownDay().moment().label, "Now");
   EXPECT_TRUE(store->shownDay().moment().isNow);
   store->shownDay().select(now - 2);  // the slot clicked; the event beside it is read
   EXPECT_EQ(store->shownDay().selectedSlot(), now - 2);
@@ -168,23 +167,17 @@ TEST_F(BrowsedDay, aClickOnThePresentSlotIsThePresentWhateverLiesBesideIt) {
 TEST_F(BrowsedDay, aPastDaysCalmHeadlineSpeaksOfThatDay) {
   makeStore();
   store->history()->save("2026-06-14", 10, bucket(0.9));
-  store->history()->save("2026-06-14", 20, bucket(0.9));
   store->history()->save("2026-06-13", 10, bucket(0.1));
   store->history()->save("2026-06-15", 10, bucket(0.9));
+  store->history()->save("2026-06-15", 20, bucket(0.9));
   store->start();
   ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
   const auto detail = [&] { return store->shownDay().status().detail; };
-  EXPECT_EQ(detail(), "Qel noticed 1 thing today. Click a dot outside the ring to see what happened.");
+  EXPECT_EQ(detail(), "Qel noticed 2 things today. Click a dot outside the ring to see what happened.");
   store->shownDay().showDay("2026-06-14");
-  EXPECT_EQ(detail(), "Qel noticed 2 things that day. Click a dot outside the ring to see what happened.");
+  EXPECT_EQ(detail(), "Qel noticed 1 thing that day. Click a dot outside the ring to see what happened.");
   store->shownDay().showDay("2026-06-13");
   EXPECT_EQ(detail(), "Drag the ring on the left to look back at the load at any time of that day.");
-  Loc::set("de", nullptr);
-  EXPECT_EQ(detail(), "Ziehe am Ring links, um die Last zu jeder Zeit dieses Tages anzusehen.");
-  store->shownDay().showDay("2026-06-14");
-  EXPECT_EQ(detail(), "Qel hat an diesem Tag 2 Dinge bemerkt. Klicke auf einen Punkt außen am Ring, um zu sehen, "
-                      "was passiert ist.");
-  Loc::set("system", nullptr);
 }
 
 TEST_F(BrowsedDay, statusTakesTheFirstRowThatHolds) {

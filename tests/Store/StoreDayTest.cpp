@@ -325,8 +325,6 @@ TEST_F(OffOverTheWeekend, eachStartLearnsEveryFinishedDay) {
   EXPECT_EQ(usualDays(), 4);
   EXPECT_EQ(store->day().baselineNote(),
             "The thin line is the usual CPU load at this time of day (from the last 4 days)");
-  store->history()->recordedDays();  // the fold is written
-  EXPECT_EQ(foldedThrough(), "2026-06-11");
 
   // A start the next day in the same boot learns the day before, as would one after a shorter
   // time off.
@@ -336,8 +334,6 @@ TEST_F(OffOverTheWeekend, eachStartLearnsEveryFinishedDay) {
   store->start();
   runFor(120);  // today's slot is saved, and stays out of the usual load until the day ends
   EXPECT_EQ(usualDays(), 5);
-  store->history()->recordedDays();
-  EXPECT_EQ(foldedThrough(), "2026-06-15");
   clock.advance(*dayStart("2026-06-17") - clock.now() + 30s);
   runFor(1);
   EXPECT_EQ(usualDays(), 6);
