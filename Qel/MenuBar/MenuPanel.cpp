@@ -422,7 +422,7 @@ void MenuPanel::refresh() {
   refreshHeader(s);
   refreshTiles(s);
   if (sleepRow_) static_cast<SleepRowButton*>(sleepRow_)->setSummary(qs(s.sleep.sleepSummary(*sections_.sleepShown)));
-  todayNote_->setText(qs(todayNote(s.shownDay.events().size())));
+  todayNote_->setText(qs(todayNote(s.shownDay.todayEvents().size())));
   strip_->refresh();
   refreshTopProcesses(s);
   refreshNetwork(s);
