@@ -127,6 +127,32 @@ TEST_P(TightMemory, theAdviceCardKeepsToItsColumnOnEveryViewOfIt) {
   }
 }
 
+// "Using 1.4 GB, unused for 3 h": how much an app holds and how long it went unused stand side by
+// side, the verb with the figure, so the idle words open or close the line and never come
+// between the figure and its verb.
+TEST_P(TightMemory, anAppsLineReadsInTheLanguagesOrder) {
+  tighten();
+  MemoryAdviceCard card(day.store->live(), day.store->processes(), day.store->insights(), day.store->insights(),
+                        day.store->taming(), false);
+  const auto rows = card.findChildren<MemoryAdviceRow*>();
+  ASSERT_EQ(rows.size(), 2);
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    const MemSuggestion& s = card.suggestions()[std::size_t(i)];
+    const QString idle = qs(s.idleText), bytes = qs(fmtBytes(s.bytes));
+    const auto labels = rows[i]->findChildren<PlainLabel*>();
+    ASSERT_GE(labels.size(), 2);
+    const QString line = QString(labels[1]->text()).replace(QChar::Nbsp, u' ');  // "1.4 GB" is kept on one line
+    const qsizetype idleAt = line.indexOf(idle), bytesAt = line.indexOf(bytes);
+    ASSERT_TRUE(idleAt >= 0 && bytesAt >= 0) << line.toStdString();
+    EXPECT_TRUE(idleAt == 0 || idleAt + idle.size() == line.size()) << code().toStdString() << ": " << line.toStdString();
+    const QString between = bytesAt < idleAt ? line.mid(bytesAt + bytes.size(), idleAt - bytesAt - bytes.size())
+                                             : line.mid(idleAt + idle.size(), bytesAt - idleAt - idle.size());
+    EXPECT_FALSE(std::any_of(between.begin(), between.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+        << code().toStdString() << ": \"" << between.toStdString() << "\" between the figure and the idle words in "
+        << line.toStdString();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(TightMemoryLanguages, TightMemory, test::kEveryLanguage, test::languageName);
 
 }  // namespace

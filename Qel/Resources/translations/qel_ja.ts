@@ -2423,7 +2423,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     <message>
         <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="60"/>
         <source>Using %@, %@</source>
-        <translation>%@、%@ を使用中</translation>
+        <translation>%2$@、%1$@ を使用中</translation>
     </message>
     <message>
         <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="61"/>

@@ -2423,7 +2423,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     <message>
         <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="60"/>
         <source>Using %@, %@</source>
-        <translation>%@, %@ 사용 중</translation>
+        <translation>%2$@, %1$@ 사용 중</translation>
     </message>
     <message>
         <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="61"/>
