@@ -6,7 +6,7 @@
 
 #include <QAbstractScrollArea>
 #include <QLayout>
-#include <QScrollBar>
+#include <QScrollArea>
 
 #include "Qel/App/PanelParts.hpp"
 #include "Qel/Kit/QtString.hpp"
@@ -151,6 +151,29 @@ TEST_P(TightMemory, anAppsLineReadsInTheLanguagesOrder) {
         << code().toStdString() << ": \"" << between.toStdString() << "\" between the figure and the idle words in "
         << line.toStdString();
   }
+}
+
+// At the smallest window, below the card, a selection's bar leaves two rows of the list in sight.
+TEST_P(TightMemory, theProcessTableKeepsTwoRowsClearOfTheBar) {
+  tighten();
+  test::AfternoonWindow shown(day, {1040, 700});
+  day.store->navigation().setPage(Page::overview);
+  test::BusyAfternoon::settle();
+  auto* table = shown.window.findChild<ProcessTable*>();
+  ASSERT_TRUE(table);
+  auto* card = shown.window.findChild<MemoryAdviceCard*>();
+  ASSERT_TRUE(card && card->isVisible());
+  day.store->processes().setSelection({day.store->processes().visibleProcs().front().pid});
+  test::BusyAfternoon::settle();
+  const auto* bar = table->findChild<ActionBar*>();
+  ASSERT_TRUE(bar && bar->isVisible());
+  QWidget* rows = table->findChild<ProcessListView*>()->viewport();
+  const int clear = bar->geometry().top() - placeIn(rows, table).top();
+  EXPECT_GE(clear, 2 * int(ProcessRowGeometry::kHeight)) << code().toStdString();
+  for (QWidget* up = table->parentWidget(); up; up = up->parentWidget())  // the column scrolled to the rows
+    if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(rows, 0, 0);
+  test::BusyAfternoon::settle();
+  if (inGallery() || code() == "en") test::writeShot(shown.window, QString("advice-selection-%1-1040x700").arg(code()));
 }
 
 INSTANTIATE_TEST_SUITE_P(TightMemoryLanguages, TightMemory, test::kEveryLanguage, test::languageName);
