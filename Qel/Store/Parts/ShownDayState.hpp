@@ -52,6 +52,9 @@ class ShownDayState : public StorePart<Concern::day>, public DayBrowsing {
   std::string key() const;
   bool canStepDay(int delta) const;
   std::string dayTitle(const std::optional<std::string>& key) const;
+  // Every form a day's title takes in the language in use ("Today", "Yesterday", and a date on
+  // each weekday of each month), for a view that keeps room for the widest.
+  static std::vector<std::string> dayTitleForms();
   std::string slotLabel(int slot) const;
   // "Mar 5" in the interface language; the key itself when it is not a day.
   std::string shortDay(const std::string& key) const;
