@@ -42,7 +42,9 @@ void ProcessListView::setEmptyText(const QString& text) {
 }
 
 QSize ProcessListView::sizeHint() const {
-  return {QListView::sizeHint().width(), kLeastRows * int(ProcessRowGeometry::kHeight)};
+  // The selection's bar floats over the bottom, as high as the tail it lets the last row scroll
+  // clear of: the rows asked for stay in sight above it.
+  return {QListView::sizeHint().width(), kLeastRows * int(ProcessRowGeometry::kHeight) + kTail};
 }
 
 void ProcessListView::updateGeometries() {

@@ -18,7 +18,8 @@ class ProcessListView : public QListView {
 
  public:
   static constexpr int kTail = 64;
-  // The rows the list asks for: a column that can't give it them scrolls rather than squeeze it.
+  // The rows the list asks for, above the selection's bar: a column that can't give it them
+  // scrolls rather than squeeze it.
   static constexpr int kLeastRows = 2;
 
   ProcessListView(ProcessTableModel& model, QWidget* parent = nullptr);

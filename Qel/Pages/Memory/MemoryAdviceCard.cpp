@@ -72,7 +72,9 @@ MemoryAdviceCard::MemoryAdviceCard(const LiveState& live, const ProcessState& pr
   layout->setSpacing(look_.spacing);
   auto* header = new QVBoxLayout;
   header->setSpacing(Space::xxs);
-  header->addWidget(new PlainLabel(qs(L("Memory is tight")), look_.heading, QFont::DemiBold, look_.accent, this));
+  auto* heading = new PlainLabel(qs(L("Memory is tight")), look_.heading, QFont::DemiBold, look_.accent, this);
+  heading->setWordWrap(true);
+  header->addWidget(heading);
   explanation_ = new PlainLabel({}, Type::footnote, QFont::Normal, look_.muted, this);
   explanation_->setWordWrap(true);
   header->addWidget(explanation_);
@@ -83,7 +85,9 @@ MemoryAdviceCard::MemoryAdviceCard(const LiveState& live, const ProcessState& pr
   auto* all = new PillButton({}, look_.button, QFont::DemiBold, look_.ink, look_.paper, QSize(Space::l, look_.buttonPadding),
                              this);
   all->setObjectName(QStringLiteral("quitAllButton"));
-  all->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  all->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  // Across the card, on more lines where its words are longer than the card is wide.
+  all->setWordWrap(true);
   quitAll_ = all;
   layout->addWidget(quitAll_);
   connect(quitAll_, &QAbstractButton::clicked, this, [this] {

@@ -2524,7 +2524,7 @@ The system doesn't report per-core or per-app GPU usage, so only the overall fig
     <message>
         <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="61" />
         <source>Using %@, %@</source>
-        <translation>%@、%@ を使用中</translation>
+        <translation>%2$@、%1$@ を使用中</translation>
     </message>
     <message>
         <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="62" />

@@ -2524,7 +2524,7 @@ The system doesn't report per-core or per-app GPU usage, so only the overall fig
     <message>
         <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="61" />
         <source>Using %@, %@</source>
-        <translation>%@, %@ 사용 중</translation>
+        <translation>%2$@, %1$@ 사용 중</translation>
     </message>
     <message>
         <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="62" />

@@ -115,6 +115,21 @@ std::string ShownDayState::dayTitle(const std::optional<std::string>& key) const
   return localizedDate(*date, "MMMdEEE", Loc::code());
 }
 
+std::vector<std::string> ShownDayState::dayTitleForms() {
+  // Days 22 to 28 fall on every weekday once, each with the two digits a day's number may take.
+  std::vector<Date> dates;
+  char key[16];
+  for (int month = 1; month <= 12; ++month)
+    for (int day = 22; day <= 28; ++day) {
+      std::snprintf(key, sizeof key, "2026-%02d-%02d", month, day);
+      if (const auto date = middayOf(key)) dates.push_back(*date);
+    }
+  std::vector<std::string> forms = localizedDates(dates, "MMMdEEE", Loc::code());
+  forms.push_back(L("Today"));
+  forms.push_back(L("Yesterday"));
+  return forms;
+}
+
 std::string ShownDayState::slotLabel(int slot) const { return slotLabelOn(state_.viewDay, slot); }
 
 std::string ShownDayState::slotLabelOn(const std::optional<std::string>& key, int slot) const {

@@ -54,6 +54,9 @@ class ShownDayState : public StorePart<Concern::day>, public DayBrowsing {
   std::string key() const;
   bool canStepDay(int delta) const;
   std::string dayTitle(const std::optional<std::string>& key) const;
+  // Every form a day's title takes in the language in use ("Today", "Yesterday", and a date on
+  // each weekday of each month), for a view that keeps room for the widest.
+  static std::vector<std::string> dayTitleForms();
   std::string slotLabel(int slot) const;
   // The label of a slot of the day `key` (today for none), whatever day is on show.
   std::string slotLabelOn(const std::optional<std::string>& key, int slot) const;
