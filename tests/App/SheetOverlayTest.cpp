@@ -1,24 +1,33 @@
-// Every sheet as the screen draws its window: frame, scroll area and ground together.
+// Every sheet as it is drawn over its window: inside the window, centred, with one close control
+// and no window of its own; its content on its own ground; the room it takes on a short screen;
+// and the clicks and keys it keeps from the window beneath while it is open.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
-#include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollArea>
-#include <QScreen>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <string_view>
 
 #include "Qel/Kit/PageMeta.hpp"
+#include "Qel/Kit/Style/Motion.hpp"
+#include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Store/Parts/DayPoster.hpp"
 #include "Qel/Store/Store.hpp"
-#include "Qel/Window/SheetWindow.hpp"
+#include "Qel/Window/SheetOverlay.hpp"
+#include "tests/App/AfternoonWindow.hpp"
+#include "tests/support/Gallery.hpp"
 #include "tests/support/HostedSheets.hpp"
 #include "tests/support/OpenSheet.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
@@ -65,13 +74,40 @@ int blankFoot(const QImage& shot) {
   return shot.height();
 }
 
+QRect inWindow(const QWidget& w) { return QRect(w.mapTo(w.window(), QPoint()), w.size()); }
+
 }  // namespace
 
-// Each sheet's window is its content and nothing else: Qt's own window grey (or the window colour
-// of the palette in force) shows nowhere, not beside the content, not under a scroll area's
-// content, not in a strip at an edge; nothing is left to scroll on a screen with room; and below
-// the last line there is the sheet's own padding, not blank space.
-TEST(SheetWindows, everySheetsWindowIsItsContentOnItsGroundInBothLooks) {
+// Each sheet is drawn inside the window it belongs to, at its smallest, never in a window of its
+// own (which a window manager would frame with a second title bar and close button, and which
+// Wayland would place where it likes): centred on it, inside its margins, with one close control.
+TEST(SheetOverlay, everySheetLiesCentredInsideItsWindowWithOneCloseControl) {
+  BusyAfternoon day;
+  test::HostedSheets sheets(day);
+  const QRect room = sheets.owner.rect().marginsRemoved({Space::sheet, Space::sheet, Space::sheet, Space::sheet});
+  for (const Request& request : everySheet()) {
+    request.open(day, sheets.updater);
+    BusyAfternoon::settle();
+    QWidget* sheet = sheets.host.sheet();
+    ASSERT_NE(sheet, nullptr) << request.name;
+    EXPECT_FALSE(sheet->isWindow()) << request.name;
+    EXPECT_EQ(sheet->window(), &sheets.owner) << request.name;
+    const QRect place = inWindow(*sheet);
+    EXPECT_TRUE(room.contains(place)) << request.name;
+    const QPoint off = place.center() - sheets.owner.rect().center();
+    EXPECT_LE(off.manhattanLength(), 1) << request.name << " is off by " << off.x() << ", " << off.y();
+    int closes = 0;
+    for (auto* b : sheet->findChildren<QAbstractButton*>()) closes += b->isVisibleTo(sheet) && b->accessibleName() == "Close";
+    EXPECT_EQ(closes, 1) << request.name;
+    sheets.closeAll(*day.store);
+  }
+}
+
+// Each sheet is its content and nothing else: Qt's own window grey (or the window colour of the
+// palette in force) shows nowhere, not beside the content, not under a scroll area's content,
+// not in a strip at an edge; nothing is left to scroll in the smallest window; and below the
+// last line there is the sheet's own padding, not blank space.
+TEST(SheetOverlay, everySheetIsItsContentOnItsGroundInBothLooks) {
   for (const Request& request : everySheet()) {
     for (const bool light : {true, false}) {
       // The light look as most users have it, following a light desktop with Qt's own palette.
@@ -85,14 +121,14 @@ TEST(SheetWindows, everySheetsWindowIsItsContentOnItsGroundInBothLooks) {
       test::HostedSheets sheets(day);
       request.open(day, sheets.updater);
       BusyAfternoon::settle();
-      QDialog* window = sheets.host.dialog();
-      ASSERT_NE(window, nullptr) << look;
-      auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("sheetScroll"));
+      QWidget* sheet = sheets.host.sheet();
+      ASSERT_NE(sheet, nullptr) << look;
+      auto* scroll = sheet->findChild<QScrollArea*>(QStringLiteral("sheetScroll"));
       ASSERT_NE(scroll, nullptr) << look;
-      EXPECT_EQ(window->width(), scroll->widget()->width()) << look;
+      EXPECT_EQ(sheet->width(), scroll->widget()->width()) << look;
       EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << look;
 
-      const QImage shot = window->grab().toImage();
+      const QImage shot = sheet->grab().toImage();
       const QRgb grey = QApplication::palette().color(QPalette::Window).rgb();
       int greys = 0;
       for (int y = 0; y < shot.height(); ++y)
@@ -104,8 +140,8 @@ TEST(SheetWindows, everySheetsWindowIsItsContentOnItsGroundInBothLooks) {
   test::useAppearance("light");
 }
 
-// A sheet of a fixed width holding a line that would like more: the window keeps the sheet's width.
-TEST(SheetWindows, aLongLineNeverWidensTheWindowPastItsSheet) {
+// A sheet of a fixed width holding a line that would like more: the sheet keeps its width.
+TEST(SheetOverlay, aLongLineNeverWidensTheSheet) {
   BusyAfternoon day;
   test::HostedSheets sheets(day);
   test::setSheetContent(sheets.registry, "licenses", [](const ViewContext&, QWidget* parent) {
@@ -117,43 +153,125 @@ TEST(SheetWindows, aLongLineNeverWidensTheWindowPastItsSheet) {
   });
   day.store->navigation().setShowingLicenses(true);
   BusyAfternoon::settle();
-  ASSERT_NE(sheets.host.dialog(), nullptr);
-  EXPECT_GT(sheets.host.dialog()->findChild<QScrollArea*>(QStringLiteral("sheetScroll"))->widget()->sizeHint().width(), 420);
-  EXPECT_EQ(sheets.host.dialog()->width(), 420);
+  ASSERT_NE(sheets.host.sheet(), nullptr);
+  EXPECT_GT(sheets.host.sheet()->findChild<QScrollArea*>(QStringLiteral("sheetScroll"))->widget()->sizeHint().width(), 420);
+  EXPECT_EQ(sheets.host.sheet()->width(), 420);
 }
 
-// What's new and the notices open centred on the main window and stay so once their lists are
-// measured and the sheet has grown to them; over a window hanging off the screen they keep to
-// the screen; and one the user has moved stays where they put it when its content changes.
-TEST(SheetWindows, sheetsSitCentredOnTheMainWindowUntilMoved) {
+// The room a sheet takes: the window less its margins; of a window reaching past the work area
+// (under a panel at the foot of a short screen), only the part inside it; a sheet taller than
+// the room is cut to it (its content scrolls), one wider keeps to the room's left.
+TEST(SheetOverlay, theRoomIsTheWindowsPartInsideTheWorkAreaLessTheMargins) {
+  const int m = Space::sheet;
+  const QRect window(0, 0, 1040, 700);
+  EXPECT_EQ(sheetRoom(window, std::nullopt), QRect(m, m, 1040 - 2 * m, 700 - 2 * m));
+  // The window's content starts 30 below the top of a 720 screen whose panel takes its last 32.
+  EXPECT_EQ(sheetRoom(window, QRect(0, -30, 1280, 688)), QRect(m, m, 1040 - 2 * m, 658 - 2 * m));
+  // A window reaching left of the screen's edge, and one whose place says nothing (off the screen).
+  EXPECT_EQ(sheetRoom(window, QRect(100, 0, 1280, 720)).left(), 100 + m);
+  EXPECT_EQ(sheetRoom(window, QRect(-5000, 0, 1280, 720)), sheetRoom(window, std::nullopt));
+
+  const QRect room(24, 24, 992, 610);
+  EXPECT_EQ(sheetPlace(room, {860, 600}), QRect(24 + 66, 24 + 5, 860, 600));
+  EXPECT_EQ(sheetPlace(room, {440, 900}), QRect(24 + 276, 24, 440, 610));
+  EXPECT_EQ(sheetPlace(room, {1200, 100}).left(), 24);
+}
+
+// While a sheet is open, what is under it takes no key and no click: the field that had the
+// keyboard loses it, Tab goes round the sheet's controls only, both ways, a click beside the
+// sheet lands on the scrim, and Escape closes the sheet and gives the field its keyboard back.
+TEST(SheetOverlay, keysAndClicksStayWithTheSheet) {
   BusyAfternoon day;
   test::HostedSheets sheets(day);
-  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  const auto openOver = [&](const Request& request, const QRect& owner) {
-    sheets.owner.setGeometry(owner);
-    request.open(day, sheets.updater);
-    BusyAfternoon::settle();
-    return static_cast<SheetWindow*>(sheets.host.dialog());
-  };
-  for (const Request& request : everySheet()) {
-    if (std::string_view(request.name) != "whatsNew" && std::string_view(request.name) != "licenses") continue;
-    SheetWindow* window = openOver(request, QRect(screen.topLeft() + QPoint(20, 50), QSize(760, 720)));
-    ASSERT_NE(window, nullptr) << request.name;
-    EXPECT_GT(window->height(), 300) << request.name;  // grown past the height it opened at
-    const QPoint off = window->frameGeometry().center() - sheets.owner.frameGeometry().center();
-    EXPECT_LE(off.manhattanLength(), 1) << request.name << " is off by " << off.x() << ", " << off.y();
+  auto* field = new QLineEdit(&sheets.owner);
+  auto* under = new QPushButton(QStringLiteral("Under"), &sheets.owner);
+  under->setGeometry(10, 10, 80, 30);
+  field->setGeometry(10, 50, 120, 30);
+  field->show();
+  under->show();
+  int pressed = 0;
+  QObject::connect(under, &QPushButton::clicked, [&] { ++pressed; });
+  test::setSheetContent(sheets.registry, "licenses", [](const ViewContext&, QWidget* parent) {
+    auto* sheet = new QWidget(parent);
+    auto* column = new QVBoxLayout(sheet);
+    for (const char* name : {"first", "second", "third"}) {
+      auto* b = new QPushButton(QString::fromLatin1(name), sheet);
+      b->setObjectName(QString::fromLatin1(name));
+      column->addWidget(b);
+    }
+    sheet->setFixedSize(300, 200);
+    return sheet;
+  });
+  sheets.owner.activateWindow();
+  field->setFocus();
+  BusyAfternoon::settle();
+  ASSERT_TRUE(field->hasFocus());
 
-    // Moved by the user, it stays there as its content changes.
-    window->move(window->pos() + QPoint(-15, 40));
-    const QPoint moved = window->pos();
-    window->fit();
-    EXPECT_EQ(window->pos(), moved) << request.name;
-    sheets.closeAll(*day.store);
+  day.store->navigation().setShowingLicenses(true);
+  BusyAfternoon::settle();
+  QWidget* sheet = sheets.host.sheet();
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_FALSE(field->hasFocus());
+  QKeyEvent typed(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : &sheets.owner, &typed);
+  EXPECT_EQ(field->text(), "");
 
-    // Over a window mostly below the screen: the whole sheet on the screen.
-    window = openOver(request, QRect(screen.left() + 20, screen.bottom() - 200, 760, 720));
-    ASSERT_NE(window, nullptr) << request.name;
-    EXPECT_TRUE(screen.contains(window->frameGeometry())) << request.name;
-    sheets.closeAll(*day.store);
+  for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    std::set<QString> visited;
+    for (int i = 0; i < 7; ++i) {
+      QKeyEvent tab(QEvent::KeyPress, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+      QWidget* focus = QApplication::focusWidget();
+      QApplication::sendEvent(focus ? focus : &sheets.owner, &tab);
+      focus = QApplication::focusWidget();
+      ASSERT_TRUE(focus && sheet->isAncestorOf(focus)) << (focus ? focus->metaObject()->className() : "nothing");
+      visited.insert(focus->objectName());
+    }
+    EXPECT_EQ(visited, (std::set<QString>{"first", "second", "third"}));
   }
+
+  // A click where the button lies under the scrim, delivered as the window system would: to the
+  // widget at that point.
+  const QPoint at = under->geometry().center();
+  QWidget* hit = sheets.owner.childAt(at);
+  ASSERT_NE(hit, nullptr);
+  EXPECT_NE(hit, under);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent click(type, QPointF(hit->mapFrom(&sheets.owner, at)), QPointF(sheets.owner.mapToGlobal(at)),
+                      Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(hit, &click);
+  }
+  EXPECT_EQ(pressed, 0);
+
+  test::escape(sheets.host);
+  BusyAfternoon::settle();
+  EXPECT_EQ(sheets.host.sheet(), nullptr);
+  EXPECT_FALSE(day.store->navigation().showingLicenses());
+  EXPECT_TRUE(field->hasFocus());
+}
+
+// A view the window makes while a sheet is open (the page changes under it) lies under the sheet.
+TEST(SheetOverlay, theSheetStaysOverViewsMadeAfterIt) {
+  Motion::setEnabled(false);
+  BusyAfternoon day;
+  test::AfternoonWindow shown(day, {Window::leastWidth, Window::leastHeight});
+  day.store->navigation().openSettings();
+  BusyAfternoon::settle();
+  auto* host = shown.root->findChild<SheetHost*>();
+  ASSERT_TRUE(host && host->sheet());
+  day.store->navigation().setPage(Page::mem);
+  BusyAfternoon::settle();
+  const QWidget* sheet = host->sheet();
+  EXPECT_TRUE(sheet == shown.window.childAt(inWindow(*sheet).center()) ||
+              sheet->isAncestorOf(shown.window.childAt(inWindow(*sheet).center())));
+  // Beside the sheet, the scrim dims the page's ground.
+  const QColor ground = background(Page::mem).resolve();
+  const QImage picture = shown.window.grab().toImage();
+  EXPECT_TRUE(test::near(picture.pixelColor(shown.window.width() - 3, shown.window.height() - 3),
+                         test::over(ground, QColor(0, 0, 0), Palette::scrim().alphaF()), 2));
+  for (const char* look : {"light", "dark"}) {
+    test::useAppearance(look);
+    BusyAfternoon::settle();
+    test::writeShot(shown.window, QStringLiteral("sheet-over-window-%1").arg(QLatin1String(look)));
+  }
+  test::useAppearance("light");
 }
