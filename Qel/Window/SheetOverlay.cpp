@@ -115,11 +115,13 @@ SheetOverlay::SheetOverlay(QWidget* owner, const NavigationState& navigation, st
 QWidget* SheetOverlay::sheet() const { return panel_; }
 
 void SheetOverlay::leave() {
-  // Hidden with the focus inside, the sheet would have Qt hand it on to any control of the window.
-  if (QWidget* focus = QApplication::focusWidget(); focus && (focus == panel_ || panel_->isAncestorOf(focus))) {
+  // The keyboard goes back where it was before the sheet, whether it was in the sheet (hidden
+  // with it, Qt would hand it on to any control of the window) or nowhere.
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || focus == panel_ || panel_->isAncestorOf(focus)) {
     if (focusBefore_ && focusBefore_->isVisible() && !isAncestorOf(focusBefore_))
       focusBefore_->setFocus(Qt::OtherFocusReason);
-    else
+    else if (focus)
       focus->clearFocus();
   }
   hide();

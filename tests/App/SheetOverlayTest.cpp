@@ -178,8 +178,9 @@ TEST(SheetOverlay, theRoomIsTheWindowsPartInsideTheWorkAreaLessTheMargins) {
 }
 
 // While a sheet is open, what is under it takes no key and no click: the field that had the
-// keyboard loses it, Tab goes round the sheet's controls only, both ways, a click beside the
-// sheet lands on the scrim, and Escape closes the sheet and gives the field its keyboard back.
+// keyboard loses it, Tab goes round the sheet's controls only, both ways, from wherever the
+// focus is or from none, a click beside the sheet lands on the scrim, and Escape closes the
+// sheet and gives the field its keyboard back.
 TEST(SheetOverlay, keysAndClicksStayWithTheSheet) {
   BusyAfternoon day;
   test::HostedSheets sheets(day);
@@ -215,6 +216,8 @@ TEST(SheetOverlay, keysAndClicksStayWithTheSheet) {
   QKeyEvent typed(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
   QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : &sheets.owner, &typed);
   EXPECT_EQ(field->text(), "");
+  // As a sheet's first focus is taken away, so that no ring shows until the keyboard asks.
+  if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
 
   for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
     std::set<QString> visited;
@@ -242,6 +245,7 @@ TEST(SheetOverlay, keysAndClicksStayWithTheSheet) {
   }
   EXPECT_EQ(pressed, 0);
 
+  QApplication::focusWidget()->clearFocus();
   test::escape(sheets.host);
   BusyAfternoon::settle();
   EXPECT_EQ(sheets.host.sheet(), nullptr);
