@@ -89,12 +89,12 @@ class ProcessOrder : public ::testing::Test {
   void throughTheSettings(const std::function<void()>& change) {
     day.store->navigation().openSettings();
     test::BusyAfternoon::settle();
-    ASSERT_TRUE(shown.root->findChild<SheetHost*>()->dialog());
+    ASSERT_TRUE(shown.root->findChild<SheetHost*>()->sheet());
     change();
     test::BusyAfternoon::settle();
     day.store->navigation().setShowingSettings(false);
     test::BusyAfternoon::settle();
-    ASSERT_FALSE(shown.root->findChild<SheetHost*>()->dialog());
+    ASSERT_FALSE(shown.root->findChild<SheetHost*>()->sheet());
     test::pointerFoundOver(list(), {300, 40});
   }
 
