@@ -42,7 +42,8 @@ struct AdviceInput {
   std::function<std::string(const std::string& key)> appName;
   // Whether an app key's desktop entry is one menus show (neither NoDisplay nor Hidden).
   std::function<bool(const std::string& key)> shownApp;
-  // Whether a process was started as a service by the service manager or the message bus.
+  // Whether a process was started as a service by the service manager or the message bus; asked
+  // only of the processes of apps that hold enough to be offered.
   std::function<bool(const ProcInfo&)> startedAsService;
 };
 
