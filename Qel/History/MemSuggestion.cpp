@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Qel/Platform/Desktop/AppRegistry.hpp"
+#include "Qel/Platform/Desktop/SessionProcesses.hpp"
 #include "Qel/Platform/Proc/ProcText.hpp"
 #include "Qel/Text/Loc.hpp"
 
@@ -95,6 +96,24 @@ std::vector<MemSuggestion> memorySuggestions(const AdviceInput& in) {
                    .leaking = leaking.count(c.key) > 0});
   }
   return out;
+}
+
+std::optional<std::string> programHoldingMost(const std::vector<ProcInfo>& procs, std::int32_t ownPID) {
+  std::uint64_t programs = 0, others = 0;
+  std::map<std::string_view, std::uint64_t> byName;
+  for (const auto& p : procs) {
+    if (p.pid == ownPID) continue;
+    if (p.isSystem || isAppKey(p.appKey) || isSessionProcess(p.path, p.name)) {
+      others = saturatingAdd(others, p.mem);
+      continue;
+    }
+    programs = saturatingAdd(programs, p.mem);
+    if (!p.name.empty()) byName[p.name] = saturatingAdd(byName[p.name], p.mem);
+  }
+  if (programs <= others || byName.empty()) return std::nullopt;
+  const auto top =
+      std::max_element(byName.begin(), byName.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  return std::string(top->first);
 }
 
 }  // namespace qel

@@ -49,4 +49,11 @@ struct AdviceInput {
 
 std::vector<MemSuggestion> memorySuggestions(const AdviceInput& in);
 
+// Where memory is short and no app is worth quitting, what holds it may be none of the apps nor
+// the system: scripts, servers, builds the user started. When the user's programs that aren't
+// apps (no app key, not the desktop session's own) hold more memory than all other processes
+// together, the name of the one holding the most (its processes of one name together); absent
+// otherwise. `ownPID`'s process counts for neither side.
+std::optional<std::string> programHoldingMost(const std::vector<ProcInfo>& procs, std::int32_t ownPID);
+
 }  // namespace qel

@@ -4518,7 +4518,12 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         <translation>Wenn du diese Apps beendest, die du nicht nutzt, wird am meisten Speicher frei.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="49"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="50"/>
+        <source>No background apps worth quitting. Most memory is used by programs that aren&apos;t apps, above all %@.</source>
+        <translation>Keine Hintergrund-Apps, die sich zu beenden lohnen. Der meiste Speicher gehört Programmen, die keine Apps sind, allen voran %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="52"/>
         <source>No background apps worth quitting. Most memory is used by the app you&apos;re using, or by the system.</source>
         <translation>Keine Hintergrund-Apps, die sich zu beenden lohnen. Der meiste Speicher gehört der App, die du nutzt, oder dem System.</translation>
     </message>

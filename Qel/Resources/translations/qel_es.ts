@@ -4518,7 +4518,12 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>Cerrar estas apps que no estás usando es lo que más memoria libera.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="49"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="50"/>
+        <source>No background apps worth quitting. Most memory is used by programs that aren&apos;t apps, above all %@.</source>
+        <translation>No hay apps en segundo plano que merezca la pena cerrar. La mayor parte de la memoria la usan programas que no son apps, sobre todo %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="52"/>
         <source>No background apps worth quitting. Most memory is used by the app you&apos;re using, or by the system.</source>
         <translation>No hay apps en segundo plano que merezca la pena cerrar. La mayor parte de la memoria la usa la app que estás usando o el sistema.</translation>
     </message>

@@ -4491,7 +4491,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>使っていないこれらのアプリを終了すると、最も多くのメモリを解放できます。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="49"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="50"/>
+        <source>No background apps worth quitting. Most memory is used by programs that aren&apos;t apps, above all %@.</source>
+        <translation>終了したほうがよいバックグラウンドアプリはありません。メモリの大半はアプリ以外のプログラムが使っていて、最も多いのは %@ です。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="52"/>
         <source>No background apps worth quitting. Most memory is used by the app you&apos;re using, or by the system.</source>
         <translation>終了したほうがよいバックグラウンドアプリはありません。メモリの大半は使用中のアプリかシステムが使っています。</translation>
     </message>

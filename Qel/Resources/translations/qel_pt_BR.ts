@@ -4518,7 +4518,12 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
         <translation>Encerrar estes apps que você não está usando libera mais memória.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="49"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="50"/>
+        <source>No background apps worth quitting. Most memory is used by programs that aren&apos;t apps, above all %@.</source>
+        <translation>Nenhum app em segundo plano que valha a pena encerrar. A maior parte da memória é usada por programas que não são apps, principalmente %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="52"/>
         <source>No background apps worth quitting. Most memory is used by the app you&apos;re using, or by the system.</source>
         <translation>Nenhum app em segundo plano que valha a pena encerrar. A maior parte da memória é usada pelo app que você está usando ou pelo sistema.</translation>
     </message>

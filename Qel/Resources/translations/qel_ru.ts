@@ -4545,7 +4545,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Больше всего памяти освободит закрытие этих неиспользуемых приложений.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="49"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="50"/>
+        <source>No background apps worth quitting. Most memory is used by programs that aren&apos;t apps, above all %@.</source>
+        <translation>Нет фоновых приложений, которые стоило бы закрыть. Больше всего памяти занимают программы, не являющиеся приложениями, прежде всего %@.</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="52"/>
         <source>No background apps worth quitting. Most memory is used by the app you&apos;re using, or by the system.</source>
         <translation>Нет фоновых приложений, которые стоило бы закрыть. Больше всего памяти занимает приложение, которым вы пользуетесь, или система.</translation>
     </message>

@@ -4491,7 +4491,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>退出这些你不在使用的应用可以释放最多内存。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="49"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="50"/>
+        <source>No background apps worth quitting. Most memory is used by programs that aren&apos;t apps, above all %@.</source>
+        <translation>没有值得退出的后台应用。大部分内存由不是应用的程序占用，其中最多的是 %@。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="52"/>
         <source>No background apps worth quitting. Most memory is used by the app you&apos;re using, or by the system.</source>
         <translation>没有值得退出的后台应用。大部分内存由你正在使用的应用或系统占用。</translation>
     </message>

@@ -4491,7 +4491,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>結束這些你沒在使用的 App，可以釋放最多記憶體。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="49"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="50"/>
+        <source>No background apps worth quitting. Most memory is used by programs that aren&apos;t apps, above all %@.</source>
+        <translation>沒有值得結束的背景 App。大部分記憶體由不是 App 的程式占用，其中最多的是 %@。</translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="52"/>
         <source>No background apps worth quitting. Most memory is used by the app you&apos;re using, or by the system.</source>
         <translation>沒有值得結束的背景 App。大部分記憶體由你正在使用的 App 或系統占用。</translation>
     </message>

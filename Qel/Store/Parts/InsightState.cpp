@@ -111,6 +111,10 @@ std::vector<MemSuggestion> InsightState::memorySuggestions() const {
                                  .startedAsService = [&](const ProcInfo& p) { return startedAsService(p, earlier); }});
 }
 
+std::optional<std::string> InsightState::programHoldingMost() const {
+  return qel::programHoldingMost(processes_.procs(), std::int32_t(getpid()));
+}
+
 bool InsightState::startedAsService(const ProcInfo& p, const Services& earlier, int depth) const {
   const Services::key_type id{p.pid, p.startTime};
   if (const auto asked = services_.find(id); asked != services_.end()) return asked->second;

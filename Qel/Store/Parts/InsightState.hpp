@@ -53,6 +53,8 @@ class InsightState : public StorePart<Concern::insights>, public InsightActions 
   std::optional<RuntimeForecast> runtimeForecast() const;
   bool adviceAtOpen() const { return state_.adviceAtOpen; }
   std::vector<MemSuggestion> memorySuggestions() const;
+  // The program that isn't an app holding the most memory, where such programs hold most of it.
+  std::optional<std::string> programHoldingMost() const;
 
   void dismiss(const Finding& finding) override;
   AppProfile profile(const std::string& key) override;
