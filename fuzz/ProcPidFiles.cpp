@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   qel::parseSocketLink(text);
   qel::isGpuDeviceLink(text);
   qel::isServiceCgroup(text);
+  qel::isBusStartedEnviron(text, 1, "unix:path=/run/user/1000/bus");
   const auto unit = qel::appUnitOfCgroup(text);
   qel::appIdCandidates(unit);
   qel::appIdCandidates(text);

@@ -44,10 +44,12 @@ MemoryAdviceLook memoryAdviceLook(bool compact) {
           .faint = Palette::tertiaryText(), .ink = Palette::ink(), .paper = Palette::paper()};
 }
 
-std::string memoryAdviceExplanation(bool anySuggested) {
-  return anySuggested ? L("Quitting these apps you aren't using frees the most memory.")
-                      : L("No background apps worth quitting. Most memory is used by the app you're using, or by the "
-                          "system.");
+std::string memoryAdviceExplanation(bool anySuggested, const std::optional<std::string>& program) {
+  if (anySuggested) return L("Quitting these apps you aren't using frees the most memory.");
+  if (program)
+    return L("No background apps worth quitting. Most memory is used by programs that aren't apps, above all %@.",
+             {*program});
+  return L("No background apps worth quitting. Most memory is used by the app you're using, or by the system.");
 }
 
 std::string quitAllLabel(const std::vector<MemSuggestion>& suggestions) {
@@ -112,7 +114,8 @@ void MemoryAdviceCard::refresh() {
   auto now = insights_.memorySuggestions();
   const bool rebuild = !sameRows(now, suggestions_);
   suggestions_ = std::move(now);
-  explanation_->setText(qs(memoryAdviceExplanation(!suggestions_.empty())));
+  const auto program = suggestions_.empty() ? insights_.programHoldingMost() : std::nullopt;
+  explanation_->setText(qs(memoryAdviceExplanation(!suggestions_.empty(), program)));
   if (rebuild) {
     rebuildRows();
   } else {
