@@ -266,7 +266,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="56"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="58"/>
         <source>Quit these %n and free about %@</source>
         <translation>
             <numerusform>Quit these %n and free about %@</numerusform>
