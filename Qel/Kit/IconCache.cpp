@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QPixmap>
 #include <QStyle>
 #include <cstdlib>
@@ -23,12 +24,25 @@ QStringList dataDirs() {
   return dirs;
 }
 
-// A picture file as an icon; null when it can't be read.
+// Whether the icon draws anything at a row's size: a theme's entry or a file may be unreadable
+// (a broken SVG, no SVG support) or empty, and a blank icon would leave an empty space where the
+// generic one belongs. Asked once per key: what is found is kept.
+bool drawsSomething(const QIcon& icon) {
+  if (icon.isNull()) return false;
+  const QImage image = icon.pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(line[x]) > 0) return true;
+  }
+  return false;
+}
+
+// A picture file as an icon; null when it can't be read or shows nothing.
 QIcon fromFile(const QString& path) {
   if (!QFileInfo(path).isFile()) return {};
   QIcon icon(path);
-  if (!icon.availableSizes().isEmpty() || !icon.pixmap(32).isNull()) return icon;
-  return {};
+  return drawsSomething(icon) ? icon : QIcon();
 }
 
 // The kinds of picture an unthemed icon may be, in the order they are looked for.
@@ -49,7 +63,7 @@ QIcon fromIconValue(const std::string& value, const QStringList& pixmaps) {
   QString bare = v;
   for (const QString& kind : pictureKinds())
     if (v.endsWith(kind, Qt::CaseInsensitive)) bare.chop(kind.size());
-  if (QIcon themed = QIcon::fromTheme(bare); !themed.isNull()) return themed;
+  if (QIcon themed = QIcon::fromTheme(bare); drawsSomething(themed)) return themed;
   for (const QString& folder : pixmaps) {
     if (bare != v)
       if (QIcon icon = fromFile(folder + '/' + v); !icon.isNull()) return icon;
@@ -61,7 +75,7 @@ QIcon fromIconValue(const std::string& value, const QStringList& pixmaps) {
 
 QIcon genericProgramIcon() {
   QIcon icon = QIcon::fromTheme("application-x-executable");
-  if (icon.isNull() && qobject_cast<QApplication*>(QCoreApplication::instance()))
+  if (!drawsSomething(icon) && qobject_cast<QApplication*>(QCoreApplication::instance()))
     icon = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
   if (icon.isNull()) {
     QPixmap blank(32, 32);

@@ -67,7 +67,7 @@ QLabel* pathText(const ProcInfo& proc, QWidget* parent) {
   const QString text = proc.path.empty() ? qs(L("Unknown path")) : qs(displayName(proc.path));
   auto* label = wrapped(new PlainLabel(text, Type::caption, QFont::Normal, Palette::tertiaryText(), parent));
   QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  mono.setPixelSize(int(Type::caption));
+  mono.setPixelSize(Fonts::pixels(Type::caption));
   label->setFont(mono);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   label->setMaximumHeight(int(std::ceil(QFontMetricsF(mono).lineSpacing() * 3)));

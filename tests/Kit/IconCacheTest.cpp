@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Qel/Kit/IconCache.hpp"
+#include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Platform/Desktop/AppRegistry.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -26,6 +27,20 @@ void writePng(const fs::path& file, QColor colour) {
 QColor centre(const QIcon& icon) {
   const QImage image = icon.pixmap(48, 48).toImage();
   return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+// How many pixels of the icon as drawn at `size` show, and how many of them are mostly red.
+std::pair<int, int> shownAndRed(const QIcon& icon, int size) {
+  const QImage image = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+  int shown = 0, red = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.alpha() == 0) continue;
+      ++shown;
+      if (c.red() > 2 * std::max(c.green(), c.blue())) ++red;
+    }
+  return {shown, red};
 }
 
 }  // namespace
@@ -117,5 +132,45 @@ TEST(IconCache, findsUnthemedIconsAmongThePixmapsWithOrWithoutTheirKind) {
     else
       EXPECT_FALSE(std::ranges::any_of(cases, [&](const auto& c) { return c.second.isValid() && centre(found) == c.second; }))
           << icon << " found a picture it doesn't name";
+  }
+}
+
+// Many applications install only a scalable picture, some of it lettering alone (a terminal's
+// "XT"); the program's own default font, in pixels, must not leave it blank. A picture that can't
+// be read or draws nothing gives the generic icon, never an empty space.
+TEST(IconCache, drawsScalableThemeIconsAndNeverAnEmptySpace) {
+  Fonts::load();  // the default font the program starts with
+  test::TempDir dir;
+  dir.write("icons/hicolor/index.theme",
+            "[Icon Theme]\nName=Hicolor\nDirectories=scalable/apps\n\n[scalable/apps]\nSize=48\nMinSize=8\n"
+            "MaxSize=512\nContext=Applications\nType=Scalable\n");
+  const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='48px' height='48px'>";
+  dir.write("icons/hicolor/scalable/apps/qel-test-lettered.svg",
+            svg + "<text x='4' y='44' style='font-family:DejaVu Sans;fill:#ff0000'>"
+                  "<tspan style='font-size:48px'>X</tspan></text></svg>");
+  dir.write("icons/hicolor/scalable/apps/qel-test-shape.svg", svg + "<rect width='48' height='48' fill='#ff0000'/></svg>");
+  dir.write("icons/hicolor/scalable/apps/qel-test-unreadable.svg", "not a picture");
+  dir.write("icons/hicolor/scalable/apps/qel-test-empty.svg", svg + "</svg>");
+  QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << QString::fromStdString((dir / "icons").string()));
+  const auto entry = [&](const std::string& icon) {
+    return dir.write("share/applications/" + icon + ".desktop",
+                     "[Desktop Entry]\nType=Application\nName=App\nExec=/bin/true\nIcon=" + icon + "\n")
+        .string();
+  };
+  const std::string lettered = entry("qel-test-lettered"), shape = entry("qel-test-shape"),
+                    unreadable = entry("qel-test-unreadable"), empty = entry("qel-test-empty");
+  AppRegistry apps({.dataDirs = {dir / "share"}, .locale = "", .searchPath = {}});
+  IconCache cache(&apps, {});
+
+  for (const int size : {22, 44}) {
+    for (const std::string& key : {lettered, shape}) {
+      const auto [shown, red] = shownAndRed(cache.icon(key), size);
+      EXPECT_GT(red, size) << key << " at " << size;  // its own picture
+    }
+    const qint64 generic = cache.icon("/usr/sbin/thing").cacheKey();
+    for (const std::string& key : {unreadable, empty}) {
+      EXPECT_EQ(cache.icon(key).cacheKey(), generic) << key;
+      EXPECT_GT(shownAndRed(cache.icon(key), size).first, 0) << key << " at " << size;
+    }
   }
 }

@@ -180,7 +180,11 @@ TEST(Fonts, bundledFontsAndEveryGlyphInTheIconFont) {
   const QFont icons = Fonts::icons(20);
   EXPECT_EQ(QFontInfo(icons).family(), "Material Icons");
   EXPECT_EQ(Fonts::pixels(11.5), 12);
-  EXPECT_EQ(Fonts::pixels(std::numeric_limits<double>::quiet_NaN()), 1);
+  // A size worked out from a widget not laid out yet, or from nothing, stays a size Qt takes.
+  for (const double bad : {std::numeric_limits<double>::quiet_NaN(), 0.0, -59.8, -std::numeric_limits<double>::infinity()})
+    EXPECT_EQ(Fonts::pixels(bad), 1) << bad;
+  EXPECT_EQ(Fonts::pixels(std::numeric_limits<double>::infinity()), 1);
+  EXPECT_EQ(Fonts::pixels(1e12), 4096);
 
   const QFontMetrics metrics(icons);
   for (const auto& g : Glyphs::all) EXPECT_TRUE(metrics.inFontUcs4(g.codepoint)) << g.name;

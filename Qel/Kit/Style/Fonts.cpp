@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QResource>
+#include <QScreen>
 
 #include <cmath>
 
@@ -68,7 +69,16 @@ QStringList cjkFallbacks(std::string_view language) {
 
 void load() {
   families();
-  if (QGuiApplication::instance()) QGuiApplication::setFont(text(13));
+  if (!QGuiApplication::instance()) return;
+  // The default font is given in points, the same 13 pixels at the screen's resolution: it is
+  // also the font every picture painted outside a widget starts with, and Qt's SVG engine scales
+  // an icon's lettering by that font's point size, drawing nothing (and warning of a negative
+  // pixel size) when it has none.
+  QFont font = text(13);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double dpi = screen && screen->logicalDotsPerInchY() > 0 ? screen->logicalDotsPerInchY() : 96.0;
+  font.setPointSizeF(13 * 72.0 / dpi);
+  QGuiApplication::setFont(font);
 }
 
 QString iconFamily() { return families().icons; }

@@ -11,7 +11,8 @@
 
 namespace qel::Fonts {
 
-// Registers the bundled fonts (once) and makes the text font the application's default.
+// Registers the bundled fonts (once) and makes the text font, 13 pixels given in points, the
+// application's default.
 void load();
 
 QString iconFamily();
