@@ -96,6 +96,13 @@ TEST(EnergyRules, topProcessesAndTheLineUnderTheFigure) {
   EXPECT_EQ(energyName({{4, "tracker"}}, 4), "tracker");
   EXPECT_EQ(energyName({{4, ""}}, 4), "Process 4");
   EXPECT_EQ(energyName({}, 77), "Process 77");
+
+  // A program's workers share its name: each is told apart by its pid, which stays when the
+  // name is cut; a name only one of them has stays as it is.
+  const std::map<std::int32_t, std::string> workers{{1, "python3.11"}, {2, "firefox"}, {3, "python3.11"}, {5, ""}};
+  EXPECT_EQ(energyLegend(workers, {1, 2, 3, 4, 5}),
+            (std::vector<EnergyLegendEntry>{{"python3.11 (PID 1)", " (PID 1)"}, {"firefox", ""},
+                                            {"python3.11 (PID 3)", " (PID 3)"}, {"Process 4", ""}, {"Process 5", ""}}));
 }
 
 TEST(EnergyRules, batteryAndChargerWords) {
@@ -344,6 +351,27 @@ TEST_F(EnergyPageDesktop, aLongLegendNameEndsInAnEllipsisWithTheWholeNameInItsTi
     }
     // The longest is cut.
     EXPECT_NE(page->legendNames()[2]->shownText(), QString::fromLatin1(kLongNames[2]));
+  });
+}
+
+TEST_F(EnergyPageDesktop, workersOfOneProgramAreToldApartInTheLegendEvenWhenCut) {
+  for (int t = 0; t < 5; ++t) {
+    Snapshot s;
+    for (int i = 0; i < 5; ++i) s.procs.push_back(proc(22851 + i, kLongNames[1], 20 - i, 2.0 - 0.3 * i));
+    store->apply(s);
+  }
+  atTheSmallestWindow("en", [&](RootView& root) {
+    auto* page = root.findChild<EnergyPage*>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->legendNames().size(), 5u);
+    for (std::size_t k = 0; k < 5; ++k) {
+      PlainLabel* name = page->legendNames()[k];
+      const QString pid = QStringLiteral(" (PID %1)").arg(22851 + int(k));
+      EXPECT_EQ(name->text(), QString::fromLatin1(kLongNames[1]) + pid);
+      const QString drawn = name->shownText();
+      EXPECT_TRUE(drawn.endsWith(QChar(0x2026) + pid)) << drawn.toStdString();  // the name is cut, not the pid
+      EXPECT_LE(name->fontMetrics().horizontalAdvance(drawn), name->contentsRect().width()) << drawn.toStdString();
+    }
   });
 }
 

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Kit/Style/Palette.hpp"
 #include "Qel/Kit/Widgets/Elision.hpp"
@@ -32,9 +34,19 @@ void PlainLabel::setElided(bool elided) {
   update();
 }
 
+void PlainLabel::setKeptEnd(const QString& end) {
+  keptEnd_ = end;
+  update();
+}
+
 QString PlainLabel::shownText() const {
   if (!elided_) return text();
-  return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+  const QFontMetrics metrics = fontMetrics();
+  const int width = contentsRect().width();
+  if (keptEnd_.isEmpty() || !text().endsWith(keptEnd_) || metrics.horizontalAdvance(text()) <= width)
+    return metrics.elidedText(text(), Qt::ElideRight, width);
+  const QString head = text().chopped(keptEnd_.size());
+  return metrics.elidedText(head, Qt::ElideRight, std::max(0, width - metrics.horizontalAdvance(keptEnd_))) + keptEnd_;
 }
 
 QSize PlainLabel::minimumSizeHint() const {

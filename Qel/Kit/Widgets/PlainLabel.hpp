@@ -19,6 +19,9 @@ class PlainLabel : public QLabel {
   // One line that ends in "…" where it is cut, with the whole text as its tool tip; it may then
   // be made narrower than its text.
   void setElided(bool elided);
+  // The end of the text that stays whole where an elided text is cut (a pid that tells two of
+  // the same name apart): only what comes before it ends in "…".
+  void setKeptEnd(const QString& end);
   // The text as shown: cut short when elided and too long.
   QString shownText() const;
 
@@ -32,6 +35,7 @@ class PlainLabel : public QLabel {
 
   AdaptiveColor color_;
   bool elided_ = false;
+  QString keptEnd_;
 };
 
 }  // namespace qel

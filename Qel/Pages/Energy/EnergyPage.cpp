@@ -61,6 +61,22 @@ std::string energyName(const std::map<std::int32_t, std::string>& names, std::in
   return L("Process %@", {std::to_string(pid)});
 }
 
+std::vector<EnergyLegendEntry> energyLegend(const std::map<std::int32_t, std::string>& names,
+                                            const std::vector<std::int32_t>& pids) {
+  std::vector<std::string> plain;
+  for (auto pid : pids) plain.push_back(energyName(names, pid));
+  std::vector<EnergyLegendEntry> out;
+  for (std::size_t k = 0; k < pids.size(); ++k) {
+    if (std::ranges::count(plain, plain[k]) < 2) {
+      out.push_back({plain[k], {}});
+      continue;
+    }
+    const std::string text = nameWithPid(plain[k], pids[k]);
+    out.push_back({text, text.substr(plain[k].size())});
+  }
+  return out;
+}
+
 namespace {
 
 std::string watts(const std::optional<double>& w, int decimals) {
@@ -284,8 +300,7 @@ void EnergyPage::refresh() {
 }
 
 void EnergyPage::refreshLegend(const std::vector<std::int32_t>& pids) {
-  std::vector<std::string> names;
-  for (auto pid : pids) names.push_back(energyName(live_.energyNames(), pid));
+  const auto names = energyLegend(live_.energyNames(), pids);
   caption_->setText(qs(L("One turn is 60 seconds, with now at the top. Each bar is stacked by app. Gray is everything "
                          "else.") +
                        L(" Per-app energy is estimated from CPU usage.")));
@@ -300,7 +315,8 @@ void EnergyPage::refreshLegend(const std::vector<std::int32_t>& pids) {
     auto* entry = new QWidget(legendGrid_);
     auto* row = Layouts::row(entry, Space::s);
     row->addWidget(new LegendSwatch(energyLayerColors()[k % 5], entry), 0, Qt::AlignVCenter);
-    auto* name = new LegendName(qs(names[k]), entry);
+    auto* name = new LegendName(qs(names[k].text), entry);
+    name->setKeptEnd(qs(names[k].keptEnd));
     row->addWidget(name, 1);
     legendNames_.push_back(name);
     legendLayout_->addWidget(entry, int(k / 3), int(k % 3));

@@ -48,6 +48,15 @@ std::string powerNote(std::optional<double> power);
 // The name a process goes by in the legend.
 std::string energyName(const std::map<std::int32_t, std::string>& names, std::int32_t pid);
 
+// One process's entry in the legend: its name, and where two of those listed go by the same name
+// (a program's workers), its pid after it, which stays whole when the name is cut.
+struct EnergyLegendEntry {
+  std::string text, keptEnd;
+  bool operator==(const EnergyLegendEntry&) const = default;
+};
+std::vector<EnergyLegendEntry> energyLegend(const std::map<std::int32_t, std::string>& names,
+                                            const std::vector<std::int32_t>& pids);
+
 // The battery's and the charger's figures as shown, words where a value can't be had.
 struct BatteryTexts {
   std::string charge, source, runtimeNote, health, cycles;
@@ -97,7 +106,7 @@ class EnergyPage : public QWidget {
   QWidget* legendGrid_ = nullptr;
   QGridLayout* legendLayout_ = nullptr;
   std::vector<PlainLabel*> legendNames_;
-  std::vector<std::string> legendShown_;
+  std::vector<EnergyLegendEntry> legendShown_;
   Legend* caption_ = nullptr;
   SectionTitle* wakeTitle_ = nullptr;
   QWidget* wakeList_ = nullptr;
