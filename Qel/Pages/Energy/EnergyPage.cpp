@@ -311,6 +311,9 @@ void EnergyPage::refreshLegend(const std::vector<std::int32_t>& pids) {
     delete item;
   }
   legendNames_.clear();
+  // Names with pids take two columns, so that each has room for its pid beside its first word.
+  const bool withPids = std::ranges::any_of(names, [](const auto& n) { return !n.keptEnd.empty(); });
+  const std::size_t columns = withPids ? 2 : 3;
   for (std::size_t k = 0; k < names.size(); ++k) {
     auto* entry = new QWidget(legendGrid_);
     auto* row = Layouts::row(entry, Space::s);
@@ -319,7 +322,7 @@ void EnergyPage::refreshLegend(const std::vector<std::int32_t>& pids) {
     name->setKeptEnd(qs(names[k].keptEnd));
     row->addWidget(name, 1);
     legendNames_.push_back(name);
-    legendLayout_->addWidget(entry, int(k / 3), int(k % 3));
+    legendLayout_->addWidget(entry, int(k / columns), int(k % columns));
   }
 }
 
