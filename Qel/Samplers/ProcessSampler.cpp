@@ -52,7 +52,7 @@ ProcessSampler::ProcessSampler(Options options)
       uid_(options_.uid.value_or(::getuid())),
       pids_(options_.root),
       files_(options_.root),
-      reclaim_(options_.root),
+      memoryWatch_(options_.root),
       keptBudget_(descriptorBudget()) {
   if (options_.ticksPerSecond <= 0) options_.ticksPerSecond = std::max(1L, sysconf(_SC_CLK_TCK));
   if (options_.pageSize <= 0) options_.pageSize = std::max(1L, sysconf(_SC_PAGESIZE));
@@ -95,7 +95,7 @@ std::uint64_t ProcessSampler::residentPages(std::int32_t pid, Tracked& t, const 
   // short by most on the small processes that newcomers are.
   if (stat.isKernelThread()) return stat.rss;
   const bool due = (round_ + std::uint64_t(std::uint32_t(pid))) % kMemEvery == 0;
-  if (t.hasMem && !ran && !due && !squeezed_ && stat.faults == t.memFaults && stat.rss == t.statRss)
+  if (t.hasMem && !ran && !due && !memoryMoved_ && stat.faults == t.memFaults && stat.rss == t.statRss)
     return t.resident;
   // The status file read for the owner just now has the same count.
   const auto page = std::uint64_t(options_.pageSize);
@@ -177,8 +177,8 @@ ProcessSample ProcessSampler::sample() {
   ++round_;
   listPids();
   if (pidList_.empty()) return {};
-  // Asked before any process is read: what reclaim takes after this shows in the next tick.
-  squeezed_ = reclaim_.moved();
+  // Asked before any process is read: what moves after this shows in the next tick.
+  memoryMoved_ = memoryWatch_.moved();
   readStats();
   const MonoTime now = options_.clock->monotonic();
   const auto apps = options_.apps ? options_.apps->table() : nullptr;

@@ -40,12 +40,16 @@
 // cache, so it is read where the memory may have moved: for a process whose CPU time or page
 // faults moved (a fault is how a process takes memory, and it is counted however briefly the
 // process ran), one whose stat rss moved, and every process in a tick the kernel's counters of
-// reclaim, swapping and huge-page collapse moved (/proc/vmstat): what they take from a sleeping
-// process, or give it, shows in the tick they do it, exactly when memory is short. What else
-// moves a sleeper's memory (another process writing into it, a file it maps cut short) is rare
-// and caught by a read of every process every minute, spread over the ticks. A newcomer's statm is read on its
-// first tick, so no row shows the estimate even for a second; where the status file is read for
-// the owner anyway, its VmRSS (the same count) stands in.
+// reclaim, swapping, compaction and huge pages moved, or its total of shared-memory pages did
+// (/proc/vmstat): what reclaim takes from a sleeping process, whatever limit it reclaims for,
+// what compaction leaves out as it splits a file's large folio to move it, or what khugepaged
+// gives it, shows in the tick it does it, and so does what a shared-memory file it maps loses
+// as another process cuts it short or punches a hole in it. What else moves a sleeper's memory
+// (a debugger writing into it, a file on disk it maps cut short: the system's total of mapped
+// pages, which would tell, moves with every program that starts or ends) is rare and caught by
+// a read of every process every minute, spread over the ticks. A newcomer's statm is read on
+// its first tick, so no row shows the estimate even for a second; where the status file is
+// read for the owner anyway, its VmRSS (the same count) stands in.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -255,8 +259,8 @@ class ProcessSampler {
   std::vector<std::uint64_t> runTimes_;  // what schedstat said this tick, kNoRunTime where unread
   char statScratch_[kStatSize];        // a stat file read afresh
   KeptFile fresh_;                     // and the file, until it is kept or closed
-  ReclaimWatch reclaim_;
-  bool squeezed_ = false;              // memory was reclaimed or swapped out since the last tick
+  SleeperMemoryWatch memoryWatch_;
+  bool memoryMoved_ = false;           // a sleeper's memory may have moved since the last tick
   std::vector<std::unique_ptr<Tracked>> trackedList_;  // beside `pidList_`
   std::vector<std::unique_ptr<Tracked>> pairedTracked_;
   std::unordered_map<std::string, Launch> launches_;  // by executable and control group

@@ -1,9 +1,21 @@
 #pragma once
 // /proc/vmstat: the kernel's memory counters, a name and a number a line. The ones read here
-// count the pages taken from processes by reclaim, whoever reclaims (kswapd, an allocation that
-// had to wait, a control group over its limit or told to reclaim, khugepaged), and the pages
-// written out to swap or zswap: the ways memory leaves a process while it sleeps; and the huge
-// pages khugepaged collapsed, which can fill a sleeper's holes.
+// tell when another hand may have moved the memory of a process that did not run:
+// - the pages reclaim scanned and the pages it took, whoever reclaims (kswapd, an allocation
+//   that had to wait, a control group over its limit or told to reclaim, khugepaged): reclaim
+//   takes a page from every process that maps it before it knows whether it can free it, and
+//   keeps one it can't (dirty, where only the flusher may write it; held by somebody), which
+//   only the scan counts;
+// - the pages written out to swap or zswap;
+// - the huge pages khugepaged collapsed, which can fill a sleeper's holes, and the huge pages
+//   split, whose parts left zero go to the shared zero page, which counts in no process;
+// - the pages compaction moved or failed to move: a large folio of a file that can't be moved
+//   whole is split first, and its pages leave every process that maps them until it touches
+//   them again. Moving pages to the node that uses them never splits one, so those moves,
+//   which NUMA balancing makes all the time, are taken out;
+// - the pages of shared memory (tmpfs, /dev/shm, memfd, shared anonymous memory): cutting such
+//   a file short or punching a hole in it takes its pages from every process that maps it, and
+//   no event counts that, so the total is watched.
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -13,24 +25,29 @@
 
 namespace qel {
 
-// The pages reclaimed and swapped out, and the huge pages collapsed, so far, summed; absent when
-// the text names none of them.
-std::optional<std::uint64_t> parseReclaimedPages(std::string_view text);
+struct SleeperMemoryCounters {
+  // The counts of those events so far, summed; absent when the text names none of them.
+  std::optional<std::uint64_t> events;
+  std::optional<std::uint64_t> shmem;  // pages of shared memory now
+  bool operator==(const SleeperMemoryCounters&) const = default;
+};
 
-// /proc/vmstat, kept open, asked once a tick whether memory was reclaimed or swapped out since.
-class ReclaimWatch {
+SleeperMemoryCounters parseSleeperMemoryCounters(std::string_view text);
+
+// /proc/vmstat, kept open, asked once a tick whether a sleeping process's memory may have moved.
+class SleeperMemoryWatch {
  public:
-  explicit ReclaimWatch(const SysRoot& root) : path_(root.proc("vmstat")) {}
+  explicit SleeperMemoryWatch(const SysRoot& root) : path_(root.proc("vmstat")) {}
 
   // Whether the counters moved since the previous call. Where nothing says they stood (the
-  // first call, a file that can't be read) the answer is yes.
+  // first call, a file that can't be read, one that names none of them) the answer is yes.
   bool moved();
 
  private:
   std::filesystem::path path_;
   KeptFile file_;
   std::vector<char> buffer_;
-  std::optional<std::uint64_t> last_;
+  std::optional<SleeperMemoryCounters> last_;
 };
 
 }  // namespace qel
