@@ -365,9 +365,9 @@ std::string check(const ProcessSample& sample, const std::set<std::pair<std::int
 }
 
 // Samples and checks one tick after another, as the program samples. The memory of the test's
-// processes may differ from what ps shows only where the kernel may have moved it between the
-// sample and the check (on a machine short of memory it may take a page from a sleeper then):
-// the sampler reads it next tick.
+// processes may differ from what ps shows only where the kernel may have moved it since just
+// before the previous sample: the sampler reads what moved within two ticks (on a machine short
+// of memory, the kernel may take a page from a sleeper at any time).
 class Ticks {
  public:
   using Also = std::function<void(const ProcessSample&, int tick, std::ostream& wrong)>;
@@ -377,13 +377,15 @@ class Ticks {
   // One tick; `also` sees its sample and tells what else is wrong with it.
   void operator()(const Also& also = {}) {
     usleep(100'000);
-    watch_.moved();
+    const bool movedBefore = watch_.moved();
     auto sample = sampler_.sample();
     ++tick_;
     std::ostringstream memory;
     wrong_ << check(sample, listed_, root_ / "proc", population_, tick_, memory);
     if (also) also(sample, tick_, wrong_);
-    if (!watch_.moved()) wrong_ << memory.str();
+    const bool movedSince = watch_.moved();
+    if (!movedBefore && !movedSince && !movedLast_) wrong_ << memory.str();
+    movedLast_ = movedSince;
     listed_.clear();
     for (const auto& p : sample.procs) listed_.insert({p.pid, p.startTime});
     handBack_(sampler_, std::move(sample.procs));
@@ -399,6 +401,7 @@ class Ticks {
   SleeperMemoryWatch watch_;
   std::ostringstream wrong_;
   int tick_ = 0;
+  bool movedLast_ = false;  // between the previous sample and its check
   std::set<std::pair<std::int32_t, std::uint64_t>> listed_;  // the previous sample's processes
   HandBack handBack_;
 };
@@ -659,7 +662,7 @@ TEST(ProcessSamplerChurn, programsThatRunOnceUnderNamesOfTheirOwnLeaveNothingBeh
   EXPECT_EQ(*report, "");
 }
 
-TEST(ProcessSamplerChurn, aSleeperShowsWhatAnotherProcessCutsFromSharedMemoryItMapsInTheNextTick) {
+TEST(ProcessSamplerChurn, aSleeperShowsWhatAnotherProcessCutsFromSharedMemoryItMapsWithinTwoTicks) {
   test::TempDir dir;
   fs::create_directories(dir / "proc");
   const auto report = inPidNamespace(dir.path(), [&]() -> std::string {
@@ -669,18 +672,20 @@ TEST(ProcessSamplerChurn, aSleeperShowsWhatAnotherProcessCutsFromSharedMemoryItM
     constexpr std::size_t MiB = 1 << 20;
     const int memfd = memfd_create("qel-test-shared", MFD_CLOEXEC);
     if (memfd < 0 || ftruncate(memfd, 64 * MiB) != 0) return "no file of shared memory could be made\n";
-    const pid_t sleeper = population.startMapping("shared", memfd, 64 * MiB);
-    if (sleeper < 0) return "no process could map the file\n";
-    // Quiet long enough to be read from its run time alone.
+    // Two of them, at pids one apart: the sampler reads such pids in different ticks.
+    const pid_t sleepers[] = {population.startMapping("shared", memfd, 64 * MiB),
+                              population.startMapping("shared-too", memfd, 64 * MiB)};
+    if (sleepers[0] < 0 || sleepers[1] < 0) return "no process could map the file\n";
+    // Quiet long enough to be read from their run time alone.
     for (int i = 0; i < 6; ++i) sampleAndCheck();
     // The test punches a hole in the file, then cuts it short: the pages go from every process
-    // that maps them, and the sleeper does not run.
+    // that maps them, and the sleepers do not run. By the second tick after, each shows it.
     const auto taken = [&](const char* how, const std::function<bool()>& take) {
-      const std::uint64_t before = psResident(proc, sleeper);
+      const std::uint64_t before = psResident(proc, sleepers[1]);
       if (!take())
         sampleAndCheck.wrong() << "the file could not be " << how << "\n";
-      else if (psResident(proc, sleeper) + 16 * MiB > before)
-        sampleAndCheck.wrong() << "the file " << how << " took too little from the sleeper\n";
+      else if (psResident(proc, sleepers[1]) + 16 * MiB > before)
+        sampleAndCheck.wrong() << "the file " << how << " took too little from the sleepers\n";
       sampleAndCheck();
       sampleAndCheck();
     };
@@ -694,7 +699,7 @@ TEST(ProcessSamplerChurn, aSleeperShowsWhatAnotherProcessCutsFromSharedMemoryItM
   EXPECT_EQ(*report, "");
 }
 
-TEST(ProcessSamplerChurn, aSleeperShowsWhatItsControlGroupsLoweredLimitTakesInTheNextTick) {
+TEST(ProcessSamplerChurn, aSleeperShowsWhatItsControlGroupsLoweredLimitTakesWithinTwoTicks) {
   // The pages taken must be ones reclaim can take without swap: of a file on a disk.
   const fs::path folder = QEL_TEST_BINARY_DIR;
   struct statfs where {};
@@ -723,6 +728,7 @@ TEST(ProcessSamplerChurn, aSleeperShowsWhatItsControlGroupsLoweredLimitTakesInTh
     if (!group.limit(group.usage() - 32 * MiB)) return "the group's limit could not be lowered\n";
     if (psResident(proc, sleeper) + 16 * MiB > before)
       sampleAndCheck.wrong() << "the lowered limit took too little from the sleeper\n";
+    // By the second tick after, it shows it.
     sampleAndCheck();
     sampleAndCheck();
     return sampleAndCheck.report();

@@ -277,7 +277,8 @@ TEST_F(ProcessSamplerRates, aSingleThreadedSleeperIsReadFromItsRunTimeWithoutMis
   EXPECT_DOUBLE_EQ(tick().cpu, 50.0);
   EXPECT_EQ(tick().cpu, 0);
   sleep();
-  // Its memory moves while it sleeps, by another hand: the tick the kernel counts that shows it.
+  // Its memory moves while it sleeps, by another hand: once the kernel counts that, it shows
+  // within two ticks.
   struct Counts {
     std::uint64_t reclaimed = 0, scanned = 0, swapped = 0, collapsed = 0, migrated = 0, shmem = 9000;
   } counts;
@@ -288,6 +289,7 @@ TEST_F(ProcessSamplerRates, aSingleThreadedSleeperIsReadFromItsRunTimeWithoutMis
                                  std::to_string(counts.reclaimed) + "\npgscan_file " + std::to_string(counts.scanned) +
                                  "\nthp_collapse_alloc " + std::to_string(counts.collapsed) + "\npgmigrate_success " +
                                  std::to_string(counts.migrated) + "\nnr_shmem " + std::to_string(counts.shmem) + "\n");
+    tick();
     return tick().mem / 4096;
   };
   // Reclaim takes pages from it.
