@@ -95,10 +95,7 @@ std::uint64_t ProcessSampler::residentPages(std::int32_t pid, Tracked& t, const 
   // short by most on the small processes that newcomers are.
   if (stat.isKernelThread()) return stat.rss;
   const bool due = (round_ + std::uint64_t(std::uint32_t(pid))) % kMemEvery == 0;
-  // What moved sleepers' memory is read for the pids of this tick's parity, as it was seen this
-  // tick or the one before: every pid within two ticks.
-  const bool turn = (std::uint32_t(pid) & 1) == (round_ & 1) && (memoryMoved_ || memoryMovedBefore_);
-  if (t.hasMem && !ran && !due && !turn && stat.faults == t.memFaults && stat.rss == t.statRss)
+  if (t.hasMem && !ran && !due && !memoryMoved_ && stat.faults == t.memFaults && stat.rss == t.statRss)
     return t.resident;
   // The status file read for the owner just now has the same count.
   const auto page = std::uint64_t(options_.pageSize);
@@ -180,8 +177,8 @@ ProcessSample ProcessSampler::sample() {
   ++round_;
   listPids();
   if (pidList_.empty()) return {};
-  // Asked before any process is read: what moves after this shows in the next two ticks.
-  memoryMovedBefore_ = std::exchange(memoryMoved_, memoryWatch_.moved());
+  // Asked before any process is read: what moves after this shows in the next tick.
+  memoryMoved_ = memoryWatch_.moved();
   readStats();
   const MonoTime now = options_.clock->monotonic();
   const auto apps = options_.apps ? options_.apps->table() : nullptr;

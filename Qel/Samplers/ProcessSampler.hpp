@@ -39,15 +39,12 @@
 // process), and statm costs nearly as much as stat where its process's counters are not in the
 // cache, so it is read where the memory may have moved: for a process whose CPU time or page
 // faults moved (a fault is how a process takes memory, and it is counted however briefly the
-// process ran), one whose stat rss moved, and every process once the kernel's counters of
-// reclaim, swapping, compaction and huge pages moved, or its total of shared-memory pages did
-// (/proc/vmstat): what reclaim takes from a sleeping process, whatever limit it reclaims for,
-// what compaction leaves out as it splits a file's large folio to move it, or what khugepaged
-// gives it, shows within two ticks, and so does what a shared-memory file it maps loses as
-// another process cuts it short or punches a hole in it. Those counters move in many ticks on
-// a busy machine, so half the processes (by the pid's parity) are read in the tick they are
-// seen to move and the other half in the next: a tick costs no more than half of a read of
-// every process, however often they move. What else moves a sleeper's memory
+// process ran), one whose stat rss moved, and every process in a tick the kernel's counters of
+// reclaim, swapping, huge pages and split folios moved, or its total of shared-memory pages did
+// (VmStat.hpp): what reclaim takes from a sleeping process, whatever limit it reclaims for, what
+// compaction leaves out as it splits a file's large folio to move it, or what khugepaged gives
+// it, shows in the tick it does it, and so does what a shared-memory file it maps loses as
+// another process cuts it short or punches a hole in it. What else moves a sleeper's memory
 // (a debugger writing into it, a file on disk it maps cut short: the system's total of mapped
 // pages, which would tell, moves with every program that starts or ends) is rare and caught by
 // a read of every process every minute, spread over the ticks. A newcomer's statm is read on
@@ -263,8 +260,7 @@ class ProcessSampler {
   char statScratch_[kStatSize];        // a stat file read afresh
   KeptFile fresh_;                     // and the file, until it is kept or closed
   SleeperMemoryWatch memoryWatch_;
-  bool memoryMoved_ = false;        // a sleeper's memory may have moved since the tick before
-  bool memoryMovedBefore_ = false;  // and as the tick before was asked
+  bool memoryMoved_ = false;           // a sleeper's memory may have moved since the last tick
   std::vector<std::unique_ptr<Tracked>> trackedList_;  // beside `pidList_`
   std::vector<std::unique_ptr<Tracked>> pairedTracked_;
   std::unordered_map<std::string, Launch> launches_;  // by executable and control group

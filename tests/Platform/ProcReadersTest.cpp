@@ -11,6 +11,7 @@
 #include "Qel/Platform/Proc/MountInfo.hpp"
 #include "Qel/Platform/Proc/ProcStat.hpp"
 #include "Qel/Platform/Proc/VmStat.hpp"
+#include "tests/support/TempDir.hpp"
 
 using namespace qel;
 
@@ -77,7 +78,40 @@ TEST(VmStat, sumsWhatMayTakeFromASleeperAndKeepsTheSharedPagesApart) {
       {"nothing it counts", "pgfault 5\nnr_mapped 9\n", {}},
       {"empty", "", {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(parseSleeperMemoryCounters(c.text), c.expected) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(parseSleeperMemoryCounters(c.text, true), c.expected) << c.name;
+  // Where the kernel counts the splits itself, the pages moved are left out.
+  EXPECT_EQ(parseSleeperMemoryCounters("thp_split_page 2\npgmigrate_success 30\nnuma_pages_migrated 9\n", false),
+            (SleeperMemoryCounters{.events = 2}));
+}
+
+TEST(VmStat, theWatchMovesWithEachSourceAndNotWithMovesThatSplitNothing) {
+  test::TempDir dir;
+  const auto vmstat = [&](int scanned, int migrated, int numa, int shmem) {
+    dir.write("proc/vmstat", "pgscan_file " + std::to_string(scanned) + "\npgmigrate_success " +
+                                 std::to_string(migrated) + "\nnuma_pages_migrated " + std::to_string(numa) +
+                                 "\nnr_shmem " + std::to_string(shmem) + "\n");
+  };
+  vmstat(0, 0, 0, 100);
+  {
+    SleeperMemoryWatch watch(SysRoot{dir.path()});
+    EXPECT_TRUE(watch.moved());  // nothing to go by yet
+    EXPECT_FALSE(watch.moved());
+    vmstat(5, 0, 0, 95);  // reclaim takes five shared pages: the sum and the shared pages don't cancel
+    EXPECT_TRUE(watch.moved());
+    vmstat(5, 64, 0, 95);  // compaction, where the kernel doesn't count splits
+    EXPECT_TRUE(watch.moved());
+    vmstat(5, 80, 16, 95);  // NUMA balancing
+    EXPECT_FALSE(watch.moved());
+  }
+  // Where it does count them, only a split moves the watch.
+  dir.write("sys/kernel/mm/transparent_hugepage/hugepages-64kB/stats/split", "3\n");
+  dir.write("sys/kernel/mm/transparent_hugepage/hugepages-2048kB/stats/split", "0\n");
+  SleeperMemoryWatch watch(SysRoot{dir.path()});
+  watch.moved();
+  vmstat(5, 200, 16, 95);
+  EXPECT_FALSE(watch.moved());
+  dir.write("sys/kernel/mm/transparent_hugepage/hugepages-64kB/stats/split", "4\n");
+  EXPECT_TRUE(watch.moved());
 }
 
 TEST(DiskStats, takesSectorsReadAndWritten) {

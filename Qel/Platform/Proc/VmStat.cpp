@@ -1,28 +1,31 @@
 #include "Qel/Platform/Proc/VmStat.hpp"
 
+#include <system_error>
+
 #include "Qel/Platform/Proc/ProcText.hpp"
 
 namespace qel {
 namespace {
 constexpr std::size_t kRoom = 16 * 1024;  // the whole file, some 4 KB, in one read
 
-// How an event counter adds to the sum: 1, or -1 for the moves counted twice (in the pages
-// moved, and again as moves to the node that uses them); 0 for a line that is none of them.
-int eventSign(std::string_view name) {
+// How a counter adds to the sum: 1, or -1 for the moves counted twice (in the pages moved, and
+// again as moves to the node that uses them); 0 for a line that is none of them.
+int eventSign(std::string_view name, bool migrations) {
   if (name.starts_with("pgsteal_") || name.starts_with("pgscan_") || name == "pswpout" || name == "zswpout" ||
-      name == "thp_collapse_alloc" || name == "thp_split_page" || name == "pgmigrate_success" ||
-      name == "pgmigrate_fail")
+      name == "thp_collapse_alloc" || name == "thp_split_page")
     return 1;
+  if (!migrations) return 0;
+  if (name == "pgmigrate_success" || name == "pgmigrate_fail") return 1;
   return name == "numa_pages_migrated" ? -1 : 0;
 }
 }  // namespace
 
-SleeperMemoryCounters parseSleeperMemoryCounters(std::string_view text) {
+SleeperMemoryCounters parseSleeperMemoryCounters(std::string_view text, bool migrations) {
   SleeperMemoryCounters counters;
   std::string_view line;
   while (nextLine(text, line)) {
     const std::string_view name = nextField(line);
-    const int sign = eventSign(name);
+    const int sign = eventSign(name, migrations);
     if (sign == 0 && name != "nr_shmem") continue;
     const auto value = parseU64(nextField(line));
     if (!value) continue;
@@ -39,13 +42,28 @@ SleeperMemoryCounters parseSleeperMemoryCounters(std::string_view text) {
   return counters;
 }
 
+SleeperMemoryWatch::SleeperMemoryWatch(const SysRoot& root) : path_(root.proc("vmstat")) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(root.sys("kernel/mm/transparent_hugepage"), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    if (!it->path().filename().string().starts_with("hugepages-")) continue;
+    if (KeptFile split(it->path() / "stats/split"); split.isOpen()) splits_.push_back(std::move(split));
+  }
+}
+
 bool SleeperMemoryWatch::moved() {
   if (!file_.isOpen()) file_ = KeptFile(path_);
   if (buffer_.empty()) buffer_.resize(kRoom);
   const long n = file_.readOnce(buffer_.data(), buffer_.size());
   std::optional<SleeperMemoryCounters> now;
-  if (n > 0) now = parseSleeperMemoryCounters(std::string_view(buffer_.data(), std::size_t(n)));
+  if (n > 0) now = parseSleeperMemoryCounters(std::string_view(buffer_.data(), std::size_t(n)), splits_.empty());
   if (now && !now->events && !now->shmem) now.reset();
+  for (const KeptFile& split : splits_) {
+    char text[32];
+    const long length = split.readOnce(text, sizeof text);
+    const auto count = length > 0 ? parseU64(std::string_view(text, std::size_t(length))) : std::nullopt;
+    if (now && count) now->events = now->events.value_or(0) + *count;
+  }
   const bool moved = !now || !last_ || *now != *last_;
   last_ = now;
   return moved;

@@ -7,12 +7,14 @@
 //   keeps one it can't (dirty, where only the flusher may write it; held by somebody), which
 //   only the scan counts;
 // - the pages written out to swap or zswap;
-// - the huge pages khugepaged collapsed, which can fill a sleeper's holes, and the huge pages
-//   split, whose parts left zero go to the shared zero page, which counts in no process;
-// - the pages compaction moved or failed to move: a large folio of a file that can't be moved
-//   whole is split first, and its pages leave every process that maps them until it touches
-//   them again. Moving pages to the node that uses them never splits one, so those moves,
-//   which NUMA balancing makes all the time, are taken out;
+// - the huge pages khugepaged collapsed, which can fill a sleeper's holes;
+// - the large folios split: compaction splits a file's large folio it can't move whole, and its
+//   pages leave every process that maps them until it touches them again; splitting a huge page
+//   maps its parts left zero to the shared zero page, which counts in no process. The kernel
+//   counts splits of every size beside its huge-page settings (since Linux 6.11); where it
+//   doesn't, every page compaction moved or failed to move stands in for them, less the moves
+//   to the node that uses them, which never split one and which NUMA balancing makes all the
+//   time;
 // - the pages of shared memory (tmpfs, /dev/shm, memfd, shared anonymous memory): cutting such
 //   a file short or punching a hole in it takes its pages from every process that maps it, and
 //   no event counts that, so the total is watched.
@@ -32,12 +34,14 @@ struct SleeperMemoryCounters {
   bool operator==(const SleeperMemoryCounters&) const = default;
 };
 
-SleeperMemoryCounters parseSleeperMemoryCounters(std::string_view text);
+// With `migrations`, the pages compaction moved stand in for the splits the kernel doesn't count.
+SleeperMemoryCounters parseSleeperMemoryCounters(std::string_view text, bool migrations);
 
-// /proc/vmstat, kept open, asked once a tick whether a sleeping process's memory may have moved.
+// /proc/vmstat and the counts of large folios split, kept open, asked once a tick whether a
+// sleeping process's memory may have moved.
 class SleeperMemoryWatch {
  public:
-  explicit SleeperMemoryWatch(const SysRoot& root) : path_(root.proc("vmstat")) {}
+  explicit SleeperMemoryWatch(const SysRoot& root);
 
   // Whether the counters moved since the previous call. Where nothing says they stood (the
   // first call, a file that can't be read, one that names none of them) the answer is yes.
@@ -46,6 +50,7 @@ class SleeperMemoryWatch {
  private:
   std::filesystem::path path_;
   KeptFile file_;
+  std::vector<KeptFile> splits_;  // one per size of folio
   std::vector<char> buffer_;
   std::optional<SleeperMemoryCounters> last_;
 };
