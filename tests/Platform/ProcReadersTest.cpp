@@ -84,7 +84,8 @@ TEST(VmStat, sumsWhatMayTakeFromASleeperAndKeepsTheSharedPagesApart) {
             (SleeperMemoryCounters{.events = 2}));
 }
 
-TEST(VmStat, theWatchMovesWithEachSourceAndNotWithMovesThatSplitNothing) {
+TEST(VmStat, theWatchTellsWhatMovedAndNotMovesThatSplitNothing) {
+  using enum SleeperMemoryMove;
   test::TempDir dir;
   const auto vmstat = [&](int scanned, int migrated, int numa, int shmem) {
     dir.write("proc/vmstat", "pgscan_file " + std::to_string(scanned) + "\npgmigrate_success " +
@@ -94,24 +95,26 @@ TEST(VmStat, theWatchMovesWithEachSourceAndNotWithMovesThatSplitNothing) {
   vmstat(0, 0, 0, 100);
   {
     SleeperMemoryWatch watch(SysRoot{dir.path()});
-    EXPECT_TRUE(watch.moved());  // nothing to go by yet
-    EXPECT_FALSE(watch.moved());
-    vmstat(5, 0, 0, 95);  // reclaim takes five shared pages: the sum and the shared pages don't cancel
-    EXPECT_TRUE(watch.moved());
-    vmstat(5, 64, 0, 95);  // compaction, where the kernel doesn't count splits
-    EXPECT_TRUE(watch.moved());
-    vmstat(5, 80, 16, 95);  // NUMA balancing
-    EXPECT_FALSE(watch.moved());
+    EXPECT_EQ(watch.moved(), any);  // nothing to go by yet
+    EXPECT_EQ(watch.moved(), none);
+    vmstat(0, 0, 0, 90);
+    EXPECT_EQ(watch.moved(), shared);
+    vmstat(5, 0, 0, 85);  // reclaim takes five shared pages
+    EXPECT_EQ(watch.moved(), any);
+    vmstat(5, 64, 0, 85);  // compaction, where the kernel doesn't count splits
+    EXPECT_EQ(watch.moved(), any);
+    vmstat(5, 80, 16, 85);  // NUMA balancing
+    EXPECT_EQ(watch.moved(), none);
   }
-  // Where it does count them, only a split moves the watch.
+  // Where it does count them, only a split tells of compaction.
   dir.write("sys/kernel/mm/transparent_hugepage/hugepages-64kB/stats/split", "3\n");
   dir.write("sys/kernel/mm/transparent_hugepage/hugepages-2048kB/stats/split", "0\n");
   SleeperMemoryWatch watch(SysRoot{dir.path()});
   watch.moved();
-  vmstat(5, 200, 16, 95);
-  EXPECT_FALSE(watch.moved());
+  vmstat(5, 200, 16, 85);
+  EXPECT_EQ(watch.moved(), none);
   dir.write("sys/kernel/mm/transparent_hugepage/hugepages-64kB/stats/split", "4\n");
-  EXPECT_TRUE(watch.moved());
+  EXPECT_EQ(watch.moved(), any);
 }
 
 TEST(DiskStats, takesSectorsReadAndWritten) {

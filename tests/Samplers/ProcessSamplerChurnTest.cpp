@@ -377,13 +377,13 @@ class Ticks {
   // One tick; `also` sees its sample and tells what else is wrong with it.
   void operator()(const Also& also = {}) {
     usleep(100'000);
-    const bool movedBefore = watch_.moved();
+    const bool movedBefore = watch_.moved() != SleeperMemoryMove::none;
     auto sample = sampler_.sample();
     ++tick_;
     std::ostringstream memory;
     wrong_ << check(sample, listed_, root_ / "proc", population_, tick_, memory);
     if (also) also(sample, tick_, wrong_);
-    const bool movedSince = watch_.moved();
+    const bool movedSince = watch_.moved() != SleeperMemoryMove::none;
     if (!movedBefore && !movedSince && !movedLast_) wrong_ << memory.str();
     movedLast_ = movedSince;
     listed_.clear();

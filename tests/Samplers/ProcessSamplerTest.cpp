@@ -318,6 +318,22 @@ TEST_F(ProcessSamplerRates, aSingleThreadedSleeperIsReadFromItsRunTimeWithoutMis
                     c.shmem -= 100;
                   }),
             1000u);
+  // It maps no shared memory, as its status tells, so shared pages moving take nothing from it;
+  // once it ran it may map some, and shows what a shared-memory file cut short takes from it.
+  const auto status = [&](int residentKiB, int sharedKiB) {
+    dir.write("proc/500/status", "Name:\teditor\nUid:\t1000\t1000\t1000\t1000\nVmRSS:\t" +
+                                     std::to_string(residentKiB) + " kB\nRssShmem:\t" + std::to_string(sharedKiB) +
+                                     " kB\n");
+  };
+  status(3600, 0);
+  EXPECT_EQ(moved(900, [](Counts& c) { c.shmem += 50; }), 900u);
+  runTime(4'550'000'000);
+  setCounters(dir, 500, "editor", 451, 6000);
+  status(4000, 400);
+  EXPECT_EQ(moved(1000, [](Counts&) {}), 1000u);
+  sleep();
+  status(3600, 0);
+  EXPECT_EQ(moved(900, [](Counts& c) { c.shmem -= 100; }), 900u);
   // Its parent ends, and it is handed to pid 1 without running.
   runTime(4'600'000'000);
   line(412, 451, 1);

@@ -51,7 +51,7 @@ SleeperMemoryWatch::SleeperMemoryWatch(const SysRoot& root) : path_(root.proc("v
   }
 }
 
-bool SleeperMemoryWatch::moved() {
+SleeperMemoryMove SleeperMemoryWatch::moved() {
   if (!file_.isOpen()) file_ = KeptFile(path_);
   if (buffer_.empty()) buffer_.resize(kRoom);
   const long n = file_.readOnce(buffer_.data(), buffer_.size());
@@ -64,7 +64,9 @@ bool SleeperMemoryWatch::moved() {
     const auto count = length > 0 ? parseU64(std::string_view(text, std::size_t(length))) : std::nullopt;
     if (now && count) now->events = now->events.value_or(0) + *count;
   }
-  const bool moved = !now || !last_ || *now != *last_;
+  const auto moved = !now || !last_ || now->events != last_->events ? SleeperMemoryMove::any
+                     : now->shmem != last_->shmem                    ? SleeperMemoryMove::shared
+                                                                     : SleeperMemoryMove::none;
   last_ = now;
   return moved;
 }

@@ -17,7 +17,8 @@
 //   time;
 // - the pages of shared memory (tmpfs, /dev/shm, memfd, shared anonymous memory): cutting such
 //   a file short or punching a hole in it takes its pages from every process that maps it, and
-//   no event counts that, so the total is watched.
+//   no event counts that, so the total is watched. It moves with every such file written or
+//   freed, so a move of it alone is told apart: it concerns only processes that map some.
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -37,15 +38,18 @@ struct SleeperMemoryCounters {
 // With `migrations`, the pages compaction moved stand in for the splits the kernel doesn't count.
 SleeperMemoryCounters parseSleeperMemoryCounters(std::string_view text, bool migrations);
 
+// What may have moved a sleeping process's memory: nothing, the shared memory alone, or anything.
+enum class SleeperMemoryMove : std::uint8_t { none, shared, any };
+
 // /proc/vmstat and the counts of large folios split, kept open, asked once a tick whether a
 // sleeping process's memory may have moved.
 class SleeperMemoryWatch {
  public:
   explicit SleeperMemoryWatch(const SysRoot& root);
 
-  // Whether the counters moved since the previous call. Where nothing says they stood (the
-  // first call, a file that can't be read, one that names none of them) the answer is yes.
-  bool moved();
+  // What moved since the previous call. Where nothing says the counters stood (the first call,
+  // a file that can't be read, one that names none of them) the answer is anything.
+  SleeperMemoryMove moved();
 
  private:
   std::filesystem::path path_;
