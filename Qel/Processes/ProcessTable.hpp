@@ -52,6 +52,9 @@ class ProcessTable : public QWidget {
   QWidget* buildHeader();
   QLayout* buildList();
   void buildActionBar();
+  int barRoom() const;
+  QSize barSize() const;
+  void keepRoomForBar();
   void placeBar();
   void keepSelectionClearOfBar();
 

@@ -7,6 +7,10 @@
 #include <QAbstractScrollArea>
 #include <QLayout>
 #include <QScrollArea>
+#include <QScrollBar>
+
+#include <set>
+#include <utility>
 
 #include "Qel/App/PanelParts.hpp"
 #include "Qel/Kit/QtString.hpp"
@@ -174,6 +178,63 @@ TEST_P(TightMemory, theProcessTableKeepsTwoRowsClearOfTheBar) {
     if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(rows, 0, 0);
   test::BusyAfternoon::settle();
   if (inGallery() || code() == "en") test::writeShot(shown.window, QString("advice-selection-%1-1040x700").arg(code()));
+}
+
+// The selection's bar over the overview's process table, at the window's default and smallest
+// sizes, with and without the advice above the table, for ordinary processes and with system ones
+// among them: inside the table, every word of it whole (its lines wrap where the table is narrow),
+// two rows of the list still in sight above it, the last able to scroll clear of it, and the list
+// where it stood before.
+TEST_P(TightMemory, theSelectionsBarKeepsInsideTheTableWithItsWordsWhole) {
+  const std::pair<const char*, std::set<std::int32_t>> selections[] = {{"ordinary", {2311}},
+                                                                        {"system", {2311, 1020, 5820}}};
+  for (const bool advice : {false, true}) {
+    if (advice) tighten();
+    for (const QSize size : kSizes) {
+      test::AfternoonWindow shown(day, size);
+      day.store->navigation().setPage(Page::overview);
+      test::BusyAfternoon::settle();
+      auto* table = shown.window.findChild<ProcessTable*>();
+      ASSERT_TRUE(table);
+      const auto* card = shown.window.findChild<MemoryAdviceCard*>();
+      ASSERT_EQ(card && card->isVisible(), advice) << at(size);
+      auto* bar = table->findChild<ActionBar*>();
+      auto* list = table->findChild<ProcessListView*>();
+      const QWidget* rows = list->viewport();
+      const QRect rowsBefore = placeIn(rows, table);
+      for (const auto& [kind, selection] : selections) {
+        day.store->processes().setSelection(selection);
+        test::BusyAfternoon::settle();
+        const std::string where = at(size) + (advice ? ", below the advice, " : ", ") + kind;
+        ASSERT_TRUE(bar->isVisible()) << where;
+        EXPECT_TRUE(table->rect().contains(bar->geometry())) << where << ": the bar is wider than the table";
+        EXPECT_GE(bar->geometry().top() - placeIn(rows, table).top(), 2 * int(ProcessRowGeometry::kHeight)) << where;
+        EXPECT_EQ(placeIn(rows, table), rowsBefore) << where << ": the rows moved as the bar came or changed";
+        auto cuts = test::cutTexts(shown.window);
+        std::erase_if(cuts, [](const std::string& cut) {  // the rows scroll on under the bar, and past it
+          return cut.starts_with("QWidget#qt_scrollarea_viewport: ") && cut.find("\" runs under ") != std::string::npos;
+        });
+        EXPECT_TRUE(cuts.empty()) << where << test::listed(cuts);
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        const QRect last = list->visualRect(list->model()->index(list->model()->rowCount() - 1, 0));
+        EXPECT_LT(rows->mapTo(table, last.bottomLeft()).y(), bar->geometry().top()) << where << ": the last row stays under it";
+        list->verticalScrollBar()->setValue(0);
+        if ((inGallery() || code() == "en") && size == kSizes[1]) {
+          for (QWidget* up = table->parentWidget(); up; up = up->parentWidget())  // the column scrolled to the bar
+            if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(bar, 0, 0);
+          for (const char* appearance : {"light", "dark"}) {
+            test::useAppearance(appearance);
+            test::BusyAfternoon::settle();
+            test::writeShot(shown.window, QString("selection-bar-%1-%2-%3-%4")
+                                              .arg(code(), advice ? "advice" : "plain", kind, appearance));
+          }
+          test::useAppearance("light");
+        }
+      }
+      day.store->processes().setSelection({});
+      test::BusyAfternoon::settle();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(TightMemoryLanguages, TightMemory, test::kEveryLanguage, test::languageName);

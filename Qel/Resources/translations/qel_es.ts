@@ -1263,12 +1263,12 @@
 <context>
     <name>qel::ActionBar</name>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="49"/>
+        <location filename="../../Processes/ActionBar.cpp" line="58"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="66"/>
+        <location filename="../../Processes/ActionBar.cpp" line="76"/>
         <source>%n selected</source>
         <translation>
             <numerusform>%n seleccionado</numerusform>
@@ -1276,7 +1276,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="68"/>
+        <location filename="../../Processes/ActionBar.cpp" line="77"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>Se omitirá %n proceso del sistema</numerusform>
@@ -1284,7 +1284,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="71"/>
+        <location filename="../../Processes/ActionBar.cpp" line="78"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>Terminar %n proceso</numerusform>
@@ -1292,7 +1292,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="67"/>
+        <location filename="../../Processes/ActionBar.cpp" line="77"/>
         <source>Unsaved changes may be lost</source>
         <translation>Los cambios sin guardar pueden perderse</translation>
     </message>
@@ -3226,12 +3226,12 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="220"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="235"/>
         <source>Reading processes…</source>
         <translation>Leyendo procesos…</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="221"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="236"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>Ningún proceso tiene «%@» en su nombre. Prueba con otra palabra o vacía el campo de búsqueda.</translation>
     </message>

@@ -1254,33 +1254,33 @@
 <context>
     <name>qel::ActionBar</name>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="49"/>
+        <location filename="../../Processes/ActionBar.cpp" line="58"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="66"/>
+        <location filename="../../Processes/ActionBar.cpp" line="76"/>
         <source>%n selected</source>
         <translation>
             <numerusform>%n 個を選択</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="68"/>
+        <location filename="../../Processes/ActionBar.cpp" line="77"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>%n 個のシステムプロセスはスキップされます</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="71"/>
+        <location filename="../../Processes/ActionBar.cpp" line="78"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>%n 個のプロセスを終了</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="67"/>
+        <location filename="../../Processes/ActionBar.cpp" line="77"/>
         <source>Unsaved changes may be lost</source>
         <translation>未保存の変更は失われる可能性があります</translation>
     </message>
@@ -3205,12 +3205,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="220"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="235"/>
         <source>Reading processes…</source>
         <translation>プロセスを読み込み中…</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="221"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="236"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>名前に「%@」を含むプロセスはありません。別の語を試すか、検索フィールドをクリアしてください。</translation>
     </message>

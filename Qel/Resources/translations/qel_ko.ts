@@ -1254,33 +1254,33 @@
 <context>
     <name>qel::ActionBar</name>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="49"/>
+        <location filename="../../Processes/ActionBar.cpp" line="58"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="66"/>
+        <location filename="../../Processes/ActionBar.cpp" line="76"/>
         <source>%n selected</source>
         <translation>
             <numerusform>%n개 선택됨</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="68"/>
+        <location filename="../../Processes/ActionBar.cpp" line="77"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>시스템 프로세스 %n개는 건너뜁니다</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="71"/>
+        <location filename="../../Processes/ActionBar.cpp" line="78"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>프로세스 %n개 끝내기</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="67"/>
+        <location filename="../../Processes/ActionBar.cpp" line="77"/>
         <source>Unsaved changes may be lost</source>
         <translation>저장하지 않은 변경 사항이 사라질 수 있음</translation>
     </message>
@@ -3205,12 +3205,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="220"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="235"/>
         <source>Reading processes…</source>
         <translation>프로세스 읽는 중…</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="221"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="236"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>이름에 “%@”이(가) 들어간 프로세스가 없습니다. 다른 단어를 입력하거나 검색 필드를 지우세요.</translation>
     </message>

@@ -1272,12 +1272,12 @@
 <context>
     <name>qel::ActionBar</name>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="49"/>
+        <location filename="../../Processes/ActionBar.cpp" line="58"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="66"/>
+        <location filename="../../Processes/ActionBar.cpp" line="76"/>
         <source>%n selected</source>
         <translation>
             <numerusform>Выбран %n</numerusform>
@@ -1286,7 +1286,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="68"/>
+        <location filename="../../Processes/ActionBar.cpp" line="77"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>%n системный процесс будет пропущен</numerusform>
@@ -1295,7 +1295,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="71"/>
+        <location filename="../../Processes/ActionBar.cpp" line="78"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>Завершить %n процесс</numerusform>
@@ -1304,7 +1304,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="67"/>
+        <location filename="../../Processes/ActionBar.cpp" line="77"/>
         <source>Unsaved changes may be lost</source>
         <translation>Несохранённые изменения могут быть потеряны</translation>
     </message>
@@ -3247,12 +3247,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="220"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="235"/>
         <source>Reading processes…</source>
         <translation>Чтение процессов…</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="221"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="236"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>Нет процесса с «%@» в имени. Попробуйте другое слово или очистите поле поиска.</translation>
     </message>

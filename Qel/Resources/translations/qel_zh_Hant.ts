@@ -1254,33 +1254,33 @@
 <context>
     <name>qel::ActionBar</name>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="49"/>
+        <location filename="../../Processes/ActionBar.cpp" line="58"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="66"/>
+        <location filename="../../Processes/ActionBar.cpp" line="76"/>
         <source>%n selected</source>
         <translation>
             <numerusform>已選取 %n 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="68"/>
+        <location filename="../../Processes/ActionBar.cpp" line="77"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>將略過 %n 個系統程序</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="71"/>
+        <location filename="../../Processes/ActionBar.cpp" line="78"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>終止 %n 個程序</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="67"/>
+        <location filename="../../Processes/ActionBar.cpp" line="77"/>
         <source>Unsaved changes may be lost</source>
         <translation>未儲存的變更可能會遺失</translation>
     </message>
@@ -3205,12 +3205,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="220"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="235"/>
         <source>Reading processes…</source>
         <translation>正在讀取程序…</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="221"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="236"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>沒有名稱包含「%@」的程序。請換個字詞，或清除搜尋欄位。</translation>
     </message>
