@@ -88,7 +88,10 @@ QIcon genericProgramIcon() {
 }  // namespace
 
 QStringList pixmapFolders() {
-  QStringList folders;
+  // Unthemed icons lie loose at the top of the icon folders ($HOME/.icons, then each data
+  // folder's), and in the pixmaps folders.
+  QStringList folders{QDir::homePath() + "/.icons"};
+  for (const QString& d : dataDirs()) folders << d + "/icons";
   for (const QString& d : dataDirs()) folders << d + "/pixmaps";
   folders.removeDuplicates();
   // /usr/share is among the data folders in any case: its pixmaps go last.

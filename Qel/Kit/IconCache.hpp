@@ -11,7 +11,8 @@ namespace qel {
 
 class AppRegistry;
 
-// The folders of unthemed icons: "pixmaps" in each data folder, /usr/share/pixmaps last.
+// The folders of unthemed icons: $HOME/.icons, "icons" then "pixmaps" in each data folder,
+// /usr/share/pixmaps last.
 QStringList pixmapFolders();
 
 class IconCache {

@@ -133,6 +133,23 @@ TEST(IconCache, findsUnthemedIconsAmongThePixmapsWithOrWithoutTheirKind) {
       EXPECT_FALSE(std::ranges::any_of(cases, [&](const auto& c) { return c.second.isValid() && centre(found) == c.second; }))
           << icon << " found a picture it doesn't name";
   }
+
+  // Without folders given, those of the session: loose icons in $HOME/.icons and in each data
+  // folder's icons come before the pixmaps.
+  const fs::path home = std::getenv("HOME"), data = QString::fromUtf8(std::getenv("XDG_DATA_DIRS")).section(':', 0, 0).toStdString();
+  writePng(home / ".icons/qel-test-home.png", Qt::red);
+  writePng(data / "icons/qel-test-loose.png", Qt::green);
+  writePng(data / "pixmaps/qel-test-loose.png", Qt::blue);
+  for (const char* name : {"qel-test-home", "qel-test-loose"})
+    dir.write(std::string("share/applications/") + name + ".desktop",
+              std::string("[Desktop Entry]\nType=Application\nName=App\nExec=/bin/true\nIcon=") + name + "\n");
+  AppRegistry session({.dataDirs = {dir / "share"}, .locale = "", .searchPath = {}});
+  IconCache sessionCache(&session);
+  EXPECT_EQ(centre(sessionCache.icon((dir / "share/applications/qel-test-home.desktop").string())), QColor(Qt::red));
+  EXPECT_EQ(centre(sessionCache.icon((dir / "share/applications/qel-test-loose.desktop").string())), QColor(Qt::green));
+  for (const fs::path& file : {home / ".icons/qel-test-home.png", data / "icons/qel-test-loose.png",
+                               data / "pixmaps/qel-test-loose.png"})
+    fs::remove(file);
 }
 
 // Many applications install only a scalable picture, some of it lettering alone (a terminal's
