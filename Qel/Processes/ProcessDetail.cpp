@@ -41,6 +41,7 @@
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Kit/Widgets/CloseButton.hpp"
 #include "Qel/Kit/Widgets/TextButton.hpp"
+#include "Qel/Platform/Desktop/SessionProcesses.hpp"
 #include "Qel/Platform/Utf8.hpp"
 #include "Qel/Text/Format.hpp"
 #include "Qel/Text/Loc.hpp"
@@ -246,6 +247,15 @@ QWidget* ProcessDetail::footer(const ProcInfo& proc) {
         Type::body, QFont::Normal, Palette::secondaryText(), box)));
     return box;
   }
+  // The user's own display server, shell or session plumbing: ending it closes the session or
+  // freezes the screen, so it is explained, not offered.
+  if (isSessionProcess(proc.path, proc.name)) {
+    column->addWidget(wrapped(new PlainLabel(
+        qs(L("This process runs your desktop session. Ending it could log you out or freeze the screen, so Qel "
+             "doesn't offer to end it.")),
+        Type::body, QFont::Normal, Palette::secondaryText(), box)));
+    return box;
+  }
   const std::string name = displayName(proc.name);
   column->addWidget(wrapped(new PlainLabel(qs(L("Quitting closes %@. Unsaved changes may be lost.", {name})),
                                            Type::body, QFont::Normal, Palette::secondaryText(), box)));
@@ -369,7 +379,7 @@ void ProcessDetail::showEnded() {
 void ProcessDetail::quit(bool force) {
   // Only the process the sheet was opened for, never whoever holds its pid now.
   const auto proc = shown();
-  if (!proc || proc->isSystem) return;
+  if (!proc || proc->isSystem || isSessionProcess(proc->path, proc->name)) return;
   processActions_.quit({proc->pid}, force);
 }
 

@@ -349,6 +349,17 @@ TEST_F(ProcessDetailTest, aSystemProcessIsExplainedNotOffered) {
   EXPECT_TRUE(std::ranges::any_of(shown, [](const QString& t) { return t.startsWith("This is a system process"); }));
   EXPECT_FALSE(endButton(*sheet));
   EXPECT_FALSE(shownButton(*sheet, "Force Quit"));
+
+  // The user's own shell and display server: ending them would end the session.
+  publish({{.pid = 1187, .name = "gnome-shell", .path = "/usr/bin/gnome-shell", .cpu = 9},
+           {.pid = 1188, .name = "Xorg", .path = "/usr/lib/xorg/Xorg", .cpu = 3}});
+  for (const std::int32_t pid : {1187, 1188}) {
+    sheet = open(pid);
+    ASSERT_FALSE(saysEnded(*sheet));
+    EXPECT_TRUE(test::labelStartingWith(*sheet, "This process runs your desktop session.")) << pid;
+    EXPECT_FALSE(endButton(*sheet)) << pid;
+    EXPECT_FALSE(shownButton(*sheet, "Force Quit")) << pid;
+  }
 }
 
 TEST_F(ProcessDetailTest, aTamingRuleSetElsewhereShowsAtOnceWithoutATick) {

@@ -158,7 +158,7 @@
 <context>
     <name>qel::EnergyPage</name>
     <message numerus="yes">
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="314"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="333"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n process</numerusform>

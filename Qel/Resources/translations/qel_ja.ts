@@ -65,49 +65,49 @@
         <translation>%@ / %@ 使用</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="76"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="92"/>
         <source>No battery</source>
         <translation>バッテリーなし</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="77"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="93"/>
         <source>On battery</source>
         <translation>バッテリー駆動</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="77"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="93"/>
         <source>On AC power</source>
         <translation>AC 電源</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="78"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="94"/>
         <source>, charging</source>
         <translation>、充電中</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="79"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="80"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="95"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="96"/>
         <source>Unavailable</source>
         <translation>取得不可</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="83"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="99"/>
         <source>Not charging</source>
         <translation>充電していません</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="153"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="97"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="113"/>
         <source>Process %@</source>
         <translation>プロセス %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="98"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="114"/>
         <source>Keeping the display on</source>
         <translation>ディスプレイをオンのままにしています</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="99"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="115"/>
         <source>Keeps the computer awake when idle or with the lid closed</source>
         <translation>アイドル時やふたを閉じたときもコンピューターをスリープさせません</translation>
     </message>
@@ -169,12 +169,12 @@
         <translation>エネルギー</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="57"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="58"/>
         <source>Energy (est.)</source>
         <translation>エネルギー（推定）</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="67"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="68"/>
         <source>Unknown path</source>
         <translation>パス不明</translation>
     </message>
@@ -1730,132 +1730,132 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
 <context>
     <name>qel::EnergyPage</name>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="171"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="187"/>
         <source>Energy</source>
         <translation>エネルギー</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="175"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="191"/>
         <source>Charge</source>
         <translation>充電</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="176"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="192"/>
         <source>Power</source>
         <translation>電力</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="177"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="193"/>
         <source>Thermal state</source>
         <translation>熱状態</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="210"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="313"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="226"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="332"/>
         <source>Preventing sleep</source>
         <translation>スリープを防止中</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="224"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="343"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="362"/>
         <source>Runtime</source>
         <translation>駆動時間</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="234"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="250"/>
         <source>Charger</source>
         <translation>充電器</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="238"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="254"/>
         <source>Not connected</source>
         <translation>未接続</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="256"/>
         <source>Adapter power</source>
         <translation>アダプター電力</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="256"/>
         <source>Current input</source>
         <translation>現在の入力</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="241"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="257"/>
         <source>Battery charging</source>
         <translation>バッテリー充電中</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="242"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="258"/>
         <source>Power the system reports for the connected adapter, not the current input.</source>
         <translation>接続中のアダプターについてシステムが報告する電力で、現在の入力ではありません。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="291"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="377"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="306"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="396"/>
         <source> Per-app energy is estimated from CPU usage.</source>
         <translation> アプリごとのエネルギーは CPU 使用率から推定しています。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="289"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="304"/>
         <source>One turn is 60 seconds, with now at the top. Each bar is stacked by app. Gray is everything else.</source>
         <translation>1 周が 60 秒で、現在が一番上です。各バーはアプリごとに積み上げられ、灰色はその他すべてです。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="314"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="333"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n 個のプロセス</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="315"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="334"/>
         <source>What is preventing sleep can&apos;t be read on this computer.</source>
         <translation>このコンピューターでは、スリープを妨げているものを読み取れません。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="317"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="336"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when you close the lid.</source>
         <translation>スリープを妨げているものはありません。ふたを閉じるとコンピューターは通常どおりスリープします。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="318"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="337"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when it&apos;s left idle.</source>
         <translation>スリープを妨げているものはありません。放置するとコンピューターは通常どおりスリープします。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="352"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="371"/>
         <source>This computer has no battery</source>
         <translation>このコンピューターにはバッテリーがありません</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="359"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="378"/>
         <source>A runtime estimate isn&apos;t available yet.</source>
         <translation>駆動時間の推定はまだできません。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="364"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="383"/>
         <source>If you unplugged now, about</source>
         <translation>今電源を外すと約</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="364"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="383"/>
         <source>At this rate, about</source>
         <translation>このペースで約</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="376"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="395"/>
         <source>Estimated from the average power over the last minute.</source>
         <translation>過去 1 分間の平均電力から推定しています。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="381"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="400"/>
         <source>Health</source>
         <translation>状態</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="383"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="402"/>
         <source>Cycle count</source>
         <translation>充放電回数</translation>
     </message>
@@ -3078,78 +3078,83 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ProcessDetail</name>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="116"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="117"/>
         <source>Now</source>
         <translation>現在</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="116"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="117"/>
         <source>Profile</source>
         <translation>プロファイル</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="361"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="371"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="211"/>
         <source>Memory</source>
         <translation>メモリ</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
         <source>Disk I/O</source>
         <translation>ディスク I/O</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="214"/>
         <source>Network</source>
         <translation>ネットワーク</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="219"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="220"/>
         <source>CPU, since this panel opened</source>
         <translation>CPU（このパネルを開いてから）</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="243"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="244"/>
         <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
         <translation>これはシステムプロセス（カーネルスレッド、または root などほかのユーザーが実行するサービス）です。終了するとシステムがフリーズしたり再起動したりするおそれがあるため、Qel では終了できません。高い使用率はたいてい数分で下がります。</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="250"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
+        <source>This process runs your desktop session. Ending it could log you out or freeze the screen, so Qel doesn&apos;t offer to end it.</source>
+        <translation>このプロセスはデスクトップセッションを動かしています。終了するとログアウトされたり画面がフリーズしたりするおそれがあるため、Qel では終了できません。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="260"/>
         <source>Quitting closes %@. Unsaved changes may be lost.</source>
         <translation>終了すると %@ が閉じます。未保存の変更は失われる可能性があります。</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="264"/>
         <source>End %@</source>
         <translation>%@ を終了</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="257"/>
         <location filename="../../Processes/ProcessDetail.cpp" line="267"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="277"/>
         <source>Force Quit</source>
         <translation>強制終了</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="266"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="276"/>
         <source>Force quit %@?</source>
         <translation>%@ を強制終了しますか？</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="267"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="277"/>
         <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
         <translation>すぐに停止し、保存する機会はありません。保存していない変更は失われます。</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="352"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="362"/>
         <source>This process has ended</source>
         <translation>このプロセスは終了しました</translation>
     </message>
@@ -4540,7 +4545,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>プロセス %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="67"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="83"/>
         <source>Unavailable</source>
         <translation>取得不可</translation>
     </message>

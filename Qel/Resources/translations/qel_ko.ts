@@ -65,49 +65,49 @@
         <translation>%2$@ 중 %1$@ 사용</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="76"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="92"/>
         <source>No battery</source>
         <translation>배터리 없음</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="77"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="93"/>
         <source>On battery</source>
         <translation>배터리 사용 중</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="77"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="93"/>
         <source>On AC power</source>
         <translation>전원 연결됨</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="78"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="94"/>
         <source>, charging</source>
         <translation>, 충전 중</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="79"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="80"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="95"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="96"/>
         <source>Unavailable</source>
         <translation>사용할 수 없음</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="83"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="99"/>
         <source>Not charging</source>
         <translation>충전 안 함</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="153"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="97"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="113"/>
         <source>Process %@</source>
         <translation>프로세스 %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="98"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="114"/>
         <source>Keeping the display on</source>
         <translation>디스플레이를 켜 두는 중</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="99"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="115"/>
         <source>Keeps the computer awake when idle or with the lid closed</source>
         <translation>유휴 상태이거나 덮개를 닫아도 컴퓨터를 깨어 있게 합니다</translation>
     </message>
@@ -169,12 +169,12 @@
         <translation>에너지</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="57"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="58"/>
         <source>Energy (est.)</source>
         <translation>에너지(추정)</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="67"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="68"/>
         <source>Unknown path</source>
         <translation>알 수 없는 경로</translation>
     </message>
@@ -1730,132 +1730,132 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
 <context>
     <name>qel::EnergyPage</name>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="171"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="187"/>
         <source>Energy</source>
         <translation>에너지</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="175"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="191"/>
         <source>Charge</source>
         <translation>충전량</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="176"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="192"/>
         <source>Power</source>
         <translation>전력</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="177"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="193"/>
         <source>Thermal state</source>
         <translation>발열 상태</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="210"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="313"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="226"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="332"/>
         <source>Preventing sleep</source>
         <translation>절전 방지 중</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="224"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="343"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="362"/>
         <source>Runtime</source>
         <translation>사용 시간</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="234"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="250"/>
         <source>Charger</source>
         <translation>충전기</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="238"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="254"/>
         <source>Not connected</source>
         <translation>연결 안 됨</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="256"/>
         <source>Adapter power</source>
         <translation>어댑터 전력</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="256"/>
         <source>Current input</source>
         <translation>현재 입력</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="241"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="257"/>
         <source>Battery charging</source>
         <translation>배터리 충전 중</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="242"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="258"/>
         <source>Power the system reports for the connected adapter, not the current input.</source>
         <translation>현재 입력이 아니라 연결된 어댑터에 대해 시스템이 보고하는 전력입니다.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="291"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="377"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="306"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="396"/>
         <source> Per-app energy is estimated from CPU usage.</source>
         <translation> 앱별 에너지는 CPU 사용량으로 추정합니다.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="289"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="304"/>
         <source>One turn is 60 seconds, with now at the top. Each bar is stacked by app. Gray is everything else.</source>
         <translation>한 바퀴는 60초이며 맨 위가 현재입니다. 각 막대는 앱별로 쌓입니다. 회색은 나머지 전부입니다.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="314"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="333"/>
         <source>%n processes</source>
         <translation>
             <numerusform>프로세스 %n개</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="315"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="334"/>
         <source>What is preventing sleep can&apos;t be read on this computer.</source>
         <translation>이 컴퓨터에서는 잠자기를 막는 항목을 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="317"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="336"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when you close the lid.</source>
         <translation>절전을 막는 것이 없습니다. 덮개를 닫으면 컴퓨터가 정상적으로 절전합니다.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="318"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="337"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when it&apos;s left idle.</source>
         <translation>절전을 막는 것이 없습니다. 컴퓨터를 그대로 두면 정상적으로 절전합니다.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="352"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="371"/>
         <source>This computer has no battery</source>
         <translation>이 컴퓨터에는 배터리가 없습니다</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="359"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="378"/>
         <source>A runtime estimate isn&apos;t available yet.</source>
         <translation>아직 사용 시간 추정치가 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="364"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="383"/>
         <source>If you unplugged now, about</source>
         <translation>지금 전원을 뽑으면 약</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="364"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="383"/>
         <source>At this rate, about</source>
         <translation>이 속도라면 약</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="376"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="395"/>
         <source>Estimated from the average power over the last minute.</source>
         <translation>최근 1분 평균 전력으로 추정했습니다.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="381"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="400"/>
         <source>Health</source>
         <translation>상태</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="383"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="402"/>
         <source>Cycle count</source>
         <translation>충전 횟수</translation>
     </message>
@@ -3078,78 +3078,83 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ProcessDetail</name>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="116"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="117"/>
         <source>Now</source>
         <translation>지금</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="116"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="117"/>
         <source>Profile</source>
         <translation>프로필</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="361"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="371"/>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="211"/>
         <source>Memory</source>
         <translation>메모리</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
         <source>Disk I/O</source>
         <translation>디스크 I/O</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="214"/>
         <source>Network</source>
         <translation>네트워크</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="219"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="220"/>
         <source>CPU, since this panel opened</source>
         <translation>CPU, 이 패널을 연 이후</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="243"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="244"/>
         <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
         <translation>시스템 프로세스입니다. 커널 스레드이거나 root 같은 다른 사용자가 실행한 서비스입니다. 끝내면 시스템이 멈추거나 다시 시작될 수 있으므로 Qel은 끝내기를 제공하지 않습니다. 높은 사용량은 보통 몇 분 안에 다시 내려갑니다.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="250"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
+        <source>This process runs your desktop session. Ending it could log you out or freeze the screen, so Qel doesn&apos;t offer to end it.</source>
+        <translation>이 프로세스는 데스크톱 세션을 실행합니다. 끝내면 로그아웃되거나 화면이 멈출 수 있으므로 Qel은 끝내기를 제공하지 않습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="260"/>
         <source>Quitting closes %@. Unsaved changes may be lost.</source>
         <translation>종료하면 %@이(가) 닫힙니다. 저장하지 않은 변경 사항이 사라질 수 있습니다.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="264"/>
         <source>End %@</source>
         <translation>%@ 끝내기</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="257"/>
         <location filename="../../Processes/ProcessDetail.cpp" line="267"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="277"/>
         <source>Force Quit</source>
         <translation>강제 종료</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="266"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="276"/>
         <source>Force quit %@?</source>
         <translation>%@ 강제 종료하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="267"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="277"/>
         <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
         <translation>즉시 멈추며 저장할 기회가 없습니다. 저장하지 않은 변경 사항은 사라집니다.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="352"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="362"/>
         <source>This process has ended</source>
         <translation>이 프로세스는 끝났습니다</translation>
     </message>
@@ -4540,7 +4545,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>프로세스 %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="67"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="83"/>
         <source>Unavailable</source>
         <translation>사용할 수 없음</translation>
     </message>

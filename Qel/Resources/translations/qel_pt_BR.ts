@@ -67,49 +67,49 @@
         <translation>%@ usados de %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="76"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="92"/>
         <source>No battery</source>
         <translation>Sem bateria</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="77"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="93"/>
         <source>On battery</source>
         <translation>Na bateria</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="77"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="93"/>
         <source>On AC power</source>
         <translation>Na tomada</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="78"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="94"/>
         <source>, charging</source>
         <translation>, carregando</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="79"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="80"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="95"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="96"/>
         <source>Unavailable</source>
         <translation>Indisponível</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="83"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="99"/>
         <source>Not charging</source>
         <translation>Não está carregando</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="153"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="97"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="113"/>
         <source>Process %@</source>
         <translation>Processo %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="98"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="114"/>
         <source>Keeping the display on</source>
         <translation>Mantendo a tela ligada</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="99"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="115"/>
         <source>Keeps the computer awake when idle or with the lid closed</source>
         <translation>Mantém o computador acordado quando ocioso ou com a tampa fechada</translation>
     </message>
@@ -171,12 +171,12 @@
         <translation>Energia</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="57"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="58"/>
         <source>Energy (est.)</source>
         <translation>Energia (est.)</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="67"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="68"/>
         <source>Unknown path</source>
         <translation>Caminho desconhecido</translation>
     </message>
@@ -1747,80 +1747,80 @@ O anel interno são os últimos 60 segundos de atividade: leituras crescem para 
 <context>
     <name>qel::EnergyPage</name>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="171"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="187"/>
         <source>Energy</source>
         <translation>Energia</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="175"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="191"/>
         <source>Charge</source>
         <translation>Carga</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="176"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="192"/>
         <source>Power</source>
         <translation>Alimentação</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="177"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="193"/>
         <source>Thermal state</source>
         <translation>Estado térmico</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="210"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="313"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="226"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="332"/>
         <source>Preventing sleep</source>
         <translation>Impedindo a suspensão</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="224"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="343"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="362"/>
         <source>Runtime</source>
         <translation>Autonomia</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="234"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="250"/>
         <source>Charger</source>
         <translation>Carregador</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="238"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="254"/>
         <source>Not connected</source>
         <translation>Não conectado</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="256"/>
         <source>Adapter power</source>
         <translation>Potência do adaptador</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="256"/>
         <source>Current input</source>
         <translation>Entrada atual</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="241"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="257"/>
         <source>Battery charging</source>
         <translation>Bateria carregando</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="242"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="258"/>
         <source>Power the system reports for the connected adapter, not the current input.</source>
         <translation>Potência que o sistema informa para o adaptador conectado, não a entrada atual.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="291"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="377"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="306"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="396"/>
         <source> Per-app energy is estimated from CPU usage.</source>
         <translation> A energia por app é estimada a partir do uso da CPU.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="289"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="304"/>
         <source>One turn is 60 seconds, with now at the top. Each bar is stacked by app. Gray is everything else.</source>
         <translation>Uma volta são 60 segundos, com o agora no topo. Cada barra é empilhada por app. Cinza é todo o resto.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="314"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="333"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n processo</numerusform>
@@ -1828,52 +1828,52 @@ O anel interno são os últimos 60 segundos de atividade: leituras crescem para 
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="315"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="334"/>
         <source>What is preventing sleep can&apos;t be read on this computer.</source>
         <translation>Neste computador não é possível saber o que está impedindo o repouso.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="317"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="336"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when you close the lid.</source>
         <translation>Nada está impedindo a suspensão. O computador vai suspender normalmente quando você fechar a tampa.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="318"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="337"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when it&apos;s left idle.</source>
         <translation>Nada está impedindo a suspensão. O computador vai suspender normalmente quando ficar ocioso.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="352"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="371"/>
         <source>This computer has no battery</source>
         <translation>Este computador não tem bateria</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="359"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="378"/>
         <source>A runtime estimate isn&apos;t available yet.</source>
         <translation>Ainda não há estimativa de autonomia.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="364"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="383"/>
         <source>If you unplugged now, about</source>
         <translation>Se desconectasse agora, cerca de</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="364"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="383"/>
         <source>At this rate, about</source>
         <translation>Neste ritmo, cerca de</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="376"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="395"/>
         <source>Estimated from the average power over the last minute.</source>
         <translation>Estimado a partir da potência média do último minuto.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="381"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="400"/>
         <source>Health</source>
         <translation>Saúde</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="383"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="402"/>
         <source>Cycle count</source>
         <translation>Contagem de ciclos</translation>
     </message>
@@ -3098,78 +3098,83 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::ProcessDetail</name>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="116"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="117"/>
         <source>Now</source>
         <translation>Agora</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="116"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="117"/>
         <source>Profile</source>
         <translation>Perfil</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="361"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="371"/>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="211"/>
         <source>Memory</source>
         <translation>Memória</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
         <source>Disk I/O</source>
         <translation>E/S de disco</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="214"/>
         <source>Network</source>
         <translation>Rede</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="219"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="220"/>
         <source>CPU, since this panel opened</source>
         <translation>CPU, desde que este painel abriu</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="243"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="244"/>
         <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
         <translation>Este é um processo do sistema: uma thread do kernel ou um serviço executado por outro usuário, como o root. Encerrá-lo poderia travar ou reiniciar o sistema, então o Qel não oferece essa opção. O uso alto costuma cair em poucos minutos.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="250"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
+        <source>This process runs your desktop session. Ending it could log you out or freeze the screen, so Qel doesn&apos;t offer to end it.</source>
+        <translation>Este processo mantém sua sessão da área de trabalho. Encerrá-lo poderia fazer você sair da sessão ou travar a tela, então o Qel não oferece essa opção.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="260"/>
         <source>Quitting closes %@. Unsaved changes may be lost.</source>
         <translation>Encerrar fecha %@. Alterações não salvas podem ser perdidas.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="264"/>
         <source>End %@</source>
         <translation>Encerrar %@</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="257"/>
         <location filename="../../Processes/ProcessDetail.cpp" line="267"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="277"/>
         <source>Force Quit</source>
         <translation>Forçar encerramento</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="266"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="276"/>
         <source>Force quit %@?</source>
         <translation>Forçar encerramento de %@?</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="267"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="277"/>
         <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
         <translation>Ele para na hora, sem chance de salvar. Alterações não salvas serão perdidas.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="352"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="362"/>
         <source>This process has ended</source>
         <translation>Este processo terminou</translation>
     </message>
@@ -4568,7 +4573,7 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
         <translation>Processo %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="67"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="83"/>
         <source>Unavailable</source>
         <translation>Indisponível</translation>
     </message>

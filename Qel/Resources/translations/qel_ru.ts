@@ -69,49 +69,49 @@
         <translation>Занято %@ из %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="76"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="92"/>
         <source>No battery</source>
         <translation>Нет батареи</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="77"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="93"/>
         <source>On battery</source>
         <translation>От батареи</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="77"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="93"/>
         <source>On AC power</source>
         <translation>От сети</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="78"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="94"/>
         <source>, charging</source>
         <translation>, заряжается</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="79"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="80"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="95"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="96"/>
         <source>Unavailable</source>
         <translation>Недоступно</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="83"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="99"/>
         <source>Not charging</source>
         <translation>Не заряжается</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="153"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="97"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="113"/>
         <source>Process %@</source>
         <translation>Процесс %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="98"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="114"/>
         <source>Keeping the display on</source>
         <translation>Экран не гаснет</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="99"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="115"/>
         <source>Keeps the computer awake when idle or with the lid closed</source>
         <translation>Не даёт компьютеру уснуть при простое или с закрытой крышкой</translation>
     </message>
@@ -173,12 +173,12 @@
         <translation>Энергия</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="57"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="58"/>
         <source>Energy (est.)</source>
         <translation>Энергия (оценка)</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="67"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="68"/>
         <source>Unknown path</source>
         <translation>Путь неизвестен</translation>
     </message>
@@ -1764,80 +1764,80 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
 <context>
     <name>qel::EnergyPage</name>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="171"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="187"/>
         <source>Energy</source>
         <translation>Энергия</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="175"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="191"/>
         <source>Charge</source>
         <translation>Заряд</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="176"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="192"/>
         <source>Power</source>
         <translation>Питание</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="177"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="193"/>
         <source>Thermal state</source>
         <translation>Тепловое состояние</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="210"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="313"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="226"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="332"/>
         <source>Preventing sleep</source>
         <translation>Препятствует сну</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="224"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="343"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="362"/>
         <source>Runtime</source>
         <translation>Время работы</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="234"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="250"/>
         <source>Charger</source>
         <translation>Зарядка</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="238"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="254"/>
         <source>Not connected</source>
         <translation>Не подключено</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="256"/>
         <source>Adapter power</source>
         <translation>Мощность адаптера</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="256"/>
         <source>Current input</source>
         <translation>Сейчас на входе</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="241"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="257"/>
         <source>Battery charging</source>
         <translation>Батарея заряжается</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="242"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="258"/>
         <source>Power the system reports for the connected adapter, not the current input.</source>
         <translation>Мощность, которую система сообщает для подключённого адаптера, а не текущая входная.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="291"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="377"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="306"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="396"/>
         <source> Per-app energy is estimated from CPU usage.</source>
         <translation> Энергия по приложениям оценивается по загрузке CPU.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="289"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="304"/>
         <source>One turn is 60 seconds, with now at the top. Each bar is stacked by app. Gray is everything else.</source>
         <translation>Один оборот — 60 секунд, текущий момент вверху. Каждый столбец разбит по приложениям. Серым — всё остальное.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="314"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="333"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n процесс</numerusform>
@@ -1846,52 +1846,52 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="315"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="334"/>
         <source>What is preventing sleep can&apos;t be read on this computer.</source>
         <translation>На этом компьютере нельзя узнать, что мешает переходу в сон.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="317"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="336"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when you close the lid.</source>
         <translation>Сну ничто не мешает. Компьютер уснёт как обычно, когда вы закроете крышку.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="318"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="337"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when it&apos;s left idle.</source>
         <translation>Сну ничто не мешает. Компьютер уснёт как обычно, если оставить его без дела.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="352"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="371"/>
         <source>This computer has no battery</source>
         <translation>У этого компьютера нет батареи</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="359"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="378"/>
         <source>A runtime estimate isn&apos;t available yet.</source>
         <translation>Оценка времени работы пока недоступна.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="364"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="383"/>
         <source>If you unplugged now, about</source>
         <translation>Если отключить питание сейчас, примерно</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="364"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="383"/>
         <source>At this rate, about</source>
         <translation>При таком расходе примерно</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="376"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="395"/>
         <source>Estimated from the average power over the last minute.</source>
         <translation>Оценка по средней мощности за последнюю минуту.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="381"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="400"/>
         <source>Health</source>
         <translation>Состояние</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="383"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="402"/>
         <source>Cycle count</source>
         <translation>Число циклов</translation>
     </message>
@@ -3118,78 +3118,83 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ProcessDetail</name>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="116"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="117"/>
         <source>Now</source>
         <translation>Сейчас</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="116"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="117"/>
         <source>Profile</source>
         <translation>Профиль</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="361"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="371"/>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="211"/>
         <source>Memory</source>
         <translation>Память</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
         <source>Disk I/O</source>
         <translation>Ввод-вывод диска</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="214"/>
         <source>Network</source>
         <translation>Сеть</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="219"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="220"/>
         <source>CPU, since this panel opened</source>
         <translation>CPU с момента открытия панели</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="243"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="244"/>
         <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
         <translation>Это системный процесс: поток ядра или служба другого пользователя, например root. Его завершение может привести к зависанию или перезапуску системы, поэтому Qel не предлагает его завершить. Высокая нагрузка обычно спадает за несколько минут.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="250"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
+        <source>This process runs your desktop session. Ending it could log you out or freeze the screen, so Qel doesn&apos;t offer to end it.</source>
+        <translation>Этот процесс обслуживает ваш сеанс рабочего стола. Его завершение может привести к выходу из сеанса или зависанию экрана, поэтому Qel не предлагает его завершить.</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="260"/>
         <source>Quitting closes %@. Unsaved changes may be lost.</source>
         <translation>Завершение закроет %@. Несохранённые изменения могут быть потеряны.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="264"/>
         <source>End %@</source>
         <translation>Завершить %@</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="257"/>
         <location filename="../../Processes/ProcessDetail.cpp" line="267"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="277"/>
         <source>Force Quit</source>
         <translation>Завершить принудительно</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="266"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="276"/>
         <source>Force quit %@?</source>
         <translation>Принудительно завершить %@?</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="267"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="277"/>
         <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
         <translation>Процесс остановится сразу, без возможности сохранить. Несохранённые изменения будут потеряны.</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="352"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="362"/>
         <source>This process has ended</source>
         <translation>Этот процесс завершился</translation>
     </message>
@@ -4596,7 +4601,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Процесс %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="67"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="83"/>
         <source>Unavailable</source>
         <translation>Недоступно</translation>
     </message>

@@ -65,49 +65,49 @@
         <translation>已使用 %@，共 %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="76"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="92"/>
         <source>No battery</source>
         <translation>無電池</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="77"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="93"/>
         <source>On battery</source>
         <translation>使用電池</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="77"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="93"/>
         <source>On AC power</source>
         <translation>使用 AC 電源</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="78"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="94"/>
         <source>, charging</source>
         <translation>，充電中</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="79"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="80"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="95"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="96"/>
         <source>Unavailable</source>
         <translation>無法使用</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="83"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="99"/>
         <source>Not charging</source>
         <translation>未充電</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="153"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="97"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="113"/>
         <source>Process %@</source>
         <translation>程序 %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="98"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="114"/>
         <source>Keeping the display on</source>
         <translation>正在保持顯示器開啟</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="99"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="115"/>
         <source>Keeps the computer awake when idle or with the lid closed</source>
         <translation>在閒置或闔上螢幕時讓電腦保持喚醒</translation>
     </message>
@@ -169,12 +169,12 @@
         <translation>能耗</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="57"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="58"/>
         <source>Energy (est.)</source>
         <translation>能耗（估計）</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="67"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="68"/>
         <source>Unknown path</source>
         <translation>路徑不明</translation>
     </message>
@@ -1730,132 +1730,132 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
 <context>
     <name>qel::EnergyPage</name>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="171"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="187"/>
         <source>Energy</source>
         <translation>能耗</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="175"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="191"/>
         <source>Charge</source>
         <translation>電量</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="176"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="192"/>
         <source>Power</source>
         <translation>電源</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="177"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="193"/>
         <source>Thermal state</source>
         <translation>熱狀態</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="210"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="313"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="226"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="332"/>
         <source>Preventing sleep</source>
         <translation>正在防止睡眠</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="224"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="343"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="362"/>
         <source>Runtime</source>
         <translation>續航時間</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="234"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="250"/>
         <source>Charger</source>
         <translation>充電器</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="238"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="254"/>
         <source>Not connected</source>
         <translation>未連線</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="256"/>
         <source>Adapter power</source>
         <translation>變壓器功率</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="240"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="256"/>
         <source>Current input</source>
         <translation>目前輸入</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="241"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="257"/>
         <source>Battery charging</source>
         <translation>電池充電中</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="242"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="258"/>
         <source>Power the system reports for the connected adapter, not the current input.</source>
         <translation>系統回報的已連接轉接器功率，而非目前的輸入功率。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="291"/>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="377"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="306"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="396"/>
         <source> Per-app energy is estimated from CPU usage.</source>
         <translation> 各 App 的能耗是依 CPU 使用率估算。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="289"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="304"/>
         <source>One turn is 60 seconds, with now at the top. Each bar is stacked by app. Gray is everything else.</source>
         <translation>一圈為 60 秒，現在位於頂端。每個長條依 App 堆疊，灰色為其他所有項目。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="314"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="333"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n 個程序</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="315"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="334"/>
         <source>What is preventing sleep can&apos;t be read on this computer.</source>
         <translation>無法在這台電腦上讀取阻止睡眠的項目。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="317"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="336"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when you close the lid.</source>
         <translation>沒有任何程式在防止睡眠。闔上螢幕時電腦會正常睡眠。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="318"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="337"/>
         <source>Nothing is preventing sleep. The computer will sleep normally when it&apos;s left idle.</source>
         <translation>沒有任何程式在防止睡眠。閒置時電腦會正常睡眠。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="352"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="371"/>
         <source>This computer has no battery</source>
         <translation>這部電腦沒有電池</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="359"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="378"/>
         <source>A runtime estimate isn&apos;t available yet.</source>
         <translation>暫時無法估算續航時間。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="364"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="383"/>
         <source>If you unplugged now, about</source>
         <translation>如果現在拔掉電源，約可用</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="364"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="383"/>
         <source>At this rate, about</source>
         <translation>依此速度，約可用</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="376"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="395"/>
         <source>Estimated from the average power over the last minute.</source>
         <translation>依最近一分鐘的平均功率估算。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="381"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="400"/>
         <source>Health</source>
         <translation>健康度</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="383"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="402"/>
         <source>Cycle count</source>
         <translation>循環次數</translation>
     </message>
@@ -3078,78 +3078,83 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ProcessDetail</name>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="116"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="117"/>
         <source>Now</source>
         <translation>現在</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="116"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="117"/>
         <source>Profile</source>
         <translation>概況</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="361"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="371"/>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="209"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="210"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="211"/>
         <source>Memory</source>
         <translation>記憶體</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="212"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
         <source>Disk I/O</source>
         <translation>磁碟 I/O</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="213"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="214"/>
         <source>Network</source>
         <translation>網路</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="219"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="220"/>
         <source>CPU, since this panel opened</source>
         <translation>CPU，自開啟此面板以來</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="243"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="244"/>
         <source>This is a system process: a kernel thread or a service run by another user, such as root. Ending it could freeze or restart the system, so Qel doesn&apos;t offer to end it. High usage usually drops back within a few minutes.</source>
         <translation>這是系統程序：核心執行緒，或由其他使用者（例如 root）執行的服務。終止它可能導致系統當機或重新開機，因此 Qel 不提供終止選項。高用量通常幾分鐘內就會回落。</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="250"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
+        <source>This process runs your desktop session. Ending it could log you out or freeze the screen, so Qel doesn&apos;t offer to end it.</source>
+        <translation>此程序支撐著你的桌面工作階段。終止它可能讓你登出或導致畫面當機，因此 Qel 不提供終止選項。</translation>
+    </message>
+    <message>
+        <location filename="../../Processes/ProcessDetail.cpp" line="260"/>
         <source>Quitting closes %@. Unsaved changes may be lost.</source>
         <translation>結束將關閉 %@。未儲存的變更可能會遺失。</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="254"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="264"/>
         <source>End %@</source>
         <translation>終止 %@</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="257"/>
         <location filename="../../Processes/ProcessDetail.cpp" line="267"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="277"/>
         <source>Force Quit</source>
         <translation>強制結束</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="266"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="276"/>
         <source>Force quit %@?</source>
         <translation>要強制結束 %@ 嗎？</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="267"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="277"/>
         <source>It stops at once, without a chance to save. Unsaved changes are lost.</source>
         <translation>它會立即停止，沒有機會儲存。未儲存的變更將會遺失。</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessDetail.cpp" line="352"/>
+        <location filename="../../Processes/ProcessDetail.cpp" line="362"/>
         <source>This process has ended</source>
         <translation>此程序已結束</translation>
     </message>
@@ -4540,7 +4545,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>程序 %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="67"/>
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="83"/>
         <source>Unavailable</source>
         <translation>無法使用</translation>
     </message>
