@@ -198,10 +198,10 @@ TEST_F(GPUPageTest, withoutAReadoutSaysSoAndShowsDashes) {
   store->apply(Snapshot{});
   store->apply(Snapshot{});
   settle();
-  // The history and the memory panel stay: the minute as the store keeps it, memory with nothing
-  // for the GPU.
-  EXPECT_TRUE(page->findChild<Sparkline*>(QStringLiteral("usageHistory"))->isVisible());
-  EXPECT_EQ(page->findChild<Sparkline*>(QStringLiteral("usageHistory"))->values(), std::vector<double>(60, 0.0));
+  // The history says there is nothing to draw rather than drawing an idle GPU; the memory panel
+  // stays, with nothing for the GPU.
+  EXPECT_FALSE(page->findChild<Sparkline*>(QStringLiteral("usageHistory"))->isVisible());
+  EXPECT_TRUE(labelStartingWith(*page, "Nothing to draw: GPU usage isn't available."));
   EXPECT_TRUE(page->findChild<SegmentBar*>(QStringLiteral("memoryBar"))->isVisible());
   const PageHead* head = page->findChild<PageHead*>();
   EXPECT_EQ(head->figure()->runs()[0].text, "—");
@@ -230,6 +230,7 @@ TEST_F(GPUPageTest, showsTheReadoutAndTheAppsWithTheGPUOpen) {
   EXPECT_EQ(statFigure(*page, "coresStat"), "10");
   ASSERT_TRUE(sectionUnder(*page, "Likely GPU users")->isVisible());
   EXPECT_TRUE(page->findChild<Sparkline*>(QStringLiteral("usageHistory"))->isVisible());
+  EXPECT_FALSE(labelStartingWith(*page, "Nothing to draw"));
   ASSERT_EQ(page->findChild<GpuUserList*>()->users().size(), 2u);
   EXPECT_EQ(page->findChild<GpuUserList*>()->users()[0].pid, 3);
 }

@@ -181,10 +181,20 @@ QWidget* GPUPage::buildHistory() {
   auto* holder = new QWidget(this);
   auto* layout = Layouts::column(holder, Space::l);
   layout->addWidget(new SectionTitle(qtL("Last 60 seconds"), qtL("Overall usage"), holder));
-  history_ = new Sparkline(Palette::gpu(), 1.0);
+  auto* content = new QWidget;
+  auto* inside = Layouts::column(content);
+  history_ = new Sparkline(Palette::gpu(), 1.0, content);
   history_->setObjectName(QStringLiteral("usageHistory"));
   history_->setMinimumHeight(90 - 2 * Space::xl);
-  layout->addWidget(new Panel(history_, Space::xl, holder), 1);
+  inside->addWidget(history_, 1);
+  // Without a reading the minute holds no usage at all: a line at 0 would claim an idle GPU.
+  noHistory_ = new PlainLabel(qtL("Nothing to draw: GPU usage isn't available."), Type::body,
+                              QFont::Normal, Palette::tertiaryText(), content);
+  noHistory_->setObjectName(QStringLiteral("noUsageHistory"));
+  noHistory_->setWordWrap(true);
+  noHistory_->setAlignment(Qt::AlignCenter);
+  inside->addWidget(noHistory_, 1);
+  layout->addWidget(new Panel(content, Space::xl, holder), 1);
   return holder;
 }
 
@@ -221,6 +231,8 @@ void GPUPage::refresh() {
   users_->setVisible(!users.empty());
   userList_->setUsers(std::move(users), front);
 
+  history_->setVisible(gpu.has_value());
+  noHistory_->setVisible(!gpu);
   if (history_->values() != live_.gpuHist()) history_->setValues(live_.gpuHist());
   hive_->refresh();
 }

@@ -91,6 +91,7 @@ class GPUPage : public QWidget {
   QWidget* users_ = nullptr;
   GpuUserList* userList_ = nullptr;
   Sparkline* history_ = nullptr;
+  PlainLabel* noHistory_ = nullptr;  // stands in for the line while the GPU can't be read
 };
 
 }  // namespace qel

@@ -2110,6 +2110,11 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         <source>Overall usage</source>
         <translation>Gesamtauslastung</translation>
     </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="191"/>
+        <source>Nothing to draw: GPU usage isn&apos;t available.</source>
+        <translation>Nichts zu zeichnen: Die GPU-Auslastung ist nicht verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>qel::GainRow</name>

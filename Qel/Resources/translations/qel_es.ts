@@ -2110,6 +2110,11 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <source>Overall usage</source>
         <translation>Uso total</translation>
     </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="191"/>
+        <source>Nothing to draw: GPU usage isn&apos;t available.</source>
+        <translation>Nada que dibujar: el uso de GPU no está disponible.</translation>
+    </message>
 </context>
 <context>
     <name>qel::GainRow</name>

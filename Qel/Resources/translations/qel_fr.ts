@@ -2110,6 +2110,11 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <source>Overall usage</source>
         <translation>Utilisation globale</translation>
     </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="191"/>
+        <source>Nothing to draw: GPU usage isn&apos;t available.</source>
+        <translation>Rien à tracer&#xa0;: l&apos;utilisation du GPU n&apos;est pas disponible.</translation>
+    </message>
 </context>
 <context>
     <name>qel::GainRow</name>

@@ -2092,6 +2092,11 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <source>Overall usage</source>
         <translation>전체 사용량</translation>
     </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="191"/>
+        <source>Nothing to draw: GPU usage isn&apos;t available.</source>
+        <translation>표시할 내용이 없습니다. GPU 사용량을 볼 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>qel::GainRow</name>

@@ -2110,6 +2110,11 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
         <source>Overall usage</source>
         <translation>Uso geral</translation>
     </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="191"/>
+        <source>Nothing to draw: GPU usage isn&apos;t available.</source>
+        <translation>Nada para desenhar: o uso da GPU não está disponível.</translation>
+    </message>
 </context>
 <context>
     <name>qel::GainRow</name>

@@ -2128,6 +2128,11 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <source>Overall usage</source>
         <translation>Общая загрузка</translation>
     </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="191"/>
+        <source>Nothing to draw: GPU usage isn&apos;t available.</source>
+        <translation>Нечего рисовать: загрузка GPU недоступна.</translation>
+    </message>
 </context>
 <context>
     <name>qel::GainRow</name>

@@ -2092,6 +2092,11 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <source>Overall usage</source>
         <translation>整體使用率</translation>
     </message>
+    <message>
+        <location filename="../../Pages/GPU/GPUPage.cpp" line="191"/>
+        <source>Nothing to draw: GPU usage isn&apos;t available.</source>
+        <translation>沒有可繪製的內容：無法取得 GPU 使用率。</translation>
+    </message>
 </context>
 <context>
     <name>qel::GainRow</name>
