@@ -100,6 +100,12 @@ TEST(ProcessDetailGallery, nowAndProfileTabsAndASystemProcess) {
     shoot(*system, QString("process-detail-system-%1").arg(appearance));
     system->setTab("profile");
     shoot(*system, QString("process-detail-system-profile-%1").arg(appearance));
+
+    day.store->navigation().setDetailPID(1187);  // the user's own shell
+    BusyAfternoon::settle();
+    ProcessDetail* session = sheets.shown<ProcessDetail>();
+    ASSERT_NE(session, nullptr);
+    shoot(*session, QString("process-detail-session-%1").arg(appearance));
   }
   test::useAppearance("light");
 }
