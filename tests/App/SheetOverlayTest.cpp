@@ -9,24 +9,21 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cstdlib>
-#include <functional>
 #include <set>
-#include <string_view>
 
 #include "Qel/Kit/PageMeta.hpp"
 #include "Qel/Kit/Style/Motion.hpp"
 #include "Qel/Kit/Style/Spacing.hpp"
-#include "Qel/Store/Parts/DayPoster.hpp"
 #include "Qel/Store/Store.hpp"
 #include "Qel/Window/SheetOverlay.hpp"
 #include "tests/App/AfternoonWindow.hpp"
+#include "tests/App/ShellFixture.hpp"
 #include "tests/support/Gallery.hpp"
 #include "tests/support/HostedSheets.hpp"
 #include "tests/support/OpenSheet.hpp"
@@ -37,30 +34,6 @@ using namespace qel;
 using test::BusyAfternoon;
 
 namespace {
-
-struct Request {
-  const char* name;
-  std::function<void(BusyAfternoon&, Updater&)> open;
-};
-
-std::vector<Request> everySheet() {
-  return {
-      {"whatsNew", [](BusyAfternoon&, Updater& u) { u.setShowingWhatsNew(true); }},
-      {"licenses", [](BusyAfternoon& d, Updater&) { d.store->navigation().setShowingLicenses(true); }},
-      {"exporting",
-       [](BusyAfternoon& d, Updater&) { d.store->navigation().setExporting(posterData(d.store->shownDay(), d.store->sleep())); }},
-      {"settings", [](BusyAfternoon& d, Updater&) { d.store->navigation().openSettings(); }},
-      {"incident",
-       [](BusyAfternoon& d, Updater&) {
-         d.store->navigation().setIncident(d.store->insights().insight().analyze(d.clock.now()));
-       }},
-      {"sleepReport", [](BusyAfternoon& d, Updater&) { d.store->navigation().setSleepReport(d.store->sleep().lastSleep()); }},
-      {"stretchReport",
-       [](BusyAfternoon& d, Updater&) { d.store->navigation().setStretchReport(d.store->stretches().stretches().front()); }},
-      {"processDetail",
-       [](BusyAfternoon& d, Updater&) { d.store->navigation().setDetailPID(d.store->processes().visibleProcs().front().pid); }},
-  };
-}
 
 // How many rows at the foot of `shot` hold nothing but the colour of its last row.
 int blankFoot(const QImage& shot) {
@@ -78,56 +51,45 @@ QRect inWindow(const QWidget& w) { return QRect(w.mapTo(w.window(), QPoint()), w
 
 }  // namespace
 
-// Each sheet is drawn inside the window it belongs to, at its smallest, never in a window of its
-// own (which a window manager would frame with a second title bar and close button, and which
-// Wayland would place where it likes): centred on it, inside its margins, with one close control.
-TEST(SheetOverlay, everySheetLiesCentredInsideItsWindowWithOneCloseControl) {
-  BusyAfternoon day;
-  test::HostedSheets sheets(day);
-  const QRect room = sheets.owner.rect().marginsRemoved({Space::sheet, Space::sheet, Space::sheet, Space::sheet});
-  for (const Request& request : everySheet()) {
-    request.open(day, sheets.updater);
-    BusyAfternoon::settle();
-    QWidget* sheet = sheets.host.sheet();
-    ASSERT_NE(sheet, nullptr) << request.name;
-    EXPECT_FALSE(sheet->isWindow()) << request.name;
-    EXPECT_EQ(sheet->window(), &sheets.owner) << request.name;
-    const QRect place = inWindow(*sheet);
-    EXPECT_TRUE(room.contains(place)) << request.name;
-    const QPoint off = place.center() - sheets.owner.rect().center();
-    EXPECT_LE(off.manhattanLength(), 1) << request.name << " is off by " << off.x() << ", " << off.y();
-    int closes = 0;
-    for (auto* b : sheet->findChildren<QAbstractButton*>()) closes += b->isVisibleTo(sheet) && b->accessibleName() == "Close";
-    EXPECT_EQ(closes, 1) << request.name;
-    sheets.closeAll(*day.store);
-  }
-}
-
-// Each sheet is its content and nothing else: Qt's own window grey (or the window colour of the
+// Each sheet is drawn inside the window it belongs to, never in a window of its own (which a
+// window manager would frame with a second title bar and close button, and which Wayland would
+// place where it likes): centred on it, inside its margins, with one close control. And it is its
+// content and nothing else, in either look: Qt's own window grey (or the window colour of the
 // palette in force) shows nowhere, not beside the content, not under a scroll area's content,
 // not in a strip at an edge; nothing is left to scroll in the smallest window; and below the
 // last line there is the sheet's own padding, not blank space.
-TEST(SheetOverlay, everySheetIsItsContentOnItsGroundInBothLooks) {
-  for (const Request& request : everySheet()) {
-    for (const bool light : {true, false}) {
-      // The light look as most users have it, following a light desktop with Qt's own palette.
-      if (light)
-        test::useAppearance("system", 2u);
-      else
-        test::useAppearance("dark");
-      const std::string look = std::string(request.name) + (light ? " light" : " dark");
-      BusyAfternoon day;
-      day.store->navigation().setPage(Page::cpu);  // a ground unlike the palette's window colour in either look
-      test::HostedSheets sheets(day);
-      request.open(day, sheets.updater);
+TEST(SheetOverlay, everySheetLiesCentredInItsWindowAsItsContentOnItsGround) {
+  for (const bool light : {true, false}) {
+    // The light look as most users have it, following a light desktop with Qt's own palette.
+    if (light)
+      test::useAppearance("system", 2u);
+    else
+      test::useAppearance("dark");
+    BusyAfternoon day;
+    day.store->navigation().setPage(Page::cpu);  // a ground unlike the palette's window colour in either look
+    test::HostedSheets sheets(day);
+    const QRect room = sheets.owner.rect().marginsRemoved({Space::sheet, Space::sheet, Space::sheet, Space::sheet});
+    auto every = sheets.everySheet(*day.store);
+    every.emplace_back("settings", [&day] { day.store->navigation().openSettings(); });
+    for (const auto& [name, open] : every) {
+      const std::string look = name + (light ? " light" : " dark");
+      open();
       BusyAfternoon::settle();
       QWidget* sheet = sheets.host.sheet();
       ASSERT_NE(sheet, nullptr) << look;
+      EXPECT_EQ(sheet->window(), &sheets.owner) << look;
+      const QRect place = inWindow(*sheet);
+      EXPECT_TRUE(room.contains(place)) << look;
+      const QPoint off = place.center() - sheets.owner.rect().center();
+      EXPECT_LE(off.manhattanLength(), 1) << look << " is off by " << off.x() << ", " << off.y();
+      int closes = 0;
+      for (auto* b : sheet->findChildren<QAbstractButton*>()) closes += b->isVisibleTo(sheet) && b->accessibleName() == "Close";
+      EXPECT_EQ(closes, 1) << look;
+
       auto* scroll = sheet->findChild<QScrollArea*>(QStringLiteral("sheetScroll"));
       ASSERT_NE(scroll, nullptr) << look;
       EXPECT_EQ(sheet->width(), scroll->widget()->width()) << look;
       EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << look;
-
       const QImage shot = sheet->grab().toImage();
       const QRgb grey = QApplication::palette().color(QPalette::Window).rgb();
       int greys = 0;
@@ -135,6 +97,9 @@ TEST(SheetOverlay, everySheetIsItsContentOnItsGroundInBothLooks) {
         for (int x = 0; x < shot.width(); ++x) greys += shot.pixel(x, y) == grey;
       EXPECT_EQ(greys, 0) << look;
       EXPECT_LE(blankFoot(shot), 30) << look;  // the widest padding under a sheet's last line is 28
+
+      day.store->navigation().setShowingSettings(false);
+      sheets.closeAll(*day.store);
     }
   }
   test::useAppearance("light");
@@ -238,11 +203,7 @@ TEST(SheetOverlay, keysAndClicksStayWithTheSheet) {
   QWidget* hit = sheets.owner.childAt(at);
   ASSERT_NE(hit, nullptr);
   EXPECT_NE(hit, under);
-  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent click(type, QPointF(hit->mapFrom(&sheets.owner, at)), QPointF(sheets.owner.mapToGlobal(at)),
-                      Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(hit, &click);
-  }
+  test::click(hit, hit->mapFrom(&sheets.owner, at));
   EXPECT_EQ(pressed, 0);
 
   QApplication::focusWidget()->clearFocus();

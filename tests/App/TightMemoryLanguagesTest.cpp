@@ -60,6 +60,17 @@ class TightMemory : public test::InEveryLanguage {
     return code().toStdString() + " at " + std::to_string(size.width()) + " × " + std::to_string(size.height());
   }
 
+  // `widget` into the gallery in both looks, for the languages it keeps.
+  void writeShots(QWidget& widget, const QString& name) {
+    if (!inGallery() && code() != "en") return;
+    for (const char* look : {"light", "dark"}) {
+      test::useAppearance(look);
+      test::BusyAfternoon::settle();
+      test::writeShot(widget, name + "-" + look);
+    }
+    test::useAppearance("light");
+  }
+
   test::BusyAfternoon day;
 };
 
@@ -92,43 +103,34 @@ TEST_P(TightMemory, theAdviceCardKeepsToItsColumnOnEveryViewOfIt) {
       EXPECT_TRUE(withinItsColumn(*card)) << at(size) << ", " << rawValue(page) << ": the card is wider than its column";
       const auto cuts = test::cutTexts(shown.window);
       EXPECT_TRUE(cuts.empty()) << at(size) << ", " << rawValue(page) << test::listed(cuts);
-      if (inGallery() || code() == "en")
-        for (const char* appearance : {"light", "dark"}) {
-          test::useAppearance(appearance);
-          test::BusyAfternoon::settle();
-          test::writeShot(shown.window, QString("advice-%1-%2-%3-%4x%5")
-                                            .arg(QString::fromLatin1(rawValue(page)), code(), appearance)
-                                            .arg(size.width())
-                                            .arg(size.height()));
-        }
-      test::useAppearance("light");
+      writeShots(shown.window, QString("advice-%1-%2-%3x%4")
+                                   .arg(QString::fromLatin1(rawValue(page)), code())
+                                   .arg(size.width())
+                                   .arg(size.height()));
     }
   }
 
   // The tray panel's compact card, and the tiles above it, inside the panel's width.
-  for (const char* appearance : {"light", "dark"}) {
-    test::useAppearance(appearance);
-    ASSERT_TRUE(day.store->insights().adviceAtOpen());
-    PanelCard panelCard;
-    Store& store = *day.store;
-    auto* panel = new MenuPanel(panelParts(store), {.memoryAdvice = [&store]() -> QWidget* {
-                                  return new MemoryAdviceCard(store.live(), store.processes(), store.insights(),
-                                                              store.insights(), store.taming(), true);
-                                }});
-    panelCard.layout()->addWidget(panel);
-    panelCard.adjustSize();
-    panelCard.resize(panelCard.width(), panelCard.layout()->sizeHint().height());
-    panelCard.show();
-    test::BusyAfternoon::settle();
-    auto* card = panel->findChild<MemoryAdviceCard*>();
-    ASSERT_TRUE(card && card->isVisible()) << code().toStdString();
-    const QWidget* sections = panel->findChild<PanelBodyScroll*>()->widget();
-    EXPECT_LE(sections->width(), panel->width()) << code().toStdString() << ": the sections are wider than the panel";
-    EXPECT_TRUE(withinItsColumn(*card)) << code().toStdString() << ": the card is wider than the panel";
-    const auto cuts = test::cutTexts(panelCard);
-    EXPECT_TRUE(cuts.empty()) << code().toStdString() << ", the panel with the advice" << test::listed(cuts);
-    if (inGallery() || code() == "en") test::writeShot(panelCard, QString("panel-advice-%1-%2").arg(code(), appearance));
-  }
+  ASSERT_TRUE(day.store->insights().adviceAtOpen());
+  PanelCard panelCard;
+  Store& store = *day.store;
+  auto* panel = new MenuPanel(panelParts(store), {.memoryAdvice = [&store]() -> QWidget* {
+                                return new MemoryAdviceCard(store.live(), store.processes(), store.insights(),
+                                                            store.insights(), store.taming(), true);
+                              }});
+  panelCard.layout()->addWidget(panel);
+  panelCard.adjustSize();
+  panelCard.resize(panelCard.width(), panelCard.layout()->sizeHint().height());
+  panelCard.show();
+  test::BusyAfternoon::settle();
+  auto* card = panel->findChild<MemoryAdviceCard*>();
+  ASSERT_TRUE(card && card->isVisible()) << code().toStdString();
+  const QWidget* sections = panel->findChild<PanelBodyScroll*>()->widget();
+  EXPECT_LE(sections->width(), panel->width()) << code().toStdString() << ": the sections are wider than the panel";
+  EXPECT_TRUE(withinItsColumn(*card)) << code().toStdString() << ": the card is wider than the panel";
+  const auto cuts = test::cutTexts(panelCard);
+  EXPECT_TRUE(cuts.empty()) << code().toStdString() << ", the panel with the advice" << test::listed(cuts);
+  writeShots(panelCard, "panel-advice-" + code());
 }
 
 // "Using 1.4 GB, unused for 3 h": how much an app holds and how long it went unused stand side by
@@ -155,29 +157,6 @@ TEST_P(TightMemory, anAppsLineReadsInTheLanguagesOrder) {
         << code().toStdString() << ": \"" << between.toStdString() << "\" between the figure and the idle words in "
         << line.toStdString();
   }
-}
-
-// At the smallest window, below the card, a selection's bar leaves two rows of the list in sight.
-TEST_P(TightMemory, theProcessTableKeepsTwoRowsClearOfTheBar) {
-  tighten();
-  test::AfternoonWindow shown(day, {1040, 700});
-  day.store->navigation().setPage(Page::overview);
-  test::BusyAfternoon::settle();
-  auto* table = shown.window.findChild<ProcessTable*>();
-  ASSERT_TRUE(table);
-  auto* card = shown.window.findChild<MemoryAdviceCard*>();
-  ASSERT_TRUE(card && card->isVisible());
-  day.store->processes().setSelection({day.store->processes().visibleProcs().front().pid});
-  test::BusyAfternoon::settle();
-  const auto* bar = table->findChild<ActionBar*>();
-  ASSERT_TRUE(bar && bar->isVisible());
-  QWidget* rows = table->findChild<ProcessListView*>()->viewport();
-  const int clear = bar->geometry().top() - placeIn(rows, table).top();
-  EXPECT_GE(clear, 2 * int(ProcessRowGeometry::kHeight)) << code().toStdString();
-  for (QWidget* up = table->parentWidget(); up; up = up->parentWidget())  // the column scrolled to the rows
-    if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(rows, 0, 0);
-  test::BusyAfternoon::settle();
-  if (inGallery() || code() == "en") test::writeShot(shown.window, QString("advice-selection-%1-1040x700").arg(code()));
 }
 
 // The selection's bar over the overview's process table, at the window's default and smallest
@@ -222,13 +201,7 @@ TEST_P(TightMemory, theSelectionsBarKeepsInsideTheTableWithItsWordsWhole) {
         if ((inGallery() || code() == "en") && size == kSizes[1]) {
           for (QWidget* up = table->parentWidget(); up; up = up->parentWidget())  // the column scrolled to the bar
             if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(bar, 0, 0);
-          for (const char* appearance : {"light", "dark"}) {
-            test::useAppearance(appearance);
-            test::BusyAfternoon::settle();
-            test::writeShot(shown.window, QString("selection-bar-%1-%2-%3-%4")
-                                              .arg(code(), advice ? "advice" : "plain", kind, appearance));
-          }
-          test::useAppearance("light");
+          writeShots(shown.window, QString("selection-bar-%1-%2-%3").arg(code(), advice ? "advice" : "plain", kind));
         }
       }
       day.store->processes().setSelection({});

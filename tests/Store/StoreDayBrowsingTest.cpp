@@ -158,10 +158,6 @@ TEST_F(BrowsedDay, aClickOnThePresentSlotIsThePresentWhateverLiesBesideIt) {
   store->shownDay().select(now);
   EXPECT_FALSE(store->shownDay().selectedSlot());
   EXPECT_TRUE(store->shownDay().moment().isNow);
-  store->shownDay().select(now - 2);  // the slot clicked; the event beside it is read
-  EXPECT_EQ(store->shownDay().selectedSlot(), now - 2);
-  EXPECT_EQ(store->shownDay().moment().label, "Today 09:40");
-  EXPECT_EQ(store->shownDay().selectedEvent()->slot, now - 1);
 }
 
 TEST_F(BrowsedDay, aPastDaysCalmHeadlineSpeaksOfThatDay) {

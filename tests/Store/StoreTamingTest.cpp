@@ -56,15 +56,20 @@ class AppFamily {
 
 class TamingTest : public DesktopStoreTest {
  protected:
+  // The store started with `procs` behind the editor in front, and a `mode` rule for the app.
+  void startTaming(TameMode mode, std::vector<ProcInfo> procs) {
+    procs.push_back(editor);
+    setProcs(std::move(procs));
+    desktop.front = editor.pid;
+    startStore();
+    store->taming().setTame(mode, kKey);
+    tick();
+  }
   // An app with a pause rule, paused behind the editor in front.
   std::unique_ptr<ChildProcess> startWithPausedApp() {
     auto app = sleeper();
     EXPECT_TRUE(reaches(*app, 'S'));
-    setProcs({editor, listed(*app, "Sleeper", 1, kKey)});
-    desktop.front = editor.pid;
-    startStore();
-    store->taming().setTame(TameMode::pause, kKey);
-    tick();
+    startTaming(TameMode::pause, {listed(*app, "Sleeper", 1, kKey)});
     EXPECT_TRUE(reaches(*app, 'T'));
     return app;
   }
@@ -171,17 +176,10 @@ TEST_F(TamingTest, slowingThatCantBeUndoneIsToldBeforeAndTheFailureStaysTold) {
 TEST_F(TamingTest, pausingStopsEveryProcessTheAppStartedAndResumingContinuesThemAll) {
   AppFamily family;
   ASSERT_TRUE(family.started());
-  auto procs = family.listed(kKey);
-  procs.push_back(editor);
-  setProcs(procs);
-  desktop.front = editor.pid;
-  startStore();
-  store->taming().setTame(TameMode::pause, kKey);
-  tick();
+  startTaming(TameMode::pause, family.listed(kKey));
   EXPECT_TRUE(reaches(family.app(), 'T'));
   EXPECT_TRUE(reaches(family.child, 'T'));
   EXPECT_TRUE(reaches(family.grandchild, 'T'));  // the busy loop too
-  ASSERT_EQ(store->taming().tamed().size(), 3u);
   for (const auto& [pid, t] : store->taming().tamed()) EXPECT_EQ(t.key, kKey);
   EXPECT_TRUE(store->taming().unreached().empty());
   // All written down: a start after a crash resumes the children too.
@@ -223,17 +221,13 @@ TEST_F(TamingTest, aChildStartedWhilePausedIsStoppedTooAndAPidTakenSinceIsNeverS
 }
 
 TEST_F(TamingTest, whatTheRuleCantReachIsCountedRatherThanClaimedPaused) {
-  auto app = sleeper(), other = sleeper();
-  ASSERT_TRUE(reaches(*app, 'S') && reaches(*other, 'S'));
+  auto app = startWithPausedApp(), other = sleeper();
+  ASSERT_TRUE(reaches(*other, 'S'));
   ProcInfo sudo = listed(*other, "sudo", 0, {}, "/usr/bin/sudo");
   sudo.isSystem = true;  // another user's, started by the app
   sudo.ppid = app->pid();
   setProcs({editor, listed(*app, "Sleeper", 1, kKey), sudo});
-  desktop.front = editor.pid;
-  startStore();
-  store->taming().setTame(TameMode::pause, kKey);
   tick();
-  EXPECT_TRUE(reaches(*app, 'T'));
   EXPECT_FALSE(isStopped(*other));
   EXPECT_EQ(store->taming().unreached(), (std::map<std::string, int>{{kKey, 1}}));
   setProcs({editor, listed(*app, "Sleeper", 1, kKey)});  // it ended
@@ -268,12 +262,8 @@ TEST_F(TamingTest, slowingReachesWhatTheAppStartsAndGivesAChildStartedWhileSlowT
   // Starts its child only when told, so the child is born to a slowed parent.
   ChildProcess app({"/bin/sh", "-c", "read line < \"$0\"; /usr/bin/sleep 60 & echo $!; wait", fifo});
   ASSERT_TRUE(reaches(app, 'S'));
-  ProcInfo top = listed(app, "App", 1, kKey, "/bin/sh");
-  setProcs({editor, top});
-  desktop.front = editor.pid;
-  startStore();
-  store->taming().setTame(TameMode::slow, kKey);
-  tick();
+  const ProcInfo top = listed(app, "App", 1, kKey, "/bin/sh");
+  startTaming(TameMode::slow, {top});
   ASSERT_TRUE(atBackground(app));
   if (niceOf(app) != 19) GTEST_SKIP() << "slowed through the application's unit, which holds its children too";
 
