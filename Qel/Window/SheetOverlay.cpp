@@ -101,7 +101,8 @@ SheetOverlay::SheetOverlay(QWidget* owner, const NavigationState& navigation, st
   setGeometry(owner->rect());
   owner->installEventFilter(this);
   if (window_ && window_ != owner) window_->installEventFilter(this);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
+  focusWatch_ =
+      connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
   if (QScreen* screen = owner->screen())
     connect(screen, &QScreen::availableGeometryChanged, this, &SheetOverlay::fitSoon);
   Palette::followAppearance(this);
@@ -111,6 +112,8 @@ SheetOverlay::SheetOverlay(QWidget* owner, const NavigationState& navigation, st
   focusBefore_ = window_ ? window_->focusWidget() : nullptr;
   panel_->setFocus(Qt::OtherFocusReason);
 }
+
+SheetOverlay::~SheetOverlay() { disconnect(focusWatch_); }
 
 QWidget* SheetOverlay::sheet() const { return panel_; }
 

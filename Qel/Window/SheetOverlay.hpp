@@ -43,6 +43,7 @@ class SheetOverlay : public QWidget {
   // the page on show.
   SheetOverlay(QWidget* owner, const NavigationState& navigation, std::function<void()> refill,
                std::function<void()> dismissed);
+  ~SheetOverlay() override;
 
   // Shows `content` in place of the last, and takes the keyboard for the sheet.
   void setContent(QWidget* content);
@@ -74,6 +75,8 @@ class SheetOverlay : public QWidget {
   void focusChanged(QWidget* now);
   void fitSoon();
 
+  // Cut before the children go: their focus moves while this is no longer a whole sheet.
+  QMetaObject::Connection focusWatch_;
   QPointer<QWidget> owner_;
   QPointer<QWidget> window_;  // the top-level window the keys come to
   Panel* panel_;
