@@ -129,14 +129,14 @@
         <translation>, am Netzteil</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="32"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="36"/>
         <source>%@ disk free</source>
         <translation>%@ frei auf der Festplatte</translation>
     </message>
     <message>
         <location filename="../../Kit/PageTable.cpp" line="20"/>
         <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="50"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="39"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="43"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
@@ -146,27 +146,27 @@
         <location filename="../../Kit/PageTable.cpp" line="33"/>
         <location filename="../../Pages/GPU/GPUPage.cpp" line="73"/>
         <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="52"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="42"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="46"/>
         <source>Memory</source>
         <translation>Speicher</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="80"/>
         <location filename="../../Kit/PageTable.cpp" line="46"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="44"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="48"/>
         <source>Network</source>
         <translation>Netzwerk</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="85"/>
         <location filename="../../Kit/PageTable.cpp" line="40"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="45"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="49"/>
         <source>Disk</source>
         <translation>Festplatte</translation>
     </message>
     <message>
         <location filename="../../Kit/PageTable.cpp" line="53"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="47"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="51"/>
         <source>Energy</source>
         <translation>Energie</translation>
     </message>
@@ -2601,129 +2601,129 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="123"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="127"/>
         <source>Today</source>
         <translation>Heute</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="161"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="165"/>
         <source>Top processes</source>
         <translation>Top-Prozesse</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="162"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="166"/>
         <source>Hover to quit</source>
         <translation>Zum Beenden darauf zeigen</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="125"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="129"/>
         <source>Network</source>
         <translation>Netzwerk</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="127"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="131"/>
         <source>Bluetooth devices</source>
         <translation>Bluetooth-Geräte</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="321"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="325"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>Horizontal scrollen, um weitere Geräte zu sehen.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="326"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="330"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="506"/>
         <source>Not connected</source>
         <translation>Nicht verbunden</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="340"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="344"/>
         <source>Quiet mode</source>
         <translation>Ruhemodus</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="341"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="345"/>
         <source>Keep awake</source>
         <translation>Wachhalten</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="342"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="346"/>
         <source>Pause alerts</source>
         <translation>Alarme pausieren</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="371"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="375"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="373"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="377"/>
         <source>What just happened</source>
         <translation>Rückblick</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="375"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="379"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="377"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="381"/>
         <source>Open Qel</source>
         <translation>Qel öffnen</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="257"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="261"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
         <source>Load %.2f</source>
         <translation>Last %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="262"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="266"/>
         <source>Measured</source>
         <translation>Gemessen</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="262"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="266"/>
         <source>Process sum</source>
         <translation>Summe der Prozesse</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="460"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
         <source>Thermal</source>
         <translation>Wärme</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="460"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
         <source>System thermal state</source>
         <translation>Thermischer Zustand des Systems</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="461"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="465"/>
         <source>Battery</source>
         <translation>Akku</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="468"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="468"/>
         <source>Memory %@</source>
         <translation>Speicher %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="466"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="470"/>
         <source>Disk free</source>
         <translation>Festplatte frei</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="467"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="471"/>
         <source>%@ total</source>
         <translation>%@ gesamt</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="491"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="495"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n App online</numerusform>
@@ -2731,17 +2731,17 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="493"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="497"/>
         <source>Per-app traffic unavailable</source>
         <translation>Verkehr je App nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="498"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
         <source>Local %@</source>
         <translation>Lokal %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="506"/>
         <source>No local address</source>
         <translation>Keine lokale Adresse</translation>
     </message>
@@ -2890,17 +2890,17 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="198"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="310"/>
         <source>Replay 60 s</source>
         <translation>60 s Rückblick</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="212"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="325"/>
         <source>View summary</source>
         <translation>Zusammenfassung ansehen</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="288"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="423"/>
         <source>This moment is inside “%@”.</source>
         <translation>Dieser Moment liegt in „%@“.</translation>
     </message>
@@ -3198,22 +3198,22 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::ProcessTable</name>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="94"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="104"/>
         <source>Running</source>
         <translation>Läuft</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="103"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="113"/>
         <source>By CPU</source>
         <translation>Nach CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="103"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="113"/>
         <source>By memory</source>
         <translation>Nach Speicher</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="105"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="115"/>
         <source>Search processes</source>
         <translation>Prozesse durchsuchen</translation>
     </message>
@@ -3226,12 +3226,12 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="235"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="245"/>
         <source>Reading processes…</source>
         <translation>Prozesse werden gelesen …</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="236"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="246"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>Kein Prozess hat „%@“ im Namen. Versuch ein anderes Wort oder leere das Suchfeld.</translation>
     </message>

@@ -129,14 +129,14 @@
         <translation>, conectado a la corriente</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="32"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="36"/>
         <source>%@ disk free</source>
         <translation>%@ libres en disco</translation>
     </message>
     <message>
         <location filename="../../Kit/PageTable.cpp" line="20"/>
         <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="50"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="39"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="43"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
@@ -146,27 +146,27 @@
         <location filename="../../Kit/PageTable.cpp" line="33"/>
         <location filename="../../Pages/GPU/GPUPage.cpp" line="73"/>
         <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="52"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="42"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="46"/>
         <source>Memory</source>
         <translation>Memoria</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="80"/>
         <location filename="../../Kit/PageTable.cpp" line="46"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="44"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="48"/>
         <source>Network</source>
         <translation>Red</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="85"/>
         <location filename="../../Kit/PageTable.cpp" line="40"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="45"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="49"/>
         <source>Disk</source>
         <translation>Disco</translation>
     </message>
     <message>
         <location filename="../../Kit/PageTable.cpp" line="53"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="47"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="51"/>
         <source>Energy</source>
         <translation>Energía</translation>
     </message>
@@ -2601,129 +2601,129 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="123"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="127"/>
         <source>Today</source>
         <translation>Hoy</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="161"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="165"/>
         <source>Top processes</source>
         <translation>Procesos principales</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="162"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="166"/>
         <source>Hover to quit</source>
         <translation>Pasa el puntero para cerrar</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="125"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="129"/>
         <source>Network</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="127"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="131"/>
         <source>Bluetooth devices</source>
         <translation>Dispositivos Bluetooth</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="321"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="325"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>Desplázate en horizontal para ver más dispositivos.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="326"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="330"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="506"/>
         <source>Not connected</source>
         <translation>Sin conexión</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="340"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="344"/>
         <source>Quiet mode</source>
         <translation>Modo silencioso</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="341"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="345"/>
         <source>Keep awake</source>
         <translation>Mantener activo</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="342"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="346"/>
         <source>Pause alerts</source>
         <translation>Pausar alertas</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="371"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="375"/>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="373"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="377"/>
         <source>What just happened</source>
         <translation>Qué acaba de pasar</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="375"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="379"/>
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="377"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="381"/>
         <source>Open Qel</source>
         <translation>Abrir Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="257"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="261"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
         <source>Load %.2f</source>
         <translation>Carga %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="262"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="266"/>
         <source>Measured</source>
         <translation>Medida</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="262"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="266"/>
         <source>Process sum</source>
         <translation>Suma de procesos</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="460"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
         <source>Thermal</source>
         <translation>Térmico</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="460"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
         <source>System thermal state</source>
         <translation>Estado térmico del sistema</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="461"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="465"/>
         <source>Battery</source>
         <translation>Batería</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="468"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="468"/>
         <source>Memory %@</source>
         <translation>Memoria %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="466"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="470"/>
         <source>Disk free</source>
         <translation>Disco libre</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="467"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="471"/>
         <source>%@ total</source>
         <translation>%@ en total</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="491"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="495"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n app conectada</numerusform>
@@ -2731,17 +2731,17 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="493"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="497"/>
         <source>Per-app traffic unavailable</source>
         <translation>Tráfico por app no disponible</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="498"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
         <source>Local %@</source>
         <translation>Local %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="506"/>
         <source>No local address</source>
         <translation>Sin dirección local</translation>
     </message>
@@ -2890,17 +2890,17 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="198"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="310"/>
         <source>Replay 60 s</source>
         <translation>Repetir 60 s</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="212"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="325"/>
         <source>View summary</source>
         <translation>Ver resumen</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="288"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="423"/>
         <source>This moment is inside “%@”.</source>
         <translation>Este momento está dentro de «%@».</translation>
     </message>
@@ -3198,22 +3198,22 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::ProcessTable</name>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="94"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="104"/>
         <source>Running</source>
         <translation>En ejecución</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="103"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="113"/>
         <source>By CPU</source>
         <translation>Por CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="103"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="113"/>
         <source>By memory</source>
         <translation>Por memoria</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="105"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="115"/>
         <source>Search processes</source>
         <translation>Buscar procesos</translation>
     </message>
@@ -3226,12 +3226,12 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="235"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="245"/>
         <source>Reading processes…</source>
         <translation>Leyendo procesos…</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="236"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="246"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>Ningún proceso tiene «%@» en su nombre. Prueba con otra palabra o vacía el campo de búsqueda.</translation>
     </message>

@@ -131,14 +131,14 @@
         <translation>, от сети</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="32"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="36"/>
         <source>%@ disk free</source>
         <translation>Свободно на диске: %@</translation>
     </message>
     <message>
         <location filename="../../Kit/PageTable.cpp" line="20"/>
         <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="50"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="39"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="43"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
@@ -148,27 +148,27 @@
         <location filename="../../Kit/PageTable.cpp" line="33"/>
         <location filename="../../Pages/GPU/GPUPage.cpp" line="73"/>
         <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="52"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="42"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="46"/>
         <source>Memory</source>
         <translation>Память</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="80"/>
         <location filename="../../Kit/PageTable.cpp" line="46"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="44"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="48"/>
         <source>Network</source>
         <translation>Сеть</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="85"/>
         <location filename="../../Kit/PageTable.cpp" line="40"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="45"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="49"/>
         <source>Disk</source>
         <translation>Диск</translation>
     </message>
     <message>
         <location filename="../../Kit/PageTable.cpp" line="53"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="47"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="51"/>
         <source>Energy</source>
         <translation>Энергия</translation>
     </message>
@@ -2619,129 +2619,129 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="123"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="127"/>
         <source>Today</source>
         <translation>Сегодня</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="161"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="165"/>
         <source>Top processes</source>
         <translation>Топ процессов</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="162"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="166"/>
         <source>Hover to quit</source>
         <translation>Наведите, чтобы завершить</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="125"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="129"/>
         <source>Network</source>
         <translation>Сеть</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="127"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="131"/>
         <source>Bluetooth devices</source>
         <translation>Устройства Bluetooth</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="321"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="325"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>Прокрутите по горизонтали, чтобы увидеть другие устройства.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="326"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="330"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="506"/>
         <source>Not connected</source>
         <translation>Не подключено</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="340"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="344"/>
         <source>Quiet mode</source>
         <translation>Тихий режим</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="341"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="345"/>
         <source>Keep awake</source>
         <translation>Не спать</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="342"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="346"/>
         <source>Pause alerts</source>
         <translation>Приостановить оповещения</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="371"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="375"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="373"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="377"/>
         <source>What just happened</source>
         <translation>Что было</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="375"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="379"/>
         <source>Quit</source>
         <translation>Выход</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="377"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="381"/>
         <source>Open Qel</source>
         <translation>Открыть Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="257"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="261"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
         <source>Load %.2f</source>
         <translation>Нагрузка %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="262"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="266"/>
         <source>Measured</source>
         <translation>Измерено</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="262"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="266"/>
         <source>Process sum</source>
         <translation>Сумма процессов</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="460"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
         <source>Thermal</source>
         <translation>Температура</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="460"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
         <source>System thermal state</source>
         <translation>Тепловое состояние системы</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="461"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="465"/>
         <source>Battery</source>
         <translation>Батарея</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="468"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="468"/>
         <source>Memory %@</source>
         <translation>Память %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="466"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="470"/>
         <source>Disk free</source>
         <translation>Своб. на диске</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="467"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="471"/>
         <source>%@ total</source>
         <translation>Всего: %@</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="491"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="495"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n приложение в сети</numerusform>
@@ -2750,17 +2750,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="493"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="497"/>
         <source>Per-app traffic unavailable</source>
         <translation>Трафик по приложениям недоступен</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="498"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
         <source>Local %@</source>
         <translation>Локальный %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="506"/>
         <source>No local address</source>
         <translation>Нет локального адреса</translation>
     </message>
@@ -2910,17 +2910,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="198"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="310"/>
         <source>Replay 60 s</source>
         <translation>Повтор 60 с</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="212"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="325"/>
         <source>View summary</source>
         <translation>Открыть итоги</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="288"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="423"/>
         <source>This moment is inside “%@”.</source>
         <translation>Этот момент входит в «%@».</translation>
     </message>
@@ -3218,22 +3218,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ProcessTable</name>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="94"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="104"/>
         <source>Running</source>
         <translation>Работает</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="103"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="113"/>
         <source>By CPU</source>
         <translation>По CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="103"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="113"/>
         <source>By memory</source>
         <translation>По памяти</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="105"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="115"/>
         <source>Search processes</source>
         <translation>Поиск процессов</translation>
     </message>
@@ -3247,12 +3247,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="235"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="245"/>
         <source>Reading processes…</source>
         <translation>Чтение процессов…</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="236"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="246"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>Нет процесса с «%@» в имени. Попробуйте другое слово или очистите поле поиска.</translation>
     </message>

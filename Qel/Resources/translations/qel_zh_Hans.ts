@@ -127,14 +127,14 @@
         <translation>，使用交流电源</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="32"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="36"/>
         <source>%@ disk free</source>
         <translation>磁盘可用 %@</translation>
     </message>
     <message>
         <location filename="../../Kit/PageTable.cpp" line="20"/>
         <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="50"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="39"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="43"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
@@ -144,27 +144,27 @@
         <location filename="../../Kit/PageTable.cpp" line="33"/>
         <location filename="../../Pages/GPU/GPUPage.cpp" line="73"/>
         <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="52"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="42"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="46"/>
         <source>Memory</source>
         <translation>内存</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="80"/>
         <location filename="../../Kit/PageTable.cpp" line="46"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="44"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="48"/>
         <source>Network</source>
         <translation>网络</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="85"/>
         <location filename="../../Kit/PageTable.cpp" line="40"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="45"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="49"/>
         <source>Disk</source>
         <translation>磁盘</translation>
     </message>
     <message>
         <location filename="../../Kit/PageTable.cpp" line="53"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="47"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="51"/>
         <source>Energy</source>
         <translation>能耗</translation>
     </message>
@@ -2583,146 +2583,146 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="123"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="127"/>
         <source>Today</source>
         <translation>今天</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="161"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="165"/>
         <source>Top processes</source>
         <translation>占用最高的进程</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="162"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="166"/>
         <source>Hover to quit</source>
         <translation>悬停以退出</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="125"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="129"/>
         <source>Network</source>
         <translation>网络</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="127"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="131"/>
         <source>Bluetooth devices</source>
         <translation>蓝牙设备</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="321"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="325"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>横向滚动查看更多设备。</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="326"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="330"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="506"/>
         <source>Not connected</source>
         <translation>未连接</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="340"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="344"/>
         <source>Quiet mode</source>
         <translation>安静模式</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="341"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="345"/>
         <source>Keep awake</source>
         <translation>保持唤醒</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="342"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="346"/>
         <source>Pause alerts</source>
         <translation>暂停提醒</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="371"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="375"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="373"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="377"/>
         <source>What just happened</source>
         <translation>刚才发生了什么</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="375"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="379"/>
         <source>Quit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="377"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="381"/>
         <source>Open Qel</source>
         <translation>打开 Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="257"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="261"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
         <source>Load %.2f</source>
         <translation>负载 %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="262"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="266"/>
         <source>Measured</source>
         <translation>实测</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="262"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="266"/>
         <source>Process sum</source>
         <translation>进程合计</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="460"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
         <source>Thermal</source>
         <translation>温度</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="460"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
         <source>System thermal state</source>
         <translation>系统热状态</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="461"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="465"/>
         <source>Battery</source>
         <translation>电池</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="468"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="468"/>
         <source>Memory %@</source>
         <translation>内存 %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="466"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="470"/>
         <source>Disk free</source>
         <translation>磁盘可用</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="467"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="471"/>
         <source>%@ total</source>
         <translation>共 %@</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="491"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="495"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n 个应用在线</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="493"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="497"/>
         <source>Per-app traffic unavailable</source>
         <translation>各应用流量不可用</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="498"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
         <source>Local %@</source>
         <translation>本地 %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="506"/>
         <source>No local address</source>
         <translation>无本地地址</translation>
     </message>
@@ -2870,17 +2870,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="198"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="310"/>
         <source>Replay 60 s</source>
         <translation>回放 60 秒</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="212"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="325"/>
         <source>View summary</source>
         <translation>查看摘要</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="288"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="423"/>
         <source>This moment is inside “%@”.</source>
         <translation>此刻位于“%@”之内。</translation>
     </message>
@@ -3178,22 +3178,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ProcessTable</name>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="94"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="104"/>
         <source>Running</source>
         <translation>运行中</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="103"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="113"/>
         <source>By CPU</source>
         <translation>按 CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="103"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="113"/>
         <source>By memory</source>
         <translation>按内存</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="105"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="115"/>
         <source>Search processes</source>
         <translation>搜索进程</translation>
     </message>
@@ -3205,12 +3205,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="235"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="245"/>
         <source>Reading processes…</source>
         <translation>正在读取进程…</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="236"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="246"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>没有名称包含“%@”的进程。请换个词，或清空搜索框。</translation>
     </message>

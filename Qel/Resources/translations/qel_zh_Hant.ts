@@ -127,14 +127,14 @@
         <translation>，使用 AC 電源</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="32"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="36"/>
         <source>%@ disk free</source>
         <translation>磁碟可用 %@</translation>
     </message>
     <message>
         <location filename="../../Kit/PageTable.cpp" line="20"/>
         <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="50"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="39"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="43"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
@@ -144,27 +144,27 @@
         <location filename="../../Kit/PageTable.cpp" line="33"/>
         <location filename="../../Pages/GPU/GPUPage.cpp" line="73"/>
         <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="52"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="42"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="46"/>
         <source>Memory</source>
         <translation>記憶體</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="80"/>
         <location filename="../../Kit/PageTable.cpp" line="46"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="44"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="48"/>
         <source>Network</source>
         <translation>網路</translation>
     </message>
     <message>
         <location filename="../../App/SampleReport.cpp" line="85"/>
         <location filename="../../Kit/PageTable.cpp" line="40"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="45"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="49"/>
         <source>Disk</source>
         <translation>磁碟</translation>
     </message>
     <message>
         <location filename="../../Kit/PageTable.cpp" line="53"/>
-        <location filename="../../Window/Overview/OverviewFacts.cpp" line="47"/>
+        <location filename="../../Window/Overview/OverviewFacts.cpp" line="51"/>
         <source>Energy</source>
         <translation>能耗</translation>
     </message>
@@ -2583,146 +2583,146 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="123"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="127"/>
         <source>Today</source>
         <translation>今天</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="161"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="165"/>
         <source>Top processes</source>
         <translation>用量最高的程序</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="162"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="166"/>
         <source>Hover to quit</source>
         <translation>停留以結束</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="125"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="129"/>
         <source>Network</source>
         <translation>網路</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="127"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="131"/>
         <source>Bluetooth devices</source>
         <translation>藍牙裝置</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="321"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="325"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>橫向捲動可查看更多裝置。</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="326"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="330"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="506"/>
         <source>Not connected</source>
         <translation>未連線</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="340"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="344"/>
         <source>Quiet mode</source>
         <translation>安靜模式</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="341"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="345"/>
         <source>Keep awake</source>
         <translation>保持喚醒</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="342"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="346"/>
         <source>Pause alerts</source>
         <translation>暫停警示</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="371"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="375"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="373"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="377"/>
         <source>What just happened</source>
         <translation>剛才發生了什麼</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="375"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="379"/>
         <source>Quit</source>
         <translation>結束</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="377"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="381"/>
         <source>Open Qel</source>
         <translation>開啟 Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="257"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="451"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="261"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
         <source>Load %.2f</source>
         <translation>負載 %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="262"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="266"/>
         <source>Measured</source>
         <translation>實測</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="262"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="266"/>
         <source>Process sum</source>
         <translation>程序合計</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="460"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
         <source>Thermal</source>
         <translation>溫度</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="460"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
         <source>System thermal state</source>
         <translation>系統熱狀態</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="461"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="465"/>
         <source>Battery</source>
         <translation>電池</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="468"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="468"/>
         <source>Memory %@</source>
         <translation>記憶體 %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="466"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="470"/>
         <source>Disk free</source>
         <translation>磁碟可用</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="467"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="471"/>
         <source>%@ total</source>
         <translation>共 %@</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="491"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="495"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n 個 App 在線上</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="493"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="497"/>
         <source>Per-app traffic unavailable</source>
         <translation>無法取得各 App 流量</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="498"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
         <source>Local %@</source>
         <translation>本機 %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="506"/>
         <source>No local address</source>
         <translation>沒有本機位址</translation>
     </message>
@@ -2870,17 +2870,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="198"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="310"/>
         <source>Replay 60 s</source>
         <translation>重播 60 秒</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="212"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="325"/>
         <source>View summary</source>
         <translation>檢視摘要</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="288"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="423"/>
         <source>This moment is inside “%@”.</source>
         <translation>此刻位於「%@」之內。</translation>
     </message>
@@ -3178,22 +3178,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ProcessTable</name>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="94"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="104"/>
         <source>Running</source>
         <translation>執行中</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="103"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="113"/>
         <source>By CPU</source>
         <translation>依 CPU</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="103"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="113"/>
         <source>By memory</source>
         <translation>依記憶體</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="105"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="115"/>
         <source>Search processes</source>
         <translation>搜尋程序</translation>
     </message>
@@ -3205,12 +3205,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="235"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="245"/>
         <source>Reading processes…</source>
         <translation>正在讀取程序…</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="236"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="246"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>沒有名稱包含「%@」的程序。請換個字詞，或清除搜尋欄位。</translation>
     </message>
