@@ -230,8 +230,7 @@ void QelApp::showMain() {
   menuBar_->closePanel();
   if (window_->isMinimized()) window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
   // A short screen (1280×720) would leave the window's foot below its edge.
-  if (!openedOnce_)
-    if (const QScreen* screen = window_->screen()) window_->resize(MainWindow::openingSize(screen->availableSize()));
+  if (!openedOnce_) window_->fitToScreen();
   openedOnce_ = true;
   window_->show();
   window_->raise();

@@ -38,6 +38,7 @@
 #include "Qel/MenuBar/PanelBodyScroll.hpp"
 #include "Qel/MenuBar/PanelCard.hpp"
 #include "Qel/MenuBar/PanelChip.hpp"
+#include "Qel/MenuBar/PanelEdgeFade.hpp"
 #include "Qel/MenuBar/PanelFacts.hpp"
 #include "Qel/MenuBar/PanelHairline.hpp"
 #include "Qel/MenuBar/PanelPlacement.hpp"
@@ -102,10 +103,13 @@ int MenuPanel::heightWithin(int room) const {
   const int whole = sizeHint().height();
   if (room >= whole) return whole;
   const auto* body = static_cast<const PanelBodyScroll*>(body_);
-  // The switches and the footer keep their height; the sections take what is left.
+  // The switches and the footer keep their height; the sections take what is left. They end
+  // between two rows, and the start of what follows fades out below them.
   const int fixed = whole - body->sizeHint().height();
   const int bodyRoom = room - fixed;
-  return bodyRoom <= 0 ? room : fixed + body->heightBetweenRows(bodyRoom);
+  if (bodyRoom <= 0) return room;
+  if (bodyRoom <= 3 * PanelEdgeFade::kHeight) return fixed + body->heightBetweenRows(bodyRoom);
+  return fixed + body->heightBetweenRows(bodyRoom - PanelEdgeFade::kHeight) + PanelEdgeFade::kHeight;
 }
 
 void MenuPanel::screenChanged() { parts_.navigator.setToastViewer(this, screen_.on()); }

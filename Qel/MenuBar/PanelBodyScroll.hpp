@@ -1,7 +1,7 @@
 #pragma once
 // The tray panel's sections, scrolled once the card is shorter than they are; it asks for their
 // whole height. It shows no scroll bar: the wheel, the keyboard and the focus moving down the
-// sections scroll them.
+// sections scroll them, and they fade out at an edge past which more of them lies.
 #include <QScrollArea>
 
 #include <utility>
@@ -13,6 +13,8 @@ namespace qel {
 // high without one cut across: the bottom of the last row that ends above the lowest cut at most
 // `room` down that crosses none (that cut itself when no row ends above it).
 int cutBetweenRows(std::vector<std::pair<int, int>> rows, int room);
+
+class PanelEdgeFade;
 
 class PanelBodyScroll : public QScrollArea {
   Q_OBJECT
@@ -28,6 +30,15 @@ class PanelBodyScroll : public QScrollArea {
   // between two of their rows (a tile, a line of text, the day's strip) and cut none across.
   // It lays the sections out at their whole height to find their rows, shown yet or not.
   int heightBetweenRows(int room) const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void placeFades();
+
+  PanelEdgeFade* topFade_;
+  PanelEdgeFade* bottomFade_;
 };
 
 }  // namespace qel

@@ -28,6 +28,8 @@ class PanelCard : public QWidget {
   void setLevel(Level level);
   // The glow's tint as drawn now (partway while it eases).
   QColor glowTint() const;
+  // The ground as last painted, at the screen's scale (null before the first paint).
+  const QImage& backdrop() const { return backdrop_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

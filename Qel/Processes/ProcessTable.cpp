@@ -47,14 +47,24 @@ QString ProcessTable::countText(long long all, long long yours) {
   return qs(Ln("%n processes, %@ of them yours", all, {std::to_string(yours)}));
 }
 
-// The count's widest form up to four-digit counts (one for each plural form a language may use):
-// the header, and the overview's columns that make room for it, hold still as processes come
-// and go.
+// The count's widest form up to four-digit counts (one for each plural form a language may use),
+// its figures written in each digit in turn (which is widest depends on the font that draws them
+// among the language's letters: "0" in some, "8" in others): the header, and the overview's
+// columns that make room for it, hold still as processes come and go.
 int ProcessTable::widestCount(const QFont& font) {
   const QFontMetrics metrics(font);
   int widest = 0;
-  for (const long long n : {8881LL, 8882LL, 8888LL})
-    widest = std::max(widest, metrics.horizontalAdvance(countText(n, 8888)));
+  for (const long long n : {8881LL, 8882LL, 8888LL}) {
+    const QString text = countText(n, 8888);
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
+      QString written = text;
+      for (QChar& ch : written)
+        if (ch.isDigit()) ch = QChar(digit);
+      // As a label measures it too: its box may run a pixel past the advance.
+      const QRect box = metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 10), Qt::AlignLeft | Qt::TextSingleLine, written);
+      widest = std::max({widest, metrics.horizontalAdvance(written), box.width()});
+    }
+  }
   return widest;
 }
 

@@ -49,11 +49,22 @@ TEST_F(MainWindowTest, hasItsNameSizeAndMinimum) {
   EXPECT_EQ(window.size(), QSize(1040, 700));
 }
 
-TEST(MainWindowOpening, fitsAShortScreenWithItsFrameNeverBelowTheMinimum) {
-  EXPECT_EQ(MainWindow::openingSize({1920, 1040}), MainWindow::kDefaultSize);
-  EXPECT_EQ(MainWindow::openingSize({1366, 740}), QSize(1180, 700));
-  EXPECT_EQ(MainWindow::openingSize({1280, 760}), QSize(1180, 720));
-  EXPECT_EQ(MainWindow::openingSize({1024, 600}), MainWindow::kMinimumSize);
+// The window with its frame fits the screen's free area: at the usual size where there is room,
+// else as much as fits, the least size lowered where even that would run off the screen (a
+// 1280×720 screen under a panel), never below half of it.
+TEST(MainWindowOpening, fitsTheScreensFreeAreaWithItsFrame) {
+  using Fit = MainWindow::Fit;
+  const QSize least = MainWindow::kMinimumSize;
+  EXPECT_EQ(MainWindow::fitTo({1920, 1040}), (Fit{MainWindow::kDefaultSize, least}));
+  EXPECT_EQ(MainWindow::fitTo({1366, 740}), (Fit{{1180, 700}, least}));
+  EXPECT_EQ(MainWindow::fitTo({1280, 760}), (Fit{{1180, 720}, least}));
+  // Xfce's bottom panel, a tray's panel, a title bar 27 high with 4 of border below it.
+  EXPECT_EQ(MainWindow::fitTo({1280, 693}), (Fit{{1180, 653}, {1040, 653}}));
+  EXPECT_EQ(MainWindow::fitTo({1280, 688}, {8, 31}), (Fit{{1180, 657}, {1040, 657}}));
+  EXPECT_EQ(MainWindow::fitTo({1280, 720}, {0, 0}), (Fit{{1180, 720}, least}));
+  EXPECT_EQ(MainWindow::fitTo({1024, 600}), (Fit{{1004, 560}, {1004, 560}}));
+  for (const QSize screen : {QSize(0, 0), QSize(-5, 10), QSize(300, 200)})
+    EXPECT_EQ(MainWindow::fitTo(screen), (Fit{least / 2, least / 2}));
 }
 
 TEST_F(MainWindowTest, closingHidesAndDropsTheContentShowingMakesItAgain) {

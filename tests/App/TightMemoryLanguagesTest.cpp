@@ -159,6 +159,50 @@ TEST_P(TightMemory, anAppsLineReadsInTheLanguagesOrder) {
   }
 }
 
+// The part of `w` the window shows: cut by every widget around it, a scroll area's viewport
+// among them.
+QRect seen(const QWidget& w, const QWidget& window) {
+  QRect r = placeIn(&w, &window);
+  for (const QWidget* up = w.parentWidget(); up && up != &window; up = up->parentWidget()) r &= placeIn(up, &window);
+  return r & window.rect();
+}
+
+// The list's rows the window shows whole, above `limit` (a y in the window).
+int rowsInSight(const ProcessListView& list, const QWidget& window, int limit) {
+  const QRect shown = seen(*list.viewport(), window);
+  int whole = 0;
+  for (int row = 0; row < list.model()->rowCount(); ++row) {
+    const QRect at = list.visualRect(list.model()->index(row, 0));
+    const QRect in(list.viewport()->mapTo(&window, at.topLeft()), at.size());
+    if (shown.contains(in) && in.bottom() < limit) ++whole;
+  }
+  return whole;
+}
+
+// At the smallest window, below the card, the process table shows two whole rows as the window
+// opens, and once a row is picked the selection's bar comes whole over the list with two whole
+// rows still in sight above it, all without the user scrolling anything.
+TEST_P(TightMemory, theProcessTableKeepsTwoRowsClearOfTheBar) {
+  tighten();
+  test::AfternoonWindow shown(day, {1040, 700});
+  day.store->navigation().setPage(Page::overview);
+  test::BusyAfternoon::settle();
+  auto* table = shown.window.findChild<ProcessTable*>();
+  ASSERT_TRUE(table);
+  auto* card = shown.window.findChild<MemoryAdviceCard*>();
+  ASSERT_TRUE(card && card->isVisible());
+  const auto* list = table->findChild<ProcessListView*>();
+  EXPECT_GE(rowsInSight(*list, shown.window, shown.window.height()), 2) << code().toStdString() << ", as it opens";
+  day.store->processes().setSelection({day.store->processes().visibleProcs().front().pid});
+  test::BusyAfternoon::settle();
+  const auto* bar = table->findChild<ActionBar*>();
+  ASSERT_TRUE(bar && bar->isVisible());
+  const QRect barAt = placeIn(bar, &shown.window);
+  EXPECT_EQ(seen(*bar, shown.window), barAt) << code().toStdString() << ": the bar is cut or out of sight";
+  EXPECT_GE(rowsInSight(*list, shown.window, barAt.top()), 2) << code().toStdString() << ", above the bar";
+  if (inGallery() || code() == "en") test::writeShot(shown.window, QString("advice-selection-%1-1040x700").arg(code()));
+}
+
 // The selection's bar over the overview's process table, at the window's default and smallest
 // sizes, with and without the advice above the table, for ordinary processes and with system ones
 // among them: inside the table, every word of it whole (its lines wrap where the table is narrow),

@@ -25,6 +25,7 @@
 #include "Qel/MenuBar/PanelBatteries.hpp"
 #include "Qel/MenuBar/PanelBodyScroll.hpp"
 #include "Qel/MenuBar/PanelChip.hpp"
+#include "Qel/MenuBar/PanelEdgeFade.hpp"
 #include "Qel/MenuBar/PanelFacts.hpp"
 #include "Qel/MenuBar/PanelProcRow.hpp"
 #include "Qel/Kit/PanelStyle.hpp"
@@ -750,6 +751,54 @@ TEST_F(MenuPanelTest, theHeaderHoldsStillWhileOpenSoTheSectionsStayCutBetweenRow
     const auto cuts = test::cutTexts(card, test::Scrolled::asItStands);
     EXPECT_TRUE(cuts.empty()) << "at a load of " << load << test::listed(cuts);
   }
+}
+
+// On a screen 720 high the sections don't all fit: the start of what follows them shows below the
+// last whole row, fading into the card's ground at the edge, so the panel never looks as if it
+// ended there; scrolled to their end, the sections fade at the top instead.
+TEST_F(MenuPanelTest, onAShortScreenTheSectionsFadeOutWhereMoreOfThemLies) {
+  PanelCard card;
+  auto* panel = new MenuPanel(panelParts(*fx.store), {});
+  card.layout()->addWidget(panel);
+  card.adjustSize();
+  const QRectF tray(1256, 0, 24, 24), visible(0, 24, 1280, 696);
+  card.resize(MenuBarPanel::place(card, tray, visible, tray.center(), true).content.size().toSize());
+  card.show();
+  BusyAfternoon::settle();
+  PanelBodyScroll* body = bodyOf(*panel);
+  QScrollBar* bar = body->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "it all fits: no screen to test on";
+  const QRect view(body->viewport()->mapTo(&card, QPoint(0, 0)), body->viewport()->size());
+  const auto fade = [&](Qt::Edge edge) -> const PanelEdgeFade* {
+    for (const auto* f : body->findChildren<PanelEdgeFade*>())
+      if (f->edge() == edge && f->isVisibleTo(&card)) return f;
+    return nullptr;
+  };
+  const PanelEdgeFade* below = fade(Qt::BottomEdge);
+  ASSERT_TRUE(below) << "nothing shows that more lies below";
+  EXPECT_FALSE(fade(Qt::TopEdge));
+  const QRect band(below->mapTo(&card, QPoint(0, 0)), below->size());
+  EXPECT_EQ(band.bottom(), view.bottom());
+  EXPECT_EQ(band.width(), view.width());
+  // The start of the next row lies in the band.
+  bool next = false;
+  for (const QWidget* w : body->widget()->findChildren<QWidget*>())
+    if (w->isVisibleTo(&card) && w->metaObject() != &QWidget::staticMetaObject) {
+      const int top = w->mapTo(&card, QPoint(0, 0)).y();
+      next = next || (top >= band.top() && top < band.bottom());
+    }
+  EXPECT_TRUE(next) << "the band shows nothing of what follows";
+  // At the very edge only the card's ground shows.
+  const QImage shot = card.grab().toImage();
+  const QImage& ground = card.backdrop();
+  for (int x = band.left() + 2; x < band.right(); x += 16)
+    EXPECT_TRUE(test::near(shot.pixelColor(x, band.bottom()), ground.pixelColor(x, band.bottom()), 2)) << x;
+
+  bar->setValue(bar->maximum());
+  BusyAfternoon::settle();
+  EXPECT_FALSE(fade(Qt::BottomEdge));
+  ASSERT_TRUE(fade(Qt::TopEdge));
+  EXPECT_EQ(fade(Qt::TopEdge)->mapTo(&card, QPoint(0, 0)).y(), view.top());
 }
 
 TEST(PanelBodyScroll, aCutMovesAboveEveryRowItWouldCrossAndEndsAtTheLastRowAboveIt) {

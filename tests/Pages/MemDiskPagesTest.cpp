@@ -266,6 +266,45 @@ TEST(DiskPlatterGeometry, theWritePeakKeepsOffTheMiddleText) {
   }
 }
 
+// A read and a write peak in the same seconds, the platters as the page gives them at the
+// window's smallest size and a large one: the two rate labels never lie on each other, nor on the
+// middle's text or the other's dot (the write label on neither), whatever the two figures; peaks
+// far apart keep the places each would have alone.
+TEST(DiskPlatterGeometry, theRateLabelsNeverLieOnEachOther) {
+  const QSizeF label(60, 15);
+  const std::pair<double, QSizeF> platters[] = {{340, {128, 66}}, {390, {146, 72}}, {452, {150, 75}}};
+  const std::pair<double, double> figures[] = {{5.3e6, 213e6}, {213e6, 5.3e6}, {40e6, 41e6}, {1.5e6, 2e6}};
+  const auto box = [&](QPointF at) { return QRectF(at - QPointF(label.width(), label.height()) / 2, label); };
+  for (const auto& [side, middle] : platters)
+    for (const auto& [read, write] : figures)
+      for (std::size_t at = 0; at < 60; ++at)
+        for (const int off : {-2, 0, 1, 3}) {
+          std::vector<double> reads(60, 0.0), writes(60, 0.0);
+          reads[at] = read;
+          writes[std::size_t((int(at) + off + 60) % 60)] = write;
+          const auto g = diskPlatter({}, reads, writes, side, middle, label);
+          ASSERT_TRUE(g.readPeak && g.writePeak);
+          const std::string where = std::to_string(int(side)) + " at " + std::to_string(at) + "+" +
+                                    std::to_string(off) + ", " + std::to_string(read) + "/" + std::to_string(write);
+          const QRectF r = box(g.readPeak->label), w = box(g.writePeak->label);
+          EXPECT_FALSE(r.intersects(w)) << where;
+          const QRectF block(g.centre - QPointF(middle.width(), middle.height()) / 2, middle);
+          EXPECT_FALSE(w.intersects(block)) << where;
+          EXPECT_FALSE(r.intersects(block)) << where;
+          const auto dot = [](QPointF at) { return QRectF(at - QPointF(4, 4), QSizeF(8, 8)); };
+          EXPECT_FALSE(r.intersects(dot(g.writePeak->dot))) << where;
+          EXPECT_FALSE(w.intersects(dot(g.writePeak->dot)) || w.intersects(dot(g.readPeak->dot))) << where;
+        }
+
+  // Peaks a quarter of the minute apart: each label where it would be alone.
+  std::vector<double> reads(60, 0.0), writes(60, 0.0), none(60, 0.0);
+  reads[10] = 213e6;
+  writes[25] = 213e6;
+  const auto both = diskPlatter({}, reads, writes, 340, {128, 66}, label);
+  EXPECT_EQ(both.readPeak->label, diskPlatter({}, reads, none, 340, {128, 66}, label).readPeak->label);
+  EXPECT_EQ(both.writePeak->label, diskPlatter({}, none, writes, 340, {128, 66}, label).writePeak->label);
+}
+
 class MemDiskPages : public PageTest {};
 
 TEST_F(MemDiskPages, memoryPageShowsTheSampleAndTheFieldRunsOnlyWhileShown) {

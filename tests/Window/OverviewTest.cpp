@@ -476,11 +476,12 @@ TEST(OverviewParts, metricRowHoverCardsAndMarks) {
   EXPECT_TRUE(labels[2]->text().startsWith("Just before: 10:00 "));
 }
 
-// The thermal chip's tip shows just below the pointer, over the sleep line: moved straight there,
-// the pointer's click opens the sleep report, rather than only closing the tip.
+// The thermal chip's tip shows just below the pointer, over the sleep line (where the actions
+// share the chips' line): moved straight there, the pointer's click opens the sleep report, rather
+// than only closing the tip.
 TEST(OverviewPage, aClickOnAChipsTipOverTheSleepLineReachesTheLine) {
   BusyAfternoon day;
-  test::AfternoonWindow shown(day, {1040, 700});
+  test::AfternoonWindow shown(day, {1180, 780});
   BusyAfternoon::settle();
   auto* line = shown.window.findChild<SleepLine*>();
   auto* chip = thermalChip(shown.window);

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "Qel/Kit/Widgets/Elision.hpp"
+#include "Qel/MenuBar/PanelEdgeFade.hpp"
 #include "Qel/Pages/Network/PortRow.hpp"
 #include "Qel/Pages/Network/StarMapView.hpp"
 #include "Qel/Pages/RollingFigure.hpp"
@@ -45,7 +46,27 @@ struct Room {
   const QWidget* by;
   QRectF rect;
   bool viewport = false;  // a scroll area's, judged as it stands
+  // The bands at its top and bottom where what scrolls on past it fades out (PanelEdgeFade): a
+  // text that starts in one shows as the start of what follows, not cut.
+  double fadeTop = 0, fadeBottom = 0;
 };
+
+// The fading bands over the edges of `area`'s viewport.
+void fadesOf(const QAbstractScrollArea* area, Room& room) {
+  for (const auto* fade : area->findChildren<PanelEdgeFade*>(Qt::FindDirectChildrenOnly)) {
+    if (!fade->isVisibleTo(area)) continue;
+    (fade->edge() == Qt::TopEdge ? room.fadeTop : room.fadeBottom) = fade->height();
+  }
+}
+
+// The room `r` leaves a text that needs `box`: where the text starts inside a fading band, the
+// edge past it doesn't cut it.
+QRectF roomFor(const Room& r, const QRectF& box) {
+  QRectF out = r.rect;
+  if (r.fadeBottom > 0 && box.top() >= out.bottom() - r.fadeBottom - kSlack) out.setBottom(1e7);
+  if (r.fadeTop > 0 && box.bottom() <= out.top() + r.fadeTop + kSlack) out.setTop(-1e7);
+  return out;
+}
 
 std::vector<Room> roomsOf(const QWidget* w, const QWidget* window, Scrolled scrolled) {
   constexpr double far = 1e7;
@@ -67,7 +88,14 @@ std::vector<Room> roomsOf(const QWidget* w, const QWidget* window, Scrolled scro
       r.setLeft(-far);
       r.setRight(far);
     }
-    out.push_back({p, r, viewport && scrollAreaOfViewport(p)});
+    Room room{p, r, viewport && scrollAreaOfViewport(p)};
+    if (room.viewport) fadesOf(scrollAreaOfViewport(p), room);
+    // The area itself ends where its viewport does: its fades are the viewport's.
+    if (!out.empty() && out.back().viewport && scrollAreaOfViewport(out.back().by) == p) {
+      room.fadeTop = out.back().fadeTop;
+      room.fadeBottom = out.back().fadeBottom;
+    }
+    out.push_back(room);
     if (p == window) break;
   }
   return out;
@@ -359,15 +387,19 @@ std::vector<std::string> cutTexts(const QWidget& window, Scrolled scrolled) {
       if (const auto out = std::ranges::find_if(rooms, [&](const Room& r) { return r.viewport && !seen.intersects(r.rect); });
           out != rooms.end()) {
         const bool onlyScroll = std::ranges::count_if(rooms, [](const Room& r) { return r.viewport; }) == 1;
-        if (onlyScroll && qobject_cast<const QAbstractButton*>(w))
+        // A button that starts in a fading band is the start of what follows, not one cut off.
+        const bool fading = roomFor(*out, QRectF(QPointF(), QSizeF(w->size()))) != out->rect;
+        if (onlyScroll && !fading && qobject_cast<const QAbstractButton*>(w))
           report(w, t.text, QStringLiteral("lies wholly past the edge of %1 (%2 × %3) as the view rests")
                                 .arg(describe(out->by))
                                 .arg(out->by->width())
                                 .arg(out->by->height()));
         continue;
       }
-      if (!insideRoom(needed, room)) {
-        const auto cut = std::ranges::find_if(rooms, [&](const Room& r) { return !insideRoom(needed, r.rect); });
+      QRectF roomOfText = rooms.front().rect;
+      for (const auto& r : rooms) roomOfText = roomOfText.intersected(roomFor(r, needed));
+      if (!insideRoom(needed, roomOfText)) {
+        const auto cut = std::ranges::find_if(rooms, [&](const Room& r) { return !insideRoom(needed, roomFor(r, needed)); });
         report(w, t.text, QStringLiteral("reaches %1 px past the edge of %2 (%3 px wide in %4 × %5)")
                               .arg(overhang(needed, cut->rect))
                               .arg(cut->by == w ? QStringLiteral("its widget") : describe(cut->by))
@@ -494,7 +526,8 @@ std::vector<std::string> cutTexts(const QWidget& window, Scrolled scrolled) {
       const QRectF box = judgedBox(t.ink) & painted[a].shown;
       if (t.text.trimmed().isEmpty() || box.isEmpty()) continue;
       for (std::size_t b = a + 1; b < painted.size(); ++b) {
-        if (!marksReach(painted[b], box)) continue;
+        // A fade lies over what scrolls under it on purpose.
+        if (qobject_cast<const PanelEdgeFade*>(painted[b].widget) || !marksReach(painted[b], box)) continue;
         report(painted[a].widget, t.text, QStringLiteral("runs under %1").arg(describe(painted[b].widget)));
         break;
       }

@@ -15,8 +15,9 @@ namespace qel::test {
 
 // Whether a scroll area's viewport cuts what it could scroll to (inReach: it cuts nothing), or
 // cuts as it stands (asItStands: a text its edge crosses is cut, one wholly out of it unseen,
-// unless it is a button that no scroll area but one holds: then it is out of reach), for a view
-// that opens where it rests and must show whole lines and its controls there.
+// unless it is a button that no scroll area but one holds: then it is out of reach; one that
+// starts in a band where the edge fades out shows as the start of what follows), for a view that
+// opens where it rests and must show whole lines and its controls there.
 enum class Scrolled { inReach, asItStands };
 
 // One line per cut, naming the widget, the text and how it is cut.

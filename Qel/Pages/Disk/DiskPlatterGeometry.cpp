@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QRectF>
 
@@ -94,6 +95,50 @@ std::optional<PeakMark> peakMark(const DiskPlatter& p, std::span<const double> v
   return PeakMark{Chart::polar(p.centre, r, angle), place, top};
 }
 
+QRectF boxAt(QPointF centre, QSizeF size) { return {centre - QPointF(size.width(), size.height()) / 2, size}; }
+
+// Where one rate label may stand once the other is placed: off it, off the middle's text, off
+// both dots and clear of the "Now" tick.
+bool freePlace(const DiskPlatter& p, QPointF at, QPointF other, QSizeF middle, QSizeF label) {
+  const QRectF box = boxAt(at, label);
+  const QSizeF apart(kDotClearance, kDotClearance);
+  if (box.intersects(boxAt(other, label + apart))) return false;
+  if (middle.isValid() && box.intersects(boxAt(p.centre, middle))) return false;
+  const QSizeF dot(2 * (kDotRadius + kDotClearance), 2 * (kDotRadius + kDotClearance));
+  for (const auto& peak : {p.readPeak, p.writePeak})
+    if (peak && box.intersects(boxAt(peak->dot, dot))) return false;
+  const double tickTop = p.centre.y() - p.outer - 4, tickFoot = p.centre.y() - p.inner + 4;
+  return !(std::abs(at.x() - p.centre.x()) < label.width() / 2 + kTickClearance && box.bottom() > tickTop &&
+           box.top() < tickFoot);
+}
+
+// A read and a write peak in the same few seconds put their labels side by side on one ray,
+// where the write label, pushed out past its dot by the middle's text, can meet the read label or
+// its dot. One label then steps up or down, as little as it takes, to where nothing else is: the
+// write label first, else the read label. Labels never lie on each other.
+void partLabels(DiskPlatter& p, QSizeF middle, QSizeF label) {
+  if (!p.readPeak || !p.writePeak || !label.isValid()) return;
+  PeakMark& read = *p.readPeak;
+  PeakMark& write = *p.writePeak;
+  const QSizeF dot(2 * (kDotRadius + kDotClearance), 2 * (kDotRadius + kDotClearance));
+  const QRectF readBox = boxAt(read.label, label), writeBox = boxAt(write.label, label);
+  if (!writeBox.intersects(boxAt(read.label, label + QSizeF(kDotClearance, kDotClearance))) &&
+      !writeBox.intersects(boxAt(read.dot, dot)) && !readBox.intersects(boxAt(write.dot, dot)))
+    return;
+  const double reach = 3 * (label.height() + dot.height());
+  for (auto [mark, other] : {std::pair{&write, &read}, std::pair{&read, &write}})
+    for (double dy = 1; dy <= reach; ++dy)
+      for (const double sign : {-1.0, 1.0}) {
+        const QPointF to(mark->label.x(), mark->label.y() + sign * dy);
+        if (freePlace(p, to, other->label, middle, label)) {
+          mark->label = to;
+          return;
+        }
+      }
+  // Nowhere free of everything: apart from each other all the same.
+  write.label.setY(read.label.y() + (write.label.y() < read.label.y() ? -1 : 1) * (label.height() + kDotClearance));
+}
+
 }  // namespace
 
 DiskPlatter diskPlatter(const DiskDetail& detail, std::span<const double> reads, std::span<const double> writes,
@@ -126,6 +171,7 @@ DiskPlatter diskPlatter(const DiskDetail& detail, std::span<const double> reads,
 
   p.readPeak = peakMark(p, reads.first(n), true, middle, label);
   p.writePeak = peakMark(p, writes.first(n), false, middle, label);
+  partLabels(p, middle, label);
   return p;
 }
 

@@ -44,7 +44,8 @@ struct DiskPlatter {
 // `middle` is the size of the text block in the centre and `label` that of a rate label with its
 // chip: the write peak's dot steps out along its ray (up to the base circle) where it would lie on
 // the middle text, its label, inside the dot by default, moves out past the dot where it would,
-// and a label that the "Now" tick would cross moves beside the tick.
+// a label that the "Now" tick would cross moves beside the tick, and where the two labels would
+// meet, one steps up or down clear of the other.
 DiskPlatter diskPlatter(const DiskDetail& detail, std::span<const double> reads, std::span<const double> writes,
                         double side, QSizeF middle = {}, QSizeF label = {});
 

@@ -135,8 +135,12 @@ StatusLine ShownDayState::status() const {
 
 std::vector<StatusLine> statusChoices(const ShownDayState& day, const ProcessState& processes) {
   const auto [name, pc] = busiest(processes);
+  return statusChoices(day, name, pc);
+}
+
+std::vector<StatusLine> statusChoices(const ShownDayState& day, const std::string& name, const std::string& pc) {
   const std::size_t count = std::max<std::size_t>(day.events().size(), 99);
-  const double ratio = day.busierThanUsual().value_or(99.9);
+  const double ratio = std::max(day.busierThanUsual().value_or(0.0), 99.9);  // two figures before the point at least
   std::vector<StatusLine> all;
   for (const Headline h : {Headline::cpuHigh, Headline::hot, Headline::memoryTight, Headline::busy,
                            Headline::busierThanUsual, Headline::calmWithEvents, Headline::calm})

@@ -25,11 +25,15 @@ std::vector<ChipFacts> statusChips(const LiveState& live) {
     std::string help = L("Battery %@%", {percent});
     if (b.onAC) help += L(", on AC power");
     chips.push_back({b.onAC ? "bolt.fill" : "battery.50", qs(percent + "%"),
-                     !b.onAC && b.percent <= 19 ? Palette::strain() : Palette::calm(), qs(help)});
+                     !b.onAC && b.percent <= 19 ? Palette::strain() : Palette::calm(), qs(help), {QStringLiteral("100%")}});
   }
   if (live.diskTotal() > 0) {
     const std::string free = fmtBytes(live.diskFree());
-    chips.push_back({"internaldrive", qs(free), Palette::secondaryText(), qs(L("%@ disk free", {free}))});
+    // Free space never passes the disk's size: its figures, each digit at its widest.
+    QString widest = qs(fmtBytes(live.diskTotal()));
+    for (QChar& ch : widest)
+      if (ch.isDigit()) ch = u'8';
+    chips.push_back({"internaldrive", qs(free), Palette::secondaryText(), qs(L("%@ disk free", {free})), {widest}});
   }
   return chips;
 }

@@ -4,6 +4,7 @@
 // history and value.
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ struct ChipFacts {
   QString text;
   AdaptiveColor tint;
   QString help;
+  QStringList forms;  // what else it may show as the figures change: it keeps room for the widest
   bool operator==(const ChipFacts&) const = default;
 };
 

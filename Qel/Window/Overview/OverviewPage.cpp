@@ -19,8 +19,10 @@
 #include "Qel/Kit/Widgets/ClearScroller.hpp"
 #include "Qel/Kit/Widgets/FlowRow.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
+#include "Qel/Kit/Widgets/PlainToolTip.hpp"
 #include "Qel/Kit/Widgets/TextButton.hpp"
 #include "Qel/Store/Enums.hpp"
+#include "Qel/Store/Parts/StatusChoices.hpp"
 #include "Qel/Text/Loc.hpp"
 #include "Qel/Window/AccentPill.hpp"
 #include "Qel/Window/Overview/DayRingView.hpp"
@@ -48,18 +50,18 @@ void setShown(QWidget* w, bool shown) {
   if (w && w->isVisibleTo(w->parentWidget()) != shown) w->setVisible(shown);
 }
 
-// The information column's content: as tall as its width makes it. Its least height at its
-// least width (chips wrapped one to a line) would make the column scroll where all it holds fits.
+// The information column's content above the table: as tall as its width makes it. Its least
+// height at its least width (chips wrapped one to a line) would make it scroll where all it holds
+// fits.
 class InfoContent : public QWidget {
  public:
   using QWidget::QWidget;
   QSize minimumSizeHint() const override { return {QWidget::minimumSizeHint().width(), 0}; }
 };
 
-// The information column scrolls where the window is too short for all it holds (a finding, the
-// memory advice and a note at once), and the process table then keeps the rows it asks for.
-// While it scrolls, its content keeps clear of the bar, which would otherwise lie on the chips'
-// and the table's right ends.
+// What stands above the process table scrolls where the window is too short for all it holds (a
+// finding, the memory advice and a note at once). While it scrolls, its content keeps clear of the
+// bar, which would otherwise lie on the chips' and the rows' right ends.
 QScrollArea* infoScroll(QWidget* content, QWidget* parent) {
   auto* scroll = clearScroller(content, parent);
   // Narrower content is never shorter, so making room keeps the bar, and the bar's going gives
@@ -71,6 +73,115 @@ QScrollArea* infoScroll(QWidget* content, QWidget* parent) {
   return scroll;
 }
 
+// The information column: what stands above the process table, and the table below it. The
+// table keeps, whole and in sight, its header and the rows it asks for with room for the
+// selection's bar, so a selection's bar comes over rows the user sees without scrolling; what
+// stands above takes its natural height where that leaves the table this much, and scrolls in the
+// rest where it doesn't (never in less than a third of the column).
+class InfoColumn : public QWidget {
+ public:
+  InfoColumn(QWidget* content, QWidget* table, QWidget* parent)
+      : QWidget(parent), content_(content), table_(table), above_(infoScroll(content, this)) {
+    content_->installEventFilter(this);
+    if (table_) {
+      table_->setParent(this);
+      table_->installEventFilter(this);
+    }
+  }
+
+  QSize sizeHint() const override {
+    const int width = std::max(content_->sizeHint().width(), table_ ? table_->sizeHint().width() : 0);
+    return {width, QWidget::sizeHint().height()};
+  }
+  QSize minimumSizeHint() const override {
+    const int width = std::max(content_->minimumSizeHint().width(), table_ ? table_->minimumSizeHint().width() : 0);
+    return {width, 0};
+  }
+
+  // The height the table is given at least at `width`.
+  int tableLeast(int width) const {
+    if (!table_) return 0;
+    const int forWidth = table_->heightForWidth(width);
+    return forWidth > 0 ? forWidth : table_->sizeHint().height();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    place();
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest && (watched == content_ || watched == table_)) place();
+    return QWidget::eventFilter(watched, event);
+  }
+
+ private:
+  void place() {
+    const int w = width(), h = height();
+    if (!table_) {
+      above_->setGeometry(0, 0, w, h);
+      return;
+    }
+    const int gap = Space::heroGap;
+    const int natural = content_->heightForWidth(w);
+    const int room = std::max(h - gap - tableLeast(w), std::min(natural, h / 3));
+    const int above = std::clamp(natural, 0, std::max(room, 0));
+    const QRect aboveAt(0, 0, w, above), tableAt(0, above + gap, w, std::max(h - above - gap, 0));
+    if (above_->geometry() != aboveAt) above_->setGeometry(aboveAt);
+    if (table_->geometry() != tableAt) table_->setGeometry(tableAt);
+  }
+
+  QWidget* content_;
+  QWidget* table_;
+  QScrollArea* above_;
+};
+
+// A text of the status headline that holds the height of the tallest text it may show at its
+// width (each form the status takes in the language on screen), so what stands below it, the
+// chips and the actions among them, holds still as the status changes with the figures.
+class HeldText : public PlainLabel {
+ public:
+  using PlainLabel::PlainLabel;
+
+  void setForms(QStringList forms) {
+    if (forms == forms_) return;
+    forms_ = std::move(forms);
+    heldFor_ = -1;
+    updateGeometry();
+  }
+
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override {
+    if (width != heldFor_) {
+      held_ = 0;
+      for (const QString& form : forms_) held_ = std::max(held_, measure(form, width));
+      heldFor_ = width;
+    }
+    return std::max(held_, measure(text(), width));
+  }
+  QSize sizeHint() const override { return {PlainLabel::sizeHint().width(), heightForWidth(PlainLabel::sizeHint().width())}; }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::FontChange) heldFor_ = -1;
+    PlainLabel::changeEvent(event);
+  }
+
+ private:
+  int measure(const QString& text, int width) const {
+    const QMargins m = contentsMargins();
+    const QRect inside(0, 0, std::max(width - m.left() - m.right(), 1), 1 << 20);
+    return fontMetrics().boundingRect(inside, int(alignment()) | Qt::TextWordWrap, text).height() + m.top() + m.bottom();
+  }
+
+  QStringList forms_;
+  mutable int heldFor_ = -1;
+  mutable int held_ = 0;
+};
+
+// The room a process name takes in the headline: a longer one ends in "…" there.
+QString nameRoom() { return QString(20, u'm'); }
+
 }  // namespace
 
 OverviewPage::OverviewPage(const ViewContext& context, const ViewRegistry& registry, QWidget* parent)
@@ -79,9 +190,10 @@ OverviewPage::OverviewPage(const ViewContext& context, const ViewRegistry& regis
   // 52 between the ring's square and the information; the ring's side labels use 44 of it.
   columns->setSpacing(Space::column - DayRingView::kBleed);
   ringColumn_ = buildRingColumn();
-  infoColumn_ = buildInfoColumn();
+  QWidget* above = buildInfoColumn();
+  infoColumn_ = new InfoColumn(above, table_, this);
   columns->addWidget(ringColumn_, 0, Qt::AlignTop);
-  columns->addWidget(infoScroll(infoColumn_, this), 1);
+  columns->addWidget(infoColumn_, 1);
   ringColumn_->installEventFilter(this);
   follow(context.everything, this, [this] { refresh(); });
   refresh();
@@ -159,11 +271,8 @@ QWidget* OverviewPage::buildInfoColumn() {
   rowLayout_ = Layouts::column(rows, Space::xxs);
   info->addWidget(rows);
 
-  table_ = registry_.makeSlot(OverviewSlot::processTable, context_, column);
-  if (table_)
-    info->addWidget(table_, 1);
-  else
-    info->addStretch(1);
+  info->addStretch(1);
+  table_ = registry_.makeSlot(OverviewSlot::processTable, context_, this);
   return column;
 }
 
@@ -173,10 +282,13 @@ QWidget* OverviewPage::buildStatus(QWidget* parent) {
   auto* statusStack = Layouts::column(status, Space::l);
   auto* headline = new QVBoxLayout;
   headline->setSpacing(Space::s);
-  title_ = new PlainLabel({}, Type::status, QFont::DemiBold, Palette::primaryText(), status);
+  title_ = new HeldText({}, Type::status, QFont::DemiBold, Palette::primaryText(), status);
+  title_->setObjectName(QStringLiteral("statusTitle"));
   title_->setWordWrap(true);  // a long title in a narrow column takes a second line rather than be cut
-  detail_ = new PlainLabel({}, Type::callout, QFont::Normal, Palette::secondaryText(), status);
+  detail_ = new HeldText({}, Type::callout, QFont::Normal, Palette::secondaryText(), status);
+  detail_->setObjectName(QStringLiteral("statusDetail"));
   detail_->setWordWrap(true);
+  for (PlainLabel* held : {title_, detail_}) held->setAlignment(Qt::AlignLeading | Qt::AlignTop);
   headline->addWidget(title_);
   headline->addWidget(detail_);
   statusStack->addLayout(headline);
@@ -196,6 +308,7 @@ QWidget* OverviewPage::buildChips(QWidget* parent) {
   actionRow->setSpacing(Space::m);
   if (QWidget* stretch = registry_.makeSlot(OverviewSlot::stretchButton, context_, actions)) actionRow->addWidget(stretch);
   replay_ = new AccentPill("clock.arrow.circlepath", qs(L("Replay 60 s")), actions);
+  replay_->setObjectName(QStringLiteral("replayButton"));
   const ViewRegistry& registry = registry_;
   followReplayTip(replay_, registry);
   connect(replay_, &QAbstractButton::clicked, this, [&registry] { registry.replay(); });
@@ -224,9 +337,20 @@ QWidget* OverviewPage::buildStretchLine(QWidget* parent) {
 void OverviewPage::refresh() {
   const ViewContext& c = context_;
   const StatusLine status = c.shownDay.status();
+  refreshHeadlineForms();
   setTextIfChanged(title_, qs(status.title));
   if (title_->color() != color(status.level)) title_->setColor(color(status.level));
-  setTextIfChanged(detail_, qs(status.detail));
+  // A name longer than the headline keeps room for ends in "…" there; the tool tip has it whole.
+  QString detail = qs(status.detail);
+  if (const auto top = c.processes.topProc()) {
+    const QString name = qs(top->name);
+    const QString fitted =
+        detail_->fontMetrics().elidedText(name, Qt::ElideRight, detail_->fontMetrics().horizontalAdvance(nameRoom()));
+    if (fitted != name) detail.replace(name, fitted);
+  }
+  const QString tip = detail == qs(status.detail) ? QString() : plainToolTip(qs(status.detail));
+  if (detail_->toolTip() != tip) detail_->setToolTip(tip);
+  setTextIfChanged(detail_, detail);
   setTextIfChanged(baseline_, qs(c.day.baselineNote()));
   replay_->setPage(c.navigation.page());
   stretchButton_->setColor(accentText(c.navigation.page()));
@@ -236,6 +360,17 @@ void OverviewPage::refresh() {
   refreshNote();
   refreshStretch();
   refreshRows();
+}
+
+// Every title and detail the status may show in this language, a name at the room it keeps.
+void OverviewPage::refreshHeadlineForms() {
+  QStringList titles, details;
+  for (const StatusLine& line : statusChoices(context_.shownDay, nameRoom().toStdString(), "100")) {
+    titles << qs(line.title);
+    details << qs(line.detail);
+  }
+  static_cast<HeldText*>(title_)->setForms(std::move(titles));
+  static_cast<HeldText*>(detail_)->setForms(std::move(details));
 }
 
 void OverviewPage::refreshChips() {
@@ -248,7 +383,7 @@ void OverviewPage::refreshChips() {
     delete item;
   }
   int at = 0;
-  for (const auto& c : chipFacts_) chipLayout_->insertWidget(at++, new StatusChip(c.icon, c.text, c.tint, c.help, chips_));
+  for (const auto& c : chipFacts_) chipLayout_->insertWidget(at++, new StatusChip(c.icon, c.text, c.tint, c.help, c.forms, chips_));
 }
 
 void OverviewPage::refreshNote() {

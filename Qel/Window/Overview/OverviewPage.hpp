@@ -55,6 +55,7 @@ class OverviewPage : public QWidget {
   QWidget* buildChips(QWidget* parent);
   QWidget* buildStretchLine(QWidget* parent);
   void refresh();
+  void refreshHeadlineForms();
   void refreshChips();
   void refreshNote();
   void refreshStretch();

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Qel/Kit/Style/Fonts.hpp"
@@ -17,8 +18,9 @@ namespace {
 constexpr double kIcon = 14;  // the icon font draws its symbols a little inside their size
 }
 
-StatusChip::StatusChip(std::string icon, const QString& text, AdaptiveColor tint, const QString& help, QWidget* parent)
-    : QWidget(parent), icon_(std::move(icon)), text_(text), tint_(std::move(tint)) {
+StatusChip::StatusChip(std::string icon, const QString& text, AdaptiveColor tint, const QString& help,
+                       QStringList forms, QWidget* parent)
+    : QWidget(parent), icon_(std::move(icon)), text_(text), forms_(std::move(forms)), tint_(std::move(tint)) {
   setFont(Fonts::text(Type::footnote));
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setToolTip(plainToolTip(help));
@@ -28,7 +30,9 @@ StatusChip::StatusChip(std::string icon, const QString& text, AdaptiveColor tint
 
 QSize StatusChip::sizeHint() const {
   const QFontMetricsF fm(font());
-  return {int(std::ceil(10 + kIcon + 5 + fm.horizontalAdvance(text_) + 10)), int(std::ceil(fm.height() + 10))};
+  double widest = fm.horizontalAdvance(text_);
+  for (const QString& form : forms_) widest = std::max(widest, fm.horizontalAdvance(form));
+  return {int(std::ceil(10 + kIcon + 5 + widest + 10)), int(std::ceil(fm.height() + 10))};
 }
 
 void StatusChip::paintEvent(QPaintEvent*) {
@@ -42,10 +46,13 @@ void StatusChip::paintEvent(QPaintEvent*) {
   p.setPen(Palette::secondaryText().resolve());
   p.setFont(font());
   // A row too narrow for every chip squeezes them: end the text with an ellipsis, never mid-figure.
+  // In room kept for a wider figure the text stands in the middle of it.
+  const QFontMetricsF fm(font());
   const double room = r.width() - (10 + kIcon + 5) - 3;
-  const QString shown = QFontMetricsF(font()).elidedText(text_, Qt::ElideRight, room);
-  p.drawText(QRectF(10 + kIcon + 5, 0, r.width(), r.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-             shown);
+  const QString shown = fm.elidedText(text_, Qt::ElideRight, room);
+  const double spare = std::max(0.0, r.width() - (10 + kIcon + 5) - 10 - fm.horizontalAdvance(shown));
+  p.drawText(QRectF(10 + kIcon + 5 + std::floor(spare / 2), 0, r.width(), r.height()),
+             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 
 }  // namespace qel

@@ -1,6 +1,7 @@
 #pragma once
 // A capsule with a symbol and a short value for the status row; read by accessibility (and
 // shown as a tooltip) as its help text.
+#include <QStringList>
 #include <QWidget>
 
 #include <string>
@@ -13,7 +14,10 @@ class StatusChip : public QWidget {
   Q_OBJECT
 
  public:
-  StatusChip(std::string icon, const QString& text, AdaptiveColor tint, const QString& help, QWidget* parent = nullptr);
+  // It keeps the width of the widest of `text` and `forms`, so the chips beside it hold still as
+  // its figure changes.
+  StatusChip(std::string icon, const QString& text, AdaptiveColor tint, const QString& help, QStringList forms = {},
+             QWidget* parent = nullptr);
 
   const std::string& icon() const { return icon_; }
   const QString& text() const { return text_; }
@@ -26,6 +30,7 @@ class StatusChip : public QWidget {
  private:
   std::string icon_;
   QString text_;
+  QStringList forms_;
   AdaptiveColor tint_;
 };
 
