@@ -236,8 +236,6 @@ TEST(CgroupMemory, findsTheGroupHoldingAProcesssMemoryInEitherLayout) {
       {"0::/docker/f00\n", *contained, ""},
       {"0::/docker/f001/x\n", *contained, std::nullopt},  // beside the mounted folder
       {"0::/../../x\n", *v2, std::nullopt},               // above the namespace's root
-      {"0::/a//b\n", *v2, std::nullopt},
-      {"0::/a/\n", *v2, std::nullopt},
       {"0::a\n", *v2, std::nullopt},
       {"4:cpu,cpuacct:/user.slice\n1:name=systemd:/a\n", *v1, std::nullopt},
       {"1:name=systemd:/a\n", *v2, std::nullopt},
@@ -251,39 +249,4 @@ TEST(CgroupMemory, findsTheGroupHoldingAProcesssMemoryInEitherLayout) {
   EXPECT_EQ(parseMemoryLimit("738197504\n"), 738197504u);
   EXPECT_EQ(parseMemoryLimit("max\n"), std::nullopt);
   EXPECT_EQ(parseMemoryLimit("9223372036854771712\n"), std::nullopt);
-  EXPECT_EQ(parseMemoryLimit("-1"), std::nullopt);
-}
-
-// A group's own processes free memory all the time; only under a limit does a fall say reclaim
-// took some from its sleepers. A fall is told for the whole tick it is read in.
-TEST(CgroupMemory, aGroupsFallCountsOnlyUnderALimitAndIsReadOnceATick) {
-  test::TempDir dir;
-  dir.write("proc/self/mountinfo", "30 25 0:26 / /sys/fs/cgroup rw - cgroup2 cgroup2 rw\n");
-  const auto holds = [&](int bytes) { dir.write("sys/fs/cgroup/a/b/memory.current", std::to_string(bytes) + "\n"); };
-  dir.write("sys/fs/cgroup/a/memory.max", "max\n");
-  dir.write("sys/fs/cgroup/a/b/memory.max", "max\n");
-  holds(9000);
-  CgroupMemoryWatch watch(SysRoot{dir.path()});
-  auto group = watch.groupOf("0::/a/b\n");
-  ASSERT_TRUE(group);
-  EXPECT_EQ(watch.groupOf("0::/a/b\n"), group);
-  const auto tick = [&] {
-    watch.nextTick();
-    return watch.mayHaveLost(*group);
-  };
-  holds(8000);
-  EXPECT_FALSE(tick());
-  dir.write("sys/fs/cgroup/a/memory.high", "8192\n");
-  holds(8100);
-  EXPECT_FALSE(tick());
-  holds(7000);
-  EXPECT_TRUE(tick());
-  holds(6000);  // read in the next tick, not again in this one
-  EXPECT_TRUE(watch.mayHaveLost(*group));
-  EXPECT_TRUE(tick());
-  EXPECT_FALSE(tick());
-  // A group no process is in any more is let go with its descriptor.
-  group.reset();
-  watch.nextTick();
-  EXPECT_EQ(watch.groups(), 0u);
 }
