@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Qel/Platform/Desktop/SessionServices.hpp"
+#include "Qel/Platform/Proc/CgroupMemory.hpp"
 #include "Qel/Platform/Proc/ProcPidCgroup.hpp"
 #include "Qel/Platform/Proc/ProcPidCmdline.hpp"
 #include "Qel/Platform/Proc/ProcPidEnviron.hpp"
@@ -12,6 +13,7 @@
 #include "Qel/Platform/Proc/ProcPidStat.hpp"
 #include "Qel/Platform/Proc/ProcPidStatus.hpp"
 #include "Qel/Platform/Proc/ProcPids.hpp"
+#include "Qel/Platform/Proc/ProcText.hpp"
 
 // Every per-process file parser over the same bytes: none may crash or read out of bounds.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -38,6 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto scope = qel::appScopeOfCgroup(text);
   if (!scope.empty() && (scope.front() != '/' || scope.find("/../") != std::string::npos || scope.ends_with("/..")))
     __builtin_trap();
+  // So is the folder of a process's memory group, in either layout.
+  for (const auto& hierarchy : {qel::MemoryHierarchy{.version = qel::CgroupVersion::v2, .mountPoint = "/c", .root = "/"},
+                                qel::MemoryHierarchy{.version = qel::CgroupVersion::v1, .mountPoint = "/c", .root = "/a"}})
+    if (const auto folder = qel::memoryGroupFolder(text, hierarchy); folder && !folder->empty() && !qel::isPlainPath(*folder))
+      __builtin_trap();
+  qel::parseMemoryLimit(text);
   std::vector<std::int32_t> pids;
   qel::appendPids(text.data(), text.size(), pids);
   for (const auto pid : pids)

@@ -53,6 +53,7 @@ ProcessSampler::ProcessSampler(Options options)
       pids_(options_.root),
       files_(options_.root),
       memoryWatch_(options_.root),
+      memoryGroups_(options_.root),
       keptBudget_(descriptorBudget()) {
   if (options_.ticksPerSecond <= 0) options_.ticksPerSecond = std::max(1L, sysconf(_SC_CLK_TCK));
   if (options_.pageSize <= 0) options_.pageSize = std::max(1L, sysconf(_SC_PAGESIZE));
@@ -100,7 +101,11 @@ std::uint64_t ProcessSampler::residentPages(std::int32_t pid, Tracked& t, const 
   const bool due = (round_ + std::uint64_t(std::uint32_t(pid))) % kMemEvery == 0;
   // Shared memory cut short takes nothing from a process that maps none.
   const bool shared = memoryMove_ == SleeperMemoryMove::shared && (!t.sharedKnown || t.mapsShared);
-  if (t.hasMem && !moved && !due && memoryMove_ != SleeperMemoryMove::any && !shared) return t.resident;
+  const bool asleep = t.hasMem && !moved;
+  // Asked of every sleeper, whatever else calls for a read, so its group's figure of the tick
+  // before is at hand in the next.
+  const bool groupLost = asleep && t.meta && t.meta->memoryGroup && memoryGroups_.mayHaveLost(*t.meta->memoryGroup);
+  if (asleep && !due && memoryMove_ != SleeperMemoryMove::any && !shared && !groupLost) return t.resident;
   // The status file read for the owner just now has the same count. Read for shared memory where
   // what the process maps of it is not known, it tells that too.
   const auto page = std::uint64_t(options_.pageSize);
@@ -193,6 +198,7 @@ ProcessSample ProcessSampler::sample() {
   if (pidList_.empty()) return {};
   // Asked before any process is read: what moves after this shows in the next tick.
   memoryMove_ = memoryWatch_.moved();
+  memoryGroups_.nextTick();
   readStats();
   const MonoTime now = options_.clock->monotonic();
   const auto apps = options_.apps ? options_.apps->table() : nullptr;
@@ -510,6 +516,7 @@ ProcessSampler::Meta ProcessSampler::resolveMeta(std::int32_t pid, const PidStat
     m.service = parent->service;
     m.facts.appUnit = parent->facts.appUnit;
     m.cgroup = parent->cgroup;
+    m.memoryGroup = parent->memoryGroup;
     m.cgroupGuessed = cgroupGuessed;
   } else {
     readCgroup(pid, m);
@@ -545,6 +552,7 @@ bool ProcessSampler::readCgroup(std::int32_t pid, Meta& m) {
   m.service = isSystemServiceCgroup(*cgroup);
   m.facts.appUnit = appUnitOfCgroup(*cgroup);
   m.cgroup = std::string(*cgroup);
+  m.memoryGroup = memoryGroups_.groupOf(m.cgroup);
   const auto [entry, added] = placed_.try_emplace(placeKey(m.path, m.cgroup), made());
   if (!added) use(entry->second);
   return true;

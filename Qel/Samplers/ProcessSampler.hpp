@@ -41,19 +41,22 @@
 // faults moved (a fault is how a process takes memory, and it is counted however briefly the
 // process ran), one whose stat rss moved, and every process in a tick the kernel's counters of
 // reclaim, swapping, huge pages and split folios moved (VmStat.hpp): what reclaim takes from a
-// sleeping process, whatever limit it reclaims for, what compaction leaves out as it splits a
-// file's large folio to move it, or what khugepaged gives it, shows in the tick it does it. So
-// does what a shared-memory file it maps loses as another process cuts it short or punches a
-// hole in it, which no event counts: in a tick the system's total of shared pages moved, the
-// processes that map some are read again. Which those are, the status file tells (read for it
-// in place of statm), and that stands until the process runs, as a sleeper maps nothing new;
-// the total moves with every such file written or freed, and most processes map none. What
-// else moves a sleeper's memory
-// (a debugger writing into it, a file on disk it maps cut short: the system's total of mapped
-// pages, which would tell, moves with every program that starts or ends) is rare and caught by
-// a read of every process every minute, spread over the ticks. A newcomer's statm is read on
-// its first tick, so no row shows the estimate even for a second; where the status file is
-// read for the owner anyway, its VmRSS (the same count) stands in.
+// sleeping process, what compaction leaves out as it splits a file's large folio to move it, or
+// what khugepaged gives it, shows in the tick it does it. So does what a shared-memory file it
+// maps loses as another process cuts it short or punches a hole in it, which no event counts: in
+// a tick the system's total of shared pages moved, the processes that map some are read again.
+// Which those are, the status file tells (read for it in place of statm), and that stands until
+// the process runs, as a sleeper maps nothing new; the total moves with every such file written
+// or freed, and most processes map none. Reclaim for a control group's limit may count only in
+// the group's own statistics: in a tick what a group holds fell under a limit, its sleeping
+// processes are read again (CgroupMemory.hpp). A group's figure is read only while it holds a
+// sleeper, once a tick, and its processes' group is known from the cgroup file read once for
+// their identity. What else moves a sleeper's memory (a debugger writing into it, a file on disk
+// it maps cut short: the system's total of mapped pages, which would tell, moves with every
+// program that starts or ends) is rare and caught by a read of every process every minute,
+// spread over the ticks. A newcomer's statm is read on its first tick, so no row shows the
+// estimate even for a second; where the status file is read for the owner anyway, its VmRSS
+// (the same count) stands in.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -63,6 +66,7 @@
 #include <vector>
 
 #include "Qel/Platform/Desktop/AppRegistry.hpp"
+#include "Qel/Platform/Proc/CgroupMemory.hpp"
 #include "Qel/Platform/Proc/ProcPidFiles.hpp"
 #include "Qel/Platform/Proc/ProcPidStat.hpp"
 #include "Qel/Platform/Proc/ProcPids.hpp"
@@ -103,7 +107,9 @@ class ProcessSampler {
   // process seen before need no new room (nor freeing on another thread).
   void reuse(std::vector<ProcInfo> done) { spare_ = std::move(done); }
   // How many entries the look-ups by program and control group hold.
-  std::size_t lookups() const { return programs_.size() + placed_.size() + launches_.size(); }
+  std::size_t lookups() const {
+    return programs_.size() + placed_.size() + launches_.size() + memoryGroups_.groups();
+  }
 
  private:
   struct Counters {
@@ -125,6 +131,7 @@ class ProcessSampler {
     bool ownerKnown = false;
     bool service = false;
     std::string cgroup;
+    std::shared_ptr<CgroupMemoryWatch::Group> memoryGroup;  // where its memory is charged
     // Taken from the parent (or a namesake) where they may differ: read on the second tick.
     bool pathGuessed = false;
     bool uidGuessed = false;
@@ -271,6 +278,7 @@ class ProcessSampler {
   SleeperMemoryWatch memoryWatch_;
   // What may have moved a sleeper's memory since the last tick.
   SleeperMemoryMove memoryMove_ = SleeperMemoryMove::none;
+  CgroupMemoryWatch memoryGroups_;
   std::vector<std::unique_ptr<Tracked>> trackedList_;  // beside `pidList_`
   std::vector<std::unique_ptr<Tracked>> pairedTracked_;
   std::unordered_map<std::string, Launch> launches_;  // by executable and control group

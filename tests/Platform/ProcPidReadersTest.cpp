@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Qel/Platform/Proc/CgroupMemory.hpp"
 #include "Qel/Platform/Proc/ProcPidCgroup.hpp"
 #include "Qel/Platform/Proc/ProcPidCmdline.hpp"
 #include "Qel/Platform/Proc/ProcPidEnviron.hpp"
@@ -199,4 +200,53 @@ TEST(ProcPidCgroup, findsTheApplicationUnitAndItsIds) {
   }
   EXPECT_EQ(appIdCandidates("app-\\x2d\\x2.scope"), std::vector<std::string>{"-\\x2"});  // a cut escape stays
   EXPECT_EQ(appIdCandidates("app-.service"), std::vector<std::string>{});
+}
+
+TEST(CgroupMemory, findsTheGroupHoldingAProcesssMemoryInEitherLayout) {
+  // The mounts systemd makes: v2 alone; v1's controllers in hierarchies of their own beside an
+  // empty v2 one; a container's, its own folder of v2 mounted.
+  const auto v2 = memoryHierarchy(parseMountInfo(
+      "25 1 0:22 / /sys rw - sysfs sysfs rw\n"
+      "30 25 0:26 / /sys/fs/cgroup rw,nosuid shared:4 - cgroup2 cgroup2 rw,nsdelegate,memory_recursiveprot\n"));
+  const auto v1 = memoryHierarchy(parseMountInfo("32 25 0:29 / /sys/fs/cgroup ro - tmpfs tmpfs ro,mode=755\n"
+                                                 "33 32 0:30 / /sys/fs/cgroup/unified rw - cgroup2 cgroup2 rw\n"
+                                                 "34 32 0:31 / /sys/fs/cgroup/cpu,cpuacct rw - cgroup cgroup rw,cpu,cpuacct\n"
+                                                 "36 32 0:33 / /sys/fs/cgroup/memory rw - cgroup cgroup rw,memory\n"));
+  const auto contained = memoryHierarchy(parseMountInfo("40 30 0:26 /docker/f00 /sys/fs/cgroup ro - cgroup2 cgroup2 rw\n"));
+  EXPECT_EQ(v2, (MemoryHierarchy{.version = CgroupVersion::v2, .mountPoint = "/sys/fs/cgroup", .root = "/"}));
+  EXPECT_EQ(v1, (MemoryHierarchy{.version = CgroupVersion::v1, .mountPoint = "/sys/fs/cgroup/memory", .root = "/"}));
+  EXPECT_EQ(memoryHierarchy(parseMountInfo("37 25 0:34 / /sys/fs/cgroup/pids rw - cgroup cgroup rw,pids\n")),
+            std::nullopt);
+  ASSERT_TRUE(v2 && v1 && contained);
+
+  constexpr std::string_view hybrid =
+      "12:memory:/user.slice/user-1000.slice/user@1000.service\n4:cpu,cpuacct:/user.slice\n"
+      "0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-a-1.scope\n";
+  struct Row {
+    std::string_view cgroup;
+    const MemoryHierarchy& hierarchy;
+    std::optional<std::string> folder;
+  };
+  const Row rows[] = {
+      {hybrid, *v1, "user.slice/user-1000.slice/user@1000.service"},
+      {hybrid, *v2, "user.slice/user-1000.slice/user@1000.service/app.slice/app-a-1.scope"},
+      {"5:cpu,memory:/a:b\n", *v1, "a:b"},  // co-mounted controllers, a colon in a name
+      {"0::/\n", *v2, ""},
+      {"0::/docker/f00/init.scope\n", *contained, "init.scope"},
+      {"0::/docker/f00\n", *contained, ""},
+      {"0::/docker/f001/x\n", *contained, std::nullopt},  // beside the mounted folder
+      {"0::/../../x\n", *v2, std::nullopt},               // above the namespace's root
+      {"0::a\n", *v2, std::nullopt},
+      {"4:cpu,cpuacct:/user.slice\n1:name=systemd:/a\n", *v1, std::nullopt},
+      {"1:name=systemd:/a\n", *v2, std::nullopt},
+      {"", *v2, std::nullopt},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.cgroup);
+    EXPECT_EQ(memoryGroupFolder(r.cgroup, r.hierarchy), r.folder);
+  }
+  // v2 writes "max" for no limit, v1 the most a page counter counts.
+  EXPECT_EQ(parseMemoryLimit("738197504\n"), 738197504u);
+  EXPECT_EQ(parseMemoryLimit("max\n"), std::nullopt);
+  EXPECT_EQ(parseMemoryLimit("9223372036854771712\n"), std::nullopt);
 }

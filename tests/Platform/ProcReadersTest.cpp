@@ -169,11 +169,11 @@ TEST(MountInfo, parsesOptionalFieldsAndEscapes) {
       "39 35 8:x / /bad-device rw - ext4 /dev/sda1 rw\n"
       "40 35 8:2 / relative rw - ext4 /dev/sda2 rw");
   ASSERT_EQ(mounts.size(), 2u);
-  EXPECT_EQ(mounts[0], (MountEntry{98, 0, "/mnt1", "/mnt two", "ext3", "/dev/root"}));
+  EXPECT_EQ(mounts[0], (MountEntry{98, 0, "/mnt1", "/mnt two", "ext3", "/dev/root", "rw,errors=continue"}));
   EXPECT_EQ(mounts[1].fsType, "proc");
   EXPECT_EQ(unescapeMountField("a\\011b\\134c\\0d\\999\\"), "a\tb\\c\\0d\\999\\");
   EXPECT_TRUE(isDeviceVolume(mounts[0]));
   EXPECT_FALSE(isDeviceVolume(mounts[1]));
-  EXPECT_FALSE(isDeviceVolume({8, 0, "/", "/snap/x", "squashfs", "/dev/loop0"}));
-  EXPECT_FALSE(isDeviceVolume({0, 50, "/", "/mnt/nas", "nfs4", "nas:/export"}));
+  EXPECT_FALSE(isDeviceVolume({8, 0, "/", "/snap/x", "squashfs", "/dev/loop0", "ro"}));
+  EXPECT_FALSE(isDeviceVolume({0, 50, "/", "/mnt/nas", "nfs4", "nas:/export", "rw"}));
 }

@@ -351,6 +351,67 @@ TEST_F(ProcessSamplerRates, aSingleThreadedSleeperIsReadFromItsRunTimeWithoutMis
   EXPECT_DOUBLE_EQ(tick().cpu, 100.0);
 }
 
+// Reclaim for a control group's limit, which the kernel may count only in the group's own
+// statistics: the system's counters stand while what the group holds falls. With the limit on a
+// sleeper's own group, on one above it or on a container's, in either layout of the groups, what
+// it took shows within two ticks.
+TEST(ProcessSampler, aSleeperShowsWhatItsGroupsLimitTookWithinTwoTicks) {
+  const std::string app = "user.slice/user-1000.slice/user@1000.service/app.slice/app-gnome-editor-4242.scope";
+  struct Layout {
+    const char* what;
+    std::string mounts;  // as /proc/self/mountinfo has them
+    std::string cgroup;  // the sleeper's
+    std::string figure;  // its group's
+    std::string limit;   // of its group or one above
+  };
+  const Layout layouts[] = {
+      {"v2, the group's own limit", "30 25 0:26 / /sys/fs/cgroup rw - cgroup2 cgroup2 rw\n", "0::/" + app + "\n",
+       "sys/fs/cgroup/" + app + "/memory.current", "sys/fs/cgroup/" + app + "/memory.max"},
+      {"v1 beside v2, a limit above",
+       "33 32 0:30 / /sys/fs/cgroup/unified rw - cgroup2 cgroup2 rw\n"
+       "36 32 0:33 / /sys/fs/cgroup/memory rw - cgroup cgroup rw,memory\n",
+       "12:memory:/" + app + "\n0::/" + app + "\n", "sys/fs/cgroup/memory/" + app + "/memory.usage_in_bytes",
+       "sys/fs/cgroup/memory/user.slice/memory.limit_in_bytes"},
+      {"a container's v2, its own limit", "40 30 0:26 /docker/f00 /sys/fs/cgroup ro - cgroup2 cgroup2 rw\n",
+       "0::/docker/f00/editor.scope\n", "sys/fs/cgroup/editor.scope/memory.current", "sys/fs/cgroup/memory.high"},
+  };
+  for (const auto& l : layouts) {
+    SCOPED_TRACE(l.what);
+    test::TempDir dir;
+    const auto root = copyFixture(dir);
+    dir.write("proc/self/mountinfo", l.mounts);
+    dir.write("proc/500/cgroup", l.cgroup);
+    dir.write("proc/500/schedstat", "4000000000 0 1\n");
+    const auto holds = [&](std::uint64_t group, std::uint64_t sleeper) {
+      dir.write(l.figure, std::to_string(group) + "\n");
+      dir.write("proc/500/statm", "21973 " + std::to_string(sleeper) + " 1200 300 0 5000 0\n");
+      dir.write("proc/500/stat", "500 (editor) S 1 500 500 0 -1 4194304 0 0 0 0 400 0 0 0 20 0 1 0 6000 0 " +
+                                     std::to_string(sleeper) + "\n");
+    };
+    holds(1'450'000'000, 2611);
+    dir.write(l.limit, "1556925644\n");
+    FakeClock clock;
+    ProcessSampler sampler(fixtureOptions(root, clock));
+    const auto tick = [&] {
+      clock.advance(1s);
+      return byPid(sampler.sample()).at(500).mem / 4096;
+    };
+    // Quiet long enough to be asked only its run time.
+    for (int i = 0; i < 70; ++i) tick();
+    // The limit lowered.
+    dir.write(l.limit, "738197504\n");
+    holds(704'000'000, 1200);
+    tick();
+    EXPECT_EQ(tick(), 1200u);
+    // Then another process of the group takes more, meets the limit and reclaims from it.
+    holds(738'000'000, 1200);
+    tick();
+    holds(737'000'000, 1100);
+    tick();
+    EXPECT_EQ(tick(), 1100u);
+  }
+}
+
 TEST(ProcessSampler, aBrokenStatFileLeavesOnlyThatProcessOut) {
   test::TempDir dir;
   const auto root = copyFixture(dir);

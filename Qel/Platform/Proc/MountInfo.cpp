@@ -52,10 +52,11 @@ std::vector<MountEntry> parseMountInfo(std::string_view text) {
     while (!field.empty() && field != "-");
     const auto fsType = nextField(line);
     const auto source = nextField(line);
+    const auto options = nextField(line);
     if (!device || root.empty() || !mountPoint.starts_with('/') || field != "-" || fsType.empty() || source.empty())
       continue;
     out.push_back({device->first, device->second, unescapeMountField(root), unescapeMountField(mountPoint),
-                   unescapeMountField(fsType), unescapeMountField(source)});
+                   unescapeMountField(fsType), unescapeMountField(source), unescapeMountField(options)});
   }
   return out;
 }

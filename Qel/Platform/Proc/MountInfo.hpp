@@ -16,6 +16,7 @@ struct MountEntry {
   std::string mountPoint;  // unescaped ("\040" → space)
   std::string fsType;
   std::string source;      // "/dev/nvme0n1p2", "server:/export", "tmpfs"
+  std::string options;     // the filesystem's own ("rw,memory" for cgroup v1's memory hierarchy)
   bool operator==(const MountEntry&) const = default;
 };
 

@@ -70,13 +70,8 @@ std::string appScopeOfCgroup(std::string_view text) {
     if (!line.starts_with("0::/")) continue;
     const std::string_view prefix = appUnitPrefix(line.substr(3));
     if (prefix.size() < 2) return {};
-    // Joined onto the cgroup mount later: every component must stay inside it.
-    for (std::string_view rest = prefix.substr(1); !rest.empty();) {
-      const auto slash = rest.find('/');
-      if (!isPlainName(rest.substr(0, slash))) return {};
-      rest.remove_prefix(slash == std::string_view::npos ? rest.size() : slash + 1);
-    }
-    return std::string(prefix);
+    // Joined onto the cgroup mount later: it must stay inside it.
+    return isPlainPath(prefix.substr(1)) ? std::string(prefix) : std::string();
   }
   return {};
 }

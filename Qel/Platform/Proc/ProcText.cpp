@@ -32,6 +32,15 @@ bool isPlainName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
 }
 
+bool isPlainPath(std::string_view path) {
+  for (;;) {
+    const auto slash = path.find('/');
+    if (!isPlainName(path.substr(0, slash))) return false;
+    if (slash == std::string_view::npos) return true;
+    path.remove_prefix(slash + 1);
+  }
+}
+
 bool nextLine(std::string_view& text, std::string_view& line) {
   if (text.empty()) return false;
   const auto nl = text.find('\n');

@@ -21,6 +21,9 @@ std::string_view nextField(std::string_view& line);
 
 // A device or interface name that is safe to join onto a folder: no "/", not "." or "..".
 bool isPlainName(std::string_view name);
+// A relative path of plain names, which stays inside the folder it is joined onto: "a/b", not
+// "a/../b", "a//b" or "a/".
+bool isPlainPath(std::string_view path);
 
 // Saturating counter difference: a counter that went backwards gives 0, never a wrapped value.
 constexpr std::uint64_t saturatingSub(std::uint64_t now, std::uint64_t before) {

@@ -1,11 +1,11 @@
 #pragma once
 // /proc/vmstat: the kernel's memory counters, a name and a number a line. The ones read here
 // tell when another hand may have moved the memory of a process that did not run:
-// - the pages reclaim scanned and the pages it took, whoever reclaims (kswapd, an allocation
-//   that had to wait, a control group over its limit or told to reclaim, khugepaged): reclaim
-//   takes a page from every process that maps it before it knows whether it can free it, and
-//   keeps one it can't (dirty, where only the flusher may write it; held by somebody), which
-//   only the scan counts;
+// - the pages reclaim scanned and the pages it took (kswapd, an allocation that had to wait,
+//   khugepaged, and on some kernels a control group over its limit or told to reclaim, which
+//   others count only in the group's statistics: CgroupMemory.hpp): reclaim takes a page from
+//   every process that maps it before it knows whether it can free it, and keeps one it can't
+//   (dirty, where only the flusher may write it; held by somebody), which only the scan counts;
 // - the pages written out to swap or zswap;
 // - the huge pages khugepaged collapsed, which can fill a sleeper's holes;
 // - the large folios split: compaction splits a file's large folio it can't move whole, and its
