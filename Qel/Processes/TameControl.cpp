@@ -25,21 +25,36 @@ std::optional<std::string> tameKey(const ProcInfo& proc, std::int32_t ownPid) {
   return proc.appKey;
 }
 
-std::string tameNote(const std::string& name, const std::string* rule, int tamed, bool reversible, int kept) {
+std::string tameNote(const std::string& name, const std::string* rule, int tamed, bool reversible, int kept,
+                     int unreached) {
   if (rule && *rule == "slow") {
-    std::string text = reversible ? L("After you switch to another app, every process of %@ drops to background "
-                                      "priority. It recovers as soon as you switch back.",
-                                      {name})
-                                  : L("After you switch to another app, every process of %@ drops to background "
-                                      "priority. It can't be raised again until %@ restarts.",
-                                      {name, name});
+    std::string text;
+    if (unreached > 0)
+      text = reversible ? Ln("After you switch to another app, %@ drops to background priority, except for %n of its "
+                             "processes, which can't be lowered. It recovers as soon as you switch back.",
+                             unreached, {name})
+                        : Ln("After you switch to another app, %@ drops to background priority, except for %n of its "
+                             "processes, which can't be lowered. It can't be raised again until %@ restarts.",
+                             unreached, {name, name});
+    else
+      text = reversible ? L("After you switch to another app, every process of %@ drops to background "
+                            "priority. It recovers as soon as you switch back.",
+                            {name})
+                        : L("After you switch to another app, every process of %@ drops to background "
+                            "priority. It can't be raised again until %@ restarts.",
+                            {name, name});
     if (tamed > 0) text += Ln(" %n processes are slowed right now.", tamed);
     return text;
   }
   if (rule && *rule == "pause") {
-    std::string text = L("After you switch to another app, %@ pauses completely and uses no CPU. While paused it "
-                         "won't play sound, download or receive messages. It resumes when you switch back.",
-                         {name});
+    std::string text =
+        unreached > 0
+            ? Ln("After you switch to another app, %@ pauses, except for %n of its processes, which can't be stopped "
+                 "and keep running. It resumes when you switch back.",
+                 unreached, {name})
+            : L("After you switch to another app, %@ pauses completely and uses no CPU. While paused it won't play "
+                "sound, download or receive messages. It resumes when you switch back.",
+                {name});
     if (tamed > 0) text += Ln(" %n processes are paused right now.", tamed);
     return text;
   }
@@ -106,10 +121,11 @@ std::string TameControl::note(const std::string& key) const {
   int tamed = 0, kept = 0;
   for (const auto& [pid, t] : taming_.tamed()) tamed += t.key == key;
   for (const auto& [pid, t] : taming_.keptSlow()) kept += t.key == key && !taming_.tamed().contains(pid);
+  const auto unreached = taming_.unreached().find(key);
   const auto& rules = taming_.tameRules();
   const auto rule = rules.find(key);
   return tameNote(appKeyName(processes_.apps(), key), rule == rules.end() ? nullptr : &rule->second, tamed, reversible_,
-                  kept);
+                  kept, unreached == taming_.unreached().end() ? 0 : unreached->second);
 }
 
 }  // namespace qel

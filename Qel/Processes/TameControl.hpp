@@ -27,9 +27,10 @@ std::optional<std::string> tameKey(const ProcInfo& proc, std::int32_t ownPid);
 // The sentence for an app called `name` under the rule word `rule` (none: no rule) with `tamed`
 // of its processes slowed or paused right now. Where slowing can't be undone (`reversible`
 // false) it says so before the user chooses it; `kept` processes that were slowed and could not
-// be given their priority back are said to stay slowed.
+// be given their priority back are said to stay slowed. With `unreached` processes of the app
+// that the rule can't slow or pause, it no longer says the whole app is.
 std::string tameNote(const std::string& name, const std::string* rule, int tamed, bool reversible = true,
-                     int kept = 0);
+                     int kept = 0, int unreached = 0);
 
 class TameControl : public QWidget {
   Q_OBJECT

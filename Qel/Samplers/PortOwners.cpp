@@ -1,8 +1,5 @@
 #include "Qel/Samplers/PortOwners.hpp"
 
-#include <time.h>
-#include <unistd.h>
-
 #include "Qel/Platform/Proc/ProcPidStat.hpp"
 
 namespace qel {
@@ -17,14 +14,6 @@ std::optional<RunningProcess> readRunningProcess(std::int32_t pid, const SysRoot
   const auto stat = text ? parsePidStat(*text) : std::nullopt;
   if (!stat) return std::nullopt;
   return RunningProcess{std::string(stat->comm), stat->startTime};
-}
-
-std::uint64_t bootTicksNow() {
-  timespec ts{};
-  if (clock_gettime(CLOCK_BOOTTIME, &ts) != 0) return 0;
-  const long hz = sysconf(_SC_CLK_TCK);
-  const auto perSecond = std::uint64_t(hz > 0 ? hz : 100);
-  return std::uint64_t(ts.tv_sec) * perSecond + std::uint64_t(ts.tv_nsec) * perSecond / 1'000'000'000u;
 }
 
 std::optional<std::int32_t> portEndTarget(const PortEntry& entry, const std::optional<ProcInfo>& sampled,

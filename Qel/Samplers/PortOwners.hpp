@@ -26,9 +26,6 @@ struct RunningProcess {
 };
 std::optional<RunningProcess> readRunningProcess(std::int32_t pid, const SysRoot& root);
 
-// Clock ticks after boot now, on the scale of process start times.
-std::uint64_t bootTicksNow();
-
 // The pid that End may signal for `entry`, given the sampled process with its pid, the process
 // running there now and when (boot ticks) the listing arrived. None for a pid below 2, a
 // system or unsampled process, another process under the pid now, another command, or one

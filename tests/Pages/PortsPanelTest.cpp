@@ -15,6 +15,7 @@
 #include "Qel/Pages/Network/PortList.hpp"
 #include "Qel/Pages/Network/PortRow.hpp"
 #include "Qel/Pages/Network/PortsPanel.hpp"
+#include "Qel/Platform/Proc/ProcPidStat.hpp"
 #include "Qel/Platform/Proc/SysRoot.hpp"
 #include "Qel/Samplers/PortOwners.hpp"
 #include "tests/Pages/NetFixture.hpp"

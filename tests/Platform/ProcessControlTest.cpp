@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
 
@@ -212,6 +214,38 @@ TEST(UserUnits, readsAndSetsAUnitsWeightForTheSessionOnly) {
   EXPECT_EQ(units.setCpuWeight("app-gnome-gone-7.scope", 100), UnitWrite::gone);
   EXPECT_FALSE(units.cpuWeight("app-gnome-gone-7.scope"));
   EXPECT_FALSE(units.cpuWeight("backup.timer"));  // a unit type without CPU settings
+}
+
+TEST(BackgroundPriority, aChildGetsBackWhatItHadBeforeItOrItsParentWasLowered) {
+  if (!runsAsRoot()) GTEST_SKIP() << "an ordinary user can't take a nice value back down";
+  TempDir dir;
+  const auto fifo = (dir.path() / "go").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // One child at once, at nice 5 of its own; another only when told.
+  ChildProcess parent({"/bin/sh", "-c",
+                       "/usr/bin/nice -n 5 /usr/bin/sleep 60 & echo $!; read line < \"$0\"; /usr/bin/sleep 60 & echo $!; "
+                       "wait",
+                       fifo});
+  const auto early = identityOf(std::atoi(parent.readLine().value_or("0").c_str()));
+  ASSERT_TRUE(early);
+  const auto nice = [](const ProcessIdentity& id) { return getpriority(PRIO_PROCESS, id_t(id.pid)); };
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));  // start times count in ticks of 10 ms
+  BackgroundPriority priority;
+  ASSERT_TRUE(priority.lower(identity(parent)));
+  if (niceOf(parent) != 19) GTEST_SKIP() << "lowered through the application scope, which holds its children too";
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  std::ofstream(fifo) << "go\n";
+  const auto late = identityOf(std::atoi(parent.readLine().value_or("0").c_str()));
+  ASSERT_TRUE(late);
+  EXPECT_EQ(nice(*late), 19);  // born low
+  ASSERT_TRUE(priority.lower(*early, identity(parent)));
+  ASSERT_TRUE(priority.lower(*late, identity(parent)));
+  EXPECT_EQ(priority.restore(late->pid), RestoreOutcome::restored);
+  EXPECT_EQ(nice(*late), 0);  // its parent's value before it was lowered
+  EXPECT_EQ(priority.restore(early->pid), RestoreOutcome::restored);
+  EXPECT_EQ(nice(*early), 5);  // its own
+  for (const auto& id : {*early, *late}) signalProcess(id, SIGKILL);
 }
 
 TEST(BackgroundPriority, aRefusedRestoreIsReported) {

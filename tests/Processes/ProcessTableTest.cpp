@@ -25,6 +25,7 @@
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Kit/Widgets/TextButton.hpp"
 #include "tests/Window/Pointer.hpp"
+#include "tests/support/HandMovedFrames.hpp"
 #include "tests/Window/Probe.hpp"
 #include "Qel/Text/Loc.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
@@ -218,6 +219,7 @@ TEST_F(ProcessTableTest, clicksAndKeysReachTheStore) {
 }
 
 TEST_F(ProcessTableTest, rowsHoldTheirOrderWhileThePointerIsOverThem) {
+  test::HandMovedFrames frames;  // the pointer's aim lapses only as the test moves the clock
   ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
                      day.store->taming()};
   table.resize(900, 500);

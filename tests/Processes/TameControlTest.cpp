@@ -69,6 +69,17 @@ TEST(TameNote, saysWhatTheRuleDoesAndCountsWhatItHoldsNow) {
             "After you switch to another app, every process of Mail drops to background priority. It can't be "
             "raised again until Mail restarts.");
   EXPECT_EQ(tameNote("Mail", nullptr, 0, false, 2), generic + " Mail stays slowed until it restarts.");
+
+  // Processes the rule can't reach are told, and the app is no longer said to pause completely.
+  EXPECT_EQ(tameNote("Mail", &pause, 2, true, 0, 1),
+            "After you switch to another app, Mail pauses, except for 1 of its processes, which can't be stopped and "
+            "keeps running. It resumes when you switch back. 2 processes are paused right now.");
+  EXPECT_EQ(tameNote("Mail", &slow, 0, true, 0, 3),
+            "After you switch to another app, Mail drops to background priority, except for 3 of its processes, "
+            "which can't be lowered. It recovers as soon as you switch back.");
+  EXPECT_TRUE(tameNote("Mail", &slow, 1, false, 0, 1).ends_with(
+      "except for 1 of its processes, which can't be lowered. It can't be raised again until Mail restarts. 1 "
+      "process is slowed right now."));
 }
 
 TEST_F(TameTest, saysBeforeSlowingWhenSlowingCantBeUndone) {

@@ -1,6 +1,7 @@
 // Whom a listed port's End may reach: never a process that took over the listed one's pid.
 #include <gtest/gtest.h>
 
+#include "Qel/Platform/Proc/ProcPidStat.hpp"
 #include "Qel/Samplers/PortOwners.hpp"
 #include "tests/support/TempDir.hpp"
 

@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <fstream>
+
 #include "tests/Store/DesktopStoreTest.hpp"
 #include "tests/support/TestProcesses.hpp"
 
@@ -9,6 +13,46 @@ namespace {
 
 const std::string kKey = "/usr/share/applications/sleeper.desktop";
 const std::string kEditor = "/usr/share/applications/editor.desktop";
+
+// An app (a shell) that started a shell that runs a busy loop, as a terminal runs a shell and the
+// shell a job. The loop ends once the app has gone; the child and the loop are killed with the
+// object, stopped or not.
+class AppFamily {
+ public:
+  AppFamily()
+      : app_({"/bin/sh", "-c",
+              "/bin/sh -c '/bin/sh -c \"while kill -0 \\$1 2>/dev/null; do :; done\" - \"$1\" & "
+              "echo grandchild $!; wait' - $$ & echo child $!; wait"}) {
+    for (int i = 0; i < 2; ++i) {
+      const auto line = app_.readLine();
+      const auto space = line ? line->find(' ') : std::string::npos;
+      if (space == std::string::npos) return;
+      if (const auto id = identityOf(std::atoi(line->c_str() + space + 1)))
+        (line->starts_with("child") ? child : grandchild) = *id;
+    }
+  }
+  ~AppFamily() {
+    for (const auto& id : {grandchild, child})
+      if (id.pid > 0) signalProcess(id, SIGKILL);
+  }
+  bool started() const { return child.pid > 0 && grandchild.pid > 0; }
+  ProcessIdentity app() const { return identity(app_); }
+  // The three as a sampler lists them: the app under `key`, the shells under their program.
+  std::vector<ProcInfo> listed(const std::string& key) const {
+    const auto shell = [](const ProcessIdentity& id, std::int32_t ppid, double cpu) {
+      return ProcInfo{.pid = id.pid, .name = "sh", .path = "/bin/sh", .cpu = cpu, .appKey = "/bin/sh", .ppid = ppid,
+                      .startTime = id.startTime};
+    };
+    ProcInfo top = shell(app(), getpid(), 0);
+    top.appKey = key;
+    return {top, shell(child, app().pid, 0), shell(grandchild, child.pid, 99.9)};
+  }
+
+  ProcessIdentity child, grandchild;
+
+ private:
+  ChildProcess app_;
+};
 
 class TamingTest : public DesktopStoreTest {
  protected:
@@ -26,6 +70,12 @@ class TamingTest : public DesktopStoreTest {
   }
   nlohmann::json storedPaused() const { return defaults->value("qel.pausedPids").value_or(nullptr); }
   static nlohmann::json pair(const ChildProcess& c) { return {c.pid(), identity(c).startTime}; }
+  // What "qel.pausedPids" lists, in any order.
+  std::set<std::pair<std::int32_t, std::uint64_t>> storedSet() const {
+    std::set<std::pair<std::int32_t, std::uint64_t>> out;
+    for (const auto& e : storedPaused()) out.emplace(e[0].get<std::int32_t>(), e[1].get<std::uint64_t>());
+    return out;
+  }
 
   // The editor is the app in front unless a test says otherwise; it is never signalled.
   ProcInfo editor{.pid = 999999, .name = "Editor", .cpu = 5, .appKey = kEditor};
@@ -116,6 +166,135 @@ TEST_F(TamingTest, slowingThatCantBeUndoneIsToldBeforeAndTheFailureStaysTold) {
   setProcs({editor});
   tick();
   EXPECT_TRUE(store->taming().keptSlow().empty());  // ended: its next start runs at normal priority
+}
+
+TEST_F(TamingTest, pausingStopsEveryProcessTheAppStartedAndResumingContinuesThemAll) {
+  AppFamily family;
+  ASSERT_TRUE(family.started());
+  auto procs = family.listed(kKey);
+  procs.push_back(editor);
+  setProcs(procs);
+  desktop.front = editor.pid;
+  startStore();
+  store->taming().setTame(TameMode::pause, kKey);
+  tick();
+  EXPECT_TRUE(reaches(family.app(), 'T'));
+  EXPECT_TRUE(reaches(family.child, 'T'));
+  EXPECT_TRUE(reaches(family.grandchild, 'T'));  // the busy loop too
+  ASSERT_EQ(store->taming().tamed().size(), 3u);
+  for (const auto& [pid, t] : store->taming().tamed()) EXPECT_EQ(t.key, kKey);
+  EXPECT_TRUE(store->taming().unreached().empty());
+  // All written down: a start after a crash resumes the children too.
+  const auto id = [](const ProcessIdentity& i) { return std::pair(i.pid, i.startTime); };
+  EXPECT_EQ(storedSet(), (std::set{id(family.app()), id(family.child), id(family.grandchild)}));
+
+  // The window of a program the app started puts the app in front.
+  desktop.front = family.grandchild.pid;
+  tick();
+  EXPECT_TRUE(reaches(family.grandchild, 'R'));
+  EXPECT_TRUE(reaches(family.child, 'S'));
+  EXPECT_TRUE(reaches(family.app(), 'S'));
+  EXPECT_TRUE(store->taming().tamed().empty());
+  EXPECT_EQ(storedPaused(), nlohmann::json::array());
+}
+
+TEST_F(TamingTest, aChildStartedWhilePausedIsStoppedTooAndAPidTakenSinceIsNeverSignalled) {
+  auto app = startWithPausedApp();
+  auto late = sleeper();
+  ASSERT_TRUE(reaches(*late, 'S'));
+  ProcInfo child = listed(*late, "sleep", 0);
+  child.ppid = app->pid();
+  setProcs({editor, listed(*app, "Sleeper", 1, kKey), child});
+  tick();
+  EXPECT_TRUE(reaches(*late, 'T'));
+  EXPECT_EQ(store->taming().tamed().size(), 2u);
+
+  // The child's pid names a later process now: what was recorded of the child never reaches it,
+  // and the newcomer is stopped only by its own identity.
+  child.startTime += 1;
+  setProcs({editor, listed(*app, "Sleeper", 1, kKey), child});
+  tick();
+  EXPECT_EQ(store->taming().tamed().size(), 1u);
+  desktop.front = app->pid();
+  tick();
+  EXPECT_TRUE(reaches(*app, 'S'));
+  EXPECT_TRUE(isStopped(*late));  // never continued
+  EXPECT_EQ(storedPaused(), nlohmann::json::array());
+}
+
+TEST_F(TamingTest, whatTheRuleCantReachIsCountedRatherThanClaimedPaused) {
+  auto app = sleeper(), other = sleeper();
+  ASSERT_TRUE(reaches(*app, 'S') && reaches(*other, 'S'));
+  ProcInfo sudo = listed(*other, "sudo", 0, {}, "/usr/bin/sudo");
+  sudo.isSystem = true;  // another user's, started by the app
+  sudo.ppid = app->pid();
+  setProcs({editor, listed(*app, "Sleeper", 1, kKey), sudo});
+  desktop.front = editor.pid;
+  startStore();
+  store->taming().setTame(TameMode::pause, kKey);
+  tick();
+  EXPECT_TRUE(reaches(*app, 'T'));
+  EXPECT_FALSE(isStopped(*other));
+  EXPECT_EQ(store->taming().unreached(), (std::map<std::string, int>{{kKey, 1}}));
+  setProcs({editor, listed(*app, "Sleeper", 1, kKey)});  // it ended
+  tick();
+  EXPECT_TRUE(store->taming().unreached().empty());
+
+  if (!runsAsRoot()) return;
+  // Listed as the user's own, as a process whose owner could not be read is: the kernel refuses.
+  auto theirs = sleeper({"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  ASSERT_TRUE(reaches(*theirs, 'S'));
+  ProcInfo refused = listed(*theirs, "theirs", 0);
+  refused.ppid = app->pid();
+  setProcs({editor, listed(*app, "Sleeper", 1, kKey), refused});
+  {
+    WithoutCapability guard(CAP_KILL);
+    ASSERT_TRUE(guard.dropped());
+    tick();
+  }
+  EXPECT_FALSE(isStopped(*theirs));
+  EXPECT_EQ(store->taming().unreached(), (std::map<std::string, int>{{kKey, 1}}));
+  EXPECT_EQ(store->taming().tamed().size(), 1u);
+  // In front, nothing is asked of any of it.
+  desktop.front = app->pid();
+  tick();
+  EXPECT_TRUE(store->taming().unreached().empty());
+}
+
+TEST_F(TamingTest, slowingReachesWhatTheAppStartsAndGivesAChildStartedWhileSlowTheAppsPriority) {
+  if (!runsAsRoot()) GTEST_SKIP() << "an ordinary user can't take a nice value back down";
+  const auto fifo = (dir / "go").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Starts its child only when told, so the child is born to a slowed parent.
+  ChildProcess app({"/bin/sh", "-c", "read line < \"$0\"; /usr/bin/sleep 60 & echo $!; wait", fifo});
+  ASSERT_TRUE(reaches(app, 'S'));
+  ProcInfo top = listed(app, "App", 1, kKey, "/bin/sh");
+  setProcs({editor, top});
+  desktop.front = editor.pid;
+  startStore();
+  store->taming().setTame(TameMode::slow, kKey);
+  tick();
+  ASSERT_TRUE(atBackground(app));
+  if (niceOf(app) != 19) GTEST_SKIP() << "slowed through the application's unit, which holds its children too";
+
+  std::ofstream(fifo) << "go\n";
+  const auto line = app.readLine();
+  ASSERT_TRUE(line);
+  const auto child = identityOf(std::atoi(line->c_str()));
+  ASSERT_TRUE(child);
+  EXPECT_EQ(getpriority(PRIO_PROCESS, id_t(child->pid)), 19);  // inherited
+  setProcs({editor, top,
+            {.pid = child->pid, .name = "sleep", .path = "/usr/bin/sleep", .appKey = "/usr/bin/sleep",
+             .ppid = top.pid, .startTime = child->startTime}});
+  tick();
+  EXPECT_EQ(store->taming().tamed().size(), 2u);
+
+  desktop.front = top.pid;
+  tick();
+  EXPECT_TRUE(store->taming().tamed().empty());
+  EXPECT_EQ(niceOf(app), 0);
+  EXPECT_EQ(getpriority(PRIO_PROCESS, id_t(child->pid)), 0);  // the app's own, not the 19 it started with
+  signalProcess(*child, SIGKILL);
 }
 
 TEST_F(TamingTest, aPlainProgramIsLeftToQuietModeWhichHoldsItLowInFront) {

@@ -37,17 +37,18 @@ inline ProcInfo listed(const ChildProcess& child, const std::string& name, doubl
           .startTime = identity(child).startTime};
 }
 
-// Waits (briefly) until the child's state letter is `state`; a signal takes a moment to land.
-inline bool reaches(const ChildProcess& child, char state) {
-  const auto id = identity(child);
+// Waits (briefly) until the process's state letter is `state`; a signal takes a moment to land.
+inline bool reaches(const ProcessIdentity& id, char state) {
   for (int i = 0; i < 300; ++i) {
     if (processState(id) == state) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return false;
 }
+inline bool reaches(const ChildProcess& child, char state) { return reaches(identity(child), state); }
 
-inline bool isStopped(const ChildProcess& child) { return processState(identity(child)) == 'T'; }
+inline bool isStopped(const ProcessIdentity& id) { return processState(id) == 'T'; }
+inline bool isStopped(const ChildProcess& child) { return isStopped(identity(child)); }
 
 inline int niceOf(const ChildProcess& child) {
   errno = 0;

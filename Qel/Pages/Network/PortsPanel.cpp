@@ -20,6 +20,7 @@
 #include "Qel/Pages/Network/PortList.hpp"
 #include "Qel/Pages/Network/PortRow.hpp"
 #include "Qel/Pages/Panel.hpp"
+#include "Qel/Platform/Proc/ProcPidStat.hpp"
 #include "Qel/Samplers/PortOwners.hpp"
 #include "Qel/Store/Parts/Navigator.hpp"
 #include "Qel/Store/Parts/ProcessBrowsing.hpp"

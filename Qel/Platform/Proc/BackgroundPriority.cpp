@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Qel/Platform/Proc/ProcPidCgroup.hpp"
+#include "Qel/Platform/Proc/ProcPidStat.hpp"
 #include "Qel/Platform/Proc/ProcText.hpp"
 
 namespace qel {
@@ -86,7 +87,7 @@ bool BackgroundPriority::canRestore(const ProcessIdentity& id) {
   return !nice || niceCanReturn(*nice, niceLimit(), hasCapSysNice());
 }
 
-bool BackgroundPriority::lower(const ProcessIdentity& id) {
+bool BackgroundPriority::lower(const ProcessIdentity& id, const std::optional<ProcessIdentity>& parent) {
   if (!isSignalTarget(id.pid) || !processState(id, root_)) return false;
   if (auto it = lowered_.find(id.pid); it != lowered_.end()) {
     if (it->second.id == id) {
@@ -95,7 +96,12 @@ bool BackgroundPriority::lower(const ProcessIdentity& id) {
     }
     forget(id.pid);  // the pid names another process now
   }
-  Lowered entry{.id = id, .scope = {}, .threads = {}};
+  Lowered entry{.id = id, .scope = {}, .threads = {}, .before = std::nullopt, .since = bootTicksNow()};
+  if (const auto from = parent ? lowered_.find(parent->pid) : lowered_.end();
+      from != lowered_.end() && from->second.id == *parent && from->second.before && id.startTime >= from->second.since) {
+    entry.before = from->second.before;
+    entry.since = 0;  // every thread of it started low
+  }
   if (!lowerScope(entry) && !lowerThreads(entry)) return false;
   lowered_[id.pid] = std::move(entry);
   return true;
@@ -153,10 +159,15 @@ bool BackgroundPriority::lowerThreads(Lowered& entry) {
     const auto nice = niceOf(tid);
     if (!nice) continue;
     const int io = ioprioGet(tid);
+    ThreadPriority saved{.nice = *nice, .ioClass = io};
+    if (entry.before && startedSince(pid, tid, entry.since)) saved = *entry.before;
     if (::setpriority(PRIO_PROCESS, id_t(tid), kBackgroundNice) != 0) continue;
     if (io >= 0) ioprioSet(tid, kIoprioClassIdle << kIoprioClassShift);
-    entry.threads[tid] = ThreadPriority{.nice = *nice, .ioClass = io};
-    if (tid == pid) mainLowered = true;
+    entry.threads[tid] = saved;
+    if (tid == pid) {
+      mainLowered = true;
+      if (!entry.before) entry.before = saved;
+    }
   }
   if (!mainLowered) {
     // Refused (another user's process): leave no thread half-lowered.
@@ -174,6 +185,13 @@ RestoreOutcome BackgroundPriority::restore(std::int32_t pid) {
   if (!entry.scope.empty()) return releaseScope(entry.scope) ? RestoreOutcome::restored : RestoreOutcome::failed;
   if (!processState(entry.id, root_)) return RestoreOutcome::gone;
   return restoreThreads(entry);
+}
+
+bool BackgroundPriority::startedSince(std::int32_t pid, std::int32_t tid, std::uint64_t since) const {
+  if (since == 0) return true;
+  const auto text = readText(root_.proc(std::to_string(pid) + "/task/" + std::to_string(tid) + "/stat"), 4096);
+  const auto stat = text ? parsePidStat(*text) : std::nullopt;
+  return stat && stat->startTime >= since;
 }
 
 RestoreOutcome BackgroundPriority::restoreThreads(const Lowered& entry) {

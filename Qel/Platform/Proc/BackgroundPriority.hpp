@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Qel/Platform/Bus/UserUnits.hpp"
@@ -37,8 +38,10 @@ class BackgroundPriority {
   BackgroundPriority& operator=(const BackgroundPriority&) = delete;
 
   // Lowers the process; false when it can't be (gone, another user's, refused). Lowering a
-  // process that is already low lowers its threads started since.
-  bool lower(const ProcessIdentity& id);
+  // process that is already low lowers its threads started since. `parent`: the lowered process
+  // that started it; one started after that was lowered inherited the background values, and
+  // gets the values its parent had before (as does a thread started while its process was low).
+  bool lower(const ProcessIdentity& id, const std::optional<ProcessIdentity>& parent = std::nullopt);
   // Restores the original values. A pid that was never lowered counts as restored.
   RestoreOutcome restore(std::int32_t pid);
   // The process has exited: forgets it (a scope no process of ours holds any more gets its
@@ -57,6 +60,10 @@ class BackgroundPriority {
     ProcessIdentity id;
     std::string scope;                             // cgroup folder lowered; "": per thread
     std::map<std::int32_t, ThreadPriority> threads;  // tid → original
+    // What a thread started at or after `since` (boot ticks) had before it inherited the
+    // background values: the main thread's original, or the parent's for a process started low.
+    std::optional<ThreadPriority> before;
+    std::uint64_t since = 0;
   };
   struct Scope {
     std::string unit;
@@ -71,6 +78,8 @@ class BackgroundPriority {
   bool lowerThreads(Lowered& entry);
   bool releaseScope(const std::string& scope);
   RestoreOutcome restoreThreads(const Lowered& entry);
+  // Whether thread `tid` of `pid` started at or after `since` (boot ticks); always for 0.
+  bool startedSince(std::int32_t pid, std::int32_t tid, std::uint64_t since) const;
 
   SysRoot root_;
   std::unique_ptr<UserUnits> units_;

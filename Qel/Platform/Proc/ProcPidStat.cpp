@@ -1,5 +1,8 @@
 #include "Qel/Platform/Proc/ProcPidStat.hpp"
 
+#include <time.h>
+#include <unistd.h>
+
 #include <bit>
 #include <charconv>
 #include <cstring>
@@ -112,6 +115,14 @@ std::int64_t parsePidStatThreads(std::string_view text) {
   const char* p = pastBlanks(static_cast<const char*>(last) + 1, end, 20 - 2);
   std::int64_t threads = 0;
   return p && number(p, end, threads) && threads > 0 ? threads : 0;
+}
+
+std::uint64_t bootTicksNow() {
+  timespec ts{};
+  if (clock_gettime(CLOCK_BOOTTIME, &ts) != 0) return 0;
+  const long hz = sysconf(_SC_CLK_TCK);
+  const auto perSecond = std::uint64_t(hz > 0 ? hz : 100);
+  return std::uint64_t(ts.tv_sec) * perSecond + std::uint64_t(ts.tv_nsec) * perSecond / 1'000'000'000u;
 }
 
 }  // namespace qel

@@ -25,6 +25,9 @@ struct PidStat {
   bool isKernelThread() const { return (flags & kKernelThreadFlag) != 0; }
 };
 
+// Clock ticks after boot now, on the scale of process start times.
+std::uint64_t bootTicksNow();
+
 // Absent when the text is not a stat line (no pid before the parentheses, too few fields, a
 // field that is not a number or does not fit).
 std::optional<PidStat> parsePidStat(std::string_view text);

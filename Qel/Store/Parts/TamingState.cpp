@@ -3,12 +3,17 @@
 // processes are also written down, so a start after a crash resumes the ones still stopped.
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "Qel/Platform/Desktop/SessionProcesses.hpp"
 #include "Qel/Platform/Files/Defaults.hpp"
 #include "Qel/Platform/Proc/ProcessSignals.hpp"
 #include "Qel/Store/Parts/NavigationState.hpp"
 #include "Qel/Store/Parts/ProcessState.hpp"
 #include "Qel/Store/Parts/TamingState.hpp"
+#include "Qel/Store/TamingApps.hpp"
 #include "Qel/Text/Loc.hpp"
 
 namespace qel {
@@ -24,6 +29,23 @@ std::optional<ProcessIdentity> storedIdentity(const nlohmann::json& e) {
   if (pid <= 1 || pid > INT32_MAX) return std::nullopt;
   if (e[1].is_number_unsigned()) return ProcessIdentity{std::int32_t(pid), e[1].get<std::uint64_t>()};
   return std::nullopt;
+}
+
+// Children start after their parents: the youngest first lets go of a child before its parent.
+std::vector<ProcessIdentity> youngestFirst(std::vector<ProcessIdentity> ids) {
+  std::stable_sort(ids.begin(), ids.end(),
+                   [](const ProcessIdentity& a, const ProcessIdentity& b) { return a.startTime > b.startTime; });
+  return ids;
+}
+
+// Waits a moment for a stop just sent to land; whether the process is stopped (or gone).
+bool awaitStop(const ProcessIdentity& id) {
+  for (int i = 0;; ++i) {
+    const auto state = processState(id);
+    if (!state || *state == 'T' || *state == 't') return true;
+    if (i == 20) return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
 }
 
 }  // namespace
@@ -47,33 +69,74 @@ void TamingState::readRules() {
 
 void TamingState::start() {
   if (const auto stored = context_.defaults.value(kPausedKey); stored && stored->is_array()) {
-    for (const auto& e : *stored) {
-      // Only a process that is still the one paused, and still stopped, is continued.
-      const auto id = storedIdentity(e);
-      if (id && processState(*id) == 'T') signalProcess(*id, SIGCONT);
-    }
+    std::vector<ProcessIdentity> paused;
+    for (const auto& e : *stored)
+      if (const auto id = storedIdentity(e)) paused.push_back(*id);
+    // Only a process that is still the one paused, and still stopped, is continued; a child
+    // before the process that started it, as on any release.
+    for (const auto& id : youngestFirst(std::move(paused)))
+      if (processState(id) == 'T') signalProcess(id, SIGCONT);
   }
   context_.defaults.remove(kPausedKey);
   // Termination releases everything through shutdown(); activation is seen by the tick, which
   // compares the front app each second.
 }
 
+// One tick's taming: which app each process is part of, the app in front, and what the rules
+// could not reach.
+struct TamingState::TameTick {
+  std::unordered_map<std::int32_t, std::string> apps;
+  std::optional<std::string> frontKey;
+  std::map<std::string, int> unreached;
+  std::set<std::int32_t> stopped;  // paused processes seen stopped on this tick
+};
+
 void TamingState::maintainTaming(const std::vector<ProcInfo>& procs) {
-  if (state_.tameRules.empty() && state_.tamed.empty() && state_.keptSlow.empty()) return;
+  if (state_.tameRules.empty() && state_.tamed.empty() && state_.keptSlow.empty()) {
+    assign(state_.unreached, {});
+    return;
+  }
   forgetEndedTamed(procs);
-  if (state_.tameRules.empty() && state_.tamed.empty()) return;
+  if (state_.tameRules.empty() && state_.tamed.empty()) {
+    assign(state_.unreached, {});
+    return;
+  }
 
   // Without knowing the app in front, the app the user is in could be stopped: let all go.
   const auto front = knownFrontOrExplain();
   if (!front) {
     releaseAllTamed();
+    assign(state_.unreached, {});
     return;
   }
-  std::optional<std::string> frontKey;
-  if (const auto pid = front->processId())
-    if (const auto p = processes_.proc(*pid); p && !p->appKey.empty()) frontKey = p->appKey;
-  const std::int32_t self = ::getpid();
-  for (const auto& p : procs) tameOne(p, frontKey, self);
+  TameTick tick{.apps = tamingApps(procs, std::int32_t(::getpid()))};
+  // A window of a program the app started (a terminal's editor, say) puts the app in front.
+  if (const auto pid = front->processId()) {
+    if (const auto app = tick.apps.find(*pid); app != tick.apps.end())
+      tick.frontKey = app->second;
+    else if (const auto p = processes_.proc(*pid); p && !p->appKey.empty())
+      tick.frontKey = p->appKey;
+  }
+  // A process starts after the one that started it: by start time, parents come first.
+  std::vector<const ProcInfo*> order;
+  order.reserve(procs.size());
+  for (const auto& p : procs) order.push_back(&p);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const ProcInfo* a, const ProcInfo* b) { return a->startTime < b->startTime; });
+  std::vector<std::optional<TameMode>> wants(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) wants[i] = wanted(*order[i], tick);
+  // Let go first, children before their parents; then hold, parents before their children.
+  for (std::size_t i = order.size(); i-- > 0;) {
+    const ProcInfo& p = *order[i];
+    const auto held = state_.tamed.find(p.pid);
+    if (p.provisional || held == state_.tamed.end()) continue;
+    const auto app = tick.apps.find(p.pid);
+    if (wants[i] != held->second.mode || app == tick.apps.end() || app->second != held->second.key)
+      releaseTamed(p.pid);
+  }
+  for (std::size_t i = 0; i < order.size(); ++i)
+    if (wants[i]) holdOne(*order[i], *wants[i], tick);
+  assign(state_.unreached, std::move(tick.unreached));
 }
 
 void TamingState::forgetEndedTamed(const std::vector<ProcInfo>& procs) {
@@ -102,41 +165,62 @@ void TamingState::forgetEndedTamed(const std::vector<ProcInfo>& procs) {
   }
 }
 
-void TamingState::tameOne(const ProcInfo& p, const std::optional<std::string>& frontKey, std::int32_t self) {
+std::optional<TameMode> TamingState::wanted(const ProcInfo& p, TameTick& tick) {
   // Whose app it is may be a guess until its second tick: it is neither held nor let go on it.
-  if (p.provisional) return;
-  const auto rule = state_.tameRules.find(p.appKey);
+  if (p.provisional) return std::nullopt;
+  // Only applications own processes: a rule under a bare program path (an older one, or one
+  // written by hand) would take in every script of an interpreter, and holds nothing.
+  const auto app = tick.apps.find(p.pid);
+  if (app == tick.apps.end() || app->second == tick.frontKey) return std::nullopt;
+  const auto rule = state_.tameRules.find(app->second);
   const auto mode = rule != state_.tameRules.end() ? tameModeFromRaw(rule->second) : std::nullopt;
-  // A rule under a bare program path (an older one, or one written by hand) would take in
-  // everything that program runs, every script of an interpreter: only applications are tamed.
-  // The system's own processes never are, whatever entry names them; one held from before it
-  // was known as the system's is let go.
-  const bool ours = !p.isSystem && p.pid != self && !isSessionProcess(p.path, p.name);
-  const bool applies = ours && isAppKey(p.appKey) && mode && p.appKey != frontKey;
-  const auto held = state_.tamed.find(p.pid);
-  if (!applies) {
-    if (held != state_.tamed.end()) releaseTamed(p.pid);
-    return;
+  if (!mode) return std::nullopt;
+  // The system's own processes never are tamed, nor the desktop's, whatever app they are part
+  // of; one held from before it was known as the system's is let go. Inside an app they are
+  // what the rule can't reach.
+  if (p.isSystem || isSessionProcess(p.path, p.name)) {
+    ++tick.unreached[app->second];
+    return std::nullopt;
   }
-  const TameMode want = *mode;
-  if (held != state_.tamed.end() && held->second.mode == want) {
-    // Again every tick: threads started since get the background priority too.
-    if (want == TameMode::slow) priority_.lower({p.pid, p.startTime});
-    return;
-  }
-  if (held != state_.tamed.end()) releaseTamed(p.pid);
+  return mode;
+}
 
-  const TamedProc entry{.mode = want, .key = p.appKey, .startTime = p.startTime};
-  if (want == TameMode::slow) {
-    if (!priority_.lower({p.pid, p.startTime})) return;
+void TamingState::holdOne(const ProcInfo& p, TameMode mode, TameTick& tick) {
+  const ProcessIdentity id{p.pid, p.startTime};
+  const std::string& key = tick.apps.at(p.pid);
+  const auto parent = state_.tamed.find(p.ppid);
+  const bool parentHeld = parent != state_.tamed.end() && parent->second.mode == mode;
+  if (state_.tamed.contains(p.pid)) {
+    if (mode == TameMode::pause) {
+      tick.stopped.insert(p.pid);
+      return;
+    }
+    // Again every tick: threads started since get the background priority too.
+    priority_.lower(id);
+    return;
+  }
+
+  const TamedProc entry{.mode = mode, .key = key, .startTime = p.startTime};
+  if (mode == TameMode::slow) {
+    const auto from = parentHeld ? std::optional(ProcessIdentity{p.ppid, parent->second.startTime}) : std::nullopt;
+    if (!priority_.lower(id, from)) {
+      if (processState(id)) ++tick.unreached[key];  // refused, not gone
+      return;
+    }
     state_.tamed[p.pid] = entry;
   } else {
+    // A shell that saw its job stop before it stopped itself would take the terminal back
+    // from the job: the parent's stop lands first.
+    if (parentHeld && !tick.stopped.contains(p.ppid) && awaitStop({p.ppid, parent->second.startTime}))
+      tick.stopped.insert(p.ppid);
     // Written down before the stop, so a crash right after it still leads to a resume.
     state_.tamed[p.pid] = entry;
     persistPaused();
-    if (signalProcess({p.pid, p.startTime}, SIGSTOP) != SignalOutcome::sent) {
+    const SignalOutcome sent = signalProcess(id, SIGSTOP);
+    if (sent != SignalOutcome::sent) {
       state_.tamed.erase(p.pid);
       persistPaused();
+      if (sent != SignalOutcome::gone) ++tick.unreached[key];
       return;
     }
   }
@@ -167,19 +251,23 @@ void TamingState::releaseTamed(std::int32_t pid) {
   if (letGo(pid) == RestoreOutcome::failed) navigation_.show(L("Couldn't restore the priority of %@", {processes_.nameOf(pid)}));
 }
 
-int TamingState::releaseTamed(const std::string& key) {
-  std::vector<std::int32_t> pids;
+std::vector<std::int32_t> TamingState::tamedYoungestFirst(const std::string* key) const {
+  std::vector<ProcessIdentity> ids;
   for (const auto& [pid, t] : state_.tamed)
-    if (t.key == key) pids.push_back(pid);
+    if (!key || t.key == *key) ids.push_back({pid, t.startTime});
+  std::vector<std::int32_t> pids;
+  for (const auto& id : youngestFirst(std::move(ids))) pids.push_back(id.pid);
+  return pids;
+}
+
+int TamingState::releaseTamed(const std::string& key) {
   int kept = 0;
-  for (const auto pid : pids) kept += letGo(pid) == RestoreOutcome::failed;
+  for (const auto pid : tamedYoungestFirst(&key)) kept += letGo(pid) == RestoreOutcome::failed;
   return kept;
 }
 
 void TamingState::releaseAllTamed() {
-  std::vector<std::int32_t> pids;
-  for (const auto& [pid, t] : state_.tamed) pids.push_back(pid);
-  for (const auto pid : pids) releaseTamed(pid);
+  for (const auto pid : tamedYoungestFirst()) releaseTamed(pid);
 }
 
 void TamingState::persistPaused() {
@@ -201,7 +289,7 @@ void TamingState::continuePaused() {
     std::lock_guard lock(pausedMutex_);
     paused = pausedNow_;
   }
-  for (const auto& id : paused) signalProcess(id, SIGCONT);
+  for (const auto& id : youngestFirst(std::move(paused))) signalProcess(id, SIGCONT);
 }
 
 void TamingState::setTameRules(std::map<std::string, std::string> rules) {
@@ -233,9 +321,7 @@ void TamingState::setTame(std::optional<TameMode> mode, const std::string& key) 
 }
 
 void TamingState::releaseOnExit() {
-  std::vector<std::int32_t> pids;
-  for (const auto& [pid, t] : state_.tamed) pids.push_back(pid);
-  for (const auto pid : pids) letGo(pid);
+  for (const auto pid : tamedYoungestFirst()) letGo(pid);
   for (const auto pid : state_.throttled) priority_.restore(pid);
   state_.throttled.clear();
   awakeLock_.release();

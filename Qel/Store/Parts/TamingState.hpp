@@ -30,6 +30,9 @@ struct Taming {
   // Processes that taming slowed and could not give their priority back (an ordinary user can't
   // lower a nice value again): they stay slowed until they end.
   std::map<std::int32_t, TamedProc> keptSlow;
+  // By app key: its processes that the rule should hold but that could not be slowed or paused
+  // on the last tick (another user's, the desktop's own, or refused), so no text claims they were.
+  std::map<std::string, int> unreached;
   bool quietOn = false;
   std::set<std::int32_t> throttled;
   std::optional<Date> awakeUntil;
@@ -44,6 +47,7 @@ class TamingState : public StorePart<Concern::taming>, public ProcessActions {
   const std::map<std::string, std::string>& tameRules() const { return state_.tameRules; }
   const std::map<std::int32_t, TamedProc>& tamed() const { return state_.tamed; }
   const std::map<std::int32_t, TamedProc>& keptSlow() const { return state_.keptSlow; }
+  const std::map<std::string, int>& unreached() const { return state_.unreached; }
   bool quietOn() const { return state_.quietOn; }
   const std::set<std::int32_t>& throttled() const { return state_.throttled; }
   std::optional<Date> awakeUntil() const { return state_.awakeUntil; }
@@ -76,9 +80,15 @@ class TamingState : public StorePart<Concern::taming>, public ProcessActions {
   void readRules();
   void maintainMenuFeatures(const std::vector<ProcInfo>& procs);
   void maintainTaming(const std::vector<ProcInfo>& procs);
-  // maintainTaming's steps: forget the held processes that ended, then hold or let go one.
+  struct TameTick;
+  // maintainTaming's steps: forget the held processes that ended, work out what the rules want
+  // of one process, let go of what they no longer want, hold what they want.
   void forgetEndedTamed(const std::vector<ProcInfo>& procs);
-  void tameOne(const ProcInfo& p, const std::optional<std::string>& frontKey, std::int32_t self);
+  std::optional<TameMode> wanted(const ProcInfo& p, TameTick& tick);
+  void holdOne(const ProcInfo& p, TameMode mode, TameTick& tick);
+  // The tamed pids (of the app `key` only, when given), the youngest first: a process is let go
+  // before the one that started it, so a shell never wakes to find the job it runs stopped.
+  std::vector<std::int32_t> tamedYoungestFirst(const std::string* key = nullptr) const;
   void persistPaused();
   // Releases one tamed pid; how its priority came back, for a slowed one.
   RestoreOutcome letGo(std::int32_t pid);
