@@ -77,8 +77,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
@@ -326,7 +328,8 @@ BENCHMARK(naive<false>)->Name("naive")->Unit(benchmark::kMicrosecond)->MinTime(2
 BENCHMARK(naive<true>)->Name("naiveStatAndIo")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // The kernel memory the bench's own control group is charged with, where the kernel counts it
-// there (the slab of cgroup v2; all kernel memory in v1), else the machine's slab.
+// there (cgroup v2's kernel figure, or its slab before kernels had one; all kernel memory in
+// v1), else the machine's slab: the same source bench/ui-cost and bench/footprint read.
 class KernelMemory {
  public:
   KernelMemory() {
@@ -335,14 +338,17 @@ class KernelMemory {
       const auto colon = line.find(':'), second = line.find(':', colon + 1);
       if (colon == std::string::npos || second == std::string::npos) continue;
       const std::string controllers = line.substr(colon + 1, second - colon - 1), path = line.substr(second + 1);
-      if (controllers.empty() && path != "/" && read("/sys/fs/cgroup" + path + "/memory.stat", "slab")) {
-        file_ = "/sys/fs/cgroup" + path + "/memory.stat";
-        key_ = "slab";
-        source_ = "the slab of the bench's control group";
+      const std::string stat = "/sys/fs/cgroup" + path + "/memory.stat";
+      if (controllers.empty() && path != "/" && read(stat, "slab")) {
+        const bool kernel = read(stat, "kernel").has_value();
+        file_ = stat;
+        key_ = kernel ? "kernel" : "slab";
+        source_ = kernel ? "the kernel memory of the bench's control group" : "the slab of the bench's control group";
         return;
       }
-      if (controllers.find("memory") != std::string::npos && read("/sys/fs/cgroup/memory" + path + "/memory.kmem.usage_in_bytes", "").value_or(0) > 0) {
-        file_ = "/sys/fs/cgroup/memory" + path + "/memory.kmem.usage_in_bytes";
+      const std::string kmem = "/sys/fs/cgroup/memory" + path + "/memory.kmem.usage_in_bytes";
+      if (controllers.find("memory") != std::string::npos && read(kmem, "").value_or(0) > 0) {
+        file_ = kmem;
         key_.clear();
         source_ = "the kernel memory of the bench's control group";
       }
@@ -812,38 +818,39 @@ std::string costAgainst(const std::vector<double>& ours, const std::vector<doubl
 // above the median of the bench alone, over the floor's in the same round of samples. Their
 // quartiles, and the ratios between which the median lies with 95 % confidence. Samples a second
 // apart are not independent (what else the machine does drifts over minutes), so that range is
-// taken over the blocks of `block` samples, each by its median (medianRange). None where the
-// floor's cost did not grow in some sample, or too few blocks were taken.
+// taken over the blocks of `block` samples, each by its median (medianRange). Where they can't be
+// had, `missing` says why: the floor's cost did not grow in some sample, or too few blocks were taken.
 struct Ratios {
   double low = 0, median = 0, high = 0;  // quartiles
   double surelyAbove = 0, surelyBelow = 0;
+  const char* missing = nullptr;
 };
 
-std::optional<Ratios> pairedRatios(const std::vector<double>& reader, const std::vector<double>& floor,
+Ratios pairedRatios(const std::vector<double>& reader, const std::vector<double>& floor,
                                    double readerAlone, double floorAlone, std::size_t block) {
   std::vector<double> ratios;
   for (std::size_t i = 0; i < std::min(reader.size(), floor.size()); ++i) {
     const double above = floor[i] - floorAlone;
-    if (above <= 0) return std::nullopt;
+    if (above <= 0) return {.missing = "the floor's cost did not grow in every sample"};
     ratios.push_back((reader[i] - readerAlone) / above);
   }
-  if (block == 0 || ratios.size() < 8 * block) return std::nullopt;
+  if (block == 0 || ratios.size() < 8 * block) return {.missing = "fewer than 8 blocks of samples (--rounds)"};
   std::vector<double> blocks;
   for (std::size_t at = 0; at + block <= ratios.size(); at += block)
     blocks.push_back(medianRange({ratios.begin() + long(at), ratios.begin() + long(at + block)}).median);
   const MedianRange range = medianRange(blocks);
   std::sort(ratios.begin(), ratios.end());
-  return Ratios{middle(ratios, 0.25), middle(ratios, 0.5), middle(ratios, 0.75), range.low, range.high};
+  return Ratios{middle(ratios, 0.25), middle(ratios, 0.5), middle(ratios, 0.75), range.low, range.high, nullptr};
 }
 
 // The median ratio against the target: met or not only where its whole interval says so.
-std::string pairedVerdict(const std::optional<Ratios>& r, double target) {
-  if (!r) return "can't tell: the floor's cost did not grow in every sample";
-  if (r->surelyBelow <= target) return "met";
-  if (r->surelyAbove > target) return "NOT MET";
+std::string pairedVerdict(const Ratios& r, double target) {
+  if (r.missing) return std::string("can't tell: ") + r.missing;
+  if (r.surelyBelow <= target) return "met";
+  if (r.surelyAbove > target) return "NOT MET";
   char why[160];
-  std::snprintf(why, sizeof why, "can't tell: the median lies between %.2fx and %.2fx", r->surelyAbove,
-                r->surelyBelow);
+  std::snprintf(why, sizeof why, "can't tell: the median lies between %.2fx and %.2fx", r.surelyAbove,
+                r.surelyBelow);
   return why;
 }
 
@@ -1051,10 +1058,10 @@ void measure(const Settings& settings, int& argc, char** argv, bool isolated) {
   for (const auto& reader : againstFloor) {
     const auto q = pairedRatios(reader.samples, quiet.floor, reader.alone, alone.floor.median,
                                   std::size_t(settings.samples));
-    if (q)
+    if (!q.missing)
       std::printf("  %-34s %8.2f x   %6.2f x   %6.2f x (quartiles, sample by sample; median %.2f-%.2f by blocks)\n",
-                  (std::string(reader.what) + " / floor").c_str(), q->low, q->median, q->high, q->surelyAbove,
-                  q->surelyBelow);
+                  (std::string(reader.what) + " / floor").c_str(), q.low, q.median, q.high, q.surelyAbove,
+                  q.surelyBelow);
     std::printf("  per added process, %s: target at most %.1fx the floor: %s\n", reader.what, kTargetOverFloor,
                 pairedVerdict(q, kTargetOverFloor).c_str());
   }
