@@ -256,25 +256,30 @@ class KernelCosts:
     """What one open file of each kind pins in the kernel, in KiB, as this machine's kernel charges
     it: COUNT files of the kind are opened (and a kernel's text file read once, as a kept one is)
     in the bench itself before anything else runs, and what closing them frees is read from
-    charged_kernel_memory; the median of three tries."""
+    charged_kernel_memory; the median of TRIES. Others charged to the same count move it by some
+    hundreds of KiB a second, so each try holds what the files hold against the count read both
+    before they were opened and after they were closed, which takes out a steady drift."""
 
     COUNT = 2000
+    TRIES = 5
 
     def __init__(self):
         self.read, self.source = charged_kernel_memory()
         soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
         if soft < 2 * self.COUNT + 64:
             resource.setrlimit(resource.RLIMIT_NOFILE, (min(hard, 2 * self.COUNT + 64), hard))
-        self.kib = {}
+        self.kib, self.tries = {}, {}
         for kind, opener in self._openers().items():
-            tries = sorted(self._try(opener) for _ in range(3))
-            self.kib[kind] = max(0.0, tries[1])
+            self.tries[kind] = Spread(self._try(opener) for _ in range(self.TRIES))
+            self.kib[kind] = max(0.0, self.tries[kind].median)
 
     def files_kib(self, descriptors):
         return sum(self.kib.get(kind, self.kib["file"]) * n for kind, n in descriptors.items())
 
     def describe(self):
-        return ", ".join(f"{kind} {kib:.2f}" for kind, kib in self.kib.items()) + f" KiB a file (from {self.source})"
+        return (", ".join(f"{kind} {kib:.2f}" for kind, kib in self.kib.items())
+                + f" KiB a file, the median of {self.TRIES} tries (from {self.source}; the tries' least to most: "
+                + ", ".join(f"{kind} {t.least:.2f} to {t.most:.2f}" for kind, t in self.tries.items()) + ")")
 
     @staticmethod
     def _openers():
@@ -297,7 +302,7 @@ class KernelCosts:
 
     def _try(self, opener):
         """KiB that closing COUNT files from `opener` frees, a file."""
-        fds = []
+        fds, before = [], self._settled()
         try:
             while len(fds) < self.COUNT:
                 fds += opener()
@@ -305,7 +310,7 @@ class KernelCosts:
         finally:
             for fd in fds:
                 os.close(fd)
-        return (with_them - self._settled()) / 1024 / len(fds)
+        return (with_them - (before + self._settled()) / 2) / 1024 / len(fds)
 
     def _settled(self):
         time.sleep(0.3)  # closed files are freed a moment later
