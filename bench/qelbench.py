@@ -776,7 +776,7 @@ class Spread:
 def judge(figure, budget, unit, within=None):
     """The verdict on a figure against its budget: over it even at its least, it is over; else,
     measured more than once, a spread wider than the budget can't tell; else the median decides.
-    `within` words the budget ("≤27 µs")."""
+    `within` words the budget ("≤1.5 %")."""
     within = within or f"≤{budget:g}{unit}"
     if figure.least > budget:
         return f"OVER ({within})"
