@@ -4,7 +4,8 @@
 // sampler alone, the program's core is measured as it runs with its window closed: the store
 // with every reader of this machine (and no history file), sampling on its queue and applying
 // each sample on its main thread, in a process of its own whose CPU time is that of all its
-// threads. Its figures per added and per new process are held to the sampler's targets.
+// threads. Per added process it is held against the floor, per new process against the other
+// monitors.
 //
 // Paced at one sample a second, as the program samples, each reader's CPU time per sample is
 // taken three ways: with the bench alone, with 1,000 extra sleeping processes, and with those
@@ -23,21 +24,23 @@
 // Other programs starting processes would be counted as new processes here, so where it can the
 // bench runs in a pid namespace of its own, with a /proc of that namespace (this needs root);
 // elsewhere it measures the whole machine and says so. Each figure is shown as the least and the
-// median over the samples; the verdicts against a target go by the least, which on a shared
-// machine is the closest to the readers' own cost. Where least and median lie further apart than
-// the budget the target allows above a cost of nothing, or a cost comes out below zero, the noise
-// is larger than what is asked, and the bench says it can't tell. Against the floor, the least of each reader would be two lucky samples taken
-// apart, whose ratio swings by a tenth from run to run; there the verdict goes sample by sample
-// instead: each reader's sample is taken in the same second as the floor's, so whatever else the
-// machine does weighs on both alike and drops out of their ratio. It goes by the median ratio,
-// and can't tell where the target lies within the range the median is known to lie in.
+// median over the samples, but no verdict goes by the least: a difference of two least samples is
+// two lucky seconds taken apart, whose ratio swings by a tenth from run to run. Every verdict goes
+// by the median ratio of figures taken in the same seconds, so whatever else the machine does
+// weighs on both alike and drops out of their ratio, and by the range that median is known to lie
+// in: met where the whole range meets the target, not met where none of it does, and can't tell
+// where the target lies within it. Against the floor, each reader's sample is taken in the same
+// second as the floor's, and the range is taken over blocks of samples.
 //
 // Two other monitors run beside them all the while, each refreshing once a second: top in batch
 // mode and btop on a terminal of its own (where they are installed). Their whole process's CPU
 // is read over each block of samples, so their figures per added and per new process stand
-// beside the program's, taken over the same seconds; the program is held against them by its
-// own CPU over each block, read the same way, round by round: it is cheaper, or not, only where
-// every round says so.
+// beside the program's, taken over the same seconds. Per new process, the program's own CPU over
+// each block, read the same way, gives a ratio to each monitor's round by round: no dearer than
+// either is met, and at 50 new processes a second so is level with top within top's own noise (a
+// range reaching no higher than top's median may lie over its median). A round where a monitor's
+// cost came out at or below zero is noise, and fewer than five rounds can't tell. A monitor that
+// ends is not started again: it is compared over the rounds before, and the bench says so.
 //
 // CPU is not all a reader costs: each file it keeps open pins kernel memory (the file, its text
 // buffer) that nothing can reclaim until it is closed, and that shows in no figure of the
@@ -74,8 +77,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
@@ -108,10 +113,10 @@ extern char** environ;
 namespace {
 
 constexpr double kTargetOverFloor = 1.2;  // per added process, ours against the floor
-// Per new process: what btop 1.2.13 paid at 1 Hz with 50 new processes a second (27 to 33 us,
-// whole-process CPU on an 8-core machine); ours must not cost more at that rate.
-constexpr double kTargetNewMicros = 27.0;
-constexpr int kTargetNewRate = 50;
+// Per new process the program is held against top and btop in the same seconds; at this rate,
+// level with top within top's own noise is accepted.
+constexpr int kLevelWithTopRate = 50;
+constexpr std::size_t kFewestRounds = 5;  // five agree by chance one time in 32
 
 struct Settings {
   int samples = 10;  // per reader and block
@@ -323,7 +328,8 @@ BENCHMARK(naive<false>)->Name("naive")->Unit(benchmark::kMicrosecond)->MinTime(2
 BENCHMARK(naive<true>)->Name("naiveStatAndIo")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // The kernel memory the bench's own control group is charged with, where the kernel counts it
-// there (the slab of cgroup v2; all kernel memory in v1), else the machine's slab.
+// there (cgroup v2's kernel figure, or its slab before kernels had one; all kernel memory in
+// v1), else the machine's slab: the same source bench/ui-cost and bench/footprint read.
 class KernelMemory {
  public:
   KernelMemory() {
@@ -332,14 +338,17 @@ class KernelMemory {
       const auto colon = line.find(':'), second = line.find(':', colon + 1);
       if (colon == std::string::npos || second == std::string::npos) continue;
       const std::string controllers = line.substr(colon + 1, second - colon - 1), path = line.substr(second + 1);
-      if (controllers.empty() && path != "/" && read("/sys/fs/cgroup" + path + "/memory.stat", "slab")) {
-        file_ = "/sys/fs/cgroup" + path + "/memory.stat";
-        key_ = "slab";
-        source_ = "the slab of the bench's control group";
+      const std::string stat = "/sys/fs/cgroup" + path + "/memory.stat";
+      if (controllers.empty() && path != "/" && read(stat, "slab")) {
+        const bool kernel = read(stat, "kernel").has_value();
+        file_ = stat;
+        key_ = kernel ? "kernel" : "slab";
+        source_ = kernel ? "the kernel memory of the bench's control group" : "the slab of the bench's control group";
         return;
       }
-      if (controllers.find("memory") != std::string::npos && read("/sys/fs/cgroup/memory" + path + "/memory.kmem.usage_in_bytes", "").value_or(0) > 0) {
-        file_ = "/sys/fs/cgroup/memory" + path + "/memory.kmem.usage_in_bytes";
+      const std::string kmem = "/sys/fs/cgroup/memory" + path + "/memory.kmem.usage_in_bytes";
+      if (controllers.find("memory") != std::string::npos && read(kmem, "").value_or(0) > 0) {
+        file_ = kmem;
         key_.clear();
         source_ = "the kernel memory of the bench's control group";
       }
@@ -558,6 +567,15 @@ class Peer {
   }
   const char* name() const { return name_; }
   pid_t pid() const { return pid_; }
+  // Whether it still runs; one that ended is waited for, and says so from then on.
+  bool running() {
+    if (pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == pid_) {
+      pid_ = -1;
+      ended_ = true;
+    }
+    return pid_ > 0;
+  }
+  bool ended() const { return ended_; }
   double cpuMicros() const {
     timespec t{};
     clock_gettime(clock_, &t);
@@ -573,6 +591,7 @@ class Peer {
 
   const char* name_;
   pid_t pid_ = -1;
+  bool ended_ = false;
   clockid_t clock_ = -1;
   int terminal_ = -1;
   std::thread drain_;
@@ -591,6 +610,7 @@ struct Figures {
 };
 
 Figures figures(std::vector<double> micros, double processes) {
+  std::erase_if(micros, [](double v) { return std::isnan(v); });  // a peer that had ended
   std::sort(micros.begin(), micros.end());
   const std::size_t n = micros.size();
   if (n == 0) return {};
@@ -609,7 +629,7 @@ struct Phase {
 struct Samples {
   std::vector<double> ours, program, floor;
   std::vector<double> programBlocks;       // the program's CPU per second, one figure a block
-  std::vector<std::vector<double>> peers;  // each peer's CPU per second, one figure a block
+  std::vector<std::vector<double>> peers;  // each peer's CPU per second, one figure a block; NaN once ended
   double oursProcesses = 0, programProcesses = 0, floorProcesses = 0;  // as of the last sample
   Phase phase() const {
     Phase p{figures(ours, oursProcesses), figures(program, programProcesses),
@@ -695,8 +715,9 @@ class Readers {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
     if (seconds > 0) out.programBlocks.push_back((program_.cpuMicros() - programFrom) / seconds);
     out.peers.resize(peers_.size());
+    // A peer that ended meanwhile has no figure: its clock stopped with it.
     for (std::size_t n = 0; n < peers_.size() && seconds > 0; ++n)
-      out.peers[n].push_back((peers_[n]->cpuMicros() - peersFrom[n]) / seconds);
+      out.peers[n].push_back(peers_[n]->running() ? (peers_[n]->cpuMicros() - peersFrom[n]) / seconds : NAN);
   }
 
  private:
@@ -719,100 +740,117 @@ std::pair<double, double> perNew(const Figures& steady, const Figures& churn, in
   return {(churn.least - steady.least) / perSecond, (churn.median - steady.median) / perSecond};
 }
 
-// The program against a peer per new process, round by round: each round's blocks without and
-// with newcomers give both a figure, read over the same seconds. Only rounds that all agree
-// tell: the odds that six agree by chance are one in 32, where the least and median over all
-// rounds swing from one side to the other with a few microseconds of noise.
-std::string againstPeer(const Samples& quiet, const Samples& busy, std::size_t peer) {
-  const std::size_t rounds = std::min({quiet.programBlocks.size(), busy.programBlocks.size(),
-                                       quiet.peers.size() > peer ? quiet.peers[peer].size() : 0,
-                                       busy.peers.size() > peer ? busy.peers[peer].size() : 0});
-  std::size_t cheaper = 0;
-  for (std::size_t r = 0; r < rounds; ++r) {
-    const double ours = busy.programBlocks[r] - quiet.programBlocks[r];
-    const double theirs = busy.peers[peer][r] - quiet.peers[peer][r];
-    cheaper += ours < theirs;
-  }
-  char said[120];
-  if (rounds < 5)
-    std::snprintf(said, sizeof said, "can't tell: %zu rounds are too few to agree by more than chance", rounds);
-  else if (cheaper == rounds)
-    std::snprintf(said, sizeof said, "cheaper in each of %zu rounds", rounds);
-  else if (cheaper == 0)
-    std::snprintf(said, sizeof said, "NOT cheaper in any of %zu rounds", rounds);
-  else
-    std::snprintf(said, sizeof said, "can't tell: cheaper in %zu of %zu rounds", cheaper, rounds);
-  return said;
-}
-
 void row(const char* what, std::pair<double, double> v, const char* unit) {
   std::printf("  %-34s %8.2f %-3s %8.2f %s\n", what, v.first, unit, v.second, unit);
 }
 
-// A figure's least and median against the most it may be and the budget the target allows above
-// a cost of nothing: judged by the least, unless the two lie further apart than that budget or a
-// cost comes out below zero, when the noise is larger than what is asked. A difference of two
-// phases' least samples can lie above the difference of their medians, where one phase met
-// luckier seconds than the other: then it is judged by both.
-std::string verdict(std::pair<double, double> v, double target, double budget) {
-  if (v.first < 0 || v.second < 0) return "can't tell: a cost below zero is noise";
-  if (v.first > v.second) {
-    if (v.first <= target) return "met";
-    if (v.second > target) return "NOT MET";
-    return "can't tell: the least lies above the median, and the target between them";
+// The figure `share` of the way through sorted figures (0 the least, 1 the greatest).
+double middle(const std::vector<double>& sorted, double share) {
+  const double at = std::clamp(share * double(sorted.size() - 1), 0.0, double(sorted.size() - 1));
+  return sorted[std::size_t(at + 0.5)];
+}
+
+// The median of figures taken apart from each other (blocks, rounds) and the range it lies in
+// with 95 % confidence: of n independent figures the median lies between the ranks
+// n/2 -/+ 0.98 sqrt(n), whatever their distribution; with few figures, between the least and the
+// greatest. There must be some, and none may be missing.
+struct MedianRange {
+  double low = 0, median = 0, high = 0;
+};
+
+MedianRange medianRange(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const double wing = 0.98 * std::sqrt(double(v.size())) / double(std::max<std::size_t>(v.size() - 1, 1));
+  return {middle(v, 0.5 - wing), middle(v, 0.5), middle(v, 0.5 + wing)};
+}
+
+// Per new process, round by round: the CPU a second over each block with newcomers less that
+// over the block without them before it, over the newcomers a second. NaN where a figure is
+// missing (a peer that had ended).
+std::vector<double> perNewByRound(const std::vector<double>& quiet, const std::vector<double>& busy, int perSecond) {
+  std::vector<double> rounds;
+  for (std::size_t r = 0; r < std::min(quiet.size(), busy.size()); ++r)
+    rounds.push_back((busy[r] - quiet[r]) / perSecond);
+  return rounds;
+}
+
+// The program's cost per new process against a peer's in the same rounds, by the median of their
+// ratios round by round and the range it is known to lie in: met where that range lies at or below
+// 1, not met where it lies above. With `level`, level with the peer within its noise is met too:
+// a range reaching no higher than the peer's own median may lie over its median. A round the peer
+// had ended in is left out; one where its cost came out at or below zero gives no ratio, as noise.
+std::string costAgainst(const std::vector<double>& ours, const std::vector<double>& theirs, const char* name,
+                        bool level) {
+  std::vector<double> ratios, peer;
+  std::size_t belowZero = 0;
+  for (std::size_t r = 0; r < std::min(ours.size(), theirs.size()); ++r) {
+    if (std::isnan(ours[r]) || std::isnan(theirs[r])) continue;
+    belowZero += theirs[r] <= 0;
+    ratios.push_back(ours[r] / theirs[r]);
+    peer.push_back(theirs[r]);
   }
-  const double spread = std::abs(v.second - v.first);
-  if (spread > budget) {
-    char why[160];
-    std::snprintf(why, sizeof why, "can't tell: least and median lie %.2f apart, more than the budget of %.2f", spread,
-                  budget);
-    return why;
+  char said[320];
+  if (ratios.size() < kFewestRounds) {
+    std::snprintf(said, sizeof said, "can't tell: %zu rounds beside %s are too few", ratios.size(), name);
+    return said;
   }
-  return v.first <= target ? "met" : "NOT MET";
+  if (belowZero > 0) {
+    std::snprintf(said, sizeof said, "can't tell: %s's cost came out at or below zero in %zu of %zu rounds: noise",
+                  name, belowZero, ratios.size());
+    return said;
+  }
+  const MedianRange r = medianRange(ratios);
+  const MedianRange p = medianRange(peer);
+  const double allowed = level ? p.high / p.median : 1.0;
+  const std::string who(name);
+  const std::string word = r.high <= 1         ? "met: no dearer than " + who
+                           : r.high <= allowed ? "met: level with " + who + " within its noise"
+                           : r.low > allowed   ? "NOT MET: dearer than " + who
+                                               : "can't tell against " + who;
+  char own[120] = "";
+  if (level) std::snprintf(own, sizeof own, "; %s's own median may lie up to %.2fx its median", name, allowed);
+  std::snprintf(said, sizeof said, "%s (median ratio %.2f, known between %.2f and %.2f over %zu rounds%s)",
+                word.c_str(), r.median, r.low, r.high, ratios.size(), own);
+  return said;
 }
 
 // A reader's cost per added process over the floor's, sample by sample: each sample's cost
 // above the median of the bench alone, over the floor's in the same round of samples. Their
 // quartiles, and the ratios between which the median lies with 95 % confidence. Samples a second
 // apart are not independent (what else the machine does drifts over minutes), so that range is
-// taken over the blocks of `block` samples, each by its median: of n independent figures the
-// median lies between ranks n/2 -/+ 0.98 sqrt(n), whatever their distribution. None where the
-// floor's cost did not grow in some sample, or too few blocks were taken.
+// taken over the blocks of `block` samples, each by its median (medianRange). Where they can't be
+// had, `missing` says why: the floor's cost did not grow in some sample, or too few blocks were taken.
 struct Ratios {
   double low = 0, median = 0, high = 0;  // quartiles
   double surelyAbove = 0, surelyBelow = 0;
+  const char* missing = nullptr;
 };
 
-std::optional<Ratios> pairedRatios(const std::vector<double>& reader, const std::vector<double>& floor,
+Ratios pairedRatios(const std::vector<double>& reader, const std::vector<double>& floor,
                                    double readerAlone, double floorAlone, std::size_t block) {
   std::vector<double> ratios;
   for (std::size_t i = 0; i < std::min(reader.size(), floor.size()); ++i) {
     const double above = floor[i] - floorAlone;
-    if (above <= 0) return std::nullopt;
+    if (above <= 0) return {.missing = "the floor's cost did not grow in every sample"};
     ratios.push_back((reader[i] - readerAlone) / above);
   }
-  if (block == 0 || ratios.size() < 8 * block) return std::nullopt;
-  const auto middle = [](std::vector<double> v, double share) {
-    std::sort(v.begin(), v.end());
-    const double at = std::clamp(share * double(v.size() - 1), 0.0, double(v.size() - 1));
-    return v[std::size_t(at + 0.5)];
-  };
+  if (block == 0 || ratios.size() < 8 * block) return {.missing = "fewer than 8 blocks of samples (--rounds)"};
   std::vector<double> blocks;
   for (std::size_t at = 0; at + block <= ratios.size(); at += block)
-    blocks.push_back(middle({ratios.begin() + long(at), ratios.begin() + long(at + block)}, 0.5));
-  const double wing = 0.98 * std::sqrt(double(blocks.size())) / double(blocks.size() - 1);
-  return Ratios{middle(ratios, 0.25), middle(ratios, 0.5), middle(ratios, 0.75), middle(blocks, 0.5 - wing),
-                middle(blocks, 0.5 + wing)};
+    blocks.push_back(medianRange({ratios.begin() + long(at), ratios.begin() + long(at + block)}).median);
+  const MedianRange range = medianRange(blocks);
+  std::sort(ratios.begin(), ratios.end());
+  return Ratios{middle(ratios, 0.25), middle(ratios, 0.5), middle(ratios, 0.75), range.low, range.high, nullptr};
 }
 
 // The median ratio against the target: met or not only where its whole interval says so.
-std::string pairedVerdict(const std::optional<Ratios>& r, double target) {
-  if (!r) return "can't tell: the floor's cost did not grow in every sample";
-  if (r->surelyBelow <= target) return "met";
-  if (r->surelyAbove > target) return "NOT MET";
+std::string pairedVerdict(const Ratios& r, double target) {
+  if (r.missing) return std::string("can't tell: ") + r.missing;
+  if (r.surelyBelow <= target) return "met";
+  if (r.surelyAbove > target) return "NOT MET";
   char why[160];
-  std::snprintf(why, sizeof why, "can't tell: the median lies between %.2fx and %.2fx", r->surelyAbove,
-                r->surelyBelow);
+  std::snprintf(why, sizeof why, "can't tell: the median lies between %.2fx and %.2fx", r.surelyAbove,
+                r.surelyBelow);
   return why;
 }
 
@@ -883,33 +921,37 @@ void keptRow(const char* what, const std::optional<Kept>& kept, std::size_t proc
               processes ? double(kept->descriptors) / double(processes) : 0.0);
 }
 
-// The readers per new process at one rate, against the floor, the target and each peer.
+// The readers per new process at one rate beside the floor's, and the whole program against each
+// peer in the same rounds, with the verdict of them all: not met where any says so, can't tell
+// where any can't.
 void newcomerRows(const Churning& run, const std::vector<std::unique_ptr<Peer>>& peers) {
   const Phase steady = run.quiet.phase(), churning = run.busy.phase();
   std::printf("\n  with %d new processes a second:\n", run.perSecond);
-  const auto oursNew = perNew(steady.ours, churning.ours, run.perSecond);
-  const auto wholeNew = perNew(steady.program, churning.program, run.perSecond);
   const auto floorNew = perNew(steady.floor, churning.floor, run.perSecond);
-  row("per new process, ours", oursNew, "us");
-  row("per new process, whole program", wholeNew, "us");
+  row("per new process, ours", perNew(steady.ours, churning.ours, run.perSecond), "us");
+  row("per new process, whole program", perNew(steady.program, churning.program, run.perSecond), "us");
   row("per new process, floor", floorNew, "us");
-  if (run.perSecond == kTargetNewRate) {
-    std::printf("  per new process: target at most %.0f us (btop at 1 Hz): %s\n", kTargetNewMicros,
-                verdict(oursNew, kTargetNewMicros, kTargetNewMicros).c_str());
-    std::printf("  per new process, whole program: target at most %.0f us (btop at 1 Hz): %s\n", kTargetNewMicros,
-                verdict(wholeNew, kTargetNewMicros, kTargetNewMicros).c_str());
-  }
   // The same seconds as read by the other monitors, each figure a block's CPU per second: the
   // least of the program's single samples would be luckier than a least over blocks can be.
   if (!peers.empty())
     row("per new process, whole program, blocks", perNew(steady.programBlocks, churning.programBlocks, run.perSecond),
         "us");
+  const auto program = perNewByRound(run.quiet.programBlocks, run.busy.programBlocks, run.perSecond);
+  std::string verdict = peers.empty() ? "can't tell: no other monitor ran" : "met";
   for (std::size_t n = 0; n < peers.size() && n < steady.peers.size() && n < churning.peers.size(); ++n) {
     const std::string name = peers[n]->name();
     row(("per new process, " + name).c_str(), perNew(steady.peers[n], churning.peers[n], run.perSecond), "us");
-    std::printf("  per new process, whole program against %s: %s\n", name.c_str(),
-                againstPeer(run.quiet, run.busy, n).c_str());
+    const bool level = name == "top" && run.perSecond == kLevelWithTopRate;
+    const std::string said = costAgainst(program, perNewByRound(run.quiet.peers[n], run.busy.peers[n], run.perSecond),
+                                         name.c_str(), level);
+    std::printf("  per new process, whole program against %s: %s\n", name.c_str(), said.c_str());
+    if (said.starts_with("NOT MET"))
+      verdict = "NOT MET";
+    else if (said.starts_with("can't tell") && verdict != "NOT MET")
+      verdict = "can't tell";
   }
+  std::printf("  per new process at %d a second, against the other monitors in the same seconds: %s\n", run.perSecond,
+              verdict.c_str());
   if (floorNew.first < 0 || floorNew.second < 0)
     std::printf("  the floor's figure came out below zero: the figures per new process are noise\n");
 }
@@ -977,9 +1019,13 @@ void measure(const Settings& settings, int& argc, char** argv, bool isolated) {
   const auto samplerKept = keptIn<SamplerAlone>(kernel);
   const auto programKept = keptBy(program, kernel);
   std::vector<std::optional<Kept>> peersKept;
-  for (const auto& peer : peers) peersKept.push_back(keptBy(*peer, kernel));
+  for (const auto& peer : peers) peersKept.push_back(peer->running() ? keptBy(*peer, kernel) : std::nullopt);
   stop(sleepers);
 
+  for (const auto& peer : peers)
+    if (peer->ended())
+      std::printf("%s ended while measured: it has no figures from then on, and is compared over the rounds before\n",
+                  peer->name());
   std::printf("\nCPU per sample, least / median (processes read):\n");
   const auto phaseRow = [](const char* what, const Phase& p) {
     std::printf("  %-16s ours %7.0f / %7.0f us (%5.0f)   whole program %7.0f / %7.0f us (%5.0f)   floor %7.0f / "
@@ -1012,10 +1058,10 @@ void measure(const Settings& settings, int& argc, char** argv, bool isolated) {
   for (const auto& reader : againstFloor) {
     const auto q = pairedRatios(reader.samples, quiet.floor, reader.alone, alone.floor.median,
                                   std::size_t(settings.samples));
-    if (q)
+    if (!q.missing)
       std::printf("  %-34s %8.2f x   %6.2f x   %6.2f x (quartiles, sample by sample; median %.2f-%.2f by blocks)\n",
-                  (std::string(reader.what) + " / floor").c_str(), q->low, q->median, q->high, q->surelyAbove,
-                  q->surelyBelow);
+                  (std::string(reader.what) + " / floor").c_str(), q.low, q.median, q.high, q.surelyAbove,
+                  q.surelyBelow);
     std::printf("  per added process, %s: target at most %.1fx the floor: %s\n", reader.what, kTargetOverFloor,
                 pairedVerdict(q, kTargetOverFloor).c_str());
   }

@@ -3,14 +3,18 @@ process from /proc, helpers that load or churn the machine, and least / median /
 
 bench/ui-cost and bench/footprint import it (their own folder is on Python's path)."""
 
+import collections
 import fcntl
 import itertools
 import json
+import math
 import mmap
 import os
 import random
+import resource
 import shutil
 import signal
+import socket
 import statistics
 import struct
 import subprocess
@@ -25,6 +29,7 @@ TICK = os.sysconf("SC_CLK_TCK")
 TOOLS = ("Xvfb", "dbus-daemon", "openbox", "trayer", "xdotool", "wmctrl", "top", "sleep")
 KERNEL_STACK_KIB = 16  # a thread's stack in the kernel, on x86-64 and arm64
 GNOME_MONITOR = "gnome-system-monitor"
+FIRST_DISPLAY = 100  # the benches' X servers take numbers from here on, clear of the ones handed out by hand
 
 
 class Failure(Exception):
@@ -64,10 +69,12 @@ def in_private_pids(script, flag_set):
 
 
 class Proc:
-    """Counters of one process from /proc."""
+    """Counters of one process from /proc; `child`, where the bench started it, tells whether it
+    still runs even once its number went to another process."""
 
-    def __init__(self, pid):
+    def __init__(self, pid, child=None):
         self.pid = pid
+        self.child = child
         self.threads_run = {}  # thread id → nanoseconds it ran, as last read
         self.commands_ran = 0.0  # seconds, as last read
 
@@ -131,21 +138,183 @@ class Proc:
     def threads(self):
         return self.status("Threads")
 
-    def kernel_mib(self):
-        """The kernel's own memory held for the process, which RSS and PSS leave out: its page
-        tables and a kernel stack for each of its threads."""
-        return (self.status("VmPTE") + self.threads() * KERNEL_STACK_KIB) / 1024
+    def running(self):
+        """Whether the process is still there: one that ended, waited for or not, is not."""
+        if self.child is not None:
+            return self.child.poll() is None
+        try:
+            with open(f"/proc/{self.pid}/stat") as f:
+                return f.read().rpartition(")")[2].split()[0] not in ("Z", "X")
+        except (OSError, IndexError):
+            return False
 
-    def pss_mib(self):
-        """Proportional set size; 0 when the kernel doesn't say."""
+    def descriptors(self):
+        """How many files of each kind (see file_kind) the process holds open."""
+        kinds = collections.Counter()
+        try:
+            names = os.listdir(f"/proc/{self.pid}/fd")
+        except OSError:
+            return kinds
+        for name in names:
+            try:
+                kinds[file_kind(os.readlink(f"/proc/{self.pid}/fd/{name}"))] += 1
+            except OSError:
+                pass  # closed meanwhile
+        return kinds
+
+    def kernel_mib(self, files_kib):
+        """The kernel's own memory held for the process, which RSS and PSS leave out: its page
+        tables, a kernel stack for each of its threads, and what its open files pin."""
+        return (self.status("VmPTE") + self.threads() * KERNEL_STACK_KIB + files_kib) / 1024
+
+    def smaps(self):
+        """The kernel's sums over the process's mappings, in KiB; empty when it doesn't say."""
+        found = {}
         try:
             with open(f"/proc/{self.pid}/smaps_rollup") as f:
                 for line in f:
-                    if line.startswith("Pss:"):
-                        return int(line.split()[1]) / 1024
-        except OSError:
+                    key, _, value = line.partition(":")
+                    if value.strip().endswith("kB"):
+                        found[key] = int(value.split()[0])
+        except (OSError, ValueError):
             pass
-        return 0.0
+        return found
+
+    def memory(self, costs):
+        """{rss, pss, uss, kernel, files, descriptors}, in MiB but the last, or None when the process
+        isn't running: one that ended reads as nothing, which is no figure. USS is the private
+        memory, what ending the process would free: PSS also counts a share of the libraries other
+        programs map, which flatters a program whose libraries (Qt) others use too."""
+        if not self.running():
+            return None
+        rollup, descriptors = self.smaps(), self.descriptors()
+        files = costs.files_kib(descriptors)
+        figures = {"rss": self.rss_mib(), "pss": rollup.get("Pss", 0) / 1024,
+                   "uss": (rollup.get("Private_Clean", 0) + rollup.get("Private_Dirty", 0)) / 1024,
+                   "kernel": self.kernel_mib(files), "files": files / 1024, "descriptors": sum(descriptors.values())}
+        return figures if self.running() else None
+
+
+def file_kind(target):
+    """The kind of an open file, by where its descriptor links: a text file of the kernel's (proc
+    or sys: a kept one holds the buffer of its last read), a pipe, a socket, an anonymous inode
+    (eventfd, epoll, inotify, timerfd), or any other file."""
+    for prefix, kind in (("/proc/", "proc"), ("/sys/", "sys"), ("pipe:", "pipe"), ("socket:", "socket"),
+                         ("anon_inode:", "anon")):
+        if target.startswith(prefix):
+            return kind
+    return "file"
+
+
+def charged_kernel_memory():
+    """(read, words): a function giving the kernel memory charged to the bench's control group in
+    bytes, and what it reads. cgroup v2's memory.stat (its kernel figure, else slab and socket
+    buffers), else v1's kernel memory with its TCP buffers, else the machine's slab, which every
+    other program moves too."""
+    def summed(file, keys, unit=1):
+        def read():
+            found = {}
+            with open(file) as f:
+                for line in f:
+                    key, _, value = line.replace(":", " ").partition(" ")
+                    found[key] = int(value.split()[0])
+            return unit * sum(found.get(key, 0) for key in keys)
+        return read
+
+    def numbers(*files):
+        def read():
+            total = 0
+            for file in files:
+                with open(file) as f:
+                    total += int(f.read().split()[0])
+            return total
+        return read
+
+    try:
+        with open("/proc/self/cgroup") as f:
+            groups = [line.rstrip("\n").split(":", 2) for line in f]
+    except OSError:
+        groups = []
+    for _, controllers, path in groups:
+        if path == "/":
+            continue  # the root's count is the machine's
+        for root in ("/sys/fs/cgroup", "/sys/fs/cgroup/unified") if not controllers else ():
+            stat = root + path + "/memory.stat"
+            if os.path.exists(stat):
+                with open(stat) as f:
+                    keys = ["kernel"] if any(line.startswith("kernel ") for line in f) else ["slab", "sock"]
+                return summed(stat, keys), f"{' and '.join(keys)} of the bench's control group"
+        base = "/sys/fs/cgroup/memory" + path
+        if "memory" in controllers.split(",") and os.path.exists(base + "/memory.kmem.usage_in_bytes"):
+            files = [base + "/memory.kmem.usage_in_bytes", base + "/memory.kmem.tcp.usage_in_bytes"]
+            return (numbers(*(file for file in files if os.path.exists(file))),
+                    "the kernel memory of the bench's control group")
+    return summed("/proc/meminfo", ["Slab"], 1024), "the machine's slab (others' changes count too)"
+
+
+class KernelCosts:
+    """What one open file of each kind pins in the kernel, in KiB, as this machine's kernel charges
+    it: COUNT files of the kind are opened (and a kernel's text file read once, as a kept one is)
+    in the bench itself before anything else runs, and what closing them frees is read from
+    charged_kernel_memory; the median of TRIES. Others charged to the same count move it by some
+    hundreds of KiB a second, so each try holds what the files hold against the count read both
+    before they were opened and after they were closed, which takes out a steady drift."""
+
+    COUNT = 2000
+    TRIES = 5
+
+    def __init__(self):
+        self.read, self.source = charged_kernel_memory()
+        soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+        if soft < 2 * self.COUNT + 64:
+            resource.setrlimit(resource.RLIMIT_NOFILE, (min(hard, 2 * self.COUNT + 64), hard))
+        self.kib, self.tries = {}, {}
+        for kind, opener in self._openers().items():
+            self.tries[kind] = Spread(self._try(opener) for _ in range(self.TRIES))
+            self.kib[kind] = max(0.0, self.tries[kind].median)
+
+    def files_kib(self, descriptors):
+        return sum(self.kib.get(kind, self.kib["file"]) * n for kind, n in descriptors.items())
+
+    def describe(self):
+        return (", ".join(f"{kind} {kib:.2f}" for kind, kib in self.kib.items())
+                + f" KiB a file, the median of {self.TRIES} tries (from {self.source}; the tries' least to most: "
+                + ", ".join(f"{kind} {t.least:.2f} to {t.most:.2f}" for kind, t in self.tries.items()) + ")")
+
+    @staticmethod
+    def _openers():
+        """For each kind, what opens one more file (or a pair) of it: its descriptors."""
+        def kept(path):
+            def opener():
+                fd = os.open(path, os.O_RDONLY | os.O_CLOEXEC)
+                os.pread(fd, 4096, 0)
+                return [fd]
+            return opener
+
+        def pair():
+            return [s.detach() for s in socket.socketpair()]
+
+        openers = {"proc": kept("/proc/self/stat"), "pipe": lambda: list(os.pipe()), "socket": pair,
+                   "anon": lambda: [os.eventfd(0)], "file": kept(os.path.abspath(__file__))}
+        if os.path.exists("/sys/devices/system/cpu/online"):
+            openers["sys"] = kept("/sys/devices/system/cpu/online")
+        return openers
+
+    def _try(self, opener):
+        """KiB that closing COUNT files from `opener` frees, a file."""
+        fds, before = [], self._settled()
+        try:
+            while len(fds) < self.COUNT:
+                fds += opener()
+            with_them = self._settled()
+        finally:
+            for fd in fds:
+                os.close(fd)
+        return (with_them - (before + self._settled()) / 2) / 1024 / len(fds)
+
+    def _settled(self):
+        time.sleep(0.3)  # closed files are freed a moment later
+        return self.read()
 
 
 class Session:
@@ -176,16 +345,24 @@ class Session:
         time.sleep(1)
 
     def new_display(self):
-        """A display of its own under Xvfb, as ":N"."""
-        read, write = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"],
-                   pass_fds=(write,))
-        os.close(write)
-        with os.fdopen(read) as f:
-            display = f.readline().strip()
-        if not display:
-            fail("Xvfb did not start")
-        return ":" + display
+        """A display of its own under Xvfb, as ":N": the first free number from FIRST_DISPLAY on.
+        Left to search by itself, Xvfb would take the lowest free number, which may be one that
+        another X server on the machine is about to be started on by number; a number taken
+        meanwhile is skipped."""
+        for number in range(FIRST_DISPLAY, FIRST_DISPLAY + 100):
+            if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                continue
+            read, write = os.pipe()
+            # With a number as well, -displayfd only says when the server is ready for clients.
+            server = self.spawn(["Xvfb", f":{number}", "-displayfd", str(write), "-screen", "0", "1600x1000x24",
+                                 "-nolisten", "tcp", "-noreset"], pass_fds=(write,))
+            os.close(write)
+            with os.fdopen(read) as f:
+                display = f.readline().strip()
+            if display:
+                return ":" + display
+            server.wait()  # it found the number taken
+        fail("Xvfb did not start")
 
     def spawn(self, argv, **kw):
         kw.setdefault("stdout", subprocess.DEVNULL)
@@ -227,13 +404,13 @@ class Qel:
         os.makedirs(config, exist_ok=True)
         with open(os.path.join(config, "defaults.json"), "w") as f:
             json.dump({"qel.menuIconStyle": style}, f)
-        for name in (self.count_file, self.count_file + ".tabs"):
+        for name in (self.count_file, self.count_file + ".tabs", self.count_file + ".list"):
             if os.path.exists(name):
                 os.remove(name)
         env = dict(self.session.env, QEL_PAINT_COUNT_FILE=self.count_file)
         self.process = self.session.spawn([self.program], env=env)
         self.started = time.monotonic()
-        self.proc = Proc(self.process.pid)
+        self.proc = Proc(self.process.pid, self.process)
         self.window = self.find_window()
 
     def wait_past_first_minute(self):
@@ -287,25 +464,55 @@ class Qel:
         height = self.geometry(self.window).get("HEIGHT", 400)
         self.session.run("xdotool", "mousemove", "--window", self.window, "2", str(height - 2))
 
+    def places(self, suffix):
+        """The centre of each place the program tells in the file of that name, one line
+        "<name> <x> <y> <width> <height>" each, in its window's coordinates; {} while it tells none."""
+        found = {}
+        try:
+            with open(self.count_file + suffix) as f:
+                for line in f:
+                    name, x, y, w, h = line.split()
+                    found[name] = (int(x) + int(w) // 2, int(y) + int(h) // 2)
+        except (OSError, ValueError):
+            return {}
+        return found
+
     def find_tabs(self):
         """The centre of each page's tab in the window, as the program tells it now (tabs widen
         once the first sample gives them numbers)."""
         deadline = time.monotonic() + 10
         while True:
-            tabs = {}
-            try:
-                with open(self.count_file + ".tabs") as f:
-                    for line in f:
-                        page, x, y, w, h = line.split()
-                        tabs[page] = (int(x) + int(w) // 2, int(y) + int(h) // 2)
-            except (OSError, ValueError):
-                tabs = {}
+            tabs = self.places(".tabs")
             if all(p in tabs for p in PAGES) or time.monotonic() > deadline:
                 break
             time.sleep(0.3)
         if missing := [p for p in PAGES if p not in tabs]:
             fail(f"qel told no place for the tab of {', '.join(missing)}")
         return tabs
+
+    def rest_pointer(self, on_list):
+        """Leaves the pointer at rest over the process list's middle, where the program says the
+        list is (the count file's name with ".list" added), or off the window, as a user who turned
+        to something else leaves it."""
+        if not on_list:
+            self.session.run("xdotool", "mousemove", *map(str, self.off_window()))
+            return
+        deadline = time.monotonic() + 10
+        while "processes" not in (found := self.places(".list")):
+            if time.monotonic() > deadline:
+                fail("qel told no place for its process list (it is on the overview)")
+            time.sleep(0.3)
+        self.session.run("xdotool", "mousemove", "--window", self.window, *map(str, found["processes"]))
+
+    def off_window(self):
+        """A point of the screen clear of the window and of the tray across the top right."""
+        g = self.geometry(self.window)
+        width, height = (int(v) for v in self.session.run("xdotool", "getdisplaygeometry").split())
+        for x, y in ((2, height - 2), (width - 2, height - 2), (2, 2)):
+            if not (g.get("X", 0) <= x < g.get("X", 0) + g.get("WIDTH", 0)
+                    and g.get("Y", 0) <= y < g.get("Y", 0) + g.get("HEIGHT", 0)):
+                return x, y
+        fail("the window covers every corner of the screen")
 
     def show_page(self, page):
         """Clicks the page's tab and waits until the root view paints that page; tries once more
@@ -376,29 +583,38 @@ class Peers:
     second; and GNOME System Monitor showing its Resources tab as it comes (its graphs moving ten
     times a second), on a display of its own so that neither window covers the other. Each runs
     where it is installed. `procs` maps each name to its counters; `shown` names the one whose
-    window is shown, which a shown page of Qel is held against."""
+    window is shown, which a shown page of Qel is held against. One that ended is not started
+    again: its figures are missing from then on, and ended() says so."""
 
     def __init__(self, session):
         self.procs = {}
+        self.children = {}
         self.shown = None
         self._terminals = []
-        top = session.spawn(["top", "-b", "-d", "1"])
-        self.procs["top"] = Proc(top.pid)
+        self._add("top", session.spawn(["top", "-b", "-d", "1"]))
         if shutil.which("htop"):
-            self.procs["htop"] = self._on_terminal(session, ["htop", "-d", "10"], session.env)
+            self._add("htop", self._on_terminal(session, ["htop", "-d", "10"], session.env))
         if shutil.which("btop"):
             config = os.path.join(session.dir, "btop-config")
             os.makedirs(os.path.join(config, "btop"))
             with open(os.path.join(config, "btop", "btop.conf"), "w") as f:
                 f.write("update_ms = 1000\n")
-            self.procs["btop"] = self._on_terminal(session, ["btop", "--utf-force"],
-                                                   dict(session.env, XDG_CONFIG_HOME=config))
+            self._add("btop", self._on_terminal(session, ["btop", "--utf-force"],
+                                                dict(session.env, XDG_CONFIG_HOME=config)))
         if shutil.which(GNOME_MONITOR):
             env = dict(session.env, DISPLAY=session.new_display(), GDK_BACKEND="x11", NO_AT_BRIDGE="1")
-            monitor = session.spawn([GNOME_MONITOR, "--show-resources-tab"], env=env)
-            self.procs["gnome-system-monitor"] = Proc(monitor.pid)
-            self.shown = "gnome-system-monitor"
+            self._add(GNOME_MONITOR, session.spawn([GNOME_MONITOR, "--show-resources-tab"], env=env))
+            self.shown = GNOME_MONITOR
             time.sleep(3)  # its window up and its graphs running
+
+    def _add(self, name, child):
+        self.children[name] = child
+        self.procs[name] = Proc(child.pid, child)
+
+    def ended(self):
+        """Each monitor that ended, with how: "gnome-system-monitor ended with 1"."""
+        return [f"{name} ended with {child.returncode}" for name, child in self.children.items()
+                if child.poll() is not None]
 
     def _on_terminal(self, session, argv, env):
         main, side = os.openpty()
@@ -408,7 +624,7 @@ class Peers:
         os.close(side)
         threading.Thread(target=self._drain, args=(main,), daemon=True).start()
         self._terminals.append(main)
-        return Proc(child.pid)
+        return child
 
     @staticmethod
     def _drain(fd):
@@ -541,6 +757,12 @@ class Spread:
         self.least, self.median, self.most = min(values), statistics.median(values), max(values)
         self.count = len(values)
 
+    @classmethod
+    def of(cls, values):
+        """The spread of the figures that were taken, a missing one being None; None without any."""
+        values = [v for v in values if v is not None]
+        return cls(values) if values else None
+
     @property
     def spread(self):
         return self.most - self.least
@@ -554,7 +776,7 @@ class Spread:
 def judge(figure, budget, unit, within=None):
     """The verdict on a figure against its budget: over it even at its least, it is over; else,
     measured more than once, a spread wider than the budget can't tell; else the median decides.
-    `within` words the budget ("≤27 µs")."""
+    `within` words the budget ("≤1.5 %")."""
     within = within or f"≤{budget:g}{unit}"
     if figure.least > budget:
         return f"OVER ({within})"
@@ -567,16 +789,74 @@ def against(ours, theirs, name, more="dearer", times="slices"):
     """Qel's figures against a peer's taken over the same times (slices of time, or readings):
     no higher, or higher, only where every one says so, and over five at least (five agree by
     chance one time in 32); otherwise it can't tell, as on a machine too noisy to compare them.
-    `more` words a higher figure, `times` the times compared."""
-    pairs = list(zip(ours, theirs))
+    A time the peer wasn't running (its figure None) is said and not compared. `more` words a
+    higher figure, `times` the times compared."""
+    pairs = [(a, b) for a, b in zip(ours, theirs) if a is not None and b is not None]
+    missing = min(len(ours), len(theirs)) - len(pairs)
+    gone = f"; {name} not running in {missing} more, not compared" if missing else ""
     within = sum(1 for a, b in pairs if a <= b)
     if len(pairs) < 5:
-        return f"can't tell: {len(pairs)} {times} are too few"
+        return f"can't tell: {len(pairs)} {times} are too few{gone}"
     if within == len(pairs):
-        return f"ok: no {more} than {name} in each of {len(pairs)} {times}"
+        return f"ok: no {more} than {name} in each of {len(pairs)} {times}{gone}"
     if within == 0:
-        return f"OVER: {more} than {name} in each of {len(pairs)} {times}"
-    return f"can't tell: no {more} than {name} in {within} of {len(pairs)} {times}"
+        return f"OVER: {more} than {name} in each of {len(pairs)} {times}{gone}"
+    return f"can't tell: no {more} than {name} in {within} of {len(pairs)} {times}{gone}"
+
+
+FEWEST = 5  # figures a verdict needs: five agree by chance one time in 32
+
+
+def median_range(values):
+    """(low, median, high): the median of figures taken apart from each other (turns, rounds) and
+    the range it lies in with 95 % confidence. Of n independent figures the median lies between
+    the ranks n/2 -/+ 0.98 sqrt(n) whatever their distribution; with few figures, between their
+    least and greatest."""
+    ordered = sorted(values)
+    n = len(ordered)
+    wing = 0.98 * math.sqrt(n) / max(n - 1, 1)
+
+    def at(share):
+        return ordered[int(min(max(share, 0.0), 1.0) * (n - 1) + 0.5)]
+
+    return at(0.5 - wing), statistics.median(ordered), at(0.5 + wing)
+
+
+def cost_against(ours, theirs, name, level=False, times="turns"):
+    """Qel's cost against a peer's taken over the same times (a new process's CPU, turn by turn),
+    by the median of their ratios time by time and the range it is known to lie in (median_range):
+    no dearer where that range lies at or below 1, dearer where it lies above. With `level`, level
+    with the peer within its noise is no dearer too: a range reaching no higher than the peer's own
+    median may lie over its median. A time without the peer's figure (None: it wasn't running) is
+    left out; a peer whose cost came out at or below zero at some time gives no ratio, as noise.
+    (word, why): the word "ok", "OVER" or "can't tell"."""
+    pairs = [(a, b) for a, b in zip(ours, theirs) if a is not None and b is not None]
+    if len(pairs) < FEWEST:
+        return "can't tell", f"{len(pairs)} {times} beside {name} are too few"
+    if below := sum(1 for _, b in pairs if b <= 0):
+        return "can't tell", f"{name}'s cost came out at or below zero in {below} of {len(pairs)} {times}: noise"
+    low, median, high = median_range([a / b for a, b in pairs])
+    said = f"median ratio {median:.2f}, known between {low:.2f} and {high:.2f} over {len(pairs)} {times}"
+    allowed = 1.0
+    if level:
+        _, theirs_median, theirs_high = median_range([b for _, b in pairs])
+        allowed = theirs_high / theirs_median
+        said += f"; {name}'s own median may lie up to {allowed:.2f}x its median"
+    if high <= 1:
+        return "ok", f"no dearer than {name} ({said})"
+    if high <= allowed:
+        return "ok", f"level with {name} within its noise ({said})"
+    if low > allowed:
+        return "OVER", f"dearer than {name} ({said})"
+    return "can't tell", f"against {name} ({said})"
+
+
+def worst(words):
+    """The verdict of several: over where any is, else can't tell where any can't, else ok."""
+    for word in ("OVER", "can't tell"):
+        if word in words:
+            return word
+    return "ok" if words else "can't tell"
 
 
 def print_table(head, lines):

@@ -132,6 +132,7 @@ QLayout* ProcessTable::buildList() {
   block->addWidget(new ColumnTitles(this));
   model_ = new ProcessTableModel(this);
   list_ = new ProcessListView(*model_, this);
+  list_->setObjectName(QStringLiteral("processList"));
   delegate_ = new ProcessRowDelegate(
       *model_, *icons_, [this](std::int32_t pid) { return processes_.selection().count(pid) > 0; },
       [this] { return navigation_.page(); }, list_);

@@ -1,5 +1,8 @@
 #include "Qel/Window/PaintCounter.hpp"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -8,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace qel::PaintCounter {
 namespace {
@@ -20,6 +24,25 @@ const char* target() {
 int openTarget() {
   const char* path = target();
   return path ? ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600) : -1;
+}
+
+// One line "<name> <x> <y> <width> <height>".
+std::string placeLine(std::string_view name, const QRect& r) {
+  char line[80];
+  const int n = std::snprintf(line, sizeof line, "%.*s %d %d %d %d\n", int(name.size()), name.data(), r.x(), r.y(),
+                              r.width(), r.height());
+  return n > 0 ? std::string(line, std::size_t(std::min(n, int(sizeof line) - 1))) : std::string();
+}
+
+// Writes `text` to the target's file with `suffix` added; false when it could not.
+bool writePlaces(const char* suffix, const std::string& text) {
+  // Written aside and renamed, so a reader sees the old places or the new ones, never half.
+  const std::string path = std::string(target()) + suffix, aside = path + ".new";
+  const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const bool whole = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
+  ::close(fd);
+  return whole && ::rename(aside.c_str(), path.c_str()) == 0;
 }
 
 }  // namespace
@@ -47,19 +70,18 @@ void placeTabs(const std::vector<std::pair<Page, QRect>>& tabs) {
   static std::vector<std::pair<Page, QRect>> written;
   if (!active() || tabs == written) return;
   std::string text;
-  for (const auto& [page, r] : tabs) {
-    char line[80];
-    const int n = std::snprintf(line, sizeof line, "%.*s %d %d %d %d\n", int(rawValue(page).size()),
-                                rawValue(page).data(), r.x(), r.y(), r.width(), r.height());
-    if (n > 0) text.append(line, std::size_t(std::min(n, int(sizeof line) - 1)));
-  }
-  // Written aside and renamed, so a reader sees the old list or the new one, never half.
-  const std::string path = std::string(target()) + ".tabs", aside = path + ".new";
-  const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return;
-  const bool whole = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
-  ::close(fd);
-  if (whole && ::rename(aside.c_str(), path.c_str()) == 0) written = tabs;
+  for (const auto& [page, r] : tabs) text += placeLine(rawValue(page), r);
+  if (writePlaces(".tabs", text)) written = tabs;
+}
+
+void placeProcessList(const QWidget& root) {
+  static QPointer<const QWidget> list;
+  static QRect written;
+  if (!active()) return;
+  if (!list) list = root.findChild<const QWidget*>(QStringLiteral("processList"));
+  if (!list || !list->isVisible()) return;
+  const QRect place(list->mapTo(list->window(), QPoint()), list->size());
+  if (place != written && writePlaces(".list", placeLine("processes", place))) written = place;
 }
 
 }  // namespace qel::PaintCounter

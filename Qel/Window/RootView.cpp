@@ -220,6 +220,7 @@ const QImage& RootView::glowImage() {
 
 void RootView::paintEvent(QPaintEvent* event) {
   PaintCounter::count(page_);
+  if (page_ == Page::overview) PaintCounter::placeProcessList(*this);  // the overview holds the list
   if (drawn_.dpr != devicePixelRatioF()) {  // moved to a screen of another scale
     drawn_ = lookAt(FrameTimer::now());
     update();
