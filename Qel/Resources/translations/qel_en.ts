@@ -1,9 +1,10 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
     <name>qel</name>
     <message numerus="yes">
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="58" />
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="58"/>
         <source>%n years</source>
         <translation>
             <numerusform>%n year</numerusform>
@@ -11,7 +12,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="59" />
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="59"/>
         <source>%n days</source>
         <translation>
             <numerusform>%n day</numerusform>
@@ -19,7 +20,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../App/SampleReport.cpp" line="46" />
+        <location filename="../../App/SampleReport.cpp" line="46"/>
         <source>%n logical</source>
         <translation>
             <numerusform>%n logical</numerusform>
@@ -27,7 +28,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../App/SampleReport.cpp" line="47" />
+        <location filename="../../App/SampleReport.cpp" line="47"/>
         <source>%n performance</source>
         <translation>
             <numerusform>%n performance</numerusform>
@@ -35,7 +36,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../App/SampleReport.cpp" line="47" />
+        <location filename="../../App/SampleReport.cpp" line="47"/>
         <source>%n efficiency</source>
         <translation>
             <numerusform>%n efficiency</numerusform>
@@ -43,7 +44,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="35" />
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="35"/>
         <source>Stored in a database on this computer only. %n days recorded, using %@.</source>
         <translation>
             <numerusform>Stored in a database on this computer only. %n day recorded, using %@.</numerusform>
@@ -51,7 +52,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="121" />
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="121"/>
         <source>%n days collected. After 3 days the ring shows a reference line.</source>
         <translation>
             <numerusform>%n day collected. After 3 days the ring shows a reference line.</numerusform>
@@ -59,7 +60,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="99" />
+        <location filename="../../Store/Parts/DayStatus.cpp" line="99"/>
         <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
         <translation>
             <numerusform>Qel noticed %n thing today. Click a dot outside the ring to see what happened.</numerusform>
@@ -67,7 +68,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="97" />
+        <location filename="../../Store/Parts/DayStatus.cpp" line="97"/>
         <source>Qel noticed %n things that day. Click a dot outside the ring to see what happened.</source>
         <translation>
             <numerusform>Qel noticed %n thing that day. Click a dot outside the ring to see what happened.</numerusform>
@@ -78,7 +79,7 @@
 <context>
     <name>qel::ActionBar</name>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="76" />
+        <location filename="../../Processes/ActionBar.cpp" line="76"/>
         <source>%n selected</source>
         <translation>
             <numerusform>%n selected</numerusform>
@@ -86,7 +87,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="77" />
+        <location filename="../../Processes/ActionBar.cpp" line="77"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>%n system process will be skipped</numerusform>
@@ -94,7 +95,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="78" />
+        <location filename="../../Processes/ActionBar.cpp" line="78"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>End %n process</numerusform>
@@ -105,7 +106,7 @@
 <context>
     <name>qel::AlertState</name>
     <message numerus="yes">
-        <location filename="../../Store/Parts/AlertState.cpp" line="139" />
+        <location filename="../../Store/Parts/AlertState.cpp" line="139"/>
         <source>%n on</source>
         <translation>
             <numerusform>%n on</numerusform>
@@ -116,7 +117,7 @@
 <context>
     <name>qel::CPUPage</name>
     <message numerus="yes">
-        <location filename="../../Pages/CPU/CPUPage.cpp" line="185" />
+        <location filename="../../Pages/CPU/CPUPage.cpp" line="185"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n process</numerusform>
@@ -127,7 +128,7 @@
 <context>
     <name>qel::DayState</name>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="55" />
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="55"/>
         <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
         <translation>
             <numerusform>The thin line is the usual CPU load at this time of day (from the last %n day)</numerusform>
@@ -135,7 +136,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="56" />
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="56"/>
         <source>After %n more days of history, the ring will show a reference line for your usual load</source>
         <translation>
             <numerusform>After %n more day of history, the ring will show a reference line for your usual load</numerusform>
@@ -146,7 +147,7 @@
 <context>
     <name>qel::DiskPage</name>
     <message numerus="yes">
-        <location filename="../../Pages/Disk/DiskPage.cpp" line="209" />
+        <location filename="../../Pages/Disk/DiskPage.cpp" line="209"/>
         <source>%n mounted</source>
         <translation>
             <numerusform>%n mounted</numerusform>
@@ -157,7 +158,7 @@
 <context>
     <name>qel::EnergyPage</name>
     <message numerus="yes">
-        <location filename="../../Pages/Energy/EnergyPage.cpp" line="333" />
+        <location filename="../../Pages/Energy/EnergyPage.cpp" line="333"/>
         <source>%n processes</source>
         <translation>
             <numerusform>%n process</numerusform>
@@ -168,7 +169,7 @@
 <context>
     <name>qel::MenuPanel</name>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="491" />
+        <location filename="../../MenuBar/MenuPanel.cpp" line="495"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n app online</numerusform>
@@ -179,8 +180,8 @@
 <context>
     <name>qel::NetPage</name>
     <message numerus="yes">
-        <location filename="../../Pages/Network/NetPage.cpp" line="63" />
-        <location filename="../../Pages/Network/NetPage.cpp" line="135" />
+        <location filename="../../Pages/Network/NetPage.cpp" line="63"/>
+        <location filename="../../Pages/Network/NetPage.cpp" line="135"/>
         <source>%n apps</source>
         <translation>
             <numerusform>%n app</numerusform>
@@ -191,7 +192,7 @@
 <context>
     <name>qel::ProcessTable</name>
     <message numerus="yes">
-        <location filename="../../Processes/ProcessTable.cpp" line="47" />
+        <location filename="../../Processes/ProcessTable.cpp" line="47"/>
         <source>%n processes, %@ of them yours</source>
         <translation>
             <numerusform>%n process, %@ yours</numerusform>
@@ -202,8 +203,8 @@
 <context>
     <name>qel::StarMapView</name>
     <message numerus="yes">
-        <location filename="../../Pages/Network/StarMapView.cpp" line="48" />
-        <location filename="../../Pages/Network/StarMapView.cpp" line="55" />
+        <location filename="../../Pages/Network/StarMapView.cpp" line="48"/>
+        <location filename="../../Pages/Network/StarMapView.cpp" line="55"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n app online</numerusform>
@@ -214,7 +215,7 @@
 <context>
     <name>qel::TamingState</name>
     <message numerus="yes">
-        <location filename="../../Store/Parts/MenuFeatures.cpp" line="81" />
+        <location filename="../../Store/Parts/MenuFeatures.cpp" line="81"/>
         <source>%n throttled</source>
         <translation>
             <numerusform>%n throttled</numerusform>
@@ -222,7 +223,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/Quitting.cpp" line="49" />
+        <location filename="../../Store/Parts/Quitting.cpp" line="49"/>
         <source>Force-quit %n processes</source>
         <translation>
             <numerusform>Force-quit %n process</numerusform>
@@ -230,7 +231,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/Quitting.cpp" line="49" />
+        <location filename="../../Store/Parts/Quitting.cpp" line="49"/>
         <source>Ended %n processes</source>
         <translation>
             <numerusform>Ended %n process</numerusform>
@@ -238,7 +239,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/Quitting.cpp" line="80" />
+        <location filename="../../Store/Parts/Quitting.cpp" line="80"/>
         <source>Asked %n apps to quit</source>
         <translation>
             <numerusform>Asked %n app to quit</numerusform>
@@ -249,7 +250,7 @@
 <context>
     <name>std</name>
     <message numerus="yes">
-        <location filename="../../MenuBar/PanelFacts.cpp" line="46" />
+        <location filename="../../MenuBar/PanelFacts.cpp" line="46"/>
         <source>Up %n days</source>
         <translation>
             <numerusform>Up %n day</numerusform>
@@ -257,7 +258,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/PanelFacts.cpp" line="51" />
+        <location filename="../../MenuBar/PanelFacts.cpp" line="51"/>
         <source>%n things worth a look. Click a dot.</source>
         <translation>
             <numerusform>%n thing worth a look. Click a dot.</numerusform>
@@ -265,7 +266,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="58" />
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="58"/>
         <source>Quit these %n and free about %@</source>
         <translation>
             <numerusform>Quit these %n and free about %@</numerusform>
@@ -273,7 +274,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Network/PortList.cpp" line="49" />
+        <location filename="../../Pages/Network/PortList.cpp" line="49"/>
         <source>%n ports, %@ open to the local network</source>
         <translation>
             <numerusform>%n port, %@ open to the local network</numerusform>
@@ -281,7 +282,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Network/PortList.cpp" line="50" />
+        <location filename="../../Pages/Network/PortList.cpp" line="50"/>
         <source>%n ports</source>
         <translation>
             <numerusform>%n port</numerusform>
@@ -289,23 +290,23 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/TameControl.cpp" line="33" />
-        <source>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can't be lowered. It recovers as soon as you switch back.</source>
+        <location filename="../../Processes/TameControl.cpp" line="33"/>
+        <source>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It recovers as soon as you switch back.</source>
         <translation>
-            <numerusform>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can't be lowered. It recovers as soon as you switch back.</numerusform>
-            <numerusform>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can't be lowered. It recovers as soon as you switch back.</numerusform>
+            <numerusform>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It recovers as soon as you switch back.</numerusform>
+            <numerusform>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It recovers as soon as you switch back.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/TameControl.cpp" line="36" />
-        <source>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can't be lowered. It can't be raised again until %@ restarts.</source>
+        <location filename="../../Processes/TameControl.cpp" line="36"/>
+        <source>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It can&apos;t be raised again until %@ restarts.</source>
         <translation>
-            <numerusform>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can't be lowered. It can't be raised again until %@ restarts.</numerusform>
-            <numerusform>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can't be lowered. It can't be raised again until %@ restarts.</numerusform>
+            <numerusform>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It can&apos;t be raised again until %@ restarts.</numerusform>
+            <numerusform>After you switch to another app, %@ drops to background priority, except for %n of its processes, which can&apos;t be lowered. It can&apos;t be raised again until %@ restarts.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/TameControl.cpp" line="46" />
+        <location filename="../../Processes/TameControl.cpp" line="46"/>
         <source> %n processes are slowed right now.</source>
         <translation>
             <numerusform> %n process is slowed right now.</numerusform>
@@ -313,15 +314,15 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/TameControl.cpp" line="52" />
-        <source>After you switch to another app, %@ pauses, except for %n of its processes, which can't be stopped and keep running. It resumes when you switch back.</source>
+        <location filename="../../Processes/TameControl.cpp" line="52"/>
+        <source>After you switch to another app, %@ pauses, except for %n of its processes, which can&apos;t be stopped and keep running. It resumes when you switch back.</source>
         <translation>
-            <numerusform>After you switch to another app, %@ pauses, except for %n of its processes, which can't be stopped and keeps running. It resumes when you switch back.</numerusform>
-            <numerusform>After you switch to another app, %@ pauses, except for %n of its processes, which can't be stopped and keep running. It resumes when you switch back.</numerusform>
+            <numerusform>After you switch to another app, %@ pauses, except for %n of its processes, which can&apos;t be stopped and keeps running. It resumes when you switch back.</numerusform>
+            <numerusform>After you switch to another app, %@ pauses, except for %n of its processes, which can&apos;t be stopped and keep running. It resumes when you switch back.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/TameControl.cpp" line="58" />
+        <location filename="../../Processes/TameControl.cpp" line="58"/>
         <source> %n processes are paused right now.</source>
         <translation>
             <numerusform> %n process is paused right now.</numerusform>
@@ -329,7 +330,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="29" />
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="29"/>
         <source>%n alerts on. </source>
         <translation>
             <numerusform>%n alert on. </numerusform>
@@ -337,7 +338,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../History/FindingFacts.cpp" line="15" />
+        <location filename="../../History/FindingFacts.cpp" line="15"/>
         <source>Over the past %n minutes, the memory of %@ grew from %@ to %@ without dropping, which may be a memory leak. Reopening the app frees it.</source>
         <translation>
             <numerusform>Over the past %n minute, the memory of %@ grew from %@ to %@ without dropping, which may be a memory leak. Reopening the app frees it.</numerusform>
