@@ -18,6 +18,7 @@
 #include "Qel/Kit/Style/TypeScale.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Kit/Widgets/TextButton.hpp"
+#include "Qel/Platform/Desktop/SessionProcesses.hpp"
 #include "Qel/Processes/SelectionEndButton.hpp"
 #include "Qel/Store/Parts/ProcessActions.hpp"
 #include "Qel/Store/Parts/ProcessBrowsing.hpp"
@@ -30,7 +31,8 @@ SelectionCounts selectionCounts(const std::vector<ProcInfo>& procs, const std::s
   for (const auto& p : procs) {
     if (!selection.count(p.pid)) continue;
     ++c.chosen;
-    if (p.isSystem)
+    // The desktop's own programs end the session with them: skipped as the system's are.
+    if (p.isSystem || isSessionProcess(p.path, p.name))
       ++c.skipped;
     else
       c.endable.push_back(p.pid);

@@ -156,11 +156,12 @@ TEST(ProcessRowGeometry, selectedRowsAreLiftedClearOfTheBar) {
   EXPECT_EQ(scrollClearingBand(underBar, 300, -5, 0, -10), 0);  // nonsense sizes change nothing
 }
 
-TEST(SelectionCounts, countAllProcessesSkipSystemOnesAndForgetTheGone) {
-  const std::vector<ProcInfo> procs{proc(1, 1, "a"), proc(2, 2, "sys", 0, true), proc(3, 3, "c"), proc(4, 4, "d")};
-  const auto c = selectionCounts(procs, {3, 2, 1, 77});
-  EXPECT_EQ(c.chosen, 3);
-  EXPECT_EQ(c.skipped, 1);
+TEST(SelectionCounts, countAllProcessesSkipSystemAndSessionOnesAndForgetTheGone) {
+  const std::vector<ProcInfo> procs{proc(1, 1, "a"), proc(2, 2, "sys", 0, true), proc(3, 3, "c"), proc(4, 4, "d"),
+                                    proc(5, 5, "Xorg")};
+  const auto c = selectionCounts(procs, {3, 2, 1, 5, 77});
+  EXPECT_EQ(c.chosen, 4);
+  EXPECT_EQ(c.skipped, 2);
   EXPECT_EQ(c.endable, (std::vector<std::int32_t>{1, 3}));  // the sampler's order, 77 is gone
   EXPECT_TRUE(selectionCounts(procs, {2}).endable.empty());
 }
