@@ -32,9 +32,9 @@ void paintRectByRect(QPainter& p, const QRegion& region, const std::function<voi
 }
 
 void paintInBands(QPainter& p, const QRectF& area, const std::function<void()>& paint) {
-  // The engine hands a fill of some hundred spans or more to the pool; an antialiased edge on
-  // either side makes three spans a row.
-  constexpr double kRows = 24;
+  // The engine hands a fill of some hundred spans or more to the pool; a round edge (a capsule's
+  // end, a disc) makes up to five or six spans a row.
+  constexpr double kRows = 16;
   const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
   const double band = kRows / std::max(dpr, 1.0);
   // A pixel the area only touches is inside, and two bands meet where one ends: the clip rounds

@@ -26,8 +26,9 @@ void paintInOneTask(const std::function<void()>& draw);
 void paintRectByRect(QPainter& p, const QRegion& region, const std::function<void(const QRect&)>& paint);
 
 // A tall antialiased shape yields a few spans a row, so even a slim one (a scroll bar's knob)
-// takes the pool once it is a hundred rows high. Calls `paint` once for each horizontal band of
-// `area`, each a few dozen device rows high, with `p` also clipped to it: each fill stays here.
+// takes the pool once it is a hundred rows high, and a round one (a capsule, a small disc) at
+// twenty. Calls `paint` once for each horizontal band of `area`, each some sixteen device rows
+// high, with `p` also clipped to it: each fill stays here, and the pixels are those of one fill.
 // The painter's state is as before each call.
 void paintInBands(QPainter& p, const QRectF& area, const std::function<void()>& paint);
 

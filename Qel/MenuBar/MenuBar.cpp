@@ -288,15 +288,14 @@ QColor MenuBar::trayInk() {
       trayIconWidget_->installEventFilter(this);
       trayIconMoved_ = true;
     }
-    // Where the icon lies on the screen is a trip to the X server, and each wakes the program: it
-    // is asked only when the ground is read again, every few seconds or once the icon moved in
-    // its tray, not on every tick.
+    // Each trip to the X server wakes the program: the ground is read again every few seconds or
+    // once the icon moved in its tray, not on every tick, and where the icon lies is asked with it.
     if (trayIconMoved_ || !sinceXEmbedRead_.isValid() || sinceXEmbedRead_.elapsed() > kTrayGroundMs) {
-      const QRect at = tray_->geometry();
       trayIconMoved_ = false;
       // The tray's window is read in the screen's own pixels, not the scaled ones Qt gives.
-      const XEmbedTray read = readXEmbedTray(QRect(at.topLeft() * trayRatio(), at.size() * trayRatio()),
-                                             trayIconWidget_ ? unsigned(trayIconWidget_->internalWinId()) : 0);
+      const XEmbedTray read =
+          trayIconWidget_ ? readXEmbedTray(unsigned(trayIconWidget_->internalWinId()), trayIconWidget_->size() * trayRatio())
+                          : XEmbedTray{};
       trayIconInk_ = read.iconInk;
       // Covered, or a change still to be confirmed: read again on the next update.
       if (trayGround_.take(read.ground) || (!read.covered && !read.ground)) sinceXEmbedRead_.start();

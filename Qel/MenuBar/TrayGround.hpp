@@ -3,7 +3,7 @@
 // (_NET_SYSTEM_TRAY_COLORS, where it publishes one) and its ground, read from the pixels of the
 // window that holds the item, around the item. The choice of ink is TrayInk's.
 #include <QColor>
-#include <QRect>
+#include <QSize>
 
 #include <optional>
 
@@ -17,10 +17,10 @@ struct XEmbedTray {
   bool covered = false;
 };
 
-// `item` is the tray icon's rectangle on the screen, in the screen's own pixels; an empty one reads
-// no ground. `icon` is the icon's own window where it is known (0 when not): the ground is read
-// only while the window on top at the item's centre is the one that holds the icon (the tray's
-// panel), not a menu or another window over it. Nothing is read off X11.
-XEmbedTray readXEmbedTray(const QRect& item, unsigned icon);
+// `icon` is the tray icon's own window (0 reads nothing), `size` large in the screen's own pixels
+// (an empty one reads no ground). The ground is read only while the window on top at the item's
+// centre is the one that holds the icon (the tray's panel), not a menu or another window over
+// it. Nothing is read off X11.
+XEmbedTray readXEmbedTray(unsigned icon, const QSize& size);
 
 }  // namespace qel

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <algorithm>
+
 #include "Qel/App/MainViews.hpp"
 #include "Qel/Window/Overview/OverviewFacts.hpp"
 #include "Qel/Window/Overview/OverviewPage.hpp"
@@ -309,6 +311,37 @@ TEST(OverviewPage, theColumnsStandInOnePlaceWhateverTheProcessCount) {
     rings.push_back(page->findChild<DayRingView*>()->parentWidget()->width());  // the ring's column
   }
   EXPECT_EQ(rings, std::vector<int>(3, rings.front()));
+}
+
+TEST(OverviewPage, aChipThatChangedIsMadeAnewAloneInItsPlace) {
+  ShownOverview shown;
+  // The chips as the row shows them, left to right.
+  const auto row = [&] {
+    auto chips = shown.page->findChildren<StatusChip*>();
+    std::sort(chips.begin(), chips.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    std::vector<std::string> icons;
+    for (auto* chip : chips) icons.push_back(chip->icon());
+    return std::pair(chips, icons);
+  };
+  const auto [before, icons] = row();
+  ASSERT_EQ(icons, (std::vector<std::string>{"thermometer", "battery.50", "internaldrive"}));
+  const QPointer<StatusChip> heat = before[0], battery = before[1];
+  Snapshot s;
+  s.slow = true;
+  s.thermal = ThermalState::fair;
+  s.battery = BatterySample{.present = true, .percent = 64, .onAC = false};
+  s.diskDetail = DiskDetail{.total = 512ull << 30, .free = 142ull << 30, .purgeable = 0, .used = 344ull << 30};
+  shown.day.store->apply(s);
+  BusyAfternoon::settle();
+  const auto [after, same] = row();
+  EXPECT_EQ(same, icons);
+  EXPECT_TRUE(heat && battery && after[0] == heat && after[1] == battery) << "an unchanged chip was made again";
+  EXPECT_EQ(after[2]->text(), "142.0 GB");
+
+  s.battery = BatterySample{};  // a chip fewer, from the middle
+  shown.day.store->apply(s);
+  BusyAfternoon::settle();
+  EXPECT_EQ(row().second, (std::vector<std::string>{"thermometer", "internaldrive"}));
 }
 
 TEST(OverviewPage, metricRowsOpenTheirPagesAndReplayUsesThePageAccent) {

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "Qel/Kit/OneTaskPaint.hpp"
 #include "Qel/Kit/Style/FocusRing.hpp"
 #include "Qel/Kit/Style/Glyphs.hpp"
 #include "Qel/Kit/Style/Palette.hpp"
@@ -26,7 +27,8 @@ void RoundGlyphButton::paintEvent(QPaintEvent*) {
   const QColor disc = Palette::wash(on ? 0.06 : 0.03);
   p.setPen(Qt::NoPen);
   p.setBrush(disc);
-  p.drawEllipse(QRectF(rect()));
+  // Even this small disc is enough spans for the raster engine to hand to its pool.
+  paintInBands(p, QRectF(rect()), [&] { p.drawEllipse(QRectF(rect())); });
   QColor symbol = on ? Palette::secondaryText().resolve() : Palette::tertiaryText().resolve();
   if (!on) symbol.setAlphaF(0.4f);
   Glyphs::draw(p, QRectF(rect()), symbol_, symbolSize_ * 1.4, symbol);  // the icon font draws small

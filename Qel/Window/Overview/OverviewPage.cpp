@@ -376,14 +376,21 @@ void OverviewPage::refreshHeadlineForms() {
 void OverviewPage::refreshChips() {
   auto facts = statusChips(context_.live);
   if (facts == chipFacts_) return;
-  chipFacts_ = std::move(facts);
-  while (chipLayout_->count() > 1) {  // the actions stay last
-    QLayoutItem* item = chipLayout_->takeAt(0);
+  // In a row of as many chips only those that changed are made anew (the free disk space moves
+  // alone): each new chip repaints, and once shown asks the X server where the pointer is.
+  const bool sameRow = facts.size() == chipFacts_.size();
+  const auto changed = [&](std::size_t at) { return !sameRow || !(facts[at] == chipFacts_[at]); };
+  for (int at = chipLayout_->count() - 2; at >= 0; --at) {  // the actions stay last
+    if (!changed(std::size_t(at))) continue;
+    QLayoutItem* item = chipLayout_->takeAt(at);
     delete item->widget();
     delete item;
   }
-  int at = 0;
-  for (const auto& c : chipFacts_) chipLayout_->insertWidget(at++, new StatusChip(c.icon, c.text, c.tint, c.help, c.forms, chips_));
+  for (std::size_t at = 0; at < facts.size(); ++at)
+    if (changed(at))
+      chipLayout_->insertWidget(int(at), new StatusChip(facts[at].icon, facts[at].text, facts[at].tint, facts[at].help,
+                                                           facts[at].forms, chips_));
+  chipFacts_ = std::move(facts);
 }
 
 void OverviewPage::refreshNote() {

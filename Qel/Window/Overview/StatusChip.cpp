@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Qel/Kit/OneTaskPaint.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Kit/Style/Glyphs.hpp"
 #include "Qel/Kit/Style/Palette.hpp"
@@ -41,7 +42,8 @@ void StatusChip::paintEvent(QPaintEvent*) {
   const QRectF r(rect());
   p.setPen(Qt::NoPen);
   p.setBrush(Palette::adaptiveOpacity(0.045, 0.045).resolve());
-  p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+  // Its round ends are enough spans for the raster engine to hand to its pool.
+  paintInBands(p, r, [&] { p.drawRoundedRect(r, r.height() / 2, r.height() / 2); });
   Glyphs::draw(p, QRectF(10, 0, kIcon, r.height()), icon_, kIcon, tint_.resolve());
   p.setPen(Palette::secondaryText().resolve());
   p.setFont(font());
