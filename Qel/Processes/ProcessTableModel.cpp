@@ -18,6 +18,26 @@ struct KeyHash {
 
 using RowMap = std::unordered_map<ProcKey, int, KeyHash>;
 
+// Each process's row in a list, found by its key through a sorted table: finding the rows of
+// thousands of processes every tick allocates nothing per process. A key listed twice is found
+// at its first row.
+class RowIndex {
+ public:
+  explicit RowIndex(const std::vector<ProcInfo>& rows) {
+    keys_.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) keys_.emplace_back(keyOf(rows[i]), int(i));
+    std::sort(keys_.begin(), keys_.end());
+  }
+
+  std::optional<int> find(const ProcKey& key) const {
+    const auto it = std::lower_bound(keys_.begin(), keys_.end(), key, [](const auto& e, const ProcKey& k) { return e.first < k; });
+    return it != keys_.end() && it->first == key ? std::optional(it->second) : std::nullopt;
+  }
+
+ private:
+  std::vector<std::pair<ProcKey, int>> keys_;
+};
+
 }  // namespace
 
 ProcessTableModel::ProcessTableModel(QObject* parent) : QAbstractListModel(parent) {}
@@ -70,19 +90,21 @@ void ProcessTableModel::update(const std::vector<ProcInfo>& procs) {
 void ProcessTableModel::show(const std::vector<ProcInfo>& procs) {
   std::vector<ProcInfo> wanted;
   wanted.reserve(procs.size());
-  RowMap target;
-  target.reserve(procs.size());
-  for (const auto& p : procs)
-    if (target.emplace(keyOf(p), int(wanted.size())).second) wanted.push_back(p);
+  {
+    const RowIndex listed(procs);
+    for (std::size_t i = 0; i < procs.size(); ++i)
+      if (listed.find(keyOf(procs[i])) == int(i)) wanted.push_back(procs[i]);
+  }
+  const RowIndex target(wanted);
 
   // 1. Rows whose process is gone leave, in runs from the bottom so earlier rows keep their numbers.
   for (int end = int(rows_.size()); end > 0;) {
-    if (target.count(keyOf(rows_[std::size_t(end - 1)]))) {
+    if (target.find(keyOf(rows_[std::size_t(end - 1)]))) {
       --end;
       continue;
     }
     int first = end - 1;
-    while (first > 0 && !target.count(keyOf(rows_[std::size_t(first - 1)]))) --first;
+    while (first > 0 && !target.find(keyOf(rows_[std::size_t(first - 1)]))) --first;
     beginRemoveRows({}, first, end - 1);
     rows_.erase(rows_.begin() + first, rows_.begin() + end);
     endRemoveRows();
@@ -90,12 +112,10 @@ void ProcessTableModel::show(const std::vector<ProcInfo>& procs) {
   }
 
   // 2. Newcomers join at the bottom.
-  RowMap present;
-  present.reserve(rows_.size());
-  for (std::size_t i = 0; i < rows_.size(); ++i) present.emplace(keyOf(rows_[i]), int(i));
+  const RowIndex present(rows_);
   std::vector<const ProcInfo*> added;
   for (const auto& p : wanted)
-    if (!present.count(keyOf(p))) added.push_back(&p);
+    if (!present.find(keyOf(p))) added.push_back(&p);
   if (!added.empty()) {
     const int first = int(rows_.size());
     beginInsertRows({}, first, first + int(added.size()) - 1);
@@ -113,8 +133,7 @@ void ProcessTableModel::show(const std::vector<ProcInfo>& procs) {
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex& index : before) {
-      const auto it = target.find(keyOf(rows_[std::size_t(index.row())]));
-      after.push_back(createIndex(it->second, index.column()));
+      after.push_back(createIndex(*target.find(keyOf(rows_[std::size_t(index.row())])), index.column()));
     }
     rows_ = std::move(wanted);
     changePersistentIndexList(before, after);
