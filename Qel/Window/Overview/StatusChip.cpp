@@ -20,15 +20,12 @@ constexpr double kIcon = 14;  // the icon font draws its symbols a little inside
 StatusChip::StatusChip(std::string icon, const QString& text, AdaptiveColor tint, const QString& help, QWidget* parent)
     : QWidget(parent), icon_(std::move(icon)), text_(text), tint_(std::move(tint)) {
   setFont(Fonts::text(Type::footnote));
+  const QFontMetricsF fm(font());
+  hint_ = {int(std::ceil(10 + kIcon + 5 + fm.horizontalAdvance(text_) + 10)), int(std::ceil(fm.height() + 10))};
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setToolTip(plainToolTip(help));
   setAccessibleName(help);
   Palette::followAppearance(this);
-}
-
-QSize StatusChip::sizeHint() const {
-  const QFontMetricsF fm(font());
-  return {int(std::ceil(10 + kIcon + 5 + fm.horizontalAdvance(text_) + 10)), int(std::ceil(fm.height() + 10))};
 }
 
 void StatusChip::paintEvent(QPaintEvent*) {
