@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -102,13 +103,25 @@ QRectF DayRingView::centreRect() const {
   return QRectF(f.center() - QPointF(r, r), QSizeF(2 * r, 2 * r)).toAlignedRect();
 }
 
+QRect DayRingView::slotRect(int slot) const {
+  const QRectF canvas = canvasRect();
+  const DayRingGeometry g = dayRingGeometry(QSizeF(canvas.size().toSize()), picture_.count());
+  const QRectF wedges = g.wedge(slot, g.trackInner(1), g.trackOuter(0)).boundingRect();
+  return wedges.translated(canvas.topLeft()).toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
 void DayRingView::storeChanged() {
   DayRingPicture picture = dayRingPicture(live_, day_, insights_, sleep_, stretches_);
   Moment moment = day_.moment();
   const bool asleep = sleep_.selectedSleep().has_value();
   if (!drawsAlike(picture, picture_)) {
+    // A new sample of the present slot changes its wedges alone.
+    const auto slot = onlyMovingSlotChanged(picture_, picture);
     picture_ = std::move(picture);
-    update();
+    if (slot)
+      update(slotRect(*slot));
+    else
+      update();
   }
   if (moment != moment_ || asleep != selectedSleep_) {
     moment_ = std::move(moment);
@@ -128,7 +141,7 @@ void DayRingView::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-void DayRingView::paintEvent(QPaintEvent*) {
+void DayRingView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QRectF canvas = canvasRect();
   const double ratio = devicePixelRatioF();
@@ -139,7 +152,7 @@ void DayRingView::paintEvent(QPaintEvent*) {
     drawing_.setDevicePixelRatio(ratio);
     drawing_.fill(Qt::transparent);
     QPainter d(&drawing_);
-    paintDayRing(d, dayRingGeometry(QSizeF(size), picture_.count()), picture_, light);
+    paintDayRing(d, dayRingGeometry(QSizeF(size), picture_.count()), picture_, light, &tracks_);
     drawnSize_ = size;
     drawnRatio_ = ratio;
     drawnLight_ = light;
@@ -147,7 +160,7 @@ void DayRingView::paintEvent(QPaintEvent*) {
     ++drawings_;
   }
   if (!size.isEmpty()) p.drawPixmap(canvas.topLeft(), drawing_);
-  paintCentre(p, ringFrame());
+  if (event->region().intersects(centreRect().toAlignedRect())) paintCentre(p, ringFrame());
 }
 
 void DayRingView::paintCentre(QPainter& p, const QRectF& frame) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "Qel/Store/Moment.hpp"
+#include "Qel/Window/Overview/DayRingPainter.hpp"
 #include "Qel/Window/Overview/DayRingPicture.hpp"
 #include "Qel/Window/ViewRegistry.hpp"
 
@@ -46,6 +47,8 @@ class DayRingView : public QWidget {
   void selectAt(QPointF pos, bool press);
   QRectF canvasRect() const;
   QRectF centreRect() const;
+  // Where slot `slot`'s wedges lie on both tracks, with room for their soft edges.
+  QRect slotRect(int slot) const;
   void paintCentre(QPainter& p, const QRectF& frame);
 
   const LiveState& live_;
@@ -63,6 +66,7 @@ class DayRingView : public QWidget {
   double drawnRatio_ = 0;
   bool drawnLight_ = false;
   DayRingPicture drawnPicture_;
+  DayRingTracks tracks_;
   int drawings_ = 0;
 };
 
