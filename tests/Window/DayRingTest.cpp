@@ -417,4 +417,7 @@ TEST(DayRingView, framesTheRingSelectsByClickAndKeepsItsDrawing) {
   EXPECT_LT(painted.width() * painted.height(), view->width() * view->height() / 10);
   EXPECT_EQ(view->drawings(), drawn + 2);
   view->removeEventFilter(&area);
+  // What it drew in parts is what a ring drawn at once shows.
+  test::Host fresh(new DayRingView(viewContext(store)), host.window.size());
+  EXPECT_EQ(host.image(), fresh.image());
 }

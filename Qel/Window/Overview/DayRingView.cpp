@@ -57,14 +57,6 @@ std::vector<CentreLine> centreLines(const Moment& moment, bool asleep, double si
   return lines;
 }
 
-// The width of `text` set as `line` at `scale`, its suffix included.
-double lineWidth(const CentreLine& line, double scale, const QString& text) {
-  const double textW = QFontMetricsF(Fonts::text(line.size * scale, line.weight)).horizontalAdvance(text);
-  return line.suffix.isEmpty()
-             ? textW
-             : textW + 2 + QFontMetricsF(Fonts::text(line.suffixSize * scale)).horizontalAdvance(line.suffix);
-}
-
 }  // namespace
 
 DayRingView::DayRingView(const ViewContext& context, QWidget* parent)
@@ -147,11 +139,21 @@ void DayRingView::paintEvent(QPaintEvent* event) {
   const double ratio = devicePixelRatioF();
   const bool light = Palette::light();
   const QSize size = canvas.size().toSize();
-  if (size != drawnSize_ || ratio != drawnRatio_ || light != drawnLight_ || picture_ != drawnPicture_) {
-    drawing_ = QPixmap(size * ratio);
-    drawing_.setDevicePixelRatio(ratio);
-    drawing_.fill(Qt::transparent);
+  const bool sameGround = !drawing_.isNull() && size == drawnSize_ && ratio == drawnRatio_ && light == drawnLight_;
+  if (!sameGround || picture_ != drawnPicture_) {
+    // A new sample of the present slot draws that slot's part of the drawing again, nothing else.
+    const auto slot = sameGround ? onlyMovingSlotChanged(drawnPicture_, picture_) : std::nullopt;
+    const QRect part = slot ? slotRect(*slot).translated(-canvas.topLeft().toPoint()).adjusted(-1, -1, 1, 1)
+                            : QRect(QPoint(), size);
+    if (drawing_.size() != size * ratio || drawing_.devicePixelRatio() != ratio) {
+      drawing_ = QPixmap(size * ratio);
+      drawing_.setDevicePixelRatio(ratio);
+    }
     QPainter d(&drawing_);
+    d.setClipRect(part);
+    d.setCompositionMode(QPainter::CompositionMode_Source);
+    d.fillRect(part, Qt::transparent);
+    d.setCompositionMode(QPainter::CompositionMode_SourceOver);
     paintDayRing(d, dayRingGeometry(QSizeF(size), picture_.count()), picture_, light, &tracks_);
     drawnSize_ = size;
     drawnRatio_ = ratio;
@@ -172,11 +174,16 @@ void DayRingView::paintCentre(QPainter& p, const QRectF& frame) {
   p.setRenderHint(QPainter::TextAntialiasing);
 
   const std::vector<CentreLine> lines = centreLines(moment_, selectedSleep_, frame.width(), grey, ink);
+  // The width of `text` set as `line` at `scale`, its suffix included.
+  const auto lineWidth = [this](const CentreLine& line, double scale, const QString& text) {
+    const double textW = face(line.size * scale, line.weight).of(text);
+    return line.suffix.isEmpty() ? textW : textW + 2 + face(line.suffixSize * scale, QFont::Normal).of(line.suffix);
+  };
   // The words shrink together until they clear the memory track (the marks may lie over them).
   std::vector<QSizeF> boxes;
   for (const auto& l : lines)
     boxes.emplace_back(std::max(lineWidth(l, 1, l.text), lineWidth(l, 1, l.widest)),
-                       QFontMetricsF(Fonts::text(l.size, l.weight)).height());
+                       face(l.size, l.weight).metrics().height());
   const double scale = centreTextScale(boxes, 2, g.inner - 4);
   if (!(scale > 0)) return;
 
@@ -184,20 +191,30 @@ void DayRingView::paintCentre(QPainter& p, const QRectF& frame) {
   for (const auto& b : boxes) total += b.height() * scale;
   double y = frame.center().y() - total / 2;
   for (const auto& l : lines) {
-    const QFont font = Fonts::text(l.size * scale, l.weight);
-    const QFontMetricsF fm(font);
-    const double textW = fm.horizontalAdvance(l.text);
+    TextWidths& text = face(l.size * scale, l.weight);
+    const QFontMetricsF& fm = text.metrics();
+    const double textW = text.of(l.text);
     const double x = frame.center().x() - lineWidth(l, scale, l.text) / 2;
-    p.setFont(font);
+    p.setFont(text.font());
     p.setPen(l.color);
     p.drawText(QPointF(x, y + fm.ascent()), l.text);
     if (!l.suffix.isEmpty()) {  // on the figure's baseline
-      p.setFont(Fonts::text(l.suffixSize * scale));
+      p.setFont(face(l.suffixSize * scale, QFont::Normal).font());
       p.setPen(grey);
       p.drawText(QPointF(x + textW + 2, y + fm.ascent()), l.suffix);
     }
     y += fm.height() + 2 * scale;
   }
+}
+
+TextWidths& DayRingView::face(double size, QFont::Weight weight) {
+  const std::pair<int, int> key(Fonts::pixels(size), int(weight));
+  auto it = faces_.find(key);
+  if (it == faces_.end()) {
+    if (faces_.size() >= kFacesKept) faces_.clear();  // the ring was resized often
+    it = faces_.emplace(key, TextWidths(Fonts::text(size, weight))).first;
+  }
+  return it->second;
 }
 
 void DayRingView::selectAt(QPointF pos, bool press) {

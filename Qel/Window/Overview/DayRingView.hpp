@@ -7,7 +7,10 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
+#include "Qel/Kit/Style/TextWidths.hpp"
 #include "Qel/Store/Moment.hpp"
 #include "Qel/Window/Overview/DayRingPainter.hpp"
 #include "Qel/Window/Overview/DayRingPicture.hpp"
@@ -50,6 +53,9 @@ class DayRingView : public QWidget {
   // Where slot `slot`'s wedges lie on both tracks, with room for their soft edges.
   QRect slotRect(int slot) const;
   void paintCentre(QPainter& p, const QRectF& frame);
+  // The centre's words set at `size` and `weight`, each measured once: they are measured on
+  // every paint, and every sample paints the centre.
+  TextWidths& face(double size, QFont::Weight weight);
 
   const LiveState& live_;
   const ShownDayState& day_;
@@ -67,6 +73,8 @@ class DayRingView : public QWidget {
   bool drawnLight_ = false;
   DayRingPicture drawnPicture_;
   DayRingTracks tracks_;
+  static constexpr std::size_t kFacesKept = 16;
+  std::map<std::pair<int, int>, TextWidths> faces_;  // by pixel size and weight
   int drawings_ = 0;
 };
 
