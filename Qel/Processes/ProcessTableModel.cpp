@@ -18,24 +18,39 @@ struct KeyHash {
 
 using RowMap = std::unordered_map<ProcKey, int, KeyHash>;
 
-// Each process's row in a list, found by its key through a sorted table: finding the rows of
-// thousands of processes every tick allocates nothing per process. A key listed twice is found
-// at its first row.
+// Each process's row in a list, found by its key in a table of open addresses: finding the rows
+// of thousands of processes every tick allocates nothing per process and looks a key up in a
+// step or two. A key listed twice is found at its first row.
 class RowIndex {
  public:
   explicit RowIndex(const std::vector<ProcInfo>& rows) {
-    keys_.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) keys_.emplace_back(keyOf(rows[i]), int(i));
-    std::sort(keys_.begin(), keys_.end());
+    std::size_t size = 16;
+    while (size < 2 * rows.size()) size *= 2;
+    slots_.assign(size, {{}, -1});
+    mask_ = size - 1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const ProcKey key = keyOf(rows[i]);
+      std::size_t at = start(key);
+      while (slots_[at].second >= 0 && !(slots_[at].first == key)) at = (at + 1) & mask_;
+      if (slots_[at].second < 0) slots_[at] = {key, int(i)};
+    }
   }
 
   std::optional<int> find(const ProcKey& key) const {
-    const auto it = std::lower_bound(keys_.begin(), keys_.end(), key, [](const auto& e, const ProcKey& k) { return e.first < k; });
-    return it != keys_.end() && it->first == key ? std::optional(it->second) : std::nullopt;
+    for (std::size_t at = start(key); slots_[at].second >= 0; at = (at + 1) & mask_)
+      if (slots_[at].first == key) return slots_[at].second;
+    return std::nullopt;
   }
 
  private:
-  std::vector<std::pair<ProcKey, int>> keys_;
+  std::size_t start(const ProcKey& key) const {
+    // Pids and start times come in runs: mixed, so runs spread over the table.
+    const std::uint64_t mixed = (std::uint64_t(std::uint32_t(key.pid)) << 32 ^ key.startTime) * 0x9E3779B97F4A7C15ull;
+    return std::size_t(mixed >> 32) & mask_;
+  }
+
+  std::vector<std::pair<ProcKey, int>> slots_;  // -1: empty
+  std::size_t mask_ = 0;
 };
 
 }  // namespace
@@ -90,21 +105,19 @@ void ProcessTableModel::update(const std::vector<ProcInfo>& procs) {
 void ProcessTableModel::show(const std::vector<ProcInfo>& procs) {
   std::vector<ProcInfo> wanted;
   wanted.reserve(procs.size());
-  {
-    const RowIndex listed(procs);
-    for (std::size_t i = 0; i < procs.size(); ++i)
-      if (listed.find(keyOf(procs[i])) == int(i)) wanted.push_back(procs[i]);
-  }
-  const RowIndex target(wanted);
+  std::optional<RowIndex> target(std::in_place, procs);
+  for (std::size_t i = 0; i < procs.size(); ++i)
+    if (target->find(keyOf(procs[i])) == int(i)) wanted.push_back(procs[i]);
+  if (wanted.size() != procs.size()) target.emplace(wanted);  // a process was listed twice
 
   // 1. Rows whose process is gone leave, in runs from the bottom so earlier rows keep their numbers.
   for (int end = int(rows_.size()); end > 0;) {
-    if (target.find(keyOf(rows_[std::size_t(end - 1)]))) {
+    if (target->find(keyOf(rows_[std::size_t(end - 1)]))) {
       --end;
       continue;
     }
     int first = end - 1;
-    while (first > 0 && !target.find(keyOf(rows_[std::size_t(first - 1)]))) --first;
+    while (first > 0 && !target->find(keyOf(rows_[std::size_t(first - 1)]))) --first;
     beginRemoveRows({}, first, end - 1);
     rows_.erase(rows_.begin() + first, rows_.begin() + end);
     endRemoveRows();
@@ -133,7 +146,7 @@ void ProcessTableModel::show(const std::vector<ProcInfo>& procs) {
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex& index : before) {
-      after.push_back(createIndex(*target.find(keyOf(rows_[std::size_t(index.row())])), index.column()));
+      after.push_back(createIndex(*target->find(keyOf(rows_[std::size_t(index.row())])), index.column()));
     }
     rows_ = std::move(wanted);
     changePersistentIndexList(before, after);

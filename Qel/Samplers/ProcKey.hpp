@@ -1,7 +1,6 @@
 #pragma once
 // A process's identity: its pid and its start time. A pid alone is only an address, which a new
 // process may take once the old one ended; with the start time it names one process for good.
-#include <compare>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -13,7 +12,7 @@ namespace qel {
 struct ProcKey {
   std::int32_t pid = 0;
   std::uint64_t startTime = 0;
-  auto operator<=>(const ProcKey&) const = default;
+  bool operator==(const ProcKey&) const = default;
 };
 
 inline ProcKey keyOf(const ProcInfo& proc) { return {proc.pid, proc.startTime}; }
