@@ -87,10 +87,10 @@ void GlowFade::fit(int side, double dpr) {
   }
 }
 
-QImage GlowFade::render(const GlowLook& look) {
+const QImage& GlowFade::render(const GlowLook& look) {
   if (look.side != side_ || look.dpr != dpr_ || fade_.empty()) fit(look.side, look.dpr);
-  QImage image(quarter_, quarter_, QImage::Format_RGB32);
-  image.setDevicePixelRatio(dpr_);
+  if (image_.size() != QSize(quarter_, quarter_)) image_ = QImage(quarter_, quarter_, QImage::Format_RGB32);
+  image_.setDevicePixelRatio(dpr_);
   const double strength = look.levels > 0 ? double(look.level) / look.levels : 0;
   const int bg[3] = {qRed(look.background), qGreen(look.background), qBlue(look.background)};
   const int to[3] = {qRed(look.color), qGreen(look.color), qBlue(look.color)};
@@ -102,7 +102,7 @@ QImage GlowFade::render(const GlowLook& look) {
     span[k] = std::llround((to[k] - bg[k]) * strength * 65536.0 * 65536.0 / 65535.0);
   }
   for (int j = 0; j < quarter_; ++j) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(j));
+    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(j));
     const std::uint16_t* fades = &fade_[std::size_t(j) * std::size_t(quarter_)];
     for (int i = 0; i < quarter_; ++i) {
       const std::int64_t fade = fades[i];
@@ -118,7 +118,7 @@ QImage GlowFade::render(const GlowLook& look) {
       line[i] = qRgb(c[0], c[1], c[2]);
     }
   }
-  return image;
+  return image_;
 }
 
 }  // namespace qel
