@@ -11,6 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto zram = qel::parseZramMemUsed(text);
   const auto m = qel::memSampleFrom(qel::parseMemInfo(text), zram.value_or(0));
   if (!(m.pressure >= 0 && m.pressure <= 100)) __builtin_trap();
-  qel::parseReclaimedPages(text);
+  qel::parseSleeperMemoryCounters(text, true);
   return 0;
 }

@@ -24,11 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   qel::parsePidIo(text);
   qel::parseStatusUid(text);
   qel::parseStatusResidentKiB(text);
+  qel::parseStatusSharedKiB(text);
   qel::environValue(text, "GIO_LAUNCHED_DESKTOP_FILE");
   qel::chromiumChildType(text);
   qel::parseSocketLink(text);
   qel::isGpuDeviceLink(text);
   qel::isServiceCgroup(text);
+  qel::isBusStartedEnviron(text, 1, "unix:path=/run/user/1000/bus");
   const auto unit = qel::appUnitOfCgroup(text);
   qel::appIdCandidates(unit);
   qel::appIdCandidates(text);

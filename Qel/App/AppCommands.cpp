@@ -37,8 +37,8 @@ AppCommands::AppCommands(QObject* parent)
   separator1_->setSeparator(true);
   separator2_->setSeparator(true);
   retranslate();
-  // A sheet is modal to the main window, which keeps the window's shortcuts from it: the quit
-  // key that reaches a sheet (or a dialog over one) is taken here.
+  // A dialog over the main window (a question a sheet asks) keeps the window's shortcuts from
+  // it: the quit key that reaches it is taken here.
   if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
 }
 

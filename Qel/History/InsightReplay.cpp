@@ -68,7 +68,7 @@ Extremes extremesOf(const std::vector<Frame>& frames) {
 }
 
 // The processes that reached 5 % of a core, at most four, highest peak first.
-std::vector<Culprit> culpritsOf(const std::vector<Frame>& frames, std::size_t peakFrame) {
+std::vector<Culprit> culpritsOf(const std::vector<Frame>& frames) {
   const std::size_t n = frames.size();
   // Totals in the order the processes first appear.
   std::vector<std::int32_t> seen;
@@ -97,16 +97,7 @@ std::vector<Culprit> culpritsOf(const std::vector<Frame>& frames, std::size_t pe
   }
   std::stable_sort(culprits.begin(), culprits.end(),
                    [](const Culprit& a, const Culprit& b) { return a.peak > b.peak; });
-  if (culprits.size() > 4) {
-    // The headline names the peak frame's busiest process: the list must show it too. Cut from
-    // the four by processes with higher peaks, it takes the last place, still highest peak first.
-    const auto named = frames[peakFrame].top.empty() ? nullptr : &frames[peakFrame].top.front();
-    const auto it = named ? std::find_if(culprits.begin() + 4, culprits.end(),
-                                         [&](const Culprit& c) { return c.pid == named->pid; })
-                          : culprits.end();
-    if (it != culprits.end()) culprits[3] = *it;
-    culprits.resize(4);
-  }
+  if (culprits.size() > 4) culprits.resize(4);
   return culprits;
 }
 
@@ -121,7 +112,7 @@ Incident InsightEngine::analyze(Date now) const {
     return incident;
   }
   const Extremes x = extremesOf(frames_);
-  incident.culprits = culpritsOf(frames_, x.peakFrame);
+  incident.culprits = culpritsOf(frames_);
   const Culprit* first = incident.culprits.empty() ? nullptr : &incident.culprits.front();
   const std::vector<FrameProc>& peakTop = frames_[x.peakFrame].top;
 

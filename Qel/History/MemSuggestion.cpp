@@ -4,6 +4,8 @@
 #include <set>
 
 #include "Qel/Platform/Desktop/AppRegistry.hpp"
+#include "Qel/Platform/Desktop/SessionProcesses.hpp"
+#include "Qel/Platform/Proc/ProcText.hpp"
 #include "Qel/Text/Loc.hpp"
 
 namespace qel {
@@ -37,14 +39,25 @@ std::vector<MemSuggestion> memorySuggestions(const AdviceInput& in) {
   // Per app key, the memory of its processes; an app's key is also what the front app has.
   std::map<std::string, std::uint64_t> totals;
   std::map<std::string, bool> shown;
+  std::vector<const ProcInfo*> counted;
   for (const auto& p : in.procs) {
     if (p.isSystem || p.pid == in.ownPID || !isAppKey(p.appKey)) continue;
     if (in.frontKey && p.appKey == *in.frontKey) continue;
     auto [seen, fresh] = shown.try_emplace(p.appKey, false);
     if (fresh) seen->second = !in.shownApp || in.shownApp(p.appKey);
-    if (!seen->second || (in.startedAsService && in.startedAsService(p))) continue;
+    if (!seen->second) continue;
     auto& t = totals[p.appKey];
-    t = p.mem > ~t ? ~std::uint64_t{0} : t + p.mem;
+    t = saturatingAdd(t, p.mem);
+    counted.push_back(&p);
+  }
+  // What the session started is asked about only for the apps that could be offered: leaving
+  // processes out only lowers a total.
+  if (in.startedAsService) {
+    std::map<std::string, std::uint64_t> services;
+    for (const ProcInfo* p : counted)
+      if (totals[p->appKey] >= kWorthQuitting && in.startedAsService(*p))
+        services[p->appKey] = saturatingAdd(services[p->appKey], p->mem);
+    for (const auto& [key, bytes] : services) totals[key] = saturatingSub(totals[key], bytes);
   }
 
   std::set<std::string> leaking;
@@ -83,6 +96,24 @@ std::vector<MemSuggestion> memorySuggestions(const AdviceInput& in) {
                    .leaking = leaking.count(c.key) > 0});
   }
   return out;
+}
+
+std::optional<std::string> programHoldingMost(const std::vector<ProcInfo>& procs, std::int32_t ownPID) {
+  std::uint64_t programs = 0, others = 0;
+  std::map<std::string_view, std::uint64_t> byName;
+  for (const auto& p : procs) {
+    if (p.pid == ownPID) continue;
+    if (p.isSystem || isAppKey(p.appKey) || isSessionProcess(p.path, p.name)) {
+      others = saturatingAdd(others, p.mem);
+      continue;
+    }
+    programs = saturatingAdd(programs, p.mem);
+    if (!p.name.empty()) byName[p.name] = saturatingAdd(byName[p.name], p.mem);
+  }
+  if (programs <= others || byName.empty()) return std::nullopt;
+  const auto top =
+      std::max_element(byName.begin(), byName.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  return std::string(top->first);
 }
 
 }  // namespace qel

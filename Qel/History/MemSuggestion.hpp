@@ -42,10 +42,18 @@ struct AdviceInput {
   std::function<std::string(const std::string& key)> appName;
   // Whether an app key's desktop entry is one menus show (neither NoDisplay nor Hidden).
   std::function<bool(const std::string& key)> shownApp;
-  // Whether a process was started as a service by the service manager or the message bus.
+  // Whether a process was started as a service by the service manager or the message bus; asked
+  // only of the processes of apps that hold enough to be offered.
   std::function<bool(const ProcInfo&)> startedAsService;
 };
 
 std::vector<MemSuggestion> memorySuggestions(const AdviceInput& in);
+
+// Where memory is short and no app is worth quitting, what holds it may be none of the apps nor
+// the system: scripts, servers, builds the user started. When the user's programs that aren't
+// apps (no app key, not the desktop session's own) hold more memory than all other processes
+// together, the name of the one holding the most (its processes of one name together); absent
+// otherwise. `ownPID`'s process counts for neither side.
+std::optional<std::string> programHoldingMost(const std::vector<ProcInfo>& procs, std::int32_t ownPID);
 
 }  // namespace qel

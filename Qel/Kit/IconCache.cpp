@@ -23,18 +23,40 @@ QStringList dataDirs() {
   return dirs;
 }
 
-QIcon fromIconValue(const std::string& value) {
+// A picture file as an icon; null when it can't be read.
+QIcon fromFile(const QString& path) {
+  if (!QFileInfo(path).isFile()) return {};
+  QIcon icon(path);
+  if (!icon.availableSizes().isEmpty() || !icon.pixmap(32).isNull()) return icon;
+  return {};
+}
+
+// The kinds of picture an unthemed icon may be, in the order they are looked for.
+const QStringList& pictureKinds() {
+  static const QStringList kinds{QStringLiteral(".png"), QStringLiteral(".svg"), QStringLiteral(".xpm")};
+  return kinds;
+}
+
+// Freedesktop's lookup: the theme first, then the folders of unthemed icons for the name with
+// each kind of picture ("mini.xterm" is mini.xterm.xpm there). An entry that names the file
+// itself ("foo.png", against the rule but common) is looked for by its bare name in the theme
+// and as it is in the folders.
+QIcon fromIconValue(const std::string& value, const QStringList& pixmaps) {
   if (value.empty()) return {};
   const QString v = QString::fromStdString(value);
-  if (v.startsWith('/')) {
-    // An absolute Icon is a file of its own.
-    if (QFileInfo(v).isFile()) {
-      QIcon icon(v);
-      if (!icon.availableSizes().isEmpty() || !icon.pixmap(32).isNull()) return icon;
-    }
-    return {};
+  if (v.startsWith('/')) return fromFile(v);  // an absolute Icon is a file of its own
+  if (v.contains('/')) return {};             // a relative path names no icon
+  QString bare = v;
+  for (const QString& kind : pictureKinds())
+    if (v.endsWith(kind, Qt::CaseInsensitive)) bare.chop(kind.size());
+  if (QIcon themed = QIcon::fromTheme(bare); !themed.isNull()) return themed;
+  for (const QString& folder : pixmaps) {
+    if (bare != v)
+      if (QIcon icon = fromFile(folder + '/' + v); !icon.isNull()) return icon;
+    for (const QString& kind : pictureKinds())
+      if (QIcon icon = fromFile(folder + '/' + bare + kind); !icon.isNull()) return icon;
   }
-  return QIcon::fromTheme(v);
+  return {};
 }
 
 QIcon genericProgramIcon() {
@@ -51,15 +73,21 @@ QIcon genericProgramIcon() {
 
 }  // namespace
 
+QStringList pixmapFolders() {
+  QStringList folders;
+  for (const QString& d : dataDirs()) folders << d + "/pixmaps";
+  folders.removeDuplicates();
+  // /usr/share is among the data folders in any case: its pixmaps go last.
+  folders.removeAll(QStringLiteral("/usr/share/pixmaps"));
+  folders << QStringLiteral("/usr/share/pixmaps");
+  return folders;
+}
+
 void addSystemIconPaths() {
   QStringList themes = QIcon::themeSearchPaths();
-  QStringList pixmaps = QIcon::fallbackSearchPaths();
-  for (const QString& d : dataDirs()) {
+  for (const QString& d : dataDirs())
     if (!themes.contains(d + "/icons")) themes << d + "/icons";
-    if (!pixmaps.contains(d + "/pixmaps")) pixmaps << d + "/pixmaps";
-  }
   QIcon::setThemeSearchPaths(themes);
-  QIcon::setFallbackSearchPaths(pixmaps);
   // Without a desktop session Qt knows no theme; hicolor is where applications install theirs
   // and Adwaita (when present) has the generic ones.
   if (QIcon::themeName().isEmpty()) QIcon::setThemeName("hicolor");
@@ -72,7 +100,9 @@ void addSystemIconPaths() {
   }
 }
 
-IconCache::IconCache(AppRegistry* apps) : apps_(apps) { addSystemIconPaths(); }
+IconCache::IconCache(AppRegistry* apps, QStringList pixmaps) : apps_(apps), pixmaps_(std::move(pixmaps)) {
+  addSystemIconPaths();
+}
 
 QIcon IconCache::forProcess(const std::string& appKey, const std::string& path) {
   return icon(appKey.empty() ? path : appKey);
@@ -90,7 +120,7 @@ std::optional<QIcon> IconCache::own(const std::string& keyOrPath) const {
   const auto table = apps_->table();
   const AppEntry* app = isAppKey(keyOrPath) ? table->byKey(keyOrPath) : table->byExecutable(keyOrPath);
   if (!app) return std::nullopt;
-  QIcon icon = fromIconValue(app->icon);
+  QIcon icon = fromIconValue(app->icon, pixmaps_);
   if (icon.isNull()) return std::nullopt;
   return icon;
 }

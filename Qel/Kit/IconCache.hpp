@@ -1,6 +1,8 @@
 #pragma once
 // Icons for applications and processes, from the desktop's icon theme. Main thread only.
 #include <QIcon>
+#include <QStringList>
+
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -9,10 +11,14 @@ namespace qel {
 
 class AppRegistry;
 
+// The folders of unthemed icons: "pixmaps" in each data folder, /usr/share/pixmaps last.
+QStringList pixmapFolders();
+
 class IconCache {
  public:
-  // Without a registry only the generic program icon is given.
-  explicit IconCache(AppRegistry* apps = nullptr);
+  // Without a registry only the generic program icon is given. An icon no theme has is looked
+  // for in `pixmaps`, the folders of unthemed icons, as freedesktop's icon lookup does last.
+  explicit IconCache(AppRegistry* apps = nullptr, QStringList pixmaps = pixmapFolders());
 
   // The icon of an application key (its desktop entry's Icon) or of an executable path (the
   // icon of the application that runs it, else the generic program icon); never null. Each
@@ -29,6 +35,7 @@ class IconCache {
   std::optional<QIcon> own(const std::string& keyOrPath) const;
 
   AppRegistry* apps_;
+  QStringList pixmaps_;
   std::unordered_map<std::string, QIcon> cache_;
   std::optional<QIcon> generic_;
 };

@@ -119,17 +119,21 @@ qsizetype cutOf(const QFontMetricsF& metrics, const QString& piece, double width
 
 }  // namespace
 
-bool wordsFit(const QFontMetricsF& metrics, const QString& text, double width) {
+double widestWord(const QFontMetricsF& metrics, const QString& text) {
+  double widest = 0;
   if (hasCharacterWrapping(text)) {
     for (const QString& line : text.split(u'\n'))
-      for (const QString& piece : pieces(line))
-        if (metrics.horizontalAdvance(trimmedEnd(piece)) > width) return false;
-    return true;
+      for (const QString& piece : pieces(line)) widest = std::max(widest, metrics.horizontalAdvance(trimmedEnd(piece)));
+    return widest;
   }
   static const QRegularExpression space(QStringLiteral("\\s+"));
   for (const QString& word : text.split(space, Qt::SkipEmptyParts))
-    if (metrics.horizontalAdvance(word) > width) return false;
-  return true;
+    widest = std::max(widest, metrics.horizontalAdvance(word));
+  return widest;
+}
+
+bool wordsFit(const QFontMetricsF& metrics, const QString& text, double width) {
+  return widestWord(metrics, text) <= width;
 }
 
 QString wrapped(const QFontMetricsF& metrics, const QString& text, double width) {

@@ -12,6 +12,9 @@ class QPainter;
 
 namespace qel {
 
+// The width of the widest stretch of `text` a line may not break inside (a word; in Chinese and
+// Japanese, a katakana word or a character with its marks): the least width it wraps in whole.
+double widestWord(const QFontMetricsF& metrics, const QString& text);
 // Whether every word of `text` fits `width` (in Chinese and Japanese: every stretch a line may
 // not break inside).
 bool wordsFit(const QFontMetricsF& metrics, const QString& text, double width);

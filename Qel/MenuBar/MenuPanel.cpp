@@ -154,7 +154,7 @@ QWidget* MenuPanel::buildTopProcesses() {
     });
     listLayout->addWidget(r);
   }
-  // "End" sits under the pointer in every row: the rows hold still while the user is at them.
+  // "End" sits under the pointer in every row: the rows hold still while the user aims at them.
   topHold_ = new ListEngagement(list);
   connect(topHold_, &ListEngagement::released, this, &MenuPanel::refresh);
   PlainLabel* hoverNote = nullptr;
@@ -422,7 +422,7 @@ void MenuPanel::refresh() {
   refreshHeader(s);
   refreshTiles(s);
   if (sleepRow_) static_cast<SleepRowButton*>(sleepRow_)->setSummary(qs(s.sleep.sleepSummary(*sections_.sleepShown)));
-  todayNote_->setText(qs(todayNote(s.shownDay.events().size())));
+  todayNote_->setText(qs(todayNote(s.shownDay.todayEvents().size())));
   strip_->refresh();
   refreshTopProcesses(s);
   refreshNetwork(s);
@@ -469,11 +469,12 @@ void MenuPanel::refreshTiles(const PanelParts& s) {
 }
 
 void MenuPanel::refreshTopProcesses(const PanelParts& s) {
-  if (topHold_ && topHold_->engaged() && !top_.empty()) {
+  if (topHold_ && topHold_->holds() && !top_.empty()) {
     top_ = holdProcs(top_, s.processes.procs());
   } else {
     top_.clear();
     for (auto& p : topProcs(s.processes.procs())) top_.push_back({std::move(p), false});
+    if (topHold_) topHold_->ordered(s.processes.ratesMeasured());
   }
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     rows_[i]->setVisible(i < top_.size());

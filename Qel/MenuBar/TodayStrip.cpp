@@ -60,7 +60,7 @@ TodayStrip::TodayStrip(const DayState& day, const ShownDayState& shownDay, std::
 QSize TodayStrip::sizeHint() const { return {340, kHeight + 3 + int(std::ceil(QFontMetricsF(labelFont()).height()))}; }
 
 void TodayStrip::refresh() {
-  auto events = shownDay_.events();
+  auto events = shownDay_.todayEvents();
   if (dayState_.day() == day_ && events == events_) return;
   day_ = dayState_.day();
   events_ = std::move(events);
@@ -129,7 +129,8 @@ bool TodayStrip::event(QEvent* event) {
     if (auto e = eventAt(help->pos())) {
       QToolTip::showText(
           help->globalPos(),
-          plainToolTip(QString::fromStdString(shownDay_.slotLabel(e->slot) + "  " + displayName(e->title))), this);
+          plainToolTip(QString::fromStdString(shownDay_.slotLabelOn(std::nullopt, e->slot) + "  " + displayName(e->title))),
+          this);
     } else {
       QToolTip::hideText();
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The day in the panel: 144 ten-minute bars of CPU and a dot above every event of the day. A
-// dot's click asks for its slot.
+// Today in the panel, whatever day the main window browses: 144 ten-minute bars of CPU and a
+// dot above every event of the day. A dot's click asks for its slot.
 #include <QWidget>
 
 #include <functional>
@@ -35,7 +35,7 @@ class TodayStrip : public QWidget {
 
   TodayStrip(const DayState& day, const ShownDayState& shownDay, std::function<void(int slot)> jump,
              QWidget* parent = nullptr);
-  // Takes the store's day and events; repaints only when they changed.
+  // Takes today's slots and events; repaints only when they changed.
   void refresh();
 
   QSize sizeHint() const override;

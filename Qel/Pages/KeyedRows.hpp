@@ -4,7 +4,7 @@
 // gets a new row and a row whose item left goes. So the keyboard focus, the hover and a press
 // stay with what the row showed. A row that goes while it holds the focus hands it to `home`
 // (a widget that acts on nothing), never to whichever row comes next. A list that asks for it
-// holds still while the user is at it (the pointer over `home`, at rest or moving, or the
+// holds still while the user aims at it (ListEngagement: the pointer moving over `home`, or the
 // keyboard in it), so that a click opens the row that was drawn under the pointer.
 #include <QApplication>
 #include <QBoxLayout>
@@ -57,10 +57,11 @@ class KeyedRows {
   KeyedRows& operator=(const KeyedRows&) = delete;
 
   // Shows `items` in their order; an item whose key came earlier in `items` is left out. While
-  // the user is at the list, every row stays where it stands, and one whose item is still
-  // among `items` takes its new figures.
-  void show(const std::vector<Item>& items) {
-    if (hold_ && hold_->engaged() && !rows_.empty()) {
+  // the user aims at the list, every row stays where it stands, and one whose item is still
+  // among `items` takes its new figures. `fromFigures`: the figures `items` are sorted by
+  // existed (rates have none in the first sample): only then is their order held.
+  void show(const std::vector<Item>& items, bool fromFigures = true) {
+    if (hold_ && hold_->holds() && !rows_.empty()) {
       for (const auto& shown : rows_) {
         const auto same = [&](const Item& i) { return hooks_.key(i) == shown.first; };
         if (const auto item = std::find_if(items.begin(), items.end(), same); item != items.end())
@@ -91,6 +92,7 @@ class KeyedRows {
       delete row;
     }
     rows_ = std::move(next);
+    if (hold_) hold_->ordered(fromFigures);
     for (std::size_t i = 0; i < rows_.size(); ++i) {
       Row* row = rows_[i].second;
       const int at = first_ + int(i);

@@ -37,13 +37,23 @@ class ActionBar : public QWidget {
   ActionBar(const ProcessState& processes, const NavigationState& navigation, ProcessBrowsing& browsing,
             ProcessActions& actions, QWidget* parent = nullptr);
 
-  // Reads the selection and the page's accent again.
-  void refresh();
+  // Reads the selection and the page's accent again; says whether its words changed.
+  bool refresh();
+  // Its size at its natural width, or within `most` pixels where that is narrower: its lines
+  // then wrap and it grows taller.
+  QSize sizeWithin(int most) const;
+  // The tallest it grows within `most` for a selection of as many processes, in any kind.
+  int tallestWithin(int most) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  struct Words {
+    QString count, note, end;
+  };
+  static Words wordsFor(long long chosen, long long endable, long long skipped);
+
   const ProcessState& processes_;
   const NavigationState& navigation_;
   ProcessBrowsing& browsing_;
@@ -52,6 +62,7 @@ class ActionBar : public QWidget {
   PlainLabel* note_;
   TextButton* cancel_;
   QAbstractButton* end_;
+  int chosen_ = 0;  // the processes the bar counts
 };
 
 }  // namespace qel

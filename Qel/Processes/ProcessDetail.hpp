@@ -56,13 +56,13 @@ class ProcessDetail : public QWidget {
 
   void setTab(const std::string& tab);
 
-  // As high as the content needs at the sheet's width: what its window is made, room allowing.
+  // As high as the content needs at the sheet's width: what the sheet is made, room allowing.
   QSize sizeHint() const override;
   // The least height the sheet is whole in at `width`: the tab gives way and scrolls, the rest
-  // (the footer's note as it wraps, its buttons) never does. A window's scroll area sizes the
-  // sheet by it, so it never scrolls the whole sheet with its footer under the window's edge.
+  // (the footer's note as it wraps, its buttons) never does. The sheet's scroll area sizes it by
+  // this, so it never scrolls the whole sheet with its footer past the edge of its room.
   int heightForWidth(int width) const override;
-  // The window's height comes from sizeHint, which is measured at the fixed width.
+  // The sheet's height comes from sizeHint, which is measured at the fixed width.
   bool hasHeightForWidth() const override { return false; }
 
  protected:

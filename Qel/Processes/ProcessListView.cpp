@@ -41,8 +41,17 @@ void ProcessListView::setEmptyText(const QString& text) {
   if (model_.rowCount() == 0) viewport()->update();
 }
 
+void ProcessListView::setTail(int tail) {
+  if (tail == tail_) return;
+  tail_ = tail;
+  updateGeometry();
+  updateGeometries();
+}
+
 QSize ProcessListView::sizeHint() const {
-  return {QListView::sizeHint().width(), kLeastRows * int(ProcessRowGeometry::kHeight)};
+  // The selection's bar floats over the bottom, as high as the tail it lets the last row scroll
+  // clear of: the rows asked for stay in sight above it.
+  return {QListView::sizeHint().width(), kLeastRows * int(ProcessRowGeometry::kHeight) + tail_};
 }
 
 void ProcessListView::updateGeometries() {
@@ -50,7 +59,7 @@ void ProcessListView::updateGeometries() {
   // over Qt's own would pull a list scrolled into the tail back up each tick, and where the rows
   // fit without the tail, Qt would hide the bar and it would come back, one more paint a tick.
   const int rows = model_.rowCount();
-  if (rows > 0) resizeContents(contentsSize().width(), rows * int(ProcessRowGeometry::kHeight) + kTail);
+  if (rows > 0) resizeContents(contentsSize().width(), rows * int(ProcessRowGeometry::kHeight) + tail_);
   QListView::updateGeometries();
   verticalScrollBar()->setSingleStep(int(ProcessRowGeometry::kHeight) / 2);
 }

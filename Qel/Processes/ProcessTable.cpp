@@ -139,8 +139,8 @@ QLayout* ProcessTable::buildList() {
   letElide(list_->viewport());  // a long process name ends in "…"; the row's tool tip has it whole
   block->addWidget(list_, 1);
   // A click on a circle picks the row under the pointer: the order holds still while the
-  // user is at the list, an ended process's row stays where it was drawn, and the rows catch
-  // up as the pointer leaves.
+  // user aims at the list, an ended process's row stays where it was drawn, and the rows catch
+  // up as the pointer leaves or rests.
   hold_ = new ListEngagement(list_);
   connect(hold_, &ListEngagement::released, this, &ProcessTable::refresh);
   return block;
@@ -173,11 +173,26 @@ void ProcessTable::showEvent(QShowEvent* event) {
 
 void ProcessTable::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  keepRoomForBar();
   placeBar();
 }
 
+// The bar at its natural width, never wider than the table less the list's scroll bar on either
+// side: there it wraps its lines and grows taller instead.
+int ProcessTable::barRoom() const { return width() - 2 * list_->verticalScrollBar()->sizeHint().width(); }
+
+QSize ProcessTable::barSize() const { return bar_->sizeWithin(barRoom()); }
+
+// The list runs on past its last row by as much more as the bar grows taller here, with either
+// of its notes: the rows it asks for stay in sight above the bar and the last can still scroll
+// clear of it, and a system process joining the selection moves nothing.
+void ProcessTable::keepRoomForBar() {
+  const int tallest = std::max(barSize().height(), bar_->tallestWithin(barRoom()));
+  list_->setTail(ProcessListView::kTail + std::max(0, tallest - bar_->sizeWithin(QWIDGETSIZE_MAX).height()));
+}
+
 void ProcessTable::placeBar() {
-  const QSize size = bar_->sizeHint();
+  const QSize size = barSize();
   const int restY = height() - 4 - size.height();
   const int y = int(std::lround(restY + (1 - barShown_) * (size.height() + 4)));
   bar_->setGeometry((width() - size.width()) / 2, y, size.width(), size.height());
@@ -189,7 +204,7 @@ void ProcessTable::keepSelectionClearOfBar() {
   clearedSelection_ = processes_.selection();
   const QRect viewport = list_->viewport()->geometry();
   const int viewportBottom = list_->viewport()->mapTo(this, QPoint(0, viewport.height())).y();
-  const int barTop = height() - 4 - bar_->sizeHint().height() - 8;  // its place at rest, and a little air
+  const int barTop = height() - 4 - barSize().height() - 8;  // its place at rest, and a little air
   std::vector<int> tops;
   for (int row = 0; row < model_->rowCount(); ++row)
     if (clearedSelection_.contains(model_->proc(row).pid)) tops.push_back(row * int(ProcessRowGeometry::kHeight));
@@ -200,10 +215,12 @@ void ProcessTable::keepSelectionClearOfBar() {
 
 void ProcessTable::refresh() {
   const std::vector<ProcInfo>& visible = processes_.visibleProcs();
-  if (hold_ && hold_->engaged())
+  if (hold_ && hold_->holds()) {
     model_->hold(visible, processes_.procs());
-  else
+  } else {
     model_->update(visible);
+    if (hold_) hold_->ordered(processes_.sort() == SortKey::mem || processes_.ratesMeasured());
+  }
   list_->layOutNow();
   delegate_->dropStaleTip(*list_);
   // Every process is listed, other users' and the kernel's too (tagged System): the count says
@@ -220,7 +237,7 @@ void ProcessTable::refresh() {
   list_->viewport()->update();  // the selection tint and circles follow the store
 
   const bool want = !processes_.selection().empty();
-  if (want) bar_->refresh();
+  if (want && bar_->refresh()) keepRoomForBar();
   if (want && processes_.selection() != clearedSelection_) keepSelectionClearOfBar();
   if (!want) clearedSelection_.clear();
   const double target = want ? 1 : 0;

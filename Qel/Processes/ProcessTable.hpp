@@ -52,6 +52,9 @@ class ProcessTable : public QWidget {
   QWidget* buildHeader();
   QLayout* buildList();
   void buildActionBar();
+  int barRoom() const;
+  QSize barSize() const;
+  void keepRoomForBar();
   void placeBar();
   void keepSelectionClearOfBar();
 
@@ -69,7 +72,7 @@ class ProcessTable : public QWidget {
   QLineEdit* search_;
   ActionBar* bar_;
   QVariantAnimation* barMotion_;
-  class ListEngagement* hold_ = nullptr;  // the rows hold their order while the user is at them
+  class ListEngagement* hold_ = nullptr;  // the rows hold their order while the user aims at them
   double barShown_ = 0;  // 0 below the bottom edge, 1 in place
   std::set<std::int32_t> clearedSelection_;  // the selection last lifted clear of the bar
 };

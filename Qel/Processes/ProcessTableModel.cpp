@@ -82,16 +82,21 @@ void ProcessTableModel::hold(const std::vector<ProcInfo>& procs, const std::vect
     const auto it = shownAt.find(keyOf(p));
     return it == shownAt.end() ? int(rows_.size()) : it->second;
   };
-  // The ended stay as last seen, each in its place among the rows that are still there.
+  // The ended stay as last seen, each in its place among the rows that are still there; past
+  // the most kept, those that ended first go.
   std::unordered_set<ProcKey, KeyHash> live;
   live.reserve(running.size());
   for (const auto& p : running) live.insert(keyOf(p));
   std::vector<ProcKey> ended;
+  for (const auto& key : ended_)
+    if (!live.contains(key)) ended.push_back(key);
+  const std::unordered_set<ProcKey, KeyHash> before(ended.begin(), ended.end());
   for (const auto& row : rows_)
-    if (!live.contains(keyOf(row))) {
-      out.push_back(row);
-      ended.push_back(keyOf(row));
-    }
+    if (!live.contains(keyOf(row)) && !before.contains(keyOf(row))) ended.push_back(keyOf(row));
+  if (ended.size() > kMostEnded) ended.erase(ended.begin(), ended.end() - std::ptrdiff_t(kMostEnded));
+  const std::unordered_set<ProcKey, KeyHash> kept(ended.begin(), ended.end());
+  for (const auto& row : rows_)
+    if (kept.contains(keyOf(row))) out.push_back(row);
   std::stable_sort(out.begin(), out.end(), [&](const ProcInfo& a, const ProcInfo& b) { return place(a) < place(b); });
   ended_ = std::move(ended);
   show(out);

@@ -26,8 +26,10 @@ class ProcessTableModel : public QAbstractListModel {
   // What the table shows while it holds still: the rows in their order, taking the new figures
   // of `procs`, those not shown yet after them. A row whose process is no longer among `running`
   // stays where it was drawn, as last seen, marked ended; one still running but out of `procs`
-  // (the search changed) leaves.
+  // (the search changed) leaves. At most kMostEnded ended rows stay, those that ended last: with
+  // processes coming and going by the hundred a second they would pile up while the user aims.
   void hold(const std::vector<ProcInfo>& procs, const std::vector<ProcInfo>& running);
+  static constexpr std::size_t kMostEnded = 32;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   // Display: the name made safe to show; ToolTip: the executable path, plain.
@@ -42,7 +44,7 @@ class ProcessTableModel : public QAbstractListModel {
   void show(const std::vector<ProcInfo>& procs);
 
   std::vector<ProcInfo> rows_;
-  std::vector<ProcKey> ended_;  // few: only while the table holds still
+  std::vector<ProcKey> ended_;  // in the order they ended; only while the table holds still
 };
 
 }  // namespace qel

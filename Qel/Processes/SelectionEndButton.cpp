@@ -22,10 +22,10 @@ SelectionEndButton::SelectionEndButton(QWidget* parent) : QAbstractButton(parent
   setCursor(Qt::PointingHandCursor);
 }
 
-QSize SelectionEndButton::sizeHint() const {
+QSize SelectionEndButton::sizeFor(const QString& words) {
   const QFontMetricsF m(wordsFont());
   // The words with a sheet's margin on either side, and half a large step above and below.
-  return {int(std::ceil(m.horizontalAdvance(text()))) + 2 * Space::sheet, int(std::ceil(m.height())) + Space::xxl};
+  return {int(std::ceil(m.horizontalAdvance(words))) + 2 * Space::sheet, int(std::ceil(m.height())) + Space::xxl};
 }
 
 void SelectionEndButton::paintEvent(QPaintEvent*) {

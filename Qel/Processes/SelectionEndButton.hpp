@@ -8,7 +8,9 @@ namespace qel {
 class SelectionEndButton : public QAbstractButton {
  public:
   explicit SelectionEndButton(QWidget* parent = nullptr);
-  QSize sizeHint() const override;
+  QSize sizeHint() const override { return sizeFor(text()); }
+  // Its size with `words` on it.
+  static QSize sizeFor(const QString& words);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

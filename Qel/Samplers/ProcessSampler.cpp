@@ -52,7 +52,7 @@ ProcessSampler::ProcessSampler(Options options)
       uid_(options_.uid.value_or(::getuid())),
       pids_(options_.root),
       files_(options_.root),
-      reclaim_(options_.root),
+      memoryWatch_(options_.root),
       keptBudget_(descriptorBudget()) {
   if (options_.ticksPerSecond <= 0) options_.ticksPerSecond = std::max(1L, sysconf(_SC_CLK_TCK));
   if (options_.pageSize <= 0) options_.pageSize = std::max(1L, sysconf(_SC_PAGESIZE));
@@ -94,14 +94,23 @@ std::uint64_t ProcessSampler::residentPages(std::int32_t pid, Tracked& t, const 
   // A kernel thread has no memory of its own. A newcomer is read at once: the estimate falls
   // short by most on the small processes that newcomers are.
   if (stat.isKernelThread()) return stat.rss;
+  const bool moved = ran || stat.faults != t.memFaults || stat.rss != t.statRss;
+  // What it maps of shared memory stands until it runs: only then can it map more.
+  if (moved) t.sharedKnown = false;
   const bool due = (round_ + std::uint64_t(std::uint32_t(pid))) % kMemEvery == 0;
-  if (t.hasMem && !ran && !due && !squeezed_ && stat.faults == t.memFaults && stat.rss == t.statRss)
-    return t.resident;
-  // The status file read for the owner just now has the same count.
+  // Shared memory cut short takes nothing from a process that maps none.
+  const bool shared = memoryMove_ == SleeperMemoryMove::shared && (!t.sharedKnown || t.mapsShared);
+  if (t.hasMem && !moved && !due && memoryMove_ != SleeperMemoryMove::any && !shared) return t.resident;
+  // The status file read for the owner just now has the same count. Read for shared memory where
+  // what the process maps of it is not known, it tells that too.
   const auto page = std::uint64_t(options_.pageSize);
+  if (shared && !t.sharedKnown && !statusResident_)
+    if (const auto status = files_.read(pid, "status", kStatusSize)) keepStatusMemory(*status);
   std::optional<std::uint64_t> resident;
   if (statusResident_ && page % 1024 == 0) {
     resident = *statusResident_ / (page / 1024);
+    t.sharedKnown = statusShared_.has_value();
+    t.mapsShared = statusShared_.value_or(1) > 0;
   } else if (const auto text = files_.read(pid, "statm", kSmallFile)) {
     resident = parseStatmResident(*text);
   }
@@ -111,6 +120,11 @@ std::uint64_t ProcessSampler::residentPages(std::int32_t pid, Tracked& t, const 
   t.statRss = stat.rss;
   t.memFaults = stat.faults;
   return *resident;
+}
+
+void ProcessSampler::keepStatusMemory(std::string_view status) {
+  statusResident_ = parseStatusResidentKiB(status);
+  statusShared_ = parseStatusSharedKiB(status);
 }
 
 void ProcessSampler::listPids() {
@@ -177,8 +191,8 @@ ProcessSample ProcessSampler::sample() {
   ++round_;
   listPids();
   if (pidList_.empty()) return {};
-  // Asked before any process is read: what reclaim takes after this shows in the next tick.
-  squeezed_ = reclaim_.moved();
+  // Asked before any process is read: what moves after this shows in the next tick.
+  memoryMove_ = memoryWatch_.moved();
   readStats();
   const MonoTime now = options_.clock->monotonic();
   const auto apps = options_.apps ? options_.apps->table() : nullptr;
@@ -375,6 +389,7 @@ const ProcessSampler::Meta& ProcessSampler::currentMeta(std::int32_t pid, Tracke
   resolvingPid_ = pid;
   resolvingStart_ = t.startTime;
   statusResident_.reset();
+  statusShared_.reset();
   // Any of the process's files tells its owner.
   const int fd = fresh_.isOpen() ? fresh_.descriptor() : t.kept.descriptor();
   // exec keeps the pid and start time but brings another program (and name) along.
@@ -484,7 +499,7 @@ ProcessSampler::Meta ProcessSampler::resolveMeta(std::int32_t pid, const PidStat
     m.uidGuessed = uidGuessed;
   } else if (const auto status = files_.read(pid, "status", kStatusSize)) {
     m.uid = parseStatusUid(*status);
-    statusResident_ = parseStatusResidentKiB(*status);
+    keepStatusMemory(*status);
   }
   const bool cgroupGuessed = !fork || (parent && parent->cgroupGuessed);
   const auto placed = parent && !parent->cgroup.empty() && !fork && (guess || !cgroupGuessed)
@@ -511,7 +526,7 @@ bool ProcessSampler::confirmMeta(std::int32_t pid, Meta& m) {
   if (m.uidGuessed)
     if (const auto status = files_.read(pid, "status", kStatusSize)) {
       m.uid = parseStatusUid(*status);
-      statusResident_ = parseStatusResidentKiB(*status);
+      keepStatusMemory(*status);
     }
   if (m.cgroupGuessed) {
     // Moved after all: the program's next processes there are read again.

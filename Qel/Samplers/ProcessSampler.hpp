@@ -40,12 +40,20 @@
 // cache, so it is read where the memory may have moved: for a process whose CPU time or page
 // faults moved (a fault is how a process takes memory, and it is counted however briefly the
 // process ran), one whose stat rss moved, and every process in a tick the kernel's counters of
-// reclaim, swapping and huge-page collapse moved (/proc/vmstat): what they take from a sleeping
-// process, or give it, shows in the tick they do it, exactly when memory is short. What else
-// moves a sleeper's memory (another process writing into it, a file it maps cut short) is rare
-// and caught by a read of every process every minute, spread over the ticks. A newcomer's statm is read on its
-// first tick, so no row shows the estimate even for a second; where the status file is read for
-// the owner anyway, its VmRSS (the same count) stands in.
+// reclaim, swapping, huge pages and split folios moved (VmStat.hpp): what reclaim takes from a
+// sleeping process, whatever limit it reclaims for, what compaction leaves out as it splits a
+// file's large folio to move it, or what khugepaged gives it, shows in the tick it does it. So
+// does what a shared-memory file it maps loses as another process cuts it short or punches a
+// hole in it, which no event counts: in a tick the system's total of shared pages moved, the
+// processes that map some are read again. Which those are, the status file tells (read for it
+// in place of statm), and that stands until the process runs, as a sleeper maps nothing new;
+// the total moves with every such file written or freed, and most processes map none. What
+// else moves a sleeper's memory
+// (a debugger writing into it, a file on disk it maps cut short: the system's total of mapped
+// pages, which would tell, moves with every program that starts or ends) is rare and caught by
+// a read of every process every minute, spread over the ticks. A newcomer's statm is read on
+// its first tick, so no row shows the estimate even for a second; where the status file is
+// read for the owner anyway, its VmRSS (the same count) stands in.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -153,6 +161,9 @@ class ProcessSampler {
     MonoTime ioTime{};
     bool hasMem = false;          // `resident` is from statm
     std::uint64_t resident = 0;   // pages, as of the last read of statm
+    // Whether it maps shared memory, as its status told since it last ran.
+    bool sharedKnown = false;
+    bool mapsShared = false;
     std::uint64_t statRss = 0;    // the stat file's rss then
     std::uint64_t memFaults = 0;  // and its page faults
     // Ticks in a row it did not run: by its CPU time while it keeps its stat file, by its run
@@ -222,6 +233,8 @@ class ProcessSampler {
   double updateIo(std::int32_t pid, Tracked& t, MonoTime now);
   // The resident pages as ps shows them, read again only where they may have moved.
   std::uint64_t residentPages(std::int32_t pid, Tracked& t, const PidStat& stat, bool ran);
+  // What a status file of the process being resolved says of its memory.
+  void keepStatusMemory(std::string_view status);
   // With `guess`, what may differ from the parent's or a namesake's may be taken from them until
   // the process's second tick.
   Meta resolveMeta(std::int32_t pid, const PidStat& stat, int statFd, bool guess = true);
@@ -255,8 +268,9 @@ class ProcessSampler {
   std::vector<std::uint64_t> runTimes_;  // what schedstat said this tick, kNoRunTime where unread
   char statScratch_[kStatSize];        // a stat file read afresh
   KeptFile fresh_;                     // and the file, until it is kept or closed
-  ReclaimWatch reclaim_;
-  bool squeezed_ = false;              // memory was reclaimed or swapped out since the last tick
+  SleeperMemoryWatch memoryWatch_;
+  // What may have moved a sleeper's memory since the last tick.
+  SleeperMemoryMove memoryMove_ = SleeperMemoryMove::none;
   std::vector<std::unique_ptr<Tracked>> trackedList_;  // beside `pidList_`
   std::vector<std::unique_ptr<Tracked>> pairedTracked_;
   std::unordered_map<std::string, Launch> launches_;  // by executable and control group
@@ -274,6 +288,7 @@ class ProcessSampler {
   std::int32_t resolvingPid_ = 0;
   std::uint64_t resolvingStart_ = 0;
   std::optional<std::uint64_t> statusResident_;  // kilobytes, where its status was read just now
+  std::optional<std::uint64_t> statusShared_;    // and the shared memory in it
   Launch scratchLaunch_;  // a launch that is not kept
   std::vector<ProcInfo> spare_;  // a list handed back, to be filled again
   std::optional<MonoTime> lastTime_;

@@ -45,7 +45,7 @@ void FittedScrollArea::fit() {
   content->layout()->setSizeConstraint(QLayout::SetNoConstraint);
   if (content->minimumHeight() != std::max(wanted, 1)) content->setMinimumHeight(std::max(wanted, 1));
   const int height = std::min(std::max(wanted, 0), maxHeight_);
-  if (height != this->height()) setFixedHeight(height);  // the sheet's window follows its content's new height
+  if (height != this->height()) setFixedHeight(height);  // the sheet follows its content's new height
   // A resize that reaches the content while its layout waits to run again is lost to it: the
   // rows would stay placed for the old height.
   if (content->layout()->geometry() != content->contentsRect()) content->layout()->setGeometry(content->contentsRect());

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "Qel/History/SleepLogReader.hpp"
 #include "Qel/Platform/Desktop/DpkgQuery.hpp"
 #include "Qel/Platform/Desktop/SessionServices.hpp"
@@ -54,6 +56,10 @@ void useMachineSources(StoreServices& services, AppRegistry* apps) {
   services.bluetooth = [] { return BluetoothSampler::sample(); };
   services.holdsGpu = [](std::int32_t pid) { return holdsGpuDevice(SysRoot{}, pid); };
   services.serviceCgroup = [](std::int32_t pid) { return readServiceCgroup(SysRoot{}, pid); };
+  const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  services.busStarted = [bus = std::string(bus ? bus : "")](std::int32_t pid) {
+    return readBusStarted(SysRoot{}, pid, bus);
+  };
   services.sleepLog = [] { return SleepLogReader::read(); };
   services.packageVersions = [versions = std::make_shared<PackageVersions>()](const std::vector<std::string>& files) {
     return versions->versionsOf(files);

@@ -20,7 +20,7 @@ Store::Store(StoreServices services)
       alerts_(context_, live_, processes_, navigation_),
       settings_(context_, live_, alerts_, navigation_),
       insights_(context_, live_, processes_, alerts_, navigation_, std::move(services.packageVersions),
-                std::move(services.serviceCgroup)),
+                std::move(services.serviceCgroup), std::move(services.busStarted)),
       day_(context_, live_, processes_, insights_, settings_),
       shownDay_(context_, live_, processes_, day_),
       sleep_(context_, live_, processes_, settings_, day_, shownDay_, std::move(services.sleepLog), services.watchSleep),

@@ -54,6 +54,10 @@ struct StoreServices {
   // read); asked on the main thread, once per process, for the apps the memory advice weighs.
   // None: no process is.
   std::function<std::optional<bool>(std::int32_t pid)> serviceCgroup;
+  // Whether a process's environment is the one the session's message bus starts services with
+  // (absent: can't be read); asked the same way, only for processes whose parent is gone.
+  // None: no process's is.
+  std::function<std::optional<bool>(std::int32_t pid)> busStarted;
   // The sleeps the system logged (absent: no log), on "qel.readers". None: no log.
   std::function<std::optional<std::vector<SleepSession>>()> sleepLog;
   // The versions of the packages that installed executables, by executable ("" when unknown),

@@ -117,6 +117,7 @@ void RootView::showPage(Page page) {
   pageView_ = holder;
   if (topBar_) topBar_->raise();
   toast_->raise();
+  sheets_->raiseSheet();
 }
 
 void RootView::appearanceChanged() {
@@ -171,7 +172,7 @@ void RootView::storeChanged() {
   frame();
   const auto& toast = navigation.toast();
   // A toast raised from a sheet (or while one is open) shows over that sheet.
-  toast_->standOver(sheets_->dialog());
+  toast_->standOver(sheets_->sheet());
   toast_->setMessage(toast ? std::optional<QString>(QString::fromStdString(*toast)) : std::nullopt);
 }
 
@@ -334,6 +335,7 @@ void RootView::placeOverlays() {
     toast_->place(size());
     toast_->raise();
   }
+  sheets_->raiseSheet();
 }
 
 void RootView::changeEvent(QEvent* event) {

@@ -1,16 +1,7 @@
 #include "Qel/Window/SheetHost.hpp"
 
-#include <QEvent>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QScreen>
-#include <QScrollArea>
-#include <QVBoxLayout>
-
-#include <algorithm>
-
 #include "Qel/Kit/Follow.hpp"
-#include "Qel/Window/SheetWindow.hpp"
+#include "Qel/Window/SheetOverlay.hpp"
 
 namespace qel {
 
@@ -26,8 +17,18 @@ SheetHost::SheetHost(const ViewContext& context, const ViewRegistry& registry, Q
 SheetHost::~SheetHost() {
   // The window is going, not the user's request: the property stays, and the sheet comes back
   // with the window.
-  closing_ = true;
-  delete dialog_.data();
+  delete overlay_.data();
+}
+
+QWidget* SheetHost::sheet() const { return overlay_ ? overlay_->sheet() : nullptr; }
+
+std::optional<std::string> SheetHost::shownName() const {
+  if (!overlay_ || !open_ || *open_ >= registry_.sheets().size()) return std::nullopt;
+  return registry_.sheets()[*open_].name;
+}
+
+void SheetHost::raiseSheet() {
+  if (overlay_) overlay_->keepOnTop();
 }
 
 void SheetHost::sync() {
@@ -38,7 +39,7 @@ void SheetHost::sync() {
   for (const auto& s : sheets) requests.push_back(s.request ? s.request(context_.navigation) : std::nullopt);
 
   if (open_ && !requests[*open_]) {
-    closeDialog();
+    closeSheet();
   } else if (open_ && *requests[*open_] != openRequest_) {
     openRequest_ = *requests[*open_];  // another item of the same sheet
     fill(*open_);
@@ -49,7 +50,7 @@ void SheetHost::sync() {
     if (requests[i] && requests[i] != seen_[i] && i != open_ && sheets[i].factory) fresh = i;
   if (fresh && open_) {
     const std::size_t replaced = *open_;
-    closeDialog();
+    closeSheet();
     if (sheets[replaced].clear) sheets[replaced].clear(context_.navigator);
   }
   if (!open_ && !fresh)
@@ -63,40 +64,33 @@ void SheetHost::open(std::size_t index, const std::string& request) {
   if (!owner_) return;
   open_ = index;
   openRequest_ = request;
-  auto* window = new SheetWindow(owner_, [this, index] {
-    if (open_ == index) fill(index);
-  });
-  dialog_ = window;
-  // The window's role names the sheet, for the window manager and for tests from outside.
-  window->setWindowRole(QString::fromStdString(registry_.sheets()[index].name));
+  overlay_ = new SheetOverlay(
+      owner_, context_.navigation,
+      [this, index] {
+        if (open_ == index) fill(index);
+      },
+      [this] { closedByUser(); });
   fill(index);
-  connect(window, &QDialog::finished, this, &SheetHost::closedByUser);
-  window->open();
 }
 
 void SheetHost::fill(std::size_t index) {
-  if (!dialog_) return;
-  auto* window = static_cast<SheetWindow*>(dialog_.data());
-  window->setContent(registry_.sheets()[index].factory(context_, dialog_));
+  if (!overlay_) return;
+  overlay_->setContent(registry_.sheets()[index].factory(context_, overlay_->sheet()));
 }
 
-void SheetHost::closeDialog() {
+void SheetHost::closeSheet() {
   open_.reset();
-  if (!dialog_) return;
-  closing_ = true;
-  QDialog* d = dialog_;
-  dialog_ = nullptr;
-  d->done(QDialog::Rejected);
-  d->deleteLater();
-  closing_ = false;
+  if (!overlay_) return;
+  SheetOverlay* overlay = overlay_;
+  overlay_ = nullptr;
+  overlay->leave();
+  overlay->deleteLater();  // the close may come from inside it
 }
 
 void SheetHost::closedByUser() {
-  if (closing_ || !open_) return;
+  if (!open_) return;
   const std::size_t index = *open_;
-  open_.reset();
-  if (dialog_) dialog_->deleteLater();
-  dialog_ = nullptr;
+  closeSheet();
   const auto& sheet = registry_.sheets()[index];
   if (sheet.clear) sheet.clear(context_.navigator);
 }

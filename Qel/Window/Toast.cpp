@@ -133,7 +133,8 @@ void Toast::standOver(QWidget* window) {
   if (sheet_) sheet_->removeEventFilter(this);
   sheet_ = host == home_ ? nullptr : window;
   if (sheet_) sheet_->installEventFilter(this);
-  const bool shown = isVisible();
+  // Still on unless hidden itself: going with the sheet it stood in, it is no longer visible.
+  const bool shown = !isHidden();
   setParent(host);
   restIn_ = {};
   place(host->size());

@@ -1,8 +1,8 @@
 #pragma once
 // The short message near the foot of the main window, as the tray panel's stands near the foot of
 // the panel: a light capsule with dark text and a soft shadow, clear of every page's headline. It
-// slides up while fading in, and leaves the same way. While a sheet's window is open over the
-// main one the toast stands in the sheet instead, so it is always seen. It never lies on a
+// slides up while fading in, and leaves the same way. While a sheet is open over the window the
+// toast stands in the sheet instead, above its scrim, so it is always seen. It never lies on a
 // control, nor on the row of the control whose press raised it (where its explanation stands):
 // where its usual place would, it rests at the nearest place that is clear.
 #include <QPointer>

@@ -99,8 +99,8 @@ TEST(DesktopRun, windowOpensAndASecondStartReachesTheFirst) {
     if (!argument.empty()) argv.push_back(argument);
     EXPECT_TRUE(output(argv, env)) << "the second start failed";
     EXPECT_EQ(first.readLine(10s), heard);
-    // The replay is on show: the incident sheet's window is up over the main window.
-    if (argument == "--replay") { EXPECT_TRUE(qel::test::windowWithRoleAppears("incident", env)) << "no replay shown"; }
+    // The replay is on show: its sheet lies over the main window.
+    if (argument == "--replay") { EXPECT_TRUE(qel::test::sheetAppearsOverTheWindow(env)) << "no replay shown"; }
   }
 
   EXPECT_TRUE(exitedCleanly(first.stop(SIGTERM))) << "SIGTERM did not end it in order";

@@ -7,7 +7,6 @@
 // texts run widest and tallest.
 #include <gtest/gtest.h>
 
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QLayout>
 #include <QScrollArea>
@@ -339,7 +338,7 @@ TEST_P(EveryLanguage, tightMemoryWithoutSwapAndNoReplayKeyFit) {
     registerMainViews(registry, updater);
     registry.setReplayKeyProblem([] { return QStringLiteral("This desktop doesn't let Qel listen for the key."); });
     QWidget owner;
-    owner.resize(1180, 780);
+    owner.resize(Window::leastWidth, Window::leastHeight);
     owner.show();
     SheetHost host(day.context(), registry, &owner);
     InsightEngine engine;
@@ -347,11 +346,11 @@ TEST_P(EveryLanguage, tightMemoryWithoutSwapAndNoReplayKeyFit) {
       engine.ingest(day.clock.now() - std::chrono::seconds(59 - t), 0.3, s.mem, 0, s.procs, std::nullopt);
     store.navigation().setIncident(engine.analyze(day.clock.now()));
     test::BusyAfternoon::settle();
-    ASSERT_TRUE(host.dialog());
-    const auto cuts = test::cutTexts(*host.dialog());
+    ASSERT_TRUE(host.sheet());
+    const auto cuts = test::cutTexts(*host.sheet());
     EXPECT_TRUE(cuts.empty()) << code().toStdString() << ", the replay without a key" << test::listed(cuts);
     if (inGallery() || code() == "en")
-      test::writeWindowShot(*host.dialog(), QString("incident-nokey-%1-%2").arg(code(), appearance));
+      test::writeWindowShot(*host.sheet(), QString("incident-nokey-%1-%2").arg(code(), appearance));
     store.navigation().setIncident(std::nullopt);
     test::BusyAfternoon::settle();
   }
@@ -425,8 +424,7 @@ Incident peakAMinuteAgo(Date now, const std::string& name) {
 TEST_P(EveryLanguage, sheetsFit) {
   test::BusyAfternoon day(Machine::fullStretch);
   Store& store = *day.store;
-  test::HostedSheets sheets(day);
-  sheets.owner.resize(1180, 780);
+  test::HostedSheets sheets(day);  // over the window at its smallest
   auto every = sheets.everySheet(store);
   for (const char* name : {"python3", "firefox-esr"})
     every.emplace_back(std::string("replay of ") + name + " a minute ago",
@@ -434,8 +432,8 @@ TEST_P(EveryLanguage, sheetsFit) {
   for (const auto& [name, open] : every) {
     open();
     test::BusyAfternoon::settle();
-    ASSERT_TRUE(sheets.host.dialog()) << name;
-    const auto cuts = test::cutTexts(*sheets.host.dialog());
+    ASSERT_TRUE(sheets.host.sheet()) << name;
+    const auto cuts = test::cutTexts(*sheets.host.sheet());
     EXPECT_TRUE(cuts.empty()) << code().toStdString() << ", " << name << test::listed(cuts);
     sheets.closeAll(store);
   }

@@ -14,6 +14,7 @@
 #include "Qel/App/QtDesktop.hpp"
 #include "Qel/Pages/Disk/DiskPage.hpp"
 #include "Qel/Window/RootView.hpp"
+#include "Qel/Window/SheetHost.hpp"
 #include "tests/App/ShellFixture.hpp"
 #include "tests/support/XSession.hpp"
 
@@ -276,11 +277,11 @@ TEST_F(MainWindowTest, ctrlQQuitsOnceFromTheWindowAndFromASheetOverIt) {
   EXPECT_EQ(quits, 1);
 
   store->navigation().setShowingSettings(true);
-  ASSERT_TRUE(loopUntil([] { return QApplication::activeModalWidget() != nullptr; }));
-  QWidget* sheet = QApplication::activeModalWidget();
-  sheet->activateWindow();
-  settle();
-  pressCtrlQ(sheet->focusWidget() ? sheet->focusWidget() : sheet);
+  ASSERT_TRUE(loopUntil([&] {
+    auto* host = window.findChild<SheetHost*>();
+    return host && host->sheet();
+  }));
+  pressCtrlQ(window.focusWidget() ? window.focusWidget() : &window);  // the keyboard is the sheet's
   EXPECT_EQ(quits, 2);
   store->navigation().setShowingSettings(false);
   settle();

@@ -1,5 +1,4 @@
 #include <QAbstractButton>
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPainter>
@@ -337,15 +336,16 @@ TEST_F(RootViewTest, topBarSitsTopRightAndActs) {
   EXPECT_LT(bar->findChild<QLabel*>(QStringLiteral("stretchItem"))->geometry().left(), replay->geometry().left());
   EXPECT_LT(replay->geometry().left(), settings->geometry().left());
 
+  // The circle's faint fill at its edge, the grey symbol in its middle.
+  const QPoint edge = settings->mapTo(&shown.window, QPoint(3, 17));
+  const QColor bg = Palette::rgb(0xF3F5F4);
+  EXPECT_TRUE(near(shown.at(edge.x(), edge.y()), over(bg, Qt::black, 0.05), 3));
+
   replay->click();
   settings->click();
   settle();
   EXPECT_EQ(replays, 1);
   EXPECT_TRUE(store->navigation().showingSettings());
-  // The circle's faint fill at its edge, the grey symbol in its middle.
-  const QPoint edge = settings->mapTo(&shown.window, QPoint(3, 17));
-  const QColor bg = Palette::rgb(0xF3F5F4);
-  EXPECT_TRUE(near(shown.at(edge.x(), edge.y()), over(bg, Qt::black, 0.05), 3));
 }
 
 TEST_F(RootViewTest, theReplayButtonsNameTheKeyOnlyWhileItIsHeld) {
@@ -467,12 +467,12 @@ TEST_F(RootViewTest, aToastRaisedUnderAnOpenSheetShowsOverTheSheetAndComesBackAf
   Toast* toast = shown.root->toast();
   store->navigation().setShowingSettings(true);
   settle();
-  QDialog* sheet = shown.root->findChild<SheetHost*>()->dialog();
+  QWidget* sheet = shown.root->findChild<SheetHost*>()->sheet();
   ASSERT_NE(sheet, nullptr);
   store->navigation().show("History erased");
   settle();
   ASSERT_TRUE(toast->isVisible());
-  EXPECT_EQ(toast->window(), sheet);  // in the sheet's window, over its content
+  EXPECT_EQ(toast->parentWidget(), sheet);  // in the sheet, over its content
   EXPECT_TRUE(sheet->rect().contains(toast->geometry()));
   EXPECT_TRUE(test::controlsUnder(*toast).empty()) << test::controlsUnder(*toast).front();
   for (const char* look : {"light", "dark"}) {

@@ -1,14 +1,13 @@
 #include <QApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include "Qel/Kit/InitialFocusClearer.hpp"
+#include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Window/SheetHost.hpp"
 #include "tests/App/ShellFixture.hpp"
 #include "tests/support/OpenSheet.hpp"
@@ -21,7 +20,7 @@ namespace {
 class SheetHostTest : public test::ShellTest {
  protected:
   SheetHostTest() {
-    owner.resize(400, 300);
+    owner.resize(Window::leastWidth, Window::leastHeight);
     owner.show();
     // Each sheet's content names the sheet and what it was asked for with.
     for (const char* name : {"licenses", "settings", "processDetail"})
@@ -36,7 +35,7 @@ class SheetHostTest : public test::ShellTest {
   std::unique_ptr<SheetHost> makeHost() { return std::make_unique<SheetHost>(context(), registry, &owner); }
   static QString shown(const SheetHost& host) {
     // The label the window shows as its content.
-    auto* scroll = host.dialog() ? host.dialog()->findChild<QScrollArea*>(QStringLiteral("sheetScroll")) : nullptr;
+    auto* scroll = host.sheet() ? host.sheet()->findChild<QScrollArea*>(QStringLiteral("sheetScroll")) : nullptr;
     auto* label = scroll ? qobject_cast<QLabel*>(scroll->widget()) : nullptr;
     return label ? label->text() : QString();
   }
@@ -52,10 +51,10 @@ TEST_F(SheetHostTest, opensFromItsPropertyAndClosingEitherWayClearsIt) {
   store->navigation().setShowingSettings(true);
   settle();
   ASSERT_EQ(test::openSheet(*host), "settings");
-  EXPECT_TRUE(host->dialog()->isVisible());
-  EXPECT_EQ(host->dialog()->windowModality(), Qt::WindowModal);
+  EXPECT_TRUE(host->sheet()->isVisible());
+  EXPECT_FALSE(host->sheet()->isWindow());  // drawn over its window
 
-  host->dialog()->reject();  // the user closes it (Escape)
+  test::escape(*host);  // the user closes it
   settle();
   EXPECT_FALSE(store->navigation().showingSettings());
   EXPECT_EQ(test::openSheet(*host), std::nullopt);
@@ -68,7 +67,7 @@ TEST_F(SheetHostTest, opensFromItsPropertyAndClosingEitherWayClearsIt) {
   EXPECT_EQ(shown(*host), "processDetail 8");
   store->navigation().setDetailPID(std::nullopt);  // cleared by the program
   settle();
-  EXPECT_EQ(host->dialog(), nullptr);
+  EXPECT_EQ(host->sheet(), nullptr);
 }
 
 TEST_F(SheetHostTest, oneSheetAtATimeAndNoRequestIsLost) {
@@ -91,7 +90,7 @@ TEST_F(SheetHostTest, oneSheetAtATimeAndNoRequestIsLost) {
   settle();
   EXPECT_EQ(test::openSheet(*host), "licenses");
   EXPECT_TRUE(store->navigation().showingSettings());
-  host->dialog()->reject();
+  test::escape(*host);
   settle();
   EXPECT_FALSE(store->navigation().showingLicenses());
   EXPECT_EQ(test::openSheet(*host), "settings");
@@ -106,7 +105,7 @@ TEST_F(SheetHostTest, aSheetWithoutContentKeepsItsRequest) {
   settle();
   EXPECT_EQ(test::openSheet(*host), "processDetail");
   EXPECT_TRUE(store->navigation().showingSettings());
-  host->dialog()->reject();
+  test::escape(*host);
   settle();
   EXPECT_EQ(test::openSheet(*host), std::nullopt);
   EXPECT_TRUE(store->navigation().showingSettings());
@@ -139,7 +138,7 @@ TEST_F(SheetHostTest, aSheetRegisteredAfterTheHostOpensLikeTheOthers) {
   store->navigation().setShowingSettings(true);  // any change of the store makes the host look again
   settle();
   EXPECT_EQ(test::openSheet(*host), "settings");
-  host->dialog()->reject();
+  test::escape(*host);
   settle();
   EXPECT_EQ(test::openSheet(*host), "late");
   EXPECT_EQ(shown(*host), "late");
@@ -168,7 +167,7 @@ TEST(InitialFocusClearer, clearsTheFirstFocusOnceButNeverATextField) {
   }
 }
 
-TEST_F(SheetHostTest, aSheetIsAsTallAsItsContentScrollsBeyondTheScreenAndTakesReturn) {
+TEST_F(SheetHostTest, aSheetIsAsTallAsItsContentScrollsBeyondTheWindowAndTakesReturn) {
   // A sheet whose default action is Return's.
   struct Sheet : QWidget {
     int returns = 0;
@@ -178,7 +177,7 @@ TEST_F(SheetHostTest, aSheetIsAsTallAsItsContentScrollsBeyondTheScreenAndTakesRe
       event->accept();
     }
   };
-  const int room = QGuiApplication::primaryScreen()->availableGeometry().height();
+  const int room = owner.height() - 2 * Space::sheet;  // the window less the sheet's margins
   int height = 150;
   Sheet* sheet = nullptr;
   test::setSheetContent(registry, "licenses", [&](const ViewContext&, QWidget* parent) {
@@ -190,20 +189,19 @@ TEST_F(SheetHostTest, aSheetIsAsTallAsItsContentScrollsBeyondTheScreenAndTakesRe
   auto host = makeHost();
   store->navigation().setShowingLicenses(true);
   settle();
-  ASSERT_TRUE(host->dialog());
-  EXPECT_EQ(host->dialog()->size(), QSize(420, 150));  // no more than it holds
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(host->dialog(), &enter);  // the window's own key, as when nothing is focused
+  ASSERT_TRUE(host->sheet());
+  EXPECT_EQ(host->sheet()->size(), QSize(420, 150));  // no more than it holds
+  test::pressOnWindow(*host, Qt::Key_Return);  // the window's own key, as when nothing is focused
   EXPECT_EQ(sheet->returns, 1);
-  host->dialog()->reject();
+  test::escape(*host);
   settle();
 
-  height = room * 2;  // far taller than the screen: it scrolls, to its very end
+  height = room * 2;  // far taller than the window: it scrolls, to its very end
   store->navigation().setShowingLicenses(true);
   settle();
-  ASSERT_TRUE(host->dialog());
-  EXPECT_LE(host->dialog()->height(), room);
-  auto* scroll = host->dialog()->findChild<QScrollArea*>(QStringLiteral("sheetScroll"));
+  ASSERT_TRUE(host->sheet());
+  EXPECT_LE(host->sheet()->height(), room);
+  auto* scroll = host->sheet()->findChild<QScrollArea*>(QStringLiteral("sheetScroll"));
   ASSERT_NE(scroll, nullptr);
   scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
   EXPECT_EQ(scroll->widget()->mapTo(scroll->viewport(), QPoint(0, height)).y(), scroll->viewport()->height());

@@ -48,12 +48,12 @@ class ToastOverASheet : public ::testing::Test {
   ~ToastOverASheet() override { test::useAppearance("light"); }
 
   Toast& toast() { return *shown.root->toast(); }
-  QDialog* sheet() { return shown.root->findChild<SheetHost*>()->dialog(); }
+  QWidget* sheet() { return shown.root->findChild<SheetHost*>()->sheet(); }
 
   // The toast is up over the open sheet, on none of its controls and off `explained`.
   void expectClear(const QWidget* explained, const char* state) {
     ASSERT_TRUE(toast().isVisible()) << state;
-    ASSERT_EQ(toast().window(), sheet()) << state;
+    ASSERT_EQ(toast().parentWidget(), sheet()) << state;
     EXPECT_TRUE(sheet()->rect().contains(toast().geometry())) << state;
     const auto under = test::controlsUnder(toast());
     EXPECT_TRUE(under.empty()) << state << " lies on" << listed(under);

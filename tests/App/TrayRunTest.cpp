@@ -221,13 +221,16 @@ TEST(TrayRun, clickOnTheIconTogglesThePanelAndEscapeClosesIt) {
   ASSERT_TRUE(run({"/usr/bin/xdotool", "key", "Escape"}, env));
   EXPECT_TRUE(panelBecomes(false, env)) << "Escape did not close the panel";
 
-  // The replay shortcut, from anywhere, closes the panel on its way to the main window.
+  // The replay shortcut, from anywhere, closes the panel on its way to the main window, which
+  // is back where it was taken away from for the panel's pictures.
+  std::istringstream unmapped(mains);
+  for (std::string id; std::getline(unmapped, id);) run({"/usr/bin/xdotool", "windowmap", id}, env);
   ASSERT_TRUE(clickIcon());
   ASSERT_TRUE(panelBecomes(true, env));
   std::this_thread::sleep_for(300ms);
   ASSERT_TRUE(run({"/usr/bin/xdotool", "mousemove", "600", "790", "key", "ctrl+alt+e"}, env));
   EXPECT_TRUE(panelBecomes(false, env)) << "Ctrl+Alt+E did not reach the program";
-  EXPECT_TRUE(qel::test::windowWithRoleAppears("incident", env)) << "Ctrl+Alt+E did not show the replay";
+  EXPECT_TRUE(qel::test::sheetAppearsOverTheWindow(env)) << "Ctrl+Alt+E did not show the replay";
 
   qel.stop(SIGTERM);
 }

@@ -110,16 +110,16 @@ TEST_F(TheWheel, overEverySheetAndThePanelScrollsAndChangesNoStoredSetting) {
     store.navigation().setSettingsTab(tab.id);
     store.navigation().openSettings();
     test::BusyAfternoon::settle();
-    ASSERT_TRUE(sheets.host.dialog()) << tab.id;
-    overEverything(*sheets.host.dialog(), std::string("settings, ") + tab.id);
+    ASSERT_TRUE(sheets.host.sheet()) << tab.id;
+    overEverything(*sheets.host.sheet(), std::string("settings, ") + tab.id);
     store.navigation().setShowingSettings(false);
   }
   EXPECT_GT(scrolled, 20);  // the tabs that scroll did, under many of their controls
   for (const auto& [name, open] : sheets.everySheet(store)) {
     open();
     test::BusyAfternoon::settle();
-    ASSERT_TRUE(sheets.host.dialog()) << name;
-    overEverything(*sheets.host.dialog(), name);
+    ASSERT_TRUE(sheets.host.sheet()) << name;
+    overEverything(*sheets.host.sheet(), name);
     sheets.closeAll(store);
   }
   PanelCard card;
@@ -136,8 +136,9 @@ TEST_F(TheWheel, overEverySheetAndThePanelScrollsAndChangesNoStoredSetting) {
   store.navigation().setSettingsTab("alerts");
   store.navigation().openSettings();
   test::BusyAfternoon::settle();
-  QDialog& sheet = *sheets.host.dialog();
+  QWidget& sheet = *sheets.host.sheet();
   sheet.activateWindow();
+  test::BusyAfternoon::settle();
   QAbstractSlider* slider = sheet.findChild<QAbstractSlider*>(QStringLiteral("threshold"));
   slider->setFocus(Qt::TabFocusReason);
   ASSERT_TRUE(slider->hasFocus());

@@ -1,9 +1,11 @@
 // The main window's frame in every language at the window's default and smallest sizes: the tabs
 // with their figures beside the top bar, an update on offer or not, and the day ring's controls
-// with "Back to now" whole.
+// with "Back to now" whole, holding still as the day on show changes.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Kit/Style/Motion.hpp"
@@ -14,6 +16,8 @@
 #include "Qel/Window/Overview/DayRingView.hpp"
 #include "Qel/Window/Overview/OverviewPage.hpp"
 #include "Qel/Window/Overview/RingControls.hpp"
+#include "Qel/Processes/ProcessListView.hpp"
+#include "Qel/Processes/ProcessTable.hpp"
 #include "Qel/Window/TabBar.hpp"
 #include "Qel/Window/TopBar.hpp"
 #include "tests/App/AfternoonWindow.hpp"
@@ -176,6 +180,43 @@ TEST_P(FrameInEveryLanguage, backToNowReadsWhole) {
     day.store->shownDay().showDay(std::nullopt);
     test::BusyAfternoon::settle();
     EXPECT_EQ(placeIn(controls->findChild<PillSegment*>(QStringLiteral("ringMode")), &shown.window), switchBefore) << at(size);
+  }
+}
+
+// Stepping the day on show from today back to the oldest day kept: the day's title takes the room
+// of the widest it can read, so the ring's column, the process table's header and its list stand
+// where they stood.
+TEST_P(FrameInEveryLanguage, theDayOnShowMovesNothing) {
+  for (const QSize size : kSizes) {
+    test::BusyAfternoon day(Machine::fullStretch);
+    test::AfternoonWindow shown(day, size);
+    day.store->navigation().setPage(Page::overview);
+    RingControls::setMode(day.store->shownDay(), RingMode::day);
+    test::BusyAfternoon::settle();
+    auto* page = shown.window.findChild<OverviewPage*>();
+    ASSERT_TRUE(page);
+    auto* table = page->findChild<ProcessTable*>();
+    ASSERT_TRUE(table);
+    const auto places = [&] {
+      std::string out;
+      for (const QWidget* w : {page->findChild<DayRingView*>()->parentWidget(),
+                               static_cast<QWidget*>(table->findChild<QLineEdit*>(QStringLiteral("processSearch"))),
+                               static_cast<QWidget*>(table->findChild<ProcessListView*>())}) {
+        const QRect r = placeIn(w, &shown.window);
+        out += std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "×" +
+               std::to_string(r.height()) + "; ";
+      }
+      return out;
+    };
+    const auto before = places();
+    while (day.store->shownDay().canStepDay(-1)) {
+      day.store->shownDay().stepDay(-1);
+      test::BusyAfternoon::settle();
+      const QString title = page->findChild<QLabel*>(QStringLiteral("dayTitle"))->text();
+      EXPECT_EQ(places(), before) << at(size) << ", showing " << title.toStdString();
+      const auto cuts = test::cutTexts(shown.window);
+      EXPECT_TRUE(cuts.empty()) << at(size) << ", showing " << title.toStdString() << test::listed(cuts);
+    }
   }
 }
 

@@ -105,7 +105,7 @@ TEST(InsightReplay, headlineAndLinesFollowTheFirstRuleThatHolds) {
   EXPECT_EQ(both.lines[2], "Disk activity peaked at 100.0 MB/s.");
 }
 
-TEST(InsightReplay, theHeadlinesProcessIsAlwaysInTheList) {
+TEST(InsightReplay, theCulpritsAreTheFourHighestPeaksWhoeverTheHeadlineNames) {
   // A compiler driver is busiest when the CPU peaks; five others peak higher elsewhere.
   auto s = quiet(20);
   for (int i = 0; i < 5; ++i) s[std::size_t(i)] = {0.6, {{.pid = 10 + i, .name = "cc1plus", .cpu = 100}}};
@@ -113,8 +113,11 @@ TEST(InsightReplay, theHeadlinesProcessIsAlwaysInTheList) {
   const auto incident = replay(s);
   EXPECT_EQ(incident.headline, "clang pushed the CPU to 90% 7 s ago");
   ASSERT_EQ(incident.culprits.size(), 4u);
-  EXPECT_EQ(incident.culprits.back().name, "clang");
-  EXPECT_EQ(incident.culprits.front().peak, 100);  // still highest peak first
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(incident.culprits[k].pid, 10 + int(k));  // equal peaks in the order first seen
+    EXPECT_EQ(incident.culprits[k].peak, 100);
+  }
+  EXPECT_EQ(incident.lines[1], "cc1plus peaked at 100% (100% is one full core) and averaged 7%.");
 }
 
 TEST(InsightReplay, theProgramsOwnCommandsAreNoCulprits) {

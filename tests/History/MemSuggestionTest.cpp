@@ -103,3 +103,32 @@ TEST(MemoryAdvice, neverOffersWhatTheSessionRunsForEveryApp) {
   EXPECT_EQ(a.names(), (std::vector<std::string>{"files", "editor"}));
   EXPECT_EQ(a.bytes(), (std::vector<std::uint64_t>{600 * MiB, 400 * MiB}));
 }
+
+TEST(MemoryAdvice, namesTheProgramThatIsNoAppWhereSuchProgramsHoldMostMemory) {
+  const auto program = [](std::int32_t pid, const char* name, std::uint64_t mem) {
+    return ProcInfo{.pid = pid, .name = name, .path = std::string("/usr/bin/") + name, .mem = mem,
+                    .appKey = std::string("/usr/bin/") + name};
+  };
+  // Two scripts beside the app in front, the system's services and the desktop's own shell.
+  std::vector<ProcInfo> procs = {program(10, "python3.11", 7800 * MiB), program(11, "python3.11", 3800 * MiB),
+                                 proc(12, "front", 1500 * MiB), program(13, "gnome-shell", 900 * MiB),
+                                 program(14, "bash", 8 * MiB)};
+  procs.push_back({.pid = 15, .name = "Xorg", .mem = 1000 * MiB, .isSystem = true});
+  EXPECT_EQ(programHoldingMost(procs, 1), "python3.11");
+
+  // Processes of one name count together: two of 3 GB outweigh one of 5 GB.
+  procs.push_back(program(16, "node", 3000 * MiB));
+  procs.push_back(program(17, "node", 3000 * MiB));
+  procs.push_back(program(18, "java", 5000 * MiB));
+  procs[0].mem = procs[1].mem = 1000 * MiB;
+  EXPECT_EQ(programHoldingMost(procs, 1), "node");
+
+  // Where apps, the desktop and the system hold as much, nothing is named; Qel itself counts for neither.
+  procs = {program(10, "python3.11", 3400 * MiB), proc(12, "front", 1500 * MiB), program(13, "gnome-shell", 900 * MiB),
+           program(20, "qel", 9000 * MiB)};
+  procs.push_back({.pid = 15, .name = "Xorg", .mem = 1000 * MiB, .isSystem = true});
+  EXPECT_EQ(programHoldingMost(procs, 20), std::nullopt);
+  procs[0].mem += 1;
+  EXPECT_EQ(programHoldingMost(procs, 20), "python3.11");
+  EXPECT_EQ(programHoldingMost({}, 1), std::nullopt);
+}

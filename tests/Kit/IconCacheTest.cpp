@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <algorithm>
+
 #include "Qel/Kit/IconCache.hpp"
 #include "Qel/Platform/Desktop/AppRegistry.hpp"
 #include "tests/support/TempDir.hpp"
@@ -20,7 +22,11 @@ void writePng(const fs::path& file, QColor colour) {
   ASSERT_TRUE(image.save(QString::fromStdString(file.string()), "PNG"));
 }
 
-QColor centre(const QIcon& icon) { return icon.pixmap(48, 48).toImage().pixelColor(24, 24); }
+// The colour in the middle of the icon as drawn at 48 (a smaller picture is drawn at its size).
+QColor centre(const QIcon& icon) {
+  const QImage image = icon.pixmap(48, 48).toImage();
+  return image.pixelColor(image.width() / 2, image.height() / 2);
+}
 
 }  // namespace
 
@@ -66,4 +72,50 @@ TEST(IconCache, resolvesAppKeysAndProgramsFromTheTheme) {
     EXPECT_EQ(cache.icon((dir / ("build/step-" + std::to_string(i))).string()).cacheKey(), generic);
   EXPECT_EQ(cache.size(), kept);
   EXPECT_EQ(centre(cache.icon(viewer)), QColor(Qt::red));
+}
+
+// An icon no theme has is looked for among the unthemed pictures, as freedesktop's lookup does
+// last: the entry's name with ".png", ".svg" or ".xpm" (in that order; "mini.xterm" is
+// mini.xterm.xpm), or the file it names when it names one ("named.png"). A theme's icon of the
+// same name comes first, and only the folders given are searched.
+TEST(IconCache, findsUnthemedIconsAmongThePixmapsWithOrWithoutTheirKind) {
+  test::TempDir dir;
+  dir.write("icons/hicolor/index.theme",
+            "[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nContext=Applications\n"
+            "Type=Fixed\n");
+  writePng(dir / "icons/hicolor/48x48/apps/qel-test-themed.png", Qt::red);
+  QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << QString::fromStdString((dir / "icons").string()));
+  const auto pixmaps = dir / "pixmaps";
+  writePng(pixmaps / "qel-test-themed.png", Qt::blue);  // the theme has it: not this one
+  QImage xpm(16, 16, QImage::Format_RGB32);
+  xpm.fill(Qt::green);
+  ASSERT_TRUE(xpm.save(QString::fromStdString((pixmaps / "mini.qel-test-term.xpm").string()), "XPM"));
+  writePng(pixmaps / "qel-test-both.png", Qt::yellow);  // before the XPM of the same name
+  ASSERT_TRUE(xpm.save(QString::fromStdString((pixmaps / "qel-test-both.xpm").string()), "XPM"));
+  dir.write("pixmaps/qel-test-drawn.svg",
+            "<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48'><rect width='48' height='48' fill='#0000ff'/></svg>");
+  writePng(pixmaps / "qel-test-named.png", Qt::magenta);
+  writePng(dir / "elsewhere/qel-test-away.png", Qt::cyan);
+
+  const std::pair<const char*, QColor> cases[] = {
+      {"qel-test-themed", Qt::red},      {"mini.qel-test-term", Qt::green}, {"qel-test-both", Qt::yellow},
+      {"qel-test-drawn", Qt::blue},      {"qel-test-named.png", Qt::magenta}, {"qel-test-drawn.svg", Qt::blue},
+      {"qel-test-term.xpm", QColor()},   {"qel-test-away", QColor()},      {"../elsewhere/qel-test-away", QColor()},
+  };
+  const auto entry = [&](std::size_t i) { return dir / "share/applications" / ("app" + std::to_string(i) + ".desktop"); };
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    dir.write(entry(i).lexically_relative(dir.path()).string(),
+              std::string("[Desktop Entry]\nType=Application\nName=App\nExec=/bin/true\nIcon=") + cases[i].first + "\n");
+  AppRegistry apps({.dataDirs = {dir / "share"}, .locale = "", .searchPath = {}});
+  IconCache cache(&apps, {QString::fromStdString(pixmaps.string())});
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& [icon, colour] = cases[i];
+    const QIcon found = cache.icon(entry(i).string());
+    ASSERT_FALSE(found.isNull()) << icon;
+    if (colour.isValid())
+      EXPECT_EQ(centre(found), colour) << icon;
+    else
+      EXPECT_FALSE(std::ranges::any_of(cases, [&](const auto& c) { return c.second.isValid() && centre(found) == c.second; }))
+          << icon << " found a picture it doesn't name";
+  }
 }

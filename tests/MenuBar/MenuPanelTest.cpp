@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include "Qel/App/PanelParts.hpp"
 #include "Qel/MenuBar/MenuBarPanel.hpp"
@@ -46,6 +48,7 @@
 #include "tests/support/ShownText.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
 #include "tests/Window/Pointer.hpp"
+#include "tests/support/HandMovedFrames.hpp"
 #include "tests/Window/Probe.hpp"
 #include "tests/Window/TextFit.hpp"
 #include "tests/Window/TextRecorder.hpp"
@@ -319,6 +322,32 @@ TEST_F(MenuPanelTest, stripClickSelectsTheSlotAndOpensTheMainWindow) {
   EXPECT_EQ(opened, 1);
 }
 
+TEST_F(MenuPanelTest, theTodayStripShowsTodayWhateverDayTheMainWindowBrowses) {
+  auto panel = makePanel();
+  const auto today = fx.store->shownDay().events();
+  ASSERT_GT(today.size(), 2u);
+  // Yesterday had two findings while today's night, asleep, had none.
+  for (const int slot : {10, 20})
+    fx.store->history()->add(DayEvent{.slot = slot, .isMemory = false, .title = "Yesterday's", .detail = ""},
+                             "2026-06-16");
+  fx.store->shownDay().showDay("2026-06-16");
+  BusyAfternoon::settle();
+  ASSERT_EQ(fx.store->shownDay().events().size(), 2u);
+  EXPECT_TRUE(test::labelShowing(*panel, QString::fromStdString(todayNote(today.size()))));
+
+  TodayStrip* strip = panel->findChild<TodayStrip*>();
+  click(strip, stripDot(10, strip->width()).toPoint());
+  EXPECT_EQ(opened, 0);
+  const QPointF dot = stripDot(today.back().slot, strip->width());
+  QHelpEvent help(QEvent::ToolTip, dot.toPoint(), strip->mapToGlobal(dot.toPoint()));
+  QApplication::sendEvent(strip, &help);
+  EXPECT_TRUE(QToolTip::text().contains("Today")) << QToolTip::text().toStdString();
+  click(strip, dot.toPoint());
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(fx.store->shownDay().viewDay());
+  EXPECT_EQ(fx.store->shownDay().selectedSlot(), today.back().slot);
+}
+
 TEST_F(MenuPanelTest, eachSwitchActsOncePerClick) {
   auto panel = makePanel();
   click(toggleOf(*panel, "muteToggle"));
@@ -480,6 +509,7 @@ TEST_F(MenuPanelTest, aRowActsOnlyOnTheProcessItWasMadeFor) {
 }
 
 TEST_F(MenuPanelTest, topProcessesHoldStillWhileThePointerIsOverThem) {
+  test::HandMovedFrames frames;  // the pointer's aim lapses only as the test moves the clock
   auto panel = makePanel();
   int tick = 70;
   const auto publish = [&](std::vector<ProcInfo> procs) {

@@ -83,8 +83,9 @@ TEST_F(MemoryAdviceCardTest, rowsAndTheAllAppsButtonFollowTheSuggestions) {
   MemoryAdviceCard card{fx.store->live(), fx.store->processes(), fx.store->insights(), fx.store->insights(),
                         fx.store->taming(), true};
   EXPECT_TRUE(card.suggestions().empty());
+  // None of the afternoon's programs is an app here, and they hold most of the memory.
   EXPECT_EQ(test::shownLabels(card),
-            (std::vector<QString>{"Memory is tight", QString::fromStdString(memoryAdviceExplanation(false))}));
+            (std::vector<QString>{"Memory is tight", QString::fromStdString(memoryAdviceExplanation(false, "firefox"))}));
   EXPECT_EQ(quitButton(card, 0), nullptr);
   EXPECT_TRUE(quitAllButton(card)->isHidden());
 
@@ -108,6 +109,43 @@ TEST_F(MemoryAdviceCardTest, rowsAndTheAllAppsButtonFollowTheSuggestions) {
   fx.store->navigation().show("x");
   quitAllButton(card)->click();
   EXPECT_EQ(fx.store->navigation().toast(), "These apps didn't respond to the quit request");
+}
+
+TEST_F(MemoryAdviceCardTest, withNoAppWorthQuittingItSaysWhatHoldsTheMemory) {
+  // The afternoon's processes are the system's (7.5 GB), and the user runs scripts beside them.
+  auto system = base;
+  for (auto& p : system) p.isSystem = true;
+  const auto script = [](std::int32_t pid, std::uint64_t bytes) {
+    return ProcInfo{.pid = pid, .name = "python3.11", .path = "/usr/bin/python3.11", .mem = bytes,
+                    .appKey = "/usr/bin/python3.11"};
+  };
+  base = system;
+  base.push_back(script(4194300, 7800ull << 20));
+  base.push_back(script(4194301, 3800ull << 20));
+  second(66);
+  for (bool compact : {false, true}) {
+    QWidget page;
+    auto* card = adviceCard(*fx.store, compact, &page);
+    page.show();
+    BusyAfternoon::settle();
+    EXPECT_EQ(test::shownLabels(*card),
+              (std::vector<QString>{"Memory is tight", "No background apps worth quitting. Most memory is used by "
+                                                       "programs that aren't apps, above all python3.11."}))
+        << compact;
+  }
+  // One script holds less than the system: the system and the app in front are what is left to name.
+  base = system;
+  base.push_back(script(4194300, 3800ull << 20));
+  second(66);
+  MemoryAdviceCard card{fx.store->live(), fx.store->processes(), fx.store->insights(), fx.store->insights(),
+                        fx.store->taming(), true};
+  EXPECT_EQ(test::shownLabels(card), (std::vector<QString>{"Memory is tight", "No background apps worth quitting. Most "
+                                                           "memory is used by the app you're using, or by the system."}));
+  // An app worth quitting is named whatever the scripts hold.
+  base.push_back(script(4194301, 9000ull << 20));
+  second(66, {{"GIMP", 3 * GiB}});
+  ASSERT_EQ(card.suggestions().size(), 1u);
+  EXPECT_EQ(test::shownLabels(card)[1], "Quitting these apps you aren't using frees the most memory.");
 }
 
 TEST_F(MemoryAdviceCardTest, theFullCardShowsOnlyWhileTheAdviceIsWanted) {

@@ -124,6 +124,9 @@ TEST(ProcPidSmallFiles, parseTheirOneFact) {
   for (const std::string_view bad : {"Name:\tkworker/0:1\nUid:\t0\t0\t0\t0\n"sv, "Name:\tVmRSS: 12 kB\n"sv,
                                      "VmRSS:\t-4 kB\n"sv, "VmRSS:\t99999999999999999999 kB\n"sv})
     EXPECT_EQ(parseStatusResidentKiB(bad), std::nullopt) << bad;
+  // ...and the shared memory in it, which kernels before 4.5 don't tell.
+  EXPECT_EQ(parseStatusSharedKiB("VmRSS:\t4444 kB\nRssAnon:\t1000 kB\nRssFile:\t3000 kB\nRssShmem:\t   444 kB\n"), 444u);
+  EXPECT_EQ(parseStatusSharedKiB("Name:\tbash\nVmRSS:\t4444 kB\n"), std::nullopt);
 
   // environ: whole names only.
   const std::string_view env = "PATH=/bin\0GIO_LAUNCHED_DESKTOP_FILE_PID=77\0GIO_LAUNCHED_DESKTOP_FILE=/a b.desktop\0"

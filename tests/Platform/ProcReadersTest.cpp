@@ -11,6 +11,7 @@
 #include "Qel/Platform/Proc/MountInfo.hpp"
 #include "Qel/Platform/Proc/ProcStat.hpp"
 #include "Qel/Platform/Proc/VmStat.hpp"
+#include "tests/support/TempDir.hpp"
 
 using namespace qel;
 
@@ -53,23 +54,67 @@ TEST(MemInfo, readsTheFiguresInBytes) {
   EXPECT_EQ(parseZramMemUsed("4096 1024"), std::nullopt);
 }
 
-TEST(VmStat, sumsWhatReclaimAndSwapTookFromMemory) {
+TEST(VmStat, sumsWhatMayTakeFromASleeperAndKeepsTheSharedPagesApart) {
   struct Case {
     const char* name;
     const char* text;
-    std::optional<std::uint64_t> expected;
+    SleeperMemoryCounters expected;
   };
   const Case cases[] = {
-      {"every reclaimer and the split by kind; swap and zswap writes",
+      {"every reclaimer and the split by kind, scanned and taken; swap and zswap writes",
        "pgfault 99\npswpin 5\npswpout 7\npgsteal_kswapd 100\npgsteal_direct 20\npgsteal_khugepaged 1\n"
-       "pgsteal_proactive 2\npgscan_kswapd 999\npgsteal_anon 23\npgsteal_file 100\nzswpout 3\nthp_collapse_alloc 4",
-       260},
-      {"an old kernel's per-zone counters", "pgsteal_kswapd_normal 4\npgsteal_direct_dma32 6\n", 10},
-      {"a line that is no number adds nothing", "pgsteal_kswapd x\npswpout 99999999999999999999\npgsteal_direct 1\n", 1},
-      {"nothing it counts", "pgfault 5\npgscan_kswapd 9\n", std::nullopt},
-      {"empty", "", std::nullopt},
+       "pgsteal_proactive 2\npgscan_kswapd 999\npgsteal_anon 23\npgsteal_file 100\npgscan_file 1000\nzswpout 3\n"
+       "thp_collapse_alloc 4\nnr_shmem 3032\nnr_shmem_hugepages 512\nnr_mapped 37000",
+       {.events = 2259, .shmem = 3032}},
+      {"huge pages split, pages compaction moved or failed to move",
+       "thp_split_page 2\nthp_split_pmd 50\npgmigrate_success 30\npgmigrate_fail 5\ncompact_isolated 80\n",
+       {.events = 37}},
+      {"moves to the node that uses them leave the sum as it was",
+       "pgmigrate_success 1030\npgmigrate_fail 5\nnuma_pages_migrated 1000\n", {.events = 35}},
+      {"an old kernel's per-zone counters", "pgsteal_kswapd_normal 4\npgscan_direct_dma32 6\n", {.events = 10}},
+      {"a line that is no number adds nothing",
+       "pgsteal_kswapd x\npswpout 99999999999999999999\npgsteal_direct 1\nnr_shmem -1\n", {.events = 1}},
+      {"only the shared pages", "pgfault 5\nnr_shmem 12\n", {.shmem = 12}},
+      {"nothing it counts", "pgfault 5\nnr_mapped 9\n", {}},
+      {"empty", "", {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(parseReclaimedPages(c.text), c.expected) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(parseSleeperMemoryCounters(c.text, true), c.expected) << c.name;
+  // Where the kernel counts the splits itself, the pages moved are left out.
+  EXPECT_EQ(parseSleeperMemoryCounters("thp_split_page 2\npgmigrate_success 30\nnuma_pages_migrated 9\n", false),
+            (SleeperMemoryCounters{.events = 2}));
+}
+
+TEST(VmStat, theWatchTellsWhatMovedAndNotMovesThatSplitNothing) {
+  using enum SleeperMemoryMove;
+  test::TempDir dir;
+  const auto vmstat = [&](int scanned, int migrated, int numa, int shmem) {
+    dir.write("proc/vmstat", "pgscan_file " + std::to_string(scanned) + "\npgmigrate_success " +
+                                 std::to_string(migrated) + "\nnuma_pages_migrated " + std::to_string(numa) +
+                                 "\nnr_shmem " + std::to_string(shmem) + "\n");
+  };
+  vmstat(0, 0, 0, 100);
+  {
+    SleeperMemoryWatch watch(SysRoot{dir.path()});
+    EXPECT_EQ(watch.moved(), any);  // nothing to go by yet
+    EXPECT_EQ(watch.moved(), none);
+    vmstat(0, 0, 0, 90);
+    EXPECT_EQ(watch.moved(), shared);
+    vmstat(5, 0, 0, 85);  // reclaim takes five shared pages
+    EXPECT_EQ(watch.moved(), any);
+    vmstat(5, 64, 0, 85);  // compaction, where the kernel doesn't count splits
+    EXPECT_EQ(watch.moved(), any);
+    vmstat(5, 80, 16, 85);  // NUMA balancing
+    EXPECT_EQ(watch.moved(), none);
+  }
+  // Where it does count them, only a split tells of compaction.
+  dir.write("sys/kernel/mm/transparent_hugepage/hugepages-64kB/stats/split", "3\n");
+  dir.write("sys/kernel/mm/transparent_hugepage/hugepages-2048kB/stats/split", "0\n");
+  SleeperMemoryWatch watch(SysRoot{dir.path()});
+  watch.moved();
+  vmstat(5, 200, 16, 85);
+  EXPECT_EQ(watch.moved(), none);
+  dir.write("sys/kernel/mm/transparent_hugepage/hugepages-64kB/stats/split", "4\n");
+  EXPECT_EQ(watch.moved(), any);
 }
 
 TEST(DiskStats, takesSectorsReadAndWritten) {

@@ -5,12 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QScreen>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -24,6 +21,7 @@
 #include "Qel/Kit/Scrollers/SlimScroller.hpp"
 #include "Qel/Kit/Charts/Sparkline.hpp"
 #include "Qel/Processes/CpuHistory.hpp"
+#include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Processes/ProcessDetail.hpp"
 #include "Qel/Processes/HoursRing.hpp"
 #include "Qel/Processes/MemoryChart.hpp"
@@ -398,19 +396,20 @@ TEST_F(ProcessDetailTest, aHostileNameIsShownLiterally) {
   question->reject();
 }
 
-TEST_F(ProcessDetailTest, theWindowFitsTheTabShownAndTheEndedStateAndItsScrollBarKeepsOffTheCards) {
+TEST_F(ProcessDetailTest, theSheetFitsTheTabShownAndTheEndedStateAndItsScrollBarKeepsOffTheCards) {
   test::HostedSheets sheets(day);
   SheetHost& host = sheets.host;
   const auto sheet = [&] { return sheets.shown<ProcessDetail>(); };
-  // The sheet's own height at its width: what the window should be while the screen has room.
+  // The sheet's own height at its width: what it should be while the window has room.
   const auto wanted = [&] { return sheet()->sizeHint().height(); };
-  const int room = QGuiApplication::primaryScreen()->availableGeometry().height();
+  // The room the window leaves it: its height less the sheet's margin above and below.
+  const int room = sheets.owner.height() - 2 * Space::sheet;
 
   day.store->navigation().setDetailPID(2311);
   BusyAfternoon::settle();
   ASSERT_TRUE(sheet());
-  const int now = host.dialog()->height();
-  EXPECT_EQ(now, std::min(wanted(), room - 48));
+  const int now = host.sheet()->height();
+  EXPECT_EQ(now, std::min(wanted(), room));
   // The cells keep clear of the strip at the right where the tab's scroll bar runs.
   auto* scroll = sheet()->findChild<QScrollArea*>(QStringLiteral("tabScroll"));
   ASSERT_NE(scroll, nullptr);
@@ -419,13 +418,13 @@ TEST_F(ProcessDetailTest, theWindowFitsTheTabShownAndTheEndedStateAndItsScrollBa
 
   sheet()->setTab("profile");
   BusyAfternoon::settle();
-  EXPECT_EQ(host.dialog()->height(), std::min(wanted(), room - 48));
-  EXPECT_LT(host.dialog()->height(), now) << "the profile of an app without history is short";
+  EXPECT_EQ(host.sheet()->height(), std::min(wanted(), room));
+  EXPECT_LT(host.sheet()->height(), now) << "the profile of an app without history is short";
 
   publish({});  // the process ends
   BusyAfternoon::settle();
-  EXPECT_EQ(host.dialog()->height(), wanted());
-  EXPECT_LT(host.dialog()->height(), 200);
+  EXPECT_EQ(host.sheet()->height(), wanted());
+  EXPECT_LT(host.sheet()->height(), 200);
 }
 
 TEST_F(ProcessDetailTest, theWindowOpensItAndEveryWayOfClosingClearsTheDetailPid) {
@@ -445,7 +444,7 @@ TEST_F(ProcessDetailTest, theWindowOpensItAndEveryWayOfClosingClearsTheDetailPid
   shownButton(*sheet(), "Close")->click();
   BusyAfternoon::settle();
   EXPECT_EQ(day.store->navigation().detailPID(), std::nullopt);
-  EXPECT_FALSE(host.dialog());
+  EXPECT_FALSE(host.sheet());
 
   day.store->navigation().setDetailPID(3120);
   BusyAfternoon::settle();

@@ -1,6 +1,7 @@
-// The lists of processes hold still under the pointer, moving or at rest, and keep the order of
-// their sort key through what happens around them: a sheet closing, a change of language, a
-// change of appearance. A click opens the row that was drawn under the pointer.
+// The lists of processes hold still while the pointer moves over them, and keep the order of
+// their sort key through what happens around them: a sheet closing under a resting pointer, a
+// change of language, a change of appearance. A click opens the row that was drawn under the
+// pointer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "tests/App/ShellFixture.hpp"
 #include "tests/Window/Pointer.hpp"
 #include "tests/Window/Probe.hpp"
+#include "tests/support/HandMovedFrames.hpp"
 
 using namespace qel;
 
@@ -87,27 +89,33 @@ class ProcessOrder : public ::testing::Test {
   void throughTheSettings(const std::function<void()>& change) {
     day.store->navigation().openSettings();
     test::BusyAfternoon::settle();
-    ASSERT_TRUE(shown.root->findChild<SheetHost*>()->dialog());
+    ASSERT_TRUE(shown.root->findChild<SheetHost*>()->sheet());
     change();
     test::BusyAfternoon::settle();
     day.store->navigation().setShowingSettings(false);
     test::BusyAfternoon::settle();
-    ASSERT_FALSE(shown.root->findChild<SheetHost*>()->dialog());
+    ASSERT_FALSE(shown.root->findChild<SheetHost*>()->sheet());
     test::pointerFoundOver(list(), {300, 40});
   }
 
-  // The rows read in order as the sheet goes; they hold still under the resting pointer as
-  // ticks reshuffle them, and sort again once it leaves.
-  void sortedThenHeldUntilThePointerLeaves(const char* after) {
+  // The rows read in order as the sheet goes and stay sorted as ticks reshuffle them: the
+  // resting pointer aims at nothing. Once it moves they hold still, and sort again as it leaves.
+  void sortedUnderTheRestingPointerHeldOnceItMoves(const char* after) {
     EXPECT_TRUE(sorted(after));
+    for (int i = 0; i < 3; ++i) {
+      publish();
+      EXPECT_TRUE(sorted(after)) << "under the resting pointer";
+    }
+    test::pointerComesOver(list(), {300, 40});
     const auto held = shownPids();
     for (int i = 0; i < 6 && sorted(after); ++i) publish();
-    EXPECT_EQ(shownPids(), held) << "under the resting pointer, after " << after;
+    EXPECT_EQ(shownPids(), held) << "under the moving pointer, after " << after;
     EXPECT_FALSE(sorted(after));  // the ticks did reorder them
     leave(list());
     EXPECT_TRUE(sorted(after));
   }
 
+  test::HandMovedFrames frames;  // the pointer's aim lapses only as the tests move the clock
   test::BusyAfternoon day;
   test::AfternoonWindow shown{day, {1180, 780}};
   int round_ = 0;
@@ -121,33 +129,26 @@ TEST_F(ProcessOrder, theListKeepsItsSortThroughTheSettingsALanguageAndAnAppearan
   ASSERT_TRUE(sorted("a tick"));
 
   throughTheSettings([] {});
-  sortedThenHeldUntilThePointerLeaves("the settings closed");
+  sortedUnderTheRestingPointerHeldOnceItMoves("the settings closed");
 
   throughTheSettings([&] {
     test::useAppearance("dark");
     day.store->set(Setting::appearance, "dark");
   });
-  sortedThenHeldUntilThePointerLeaves("a change of appearance");
+  sortedUnderTheRestingPointerHeldOnceItMoves("a change of appearance");
 
   day.store->processes().setSort(SortKey::mem);
   throughTheSettings([&] {
     Loc::set("de", nullptr);
     day.store->set(Setting::language, "de");
   });
-  sortedThenHeldUntilThePointerLeaves("a change of language");
-
-  // A pointer that moves over the rows holds them still too, and they sort again as it leaves.
-  test::pointerComesOver(list(), {300, 40});
-  publish();
-  EXPECT_FALSE(sorted("a move over the list"));
-  leave(list());
-  EXPECT_TRUE(sorted("the pointer left"));
+  sortedUnderTheRestingPointerHeldOnceItMoves("a change of language");
 }
 
-// The two processes of one name, the search finds both; the pointer rests on the first row, as
-// it does when it stopped there or a sheet above the rows closed. However the ticks reorder them,
-// a click opens the process that was drawn there; the CPU page's busiest processes likewise.
-TEST_F(ProcessOrder, aClickOpensTheRowDrawnUnderTheRestingPointer) {
+// The two processes of one name, the search finds both; the pointer comes to the first row and
+// stops there. However the ticks reorder them while it aims, a click opens the process that was
+// drawn there; the CPU page's busiest processes likewise.
+TEST_F(ProcessOrder, aClickOpensTheRowDrawnUnderThePointer) {
   day.store->navigation().setPage(Page::overview);
   day.store->processes().setQuery("firefox");
   publish();
@@ -157,7 +158,7 @@ TEST_F(ProcessOrder, aClickOpensTheRowDrawnUnderTheRestingPointer) {
   };
   const QRect first = list()->visualRect(model().index(0));
   const QPoint onName = processRowGeometry(list()->viewport()->width(), first.top()).name.center().toPoint();
-  test::pointerFoundOver(list(), list()->viewport()->mapTo(list(), onName));
+  test::pointerComesOver(list(), list()->viewport()->mapTo(list(), onName));
   const std::int32_t drawn = model().proc(0).pid;
   for (int i = 0; i < 8 && busiest(day.store->processes().visibleProcs()) == drawn; ++i) publish();
   ASSERT_NE(busiest(day.store->processes().visibleProcs()), drawn);  // sorted, it would be second
@@ -176,14 +177,16 @@ TEST_F(ProcessOrder, aClickOpensTheRowDrawnUnderTheRestingPointer) {
   };
   ASSERT_GT(rows().size(), 2);
   test::pointerMovesTo(&shown.window, {2, 2});
-  test::pointerMovesTo(&shown.window, rows().front()->mapTo(&shown.window, rows().front()->rect().center()));
+  const QPoint onTop = rows().front()->mapTo(&shown.window, rows().front()->rect().center());
+  test::pointerMovesTo(&shown.window, onTop);
+  test::pointerMovesTo(&shown.window, onTop + QPoint(1, 0));
   const std::int32_t top = rows().front()->proc().pid;
   for (int i = 0; i < 8 && busiest(day.store->processes().procs()) == top; ++i) publish();
   ASSERT_NE(busiest(day.store->processes().procs()), top);
   test::click(rows().front(), rows().front()->rect().center());
   EXPECT_EQ(day.store->navigation().detailPID(), top);
   day.store->navigation().setDetailPID(std::nullopt);
-  // It ends under the resting pointer, and its row goes once the pointer has left the list.
+  // It ends under the pointer, and its row goes once the pointer has left the list.
   publish(top);
   EXPECT_EQ(rows().front()->proc().pid, top);
   test::pointerMovesTo(&shown.window, {2, 2});
@@ -191,11 +194,11 @@ TEST_F(ProcessOrder, aClickOpensTheRowDrawnUnderTheRestingPointer) {
   EXPECT_EQ(rows().front()->proc().pid, busiest(day.store->processes().procs()));
 }
 
-// A process ends under the resting pointer: its row stays where it was drawn, faded, so the rows
-// below don't move up and a click opens the process drawn under the pointer. The ended row's
+// A process ends while the pointer aims at the list: its row stays where it was drawn, faded, so
+// the rows below don't move up and a click opens the process drawn under the pointer. The ended row's
 // circle selects nothing; its name opens the sheet that says the process ended, and nothing once
 // a newcomer has its pid. The row goes as the pointer leaves.
-TEST_F(ProcessOrder, aProcessThatEndsUnderTheRestingPointerKeepsItsRowInPlace) {
+TEST_F(ProcessOrder, aProcessThatEndsUnderTheAimingPointerKeepsItsRowInPlace) {
   day.store->navigation().setPage(Page::overview);
   publish();
   ASSERT_GE(model().rowCount(), 4);
@@ -203,7 +206,7 @@ TEST_F(ProcessOrder, aProcessThatEndsUnderTheRestingPointerKeepsItsRowInPlace) {
     const ProcessRowGeometry g = processRowGeometry(list()->viewport()->width(), list()->visualRect(model().index(row)).top());
     return (part == RowPart::select ? g.select : g.name).center().toPoint();
   };
-  test::pointerFoundOver(list(), list()->viewport()->mapTo(list(), on(2, RowPart::name)));
+  test::pointerComesOver(list(), list()->viewport()->mapTo(list(), on(2, RowPart::name)));
   const auto drawn = shownPids();
   const ProcInfo gone = model().proc(1);
   publish(gone.pid);

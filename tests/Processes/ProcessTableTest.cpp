@@ -27,6 +27,7 @@
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Kit/Widgets/TextButton.hpp"
 #include "tests/Window/Pointer.hpp"
+#include "tests/support/HandMovedFrames.hpp"
 #include "tests/Window/Probe.hpp"
 #include "Qel/Text/Loc.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
@@ -244,6 +245,7 @@ TEST_F(ProcessTableTest, clicksAndKeysReachTheStore) {
 }
 
 TEST_F(ProcessTableTest, rowsHoldTheirOrderWhileThePointerIsOverThem) {
+  test::HandMovedFrames frames;  // the pointer's aim lapses only as the test moves the clock
   ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
                      day.store->taming()};
   table.resize(900, 500);

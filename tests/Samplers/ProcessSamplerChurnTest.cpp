@@ -1,6 +1,8 @@
 // The sampler against ground truth while processes come and go at pids of the test's choosing:
 // below, between and above the ones already listed, reused, past a wrap of the pid counter, and
 // where the counter never was, as a restored process takes back its pid.
+// Beside them, sleepers whose memory another process takes: a file of shared memory they map
+// cut short, and their control group's limit lowered.
 // It runs as pid 1 of a pid namespace of its own, with a /proc of that namespace, so the pids
 // are the test's to hand out (this needs root; elsewhere the test is skipped).
 #include <gtest/gtest.h>
@@ -8,12 +10,17 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
+#include <linux/falloc.h>
+#include <linux/magic.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
 #include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -174,6 +181,40 @@ class Population {
     return {parent, grandchild};
   }
 
+  // Starts a sleeping process named `name` that maps the first `bytes` of the file `fd` is open
+  // on, shared, and writes to each of its pages, so they are all in its memory; with `group`, it
+  // first moves into that control group, which the pages it makes are then charged to.
+  pid_t startMapping(const std::string& name, int fd, std::size_t bytes, const fs::path& group = {}) {
+    int named[2];
+    if (pipe(named) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+      std::ofstream join;
+      if (!group.empty()) {
+        join.open(group / "cgroup.procs");
+        join << 0 << std::flush;  // 0: the writer itself
+      }
+      const auto page = std::size_t(sysconf(_SC_PAGESIZE));
+      void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+      if (join.fail() || mapped == MAP_FAILED) _exit(1);
+      auto* memory = static_cast<volatile char*>(mapped);
+      for (std::size_t i = 0; i < bytes; i += page) memory[i] = 1;
+      prctl(PR_SET_NAME, name.c_str());
+      if (write(named[1], "n", 1) != 1) _exit(1);
+      for (;;) pause();
+    }
+    close(named[1]);
+    char c;
+    const bool started = child > 0 && read(named[0], &c, 1) == 1;
+    close(named[0]);
+    if (started) {
+      alive_[child] = name;
+      return child;
+    }
+    if (child > 0) waitpid(child, nullptr, 0);
+    return -1;
+  }
+
   // Starts `program` (which sleeps when given "600") at `pid`, or at the next pid the kernel
   // hands out, under the name its file gives it.
   pid_t run(const char* program, std::optional<pid_t> pid = {}) {
@@ -241,6 +282,13 @@ class HandBack {
   std::vector<ProcInfo> shown_;
 };
 
+// The resident size ps shows of a process, in bytes.
+std::uint64_t psResident(const fs::path& proc, pid_t pid) {
+  std::ifstream statm(proc / std::to_string(pid) / "statm");
+  const std::string counts((std::istreambuf_iterator<char>(statm)), std::istreambuf_iterator<char>());
+  return parseStatmResident(counts).value_or(0) * std::uint64_t(sysconf(_SC_PAGESIZE));
+}
+
 // What is wrong with the files the sampler keeps open: no process may hold more than one.
 std::string keptFiles(const fs::path& proc, int tick) {
   std::ostringstream wrong;
@@ -298,9 +346,7 @@ std::string check(const ProcessSample& sample, const std::set<std::pair<std::int
       wrong << "tick " << tick << ": pid " << p.pid << " at " << p.cpu << " % of one core\n";
     // The resident size ps shows, from the first tick on.
     if (population.alive().contains(p.pid)) {
-      std::ifstream statm(proc / std::to_string(p.pid) / "statm");
-      const std::string counts((std::istreambuf_iterator<char>(statm)), std::istreambuf_iterator<char>());
-      const std::uint64_t ps = parseStatmResident(counts).value_or(0) * std::uint64_t(sysconf(_SC_PAGESIZE));
+      const std::uint64_t ps = psResident(proc, p.pid);
       if (p.mem != ps) memoryWrong << "tick " << tick << ": pid " << p.pid << " shows " << p.mem << " bytes, ps " << ps << "\n";
     }
     if (!before.contains({p.pid, p.startTime})) continue;
@@ -318,6 +364,110 @@ std::string check(const ProcessSample& sample, const std::set<std::pair<std::int
   return wrong.str();
 }
 
+// Samples and checks one tick after another, as the program samples. The memory of the test's
+// processes may differ from what ps shows only where the kernel may have moved it since just
+// before the previous sample: the sampler reads what moved within two ticks (on a machine short
+// of memory, the kernel may take a page from a sleeper at any time).
+class Ticks {
+ public:
+  using Also = std::function<void(const ProcessSample&, int tick, std::ostream& wrong)>;
+  Ticks(const fs::path& root, const Population& population)
+      : root_(root), sampler_({.root = {root}}), population_(population), watch_(SysRoot{root}) {}
+
+  // One tick; `also` sees its sample and tells what else is wrong with it.
+  void operator()(const Also& also = {}) {
+    usleep(100'000);
+    const bool movedBefore = watch_.moved() != SleeperMemoryMove::none;
+    auto sample = sampler_.sample();
+    ++tick_;
+    std::ostringstream memory;
+    wrong_ << check(sample, listed_, root_ / "proc", population_, tick_, memory);
+    if (also) also(sample, tick_, wrong_);
+    const bool movedSince = watch_.moved() != SleeperMemoryMove::none;
+    if (!movedBefore && !movedSince && !movedLast_) wrong_ << memory.str();
+    movedLast_ = movedSince;
+    listed_.clear();
+    for (const auto& p : sample.procs) listed_.insert({p.pid, p.startTime});
+    handBack_(sampler_, std::move(sample.procs));
+  }
+  const ProcessSampler& sampler() const { return sampler_; }
+  std::ostream& wrong() { return wrong_; }
+  std::string report() const { return wrong_.str(); }
+
+ private:
+  fs::path root_;
+  ProcessSampler sampler_;
+  const Population& population_;
+  SleeperMemoryWatch watch_;
+  std::ostringstream wrong_;
+  int tick_ = 0;
+  bool movedLast_ = false;  // between the previous sample and its check
+  std::set<std::pair<std::int32_t, std::uint64_t>> listed_;  // the previous sample's processes
+  HandBack handBack_;
+};
+
+// A control group of the test's own whose memory limit can be lowered, where systemd mounts
+// the groups: beside the test's own group where the memory controller is handed down to its
+// parent (cgroup v2; a group with processes hands nothing down), else below it in the memory
+// hierarchy of cgroup v1.
+class MemoryGroup {
+ public:
+  MemoryGroup() {
+    std::ifstream groups("/proc/self/cgroup");
+    for (std::string line; std::getline(groups, line) && path_.empty();) {
+      const auto first = line.find(':'), second = line.find(':', first + 1);
+      if (first == std::string::npos || second == std::string::npos) continue;
+      const std::string controllers = line.substr(first + 1, second - first - 1);
+      const fs::path own = fs::path(line.substr(second + 1)).relative_path();
+      if (controllers.empty()) {
+        for (const fs::path mount : {"/sys/fs/cgroup", "/sys/fs/cgroup/unified"})
+          if (make(mount / own, "memory.max", "memory.current") ||
+              (!own.empty() && make((mount / own).parent_path(), "memory.max", "memory.current")))
+            break;
+      } else if ((',' + controllers + ',').find(",memory,") != std::string::npos) {
+        make("/sys/fs/cgroup/memory" / own, "memory.limit_in_bytes", "memory.usage_in_bytes");
+      }
+    }
+  }
+  ~MemoryGroup() {
+    // Its processes have ended; a group is gone a moment after its last one.
+    for (int tries = 0; !path_.empty() && tries < 100 && rmdir(path_.c_str()) != 0 && errno == EBUSY; ++tries)
+      usleep(10'000);
+  }
+  MemoryGroup(const MemoryGroup&) = delete;
+  MemoryGroup& operator=(const MemoryGroup&) = delete;
+
+  const fs::path& path() const { return path_; }
+  std::uint64_t usage() const {
+    std::uint64_t bytes = 0;
+    std::ifstream(path_ / usage_) >> bytes;
+    return bytes;
+  }
+  bool limit(std::uint64_t bytes) const {
+    std::ofstream file(path_ / limit_);
+    file << bytes << std::flush;
+    return !file.fail();
+  }
+
+ private:
+  // A new group under `parent` where it has the memory controller.
+  bool make(const fs::path& parent, const char* limit, const char* usage) {
+    const fs::path group = parent / ("qel-test-" + std::to_string(getpid()));
+    if (mkdir(group.c_str(), 0755) != 0) return false;
+    if (!fs::exists(group / limit) || !fs::exists(group / usage)) {
+      rmdir(group.c_str());
+      return false;
+    }
+    path_ = group;
+    limit_ = limit;
+    usage_ = usage;
+    return true;
+  }
+
+  fs::path path_;
+  std::string limit_, usage_;
+};
+
 }  // namespace
 
 TEST(ProcessSamplerChurn, everyRowIsTheProcessAtItsPidWhateverOrderPidsArriveIn) {
@@ -325,32 +475,18 @@ TEST(ProcessSamplerChurn, everyRowIsTheProcessAtItsPidWhateverOrderPidsArriveIn)
   fs::create_directories(dir / "proc");
   const auto report = inPidNamespace(dir.path(), [&]() -> std::string {
     const fs::path proc = dir / "proc";
-    ProcessSampler sampler({.root = {dir.path()}});
     Population population(proc);
-    std::ostringstream wrong;
-    int tick = 0;
+    Ticks ticks(dir.path(), population);
     std::map<pid_t, std::pair<int, int>> busyTicks;  // a spinning process's ticks listed, and with no CPU
-    std::set<std::pair<std::int32_t, std::uint64_t>> listed;
-    HandBack handBack;
-    // On a machine short of memory the kernel may take a page from a sleeper between the sample
-    // and the check; the sampler reads it next tick.
-    ReclaimWatch reclaim(SysRoot{dir.path()});
     const auto sampleAndCheck = [&] {
-      usleep(100'000);
-      reclaim.moved();
-      auto sample = sampler.sample();
-      ++tick;
-      std::ostringstream memory;
-      wrong << check(sample, listed, proc, population, tick, memory) << keptFiles(proc, tick);
-      if (!reclaim.moved()) wrong << memory.str();
-      listed.clear();
-      for (const auto& p : sample.procs) listed.insert({p.pid, p.startTime});
-      for (const auto& p : sample.procs)
-        if (p.comm.starts_with("busy")) {
-          ++busyTicks[p.pid].first;
-          busyTicks[p.pid].second += p.cpu == 0;
-        }
-      handBack(sampler, std::move(sample.procs));
+      ticks([&](const ProcessSample& sample, int tick, std::ostream& wrong) {
+        wrong << keptFiles(proc, tick);
+        for (const auto& p : sample.procs)
+          if (p.comm.starts_with("busy")) {
+            ++busyTicks[p.pid].first;
+            busyTicks[p.pid].second += p.cpu == 0;
+          }
+      });
     };
 
     // Listed ones high up, then the counter wraps and newcomers come below and between them.
@@ -461,10 +597,11 @@ TEST(ProcessSamplerChurn, everyRowIsTheProcessAtItsPidWhateverOrderPidsArriveIn)
       sampleAndCheck();
     }
     // A process that spins shows CPU after its first tick (on a loaded machine not in every one).
-    for (const auto& [pid, ticks] : busyTicks)
-      if (ticks.first > 3 && ticks.second == ticks.first)
-        wrong << "busy pid " << pid << " read no CPU in " << ticks.second << " of " << ticks.first << " ticks\n";
-    return wrong.str();
+    for (const auto& [pid, counted] : busyTicks)
+      if (counted.first > 3 && counted.second == counted.first)
+        ticks.wrong() << "busy pid " << pid << " read no CPU in " << counted.second << " of " << counted.first
+                      << " ticks\n";
+    return ticks.report();
   });
   if (!report) GTEST_SKIP() << "pid namespaces can't be made here";
   EXPECT_EQ(*report, "");
@@ -479,31 +616,12 @@ TEST(ProcessSamplerChurn, programsThatRunOnceUnderNamesOfTheirOwnLeaveNothingBeh
   fs::copy_file("/bin/sleep", dir / "bin/sleep");
   fs::permissions(dir / "bin/sleep", fs::perms::owner_all);
   const auto report = inPidNamespace(dir.path(), [&]() -> std::string {
-    const fs::path proc = dir / "proc";
-    ProcessSampler sampler({.root = {dir.path()}});
-    Population population(proc);
-    std::ostringstream wrong;
-    int tick = 0;
-    std::set<std::pair<std::int32_t, std::uint64_t>> listed;
-    HandBack handBack;
-    // On a machine short of memory the kernel may take a page from a sleeper between the sample
-    // and the check; the sampler reads it next tick.
-    ReclaimWatch reclaim(SysRoot{dir.path()});
-    const auto sampleAndCheck = [&] {
-      usleep(100'000);
-      reclaim.moved();
-      auto sample = sampler.sample();
-      std::ostringstream memory;
-      wrong << check(sample, listed, proc, population, ++tick, memory);
-      if (!reclaim.moved()) wrong << memory.str();
-      listed.clear();
-      for (const auto& p : sample.procs) listed.insert({p.pid, p.startTime});
-      // Each name is new, so the paths copied into rows given back differ from what they held.
-      handBack(sampler, std::move(sample.procs));
-    };
+    Population population(dir / "proc");
+    // Each name is new, so the paths copied into rows given back differ from what they held.
+    Ticks sampleAndCheck(dir.path(), population);
     population.start("idle", false);
     for (int i = 0; i < 3; ++i) sampleAndCheck();
-    const std::size_t before = sampler.lookups();
+    const std::size_t before = sampleAndCheck.sampler().lookups();
 
     std::mt19937 random(53);
     int named = 0;
@@ -535,11 +653,87 @@ TEST(ProcessSamplerChurn, programsThatRunOnceUnderNamesOfTheirOwnLeaveNothingBeh
     for (const auto& [pid, name] : std::map(population.alive()))
       if (name.starts_with("step-")) population.end(pid);
     for (int i = 0; i < 11; ++i) sampleAndCheck();
-    if (sampler.lookups() != before)
-      wrong << "after " << named << " programs run once, " << sampler.lookups() << " look-ups kept, " << before
-            << " before\n";
-    return wrong.str();
+    if (const std::size_t after = sampleAndCheck.sampler().lookups(); after != before)
+      sampleAndCheck.wrong() << "after " << named << " programs run once, " << after << " look-ups kept, " << before
+                             << " before\n";
+    return sampleAndCheck.report();
   });
+  if (!report) GTEST_SKIP() << "pid namespaces can't be made here";
+  EXPECT_EQ(*report, "");
+}
+
+TEST(ProcessSamplerChurn, aSleeperShowsWhatAnotherProcessCutsFromSharedMemoryItMapsWithinTwoTicks) {
+  test::TempDir dir;
+  fs::create_directories(dir / "proc");
+  const auto report = inPidNamespace(dir.path(), [&]() -> std::string {
+    const fs::path proc = dir / "proc";
+    Population population(proc);
+    Ticks sampleAndCheck(dir.path(), population);
+    constexpr std::size_t MiB = 1 << 20;
+    const int memfd = memfd_create("qel-test-shared", MFD_CLOEXEC);
+    if (memfd < 0 || ftruncate(memfd, 64 * MiB) != 0) return "no file of shared memory could be made\n";
+    // Two of them, at pids one apart: the sampler reads such pids in different ticks.
+    const pid_t sleepers[] = {population.startMapping("shared", memfd, 64 * MiB),
+                              population.startMapping("shared-too", memfd, 64 * MiB)};
+    if (sleepers[0] < 0 || sleepers[1] < 0) return "no process could map the file\n";
+    // Quiet long enough to be read from their run time alone.
+    for (int i = 0; i < 6; ++i) sampleAndCheck();
+    // The test punches a hole in the file, then cuts it short: the pages go from every process
+    // that maps them, and the sleepers do not run. By the second tick after, each shows it.
+    const auto taken = [&](const char* how, const std::function<bool()>& take) {
+      const std::uint64_t before = psResident(proc, sleepers[1]);
+      if (!take())
+        sampleAndCheck.wrong() << "the file could not be " << how << "\n";
+      else if (psResident(proc, sleepers[1]) + 16 * MiB > before)
+        sampleAndCheck.wrong() << "the file " << how << " took too little from the sleepers\n";
+      sampleAndCheck();
+      sampleAndCheck();
+    };
+    taken("punched",
+          [&] { return fallocate(memfd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 8 * MiB, 32 * MiB) == 0; });
+    taken("cut short", [&] { return ftruncate(memfd, 4 * MiB) == 0; });
+    close(memfd);
+    return sampleAndCheck.report();
+  });
+  if (!report) GTEST_SKIP() << "pid namespaces can't be made here";
+  EXPECT_EQ(*report, "");
+}
+
+TEST(ProcessSamplerChurn, aSleeperShowsWhatItsControlGroupsLoweredLimitTakesWithinTwoTicks) {
+  // The pages taken must be ones reclaim can take without swap: of a file on a disk.
+  const fs::path folder = QEL_TEST_BINARY_DIR;
+  struct statfs where {};
+  if (statfs(folder.c_str(), &where) != 0 || where.f_type == TMPFS_MAGIC)
+    GTEST_SKIP() << "the build folder lies in memory, where nothing can be reclaimed without swap";
+  MemoryGroup group;
+  if (group.path().empty())
+    GTEST_SKIP() << "no control group with a memory limit can be made here (it needs the memory controller, "
+                    "handed down by cgroup v2 or in the memory hierarchy of v1, and the right to make a group)";
+  const fs::path file = folder / ("mapped-by-sleeper-" + std::to_string(getpid()));
+  test::TempDir dir;
+  fs::create_directories(dir / "proc");
+  const auto report = inPidNamespace(dir.path(), [&]() -> std::string {
+    const fs::path proc = dir / "proc";
+    Population population(proc);
+    Ticks sampleAndCheck(dir.path(), population);
+    constexpr std::size_t MiB = 1 << 20;
+    const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ftruncate(fd, 64 * MiB) != 0) return "no file to map could be made\n";
+    const pid_t sleeper = population.startMapping("limited", fd, 64 * MiB, group.path());
+    // Written out, so reclaim may take the pages at once.
+    if (sleeper < 0 || fdatasync(fd) != 0) return "no process could map the file in the group\n";
+    close(fd);
+    for (int i = 0; i < 6; ++i) sampleAndCheck();
+    const std::uint64_t before = psResident(proc, sleeper);
+    if (!group.limit(group.usage() - 32 * MiB)) return "the group's limit could not be lowered\n";
+    if (psResident(proc, sleeper) + 16 * MiB > before)
+      sampleAndCheck.wrong() << "the lowered limit took too little from the sleeper\n";
+    // By the second tick after, it shows it.
+    sampleAndCheck();
+    sampleAndCheck();
+    return sampleAndCheck.report();
+  });
+  fs::remove(file);
   if (!report) GTEST_SKIP() << "pid namespaces can't be made here";
   EXPECT_EQ(*report, "");
 }

@@ -277,20 +277,63 @@ TEST_F(ProcessSamplerRates, aSingleThreadedSleeperIsReadFromItsRunTimeWithoutMis
   EXPECT_DOUBLE_EQ(tick().cpu, 50.0);
   EXPECT_EQ(tick().cpu, 0);
   sleep();
-  // Reclaim takes pages from it while it sleeps: they show in the tick the kernel counts them.
-  std::uint64_t reclaimed = 0;
-  for (const std::uint64_t pages : {1800u, 1500u, 1200u}) {
+  // Its memory moves while it sleeps, by another hand: once the kernel counts that, it shows
+  // within two ticks.
+  struct Counts {
+    std::uint64_t reclaimed = 0, scanned = 0, swapped = 0, collapsed = 0, migrated = 0, shmem = 9000;
+  } counts;
+  const auto moved = [&](std::uint64_t pages, auto&& move) {
     dir.write("proc/500/statm", "21973 " + std::to_string(pages) + " 1200 300 0 5000 0\n");
-    reclaimed += 2560 - pages;
-    dir.write("proc/vmstat", "pgfault 90\npswpout 0\npgsteal_kswapd " + std::to_string(reclaimed) + "\n");
-    EXPECT_EQ(tick().mem / 4096, pages);
-  }
-  // khugepaged collapses its pages into a huge one, filling the holes between them: it grows
-  // without running, in the tick the kernel counts the collapse.
-  dir.write("proc/500/statm", "21973 1712 1200 300 0 5000 0\n");
-  dir.write("proc/vmstat", "pgfault 90\npswpout 0\npgsteal_kswapd " + std::to_string(reclaimed) +
-                               "\nthp_collapse_alloc 1\n");
-  EXPECT_EQ(tick().mem / 4096, 1712u);
+    move(counts);
+    dir.write("proc/vmstat", "pgfault 90\npswpout " + std::to_string(counts.swapped) + "\npgsteal_kswapd " +
+                                 std::to_string(counts.reclaimed) + "\npgscan_file " + std::to_string(counts.scanned) +
+                                 "\nthp_collapse_alloc " + std::to_string(counts.collapsed) + "\npgmigrate_success " +
+                                 std::to_string(counts.migrated) + "\nnr_shmem " + std::to_string(counts.shmem) + "\n");
+    tick();
+    return tick().mem / 4096;
+  };
+  // Reclaim takes pages from it.
+  for (const std::uint64_t pages : {1800u, 1500u, 1200u})
+    EXPECT_EQ(moved(pages,
+                    [](Counts& c) {
+                      c.reclaimed += 300;
+                      c.scanned += 300;
+                    }),
+              pages);
+  // khugepaged collapses its pages into a huge one, filling the holes between them.
+  EXPECT_EQ(moved(1712, [](Counts& c) { ++c.collapsed; }), 1712u);
+  // Reclaim takes dirty pages of a file it maps, which it then keeps until they are written:
+  // only the scan counts them.
+  EXPECT_EQ(moved(1400, [](Counts& c) { c.scanned += 312; }), 1400u);
+  // Compaction splits a large folio of a file it maps to move its pages, which leaves them out
+  // of its memory until it touches them again.
+  EXPECT_EQ(moved(1384, [](Counts& c) { c.migrated += 16; }), 1384u);
+  // Another process cuts short a shared-memory file it maps, or punches a hole in it: no event
+  // counts that, but the system's shared pages fall.
+  EXPECT_EQ(moved(1100, [](Counts& c) { c.shmem -= 300; }), 1100u);
+  // Its shared pages go out to swap: the swap counter rises by what the shared pages fall.
+  EXPECT_EQ(moved(1000,
+                  [](Counts& c) {
+                    c.swapped += 100;
+                    c.shmem -= 100;
+                  }),
+            1000u);
+  // It maps no shared memory, as its status tells, so shared pages moving take nothing from it;
+  // once it ran it may map some, and shows what a shared-memory file cut short takes from it.
+  const auto status = [&](int residentKiB, int sharedKiB) {
+    dir.write("proc/500/status", "Name:\teditor\nUid:\t1000\t1000\t1000\t1000\nVmRSS:\t" +
+                                     std::to_string(residentKiB) + " kB\nRssShmem:\t" + std::to_string(sharedKiB) +
+                                     " kB\n");
+  };
+  status(3600, 0);
+  EXPECT_EQ(moved(900, [](Counts& c) { c.shmem += 50; }), 900u);
+  runTime(4'550'000'000);
+  setCounters(dir, 500, "editor", 451, 6000);
+  status(4000, 400);
+  EXPECT_EQ(moved(1000, [](Counts&) {}), 1000u);
+  sleep();
+  status(3600, 0);
+  EXPECT_EQ(moved(900, [](Counts& c) { c.shmem -= 100; }), 900u);
   // Its parent ends, and it is handed to pid 1 without running.
   runTime(4'600'000'000);
   line(412, 451, 1);

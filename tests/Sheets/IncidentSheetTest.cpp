@@ -107,7 +107,7 @@ class IncidentSheetTest : public test::ShellTest {
     host = std::make_unique<SheetHost>(context(), registry, &owner);
     settle();
   }
-  IncidentSheet* shown() const { return host->dialog() ? host->dialog()->findChild<IncidentSheet*>() : nullptr; }
+  IncidentSheet* shown() const { return host->sheet() ? host->sheet()->findChild<IncidentSheet*>() : nullptr; }
 
   QWidget owner;
   std::unique_ptr<SheetHost> host;
@@ -136,7 +136,7 @@ TEST_F(IncidentSheetTest, theTopBarsReplayOpensTheSheetAndDoneOrReturnCloseIt) {
   settle();
   ASSERT_NE(shown(), nullptr);
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(host->dialog(), &enter);
+  QApplication::sendEvent(host->sheet(), &enter);
   settle();
   EXPECT_FALSE(store->navigation().incident());
 }

@@ -254,6 +254,39 @@ TEST_F(SettingsSheetTest, draggingASliderStoresEachStepAndTouchesNoOtherRule) {
   EXPECT_EQ(store->alerts().rules(), expected);
 }
 
+// A rule that is off draws its threshold's words, slider and picker at 0.45 of their colour over
+// the card, once: each pixel lies 0.45 of the way from the ground to where the rule that is on
+// draws it, in both looks.
+TEST_F(SettingsSheetTest, aRuleThatIsOffDrawsItsThresholdAtOnceItsDimming) {
+  for (const char* look : {"light", "dark"}) {
+    test::useAppearance(look);
+    open("alerts");
+    const auto picture = [&](bool on) {
+      auto rules = store->alerts().rules();
+      rules[index("pcpu")].on = on;
+      store->alerts().setRules(rules);
+      settle();
+      return row("pcpu")->grab().toImage();
+    };
+    const QImage lit = picture(true), dimmed = picture(false);
+    const RuleRow* pcpu = row("pcpu");
+    ASSERT_TRUE(pcpu && sustain(pcpu) && !controls(pcpu)->isEnabled());
+    const QRect area(controls(pcpu)->mapTo(pcpu, QPoint()), controls(pcpu)->size());
+    const QColor ground = lit.pixelColor(slider(pcpu)->mapTo(pcpu, QPoint(1, 0)));  // above the track
+    int drawn = 0, wrong = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QColor full = lit.pixelColor(x, y);
+        if (std::abs(full.lightness() - ground.lightness()) < 60) continue;  // only what is clearly drawn
+        ++drawn;
+        wrong += !test::near(dimmed.pixelColor(x, y), test::over(ground, full, 0.45), 3);
+      }
+    EXPECT_GT(drawn, 100) << look;
+    EXPECT_EQ(wrong, 0) << look << ": " << wrong << " of " << drawn << " pixels dimmed other than once";
+  }
+  test::useAppearance("light");
+}
+
 TEST_F(SettingsSheetTest, eachRuleRowShowsOnlyTheControlsItsRuleHas) {
   open("alerts");
   RuleRow* cpu = row("cpu");

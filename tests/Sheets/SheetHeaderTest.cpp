@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QDialog>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -84,8 +83,8 @@ TEST_F(SheetHeaders, eachCloseButtonAndTitleIsItsSheets) {
       test::useAppearance(appearance);
       shown.open(*day.store, updater);
       test::BusyAfternoon::settle();
-      ASSERT_TRUE(host.dialog()) << shown.sheet;
-      QWidget& window = *host.dialog();
+      ASSERT_TRUE(host.sheet()) << shown.sheet;
+      QWidget& window = *host.sheet();
       QAbstractButton* close = closeButtonOf(window);
       ASSERT_NE(close, nullptr) << shown.sheet;
       EXPECT_EQ(close->size(), QSize(28, 28)) << shown.sheet;
@@ -123,8 +122,8 @@ TEST_F(SheetHeaders, eachCloseButtonAndTitleIsItsSheets) {
 TEST_F(SheetHeaders, theExportSheetsLineStandsUnderItsTitle) {
   day.store->navigation().setExporting(posterData(day.store->shownDay(), day.store->sleep()));
   test::BusyAfternoon::settle();
-  ASSERT_TRUE(host.dialog());
-  QWidget& window = *host.dialog();
+  ASSERT_TRUE(host.sheet());
+  QWidget& window = *host.sheet();
   QWidget* sheet = window.findChild<ExportSheet*>();
   ASSERT_NE(sheet, nullptr);
   EXPECT_EQ(sheet->width(), 680);
@@ -153,7 +152,7 @@ TEST_F(SheetHeaders, theBareCrossIsLargerThanTheWashedOne) {
   // The width of the cross's ink: what stands far from the button's own ground beside it.
   const auto crossWidth = [&] {
     test::BusyAfternoon::settle();
-    QAbstractButton* close = host.dialog() ? closeButtonOf(*host.dialog()) : nullptr;
+    QAbstractButton* close = host.sheet() ? closeButtonOf(*host.sheet()) : nullptr;
     if (!close) return -1;
     const QImage image = close->grab().toImage();
     const QColor ground = image.pixelColor(5, 14);

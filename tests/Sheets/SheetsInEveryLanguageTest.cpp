@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QDialog>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -120,36 +119,33 @@ TEST_P(SheetsInEveryLanguage, everySheetKeepsToItsViewport) {
   test::BusyAfternoon day(Machine::fullStretch);
   fireRules(day);
   Store& store = *day.store;
-  test::HostedSheets sheets(day);
-  sheets.owner.resize(1180, 780);
+  test::HostedSheets sheets(day);  // over the window at its smallest
   for (const char* appearance : {"light", "dark"}) {
     test::useAppearance(appearance);
     for (const auto& [name, open] : sheets.everySheet(store)) {
       open();
       test::BusyAfternoon::settle();
-      ASSERT_TRUE(sheets.host.dialog()) << name;
-      const auto wide = widerThanViewport(*sheets.host.dialog());
+      ASSERT_TRUE(sheets.host.sheet()) << name;
+      const auto wide = widerThanViewport(*sheets.host.sheet());
       EXPECT_TRUE(wide.empty()) << code().toStdString() << ", " << name << " in " << appearance << test::listed(wide);
       sheets.closeAll(store);
     }
   }
 }
 
-// The process sheet on a screen too short for it (700 px, less the title bar): its tab gives way
-// and scrolls, while the footer's note may wrap and its buttons stay whole inside the window, and
-// the window itself scrolls nothing, so no scroll bar runs beside the footer.
-TEST_P(SheetsInEveryLanguage, theProcessSheetKeepsItsFooterOnAShortScreen) {
+// The process sheet over the window at its smallest, too short for it: its tab gives way and
+// scrolls, while the footer's note may wrap and its buttons stay whole inside the sheet, and the
+// sheet itself scrolls nothing, so no scroll bar runs beside the footer.
+TEST_P(SheetsInEveryLanguage, theProcessSheetKeepsItsFooterInTheSmallestWindow) {
   test::BusyAfternoon day(Machine::fullStretch);
   test::HostedSheets sheets(day);
-  sheets.owner.resize(1040, 700);
   for (const char* appearance : {"light", "dark"}) {
     test::useAppearance(appearance);
     day.store->navigation().setDetailPID(4410);
     test::BusyAfternoon::settle();
-    QDialog* dialog = sheets.host.dialog();
+    QWidget* dialog = sheets.host.sheet();
     ASSERT_TRUE(dialog && sheets.shown<ProcessDetail>());
-    dialog->resize(dialog->width(), 700 - 48);
-    test::BusyAfternoon::settle();
+    EXPECT_EQ(dialog->height(), Window::leastHeight - 2 * Space::sheet) << "the tab gives way, not the window";
     const auto cuts = test::cutTexts(*dialog, test::Scrolled::asItStands);
     EXPECT_TRUE(cuts.empty()) << code().toStdString() << " in " << appearance << test::listed(cuts);
     const auto* window = dialog->findChild<QScrollArea*>(QStringLiteral("sheetScroll"));
@@ -164,7 +160,7 @@ TEST_P(SheetsInEveryLanguage, theProcessSheetKeepsItsFooterOnAShortScreen) {
 
 // The tallest night a report shows: a usual line, a dozen and more wakes under the longest
 // advice, and what held the machine awake. In every language the sheet fits over the main window
-// at its smallest, and on a shorter screen too, with its Done button in sight.
+// at its smallest, and in a shorter one too (a short screen with a panel), with its Done button in sight.
 TEST_P(SheetsInEveryLanguage, theSleepSheetFitsTheSmallestWindow) {
   using namespace std::chrono_literals;
   test::BusyAfternoon day;
@@ -183,12 +179,13 @@ TEST_P(SheetsInEveryLanguage, theSleepSheetFitsTheSmallestWindow) {
       night.wakes.push_back({.date = night.start + 20min * (i + 1), .seconds = 40 + i, .charge = 80, .reason = reason});
     day.store->navigation().setSleepReport(night);
     test::BusyAfternoon::settle();
-    QDialog* dialog = sheets.host.dialog();
-    ASSERT_TRUE(dialog && sheets.shown<SleepSheet>()) << reason;
-    EXPECT_LE(dialog->height(), Window::leastHeight) << code().toStdString() << ", " << reason;
-    for (const int screen : {0, 600}) {  // as it opens; on a screen of 720 with a panel
-      if (screen) dialog->resize(dialog->width(), screen);
+    for (const int height : {648, Window::leastHeight}) {  // a window a short screen leaves; the smallest
+      sheets.owner.resize(Window::leastWidth, height);
       test::BusyAfternoon::settle();
+      QWidget* dialog = sheets.host.sheet();
+      ASSERT_TRUE(dialog && sheets.shown<SleepSheet>()) << reason;
+      EXPECT_TRUE(sheets.owner.rect().contains(QRect(dialog->mapTo(&sheets.owner, QPoint()), dialog->size())))
+          << code().toStdString() << ", " << reason << " in " << height;
       EXPECT_EQ(dialog->findChild<QScrollArea*>(QStringLiteral("sheetScroll"))->verticalScrollBar()->maximum(), 0) << code().toStdString();
       const QAbstractButton* done = test::buttonReading(*dialog, qs(L("Done")));
       ASSERT_NE(done, nullptr);
@@ -196,7 +193,7 @@ TEST_P(SheetsInEveryLanguage, theSleepSheetFitsTheSmallestWindow) {
           << code().toStdString() << ", " << reason << " in " << dialog->height();
     }
     if (inGallery() && std::string_view(reason).starts_with("Wi-Fi"))
-      test::writeShot(*dialog, QString("sleep-longest-night-%1").arg(code()));
+      test::writeShot(*sheets.host.sheet(), QString("sleep-longest-night-%1").arg(code()));
     day.store->navigation().setSleepReport(std::nullopt);
     test::BusyAfternoon::settle();
   }

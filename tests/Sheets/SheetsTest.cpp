@@ -6,7 +6,6 @@
 #include <QTcpSocket>
 #include <QScrollBar>
 
-#include <filesystem>
 #include <map>
 #include <set>
 
@@ -21,8 +20,10 @@
 #include "Qel/Window/TopBar.hpp"
 #include "tests/App/ShellFixture.hpp"
 #include "tests/Window/Probe.hpp"
+#include "tests/support/Gallery.hpp"
 #include "tests/support/OpenSheet.hpp"
 #include "Qel/Kit/Widgets/CloseButton.hpp"
+#include "Qel/Kit/Style/Spacing.hpp"
 #include "tests/support/ShownText.hpp"
 
 using namespace qel;
@@ -79,7 +80,7 @@ std::vector<std::string> noticeNames() {
 class SheetsTest : public test::ShellTest {
  protected:
   void open(const std::function<void()>& request) {
-    owner.resize(900, 700);
+    owner.resize(Window::leastWidth, Window::leastHeight);
     owner.show();
     host = std::make_unique<SheetHost>(context(), registry, &owner);
     settle();
@@ -88,7 +89,7 @@ class SheetsTest : public test::ShellTest {
   }
   template <class T>
   T* shown() const {
-    return host && host->dialog() ? host->dialog()->findChild<T*>() : nullptr;
+    return host && host->sheet() ? host->sheet()->findChild<T*>() : nullptr;
   }
 
   QWidget owner;
@@ -96,13 +97,10 @@ class SheetsTest : public test::ShellTest {
 };
 
 void saveGallery(QWidget* sheet, const std::string& name) {
-  const auto folder = std::filesystem::path(QEL_ARTIFACTS) / "gallery";
-  std::filesystem::create_directories(folder);
   for (const char* appearance : {"light", "dark"}) {
     test::useAppearance(appearance);
     settle();
-    // The sheet's window, as the screen draws it.
-    sheet->window()->grab().save(QString::fromStdString((folder / (name + "-" + appearance + ".png")).string()));
+    test::writeWindowShot(*sheet, QString::fromStdString(name + "-" + appearance));
   }
   test::useAppearance("light");
 }
@@ -223,7 +221,7 @@ TEST_F(SheetsTest, whatsNewListsTheNotesUnderTheirBadgesAndCloses) {
   EXPECT_EQ(sheet->scrollArea()->verticalScrollBar()->maximum(), 0);
   saveGallery(sheet, "whats-new");
 
-  host->dialog()->reject();  // Escape
+  test::escape(*host);
   settle();
   EXPECT_FALSE(updater.showingWhatsNew());
 }

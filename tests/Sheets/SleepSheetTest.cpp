@@ -127,7 +127,7 @@ TEST(SleepViewsTest, theOverviewsLineAndNoteOpenTheReportAndReturnClosesIt) {
                                   [](const QString& text) { return text.startsWith("Asleep from 00:40 to 07:10"); }));
   ASSERT_TRUE(test::labelShowing(*shown(), "02:10"));  // the wakes are listed
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(host.dialog(), &enter);
+  QApplication::sendEvent(host.sheet(), &enter);
   BusyAfternoon::settle();
   EXPECT_FALSE(store.navigation().sleepReport());
 

@@ -86,7 +86,7 @@ class StretchViews : public ::testing::Test {
     store.navigation().setStretchReport(stretches.front());
     BusyAfternoon::settle();
   }
-  StretchSheet* shown() const { return host->dialog() ? host->dialog()->findChild<StretchSheet*>() : nullptr; }
+  StretchSheet* shown() const { return host->sheet() ? host->sheet()->findChild<StretchSheet*>() : nullptr; }
   std::optional<Stretch> find(Date start) const {
     for (const auto& s : store.stretches().stretches())
       if (s.start == start) return s;
@@ -176,7 +176,7 @@ TEST_F(StretchViews, returnSavesTheNameAndEscapeSavesItThenCloses) {
   ASSERT_NE(shown(), nullptr);
   shown()->findChild<StretchNameField*>()->setText("Ship");
   shown()->findChild<StretchNameField*>()->clearFocus();
-  press(host->dialog(), Qt::Key_Return);
+  press(host->sheet(), Qt::Key_Return);
   BusyAfternoon::settle();
   EXPECT_EQ(shown(), nullptr);
   EXPECT_EQ(stored(start), "Ship");

@@ -134,14 +134,50 @@ TEST_F(BrowsedDay, eventsComeFromBusySlotsThenFlaggedOnes) {
   EXPECT_EQ(events[2], (DayEvent{.slot = 4, .isMemory = true, .title = "Memory is tight",
                                  .detail = "Memory pressure averaged 60% over these 10 minutes, with 50% in use."}));
   EXPECT_EQ(events[3].title, "kept");
-  store->shownDay().select(8);  // beside the event: the event's own slot, one moment for every view
-  EXPECT_EQ(store->shownDay().selectedSlot(), 9);
+  store->shownDay().select(8);  // beside the event: the slot clicked, and the event's note
+  EXPECT_EQ(store->shownDay().selectedSlot(), 8);
   EXPECT_EQ(store->shownDay().selectedEvent()->title, "kept");
-  store->shownDay().select(6);
-  EXPECT_EQ(store->shownDay().selectedSlot(), 6);
+  store->shownDay().select(3);  // its own event before the one beside it
+  EXPECT_EQ(store->shownDay().selectedEvent()->slot, 3);
+  store->shownDay().select(5);
+  EXPECT_EQ(store->shownDay().selectedEvent()->slot, 4);
+  store->shownDay().select(7);
   EXPECT_FALSE(store->shownDay().selectedEvent());
-  store->shownDay().setSelectedSlot(8);  // set straight: no event of its own, so none is told
+  store->shownDay().setRingMode(RingMode::live);
+  store->shownDay().select(9);
   EXPECT_FALSE(store->shownDay().selectedEvent());
+}
+
+TEST_F(BrowsedDay, aClickOnThePresentSlotIsThePresentWhateverLiesBesideIt) {
+  makeStore();
+  const int now = slotOf(clock.now());
+  store->history()->save("2026-06-15", now - 1, bucket(0.9));  // an event just before the present
+  store->start();
+  ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
+  ASSERT_EQ(store->shownDay().events().size(), 1u);
+  store->shownDay().select(now);
+  EXPECT_FALSE(store->shownDay().selectedSlot());
+  EXPECT_TRUE(store->shownDay().moment().isNow);
+  store->shownDay().select(now - 2);  // the slot clicked; the event beside it is read
+  EXPECT_EQ(store->shownDay().selectedSlot(), now - 2);
+  EXPECT_EQ(store->shownDay().moment().label, "Today 09:40");
+  EXPECT_EQ(store->shownDay().selectedEvent()->slot, now - 1);
+}
+
+TEST_F(BrowsedDay, aPastDaysCalmHeadlineSpeaksOfThatDay) {
+  makeStore();
+  store->history()->save("2026-06-14", 10, bucket(0.9));
+  store->history()->save("2026-06-13", 10, bucket(0.1));
+  store->history()->save("2026-06-15", 10, bucket(0.9));
+  store->history()->save("2026-06-15", 20, bucket(0.9));
+  store->start();
+  ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
+  const auto detail = [&] { return store->shownDay().status().detail; };
+  EXPECT_EQ(detail(), "Qel noticed 2 things today. Click a dot outside the ring to see what happened.");
+  store->shownDay().showDay("2026-06-14");
+  EXPECT_EQ(detail(), "Qel noticed 1 thing that day. Click a dot outside the ring to see what happened.");
+  store->shownDay().showDay("2026-06-13");
+  EXPECT_EQ(detail(), "Drag the ring on the left to look back at the load at any time of that day.");
 }
 
 TEST_F(BrowsedDay, statusTakesTheFirstRowThatHolds) {
@@ -314,6 +350,6 @@ TEST_F(SpringForward, slotsComeFromTheWallClock) {
   ASSERT_EQ(store->day().flaggedEvents().size(), 1u);
   EXPECT_EQ(store->day().flaggedEvents()[0].slot, 87);
   EXPECT_EQ(store->day().day()[87]->count, 180);
-  store->shownDay().select(85);  // (86 lies beside the event, and would pick its slot)
+  store->shownDay().select(85);
   EXPECT_EQ(store->shownDay().moment().label, "Today 14:10");
 }

@@ -158,6 +158,17 @@ TEST_F(ClockYearsAheadAtMidnight, crossingMidnightKeepsTheRealDaysAndARightClock
   EXPECT_EQ(store->day().recordedDays(), real);
   store->history()->save("2026-06-16", 10, DayBucket{.cpu = 0.4, .count = 40});
   EXPECT_EQ(store->history()->daysNotFolded("2026-06-17"), std::vector<std::string>{"2026-06-16"});
+  // This boot's clock had it years ahead: a start in it still leaves the day being recorded out
+  // of the usual load until the wall clock shows it ended.
+  makeStore();
+  store->start();
+  ASSERT_TRUE(runUntil(main, [&] { return store->live().tick() == 1; }));
+  EXPECT_EQ(store->history()->daysNotFolded("2026-06-17"), std::vector<std::string>{"2026-06-16"});
+  EXPECT_EQ(store->insights().insight().baseline()[10].days, 0);
+  clock.advance(*dayStart("2026-06-17") - clock.now() + 30s);
+  tick();
+  ASSERT_EQ(store->day().todayKey(), "2026-06-17");
+  EXPECT_EQ(store->insights().insight().baseline()[10].days, 1);
 }
 
 namespace {
@@ -263,8 +274,10 @@ TEST_P(ClockAheadFromTheStart, noRealDayIsPrunedNorFoldedEarlyNorSkipped) {
   real += 240s;
   ASSERT_EQ(store->day().todayKey(), "2026-06-26");
   EXPECT_EQ(lost("2026-06-02", "2026-06-15"), std::vector<std::string>{});
-  // Neither today, half recorded, nor the day the clock shows is finished.
-  EXPECT_EQ(foldedThrough(), "2026-06-14");
+  // In its boot neither today, half recorded, nor the day the clock shows is finished. After a
+  // reboot, which can't tell ten days off from a clock set ahead, every day the clock has ended
+  // is, as a right clock's would be.
+  EXPECT_EQ(foldedThrough(), GetParam() ? "2026-06-25" : "2026-06-14");
 
   clock.setNow(real);
   runFor(60);
@@ -274,11 +287,54 @@ TEST_P(ClockAheadFromTheStart, noRealDayIsPrunedNorFoldedEarlyNorSkipped) {
   ASSERT_EQ(store->day().todayKey(), "2026-06-16");
   // A right clock keeps fourteen days.
   EXPECT_EQ(lost("2026-06-02", "2026-06-16"), std::vector<std::string>{});
-  // Today is folded once it has ended, and the days after it will be: the mark stays there.
-  EXPECT_EQ(foldedThrough(), "2026-06-15");
+  // Today is folded once it has ended, and the days after it will be: the mark stays there. The
+  // clock set back in the boot that took it as right folds nothing twice.
+  EXPECT_EQ(foldedThrough(), GetParam() ? "2026-06-25" : "2026-06-15");
   const auto usual = store->history()->loadBaseline();
   EXPECT_EQ(usual[60].days, 14);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boots, ClockAheadFromTheStart, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "afterAReboot" : "sameBoot"; });
+
+namespace {
+// Three days stored and a run on Thursday morning; then the computer is off until Monday.
+class OffOverTheWeekend : public ClockTest {
+ protected:
+  OffOverTheWeekend() : ClockTest(*dayStart("2026-06-11") + 10h) {}
+  int usualDays() const { return store->insights().insight().baseline()[60].days; }
+};
+}  // namespace
+
+TEST_F(OffOverTheWeekend, eachStartLearnsEveryFinishedDay) {
+  makeStore();
+  store->start();
+  for (int i = 1; i <= 3; ++i) store->history()->save(*addDays("2026-06-11", -i), 60, DayBucket{.cpu = 0.4, .count = 40});
+  makeStore();
+  store->start();
+  runFor(120);
+  ASSERT_EQ(usualDays(), 3);
+  store->shutdown();
+
+  // The history's note of the clocks is of another boot, four days back.
+  clock.reboot();
+  clock.setNow(*dayStart("2026-06-15") + 10h);
+  makeStore();
+  store->start();
+  runFor(120);
+  EXPECT_EQ(usualDays(), 4);
+  EXPECT_EQ(store->day().baselineNote(),
+            "The thin line is the usual CPU load at this time of day (from the last 4 days)");
+
+  // A start the next day in the same boot learns the day before, as would one after a shorter
+  // time off.
+  store->shutdown();
+  clock.advance(24h);
+  makeStore();
+  store->start();
+  runFor(120);  // today's slot is saved, and stays out of the usual load until the day ends
+  EXPECT_EQ(usualDays(), 5);
+  clock.advance(*dayStart("2026-06-17") - clock.now() + 30s);
+  runFor(1);
+  EXPECT_EQ(usualDays(), 6);
+}

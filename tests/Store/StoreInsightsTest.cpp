@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include "Qel/Platform/Desktop/AppRegistry.hpp"
+#include "Qel/Platform/Desktop/SessionServices.hpp"
 #include "Qel/Platform/Proc/ProcPidStat.hpp"
 #include "Qel/Text/Loc.hpp"
 #include "tests/Store/StoreHarness.hpp"
@@ -200,6 +201,46 @@ TEST_F(StoreInsights, memoryAdviceLeavesOutHiddenEntriesAndWhatTheSessionStarted
     EXPECT_EQ(suggested[0].bytes, 300 * MiB);
   }
   EXPECT_EQ(asked, (std::vector<std::int32_t>{31, 32}));  // each process once; the bus's child needs no look
+}
+
+TEST_F(StoreInsights, memoryAdviceLeavesOutWhatTheBusStartedWithoutAServiceManager) {
+  // No user service manager: everything is in the root group, and a service the bus started that
+  // forked into the background is a child of init. Its environment tells, unless it was inherited.
+  using namespace std::string_literals;
+  for (const char* app : {"indexer", "editor", "viewer", "small"})
+    dir.write("apps/applications/"s + app + ".desktop",
+              "[Desktop Entry]\nType=Application\nName="s + app + "\nExec=" + app + "\n");
+  AppRegistry apps(AppRegistry::Options{.dataDirs = {dir / "apps"}, .locale = "", .searchPath = {}});
+  const auto key = [&](const char* app) { return (dir / "apps/applications" / (app + ".desktop"s)).string(); };
+  const std::string bus = "unix:path=/run/user/1000/bus";
+  const std::string started = "HOME=/home/u\0DBUS_STARTER_BUS_TYPE=session\0DBUS_STARTER_ADDRESS="s + bus + '\0';
+  for (int pid : {40, 41, 50, 51, 52, 60}) dir.write("root/proc/" + std::to_string(pid) + "/cgroup", "0::/\n");
+  for (int pid : {40, 41, 50, 52, 60}) dir.write("root/proc/" + std::to_string(pid) + "/environ", started);
+  dir.write("root/proc/51/environ", started + "GIO_LAUNCHED_DESKTOP_FILE_PID=51\0"s);
+  std::vector<std::int32_t> read;
+  configure = [&](StoreServices& s) {
+    s.apps = &apps;
+    s.serviceCgroup = [&](std::int32_t pid) { return readServiceCgroup(SysRoot{dir / "root"}, pid); };
+    s.busStarted = [&](std::int32_t pid) {
+      read.push_back(pid);
+      return readBusStarted(SysRoot{dir / "root"}, pid, bus);
+    };
+  };
+  setProcs({{.pid = 40, .name = "indexer", .mem = 200 * MiB, .appKey = key("indexer"), .ppid = 1},
+            {.pid = 41, .name = "indexer", .mem = 350 * MiB, .appKey = key("indexer"), .ppid = 40},  // its helper
+            {.pid = 60, .name = "bash", .path = "/usr/bin/bash", .appKey = "/usr/bin/bash", .ppid = 1},
+            // Opened from a shell of a terminal the bus started, and by a launcher that has gone.
+            {.pid = 50, .name = "editor", .mem = 600 * MiB, .appKey = key("editor"), .ppid = 60},
+            {.pid = 51, .name = "viewer", .mem = 500 * MiB, .appKey = key("viewer"), .ppid = 1},
+            {.pid = 52, .name = "small", .mem = 100 * MiB, .appKey = key("small"), .ppid = 1}});
+  begin();
+  for (int round = 0; round < 2; ++round) {
+    std::vector<std::string> names;
+    for (const auto& s : store->insights().memorySuggestions()) names.push_back(s.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"editor", "viewer"}));
+  }
+  // Only the orphans of apps that could be offered, each once.
+  EXPECT_EQ(read, (std::vector<std::int32_t>{40, 51}));
 }
 
 TEST_F(StoreInsights, quittingAppsAsksEachRunningInstanceButNotItsHelpers) {

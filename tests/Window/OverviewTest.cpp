@@ -173,16 +173,16 @@ TEST(OverviewPage, aSelectedMomentIsOneTimeEverywhereAndTheRowsShowItsValues) {
   ASSERT_NE(row(Page::net), nullptr);
   const QString liveNet = row(Page::net)->valueText();
 
-  // A click beside the release build's event lands on it: the note's time is the ring's.
+  // A click beside the release build's event: the moment clicked, with the event's note.
   const auto events = store.shownDay().events();
   const auto release = std::find_if(events.begin(), events.end(), [](const DayEvent& e) { return e.slot == 83; });
   ASSERT_NE(release, events.end());
   shown.select(84);
-  EXPECT_EQ(store.shownDay().selectedSlot(), 83);
-  EXPECT_EQ(store.shownDay().moment().label, store.shownDay().slotLabel(83));
+  EXPECT_EQ(store.shownDay().selectedSlot(), 84);
+  EXPECT_EQ(store.shownDay().moment().label, store.shownDay().slotLabel(84));
   ASSERT_NE(shown.page->findChild<EventNote*>(), nullptr);
   // The rows: CPU and memory as they were then, along the day up to it; the rest was not kept.
-  const DayBucket bucket = *store.day().day()[83];
+  const DayBucket bucket = *store.day().day()[84];
   EXPECT_EQ(row(Page::cpu)->valueText().toStdString(), fmtPercent(bucket.cpu));
   EXPECT_EQ(row(Page::mem)->valueText().toStdString(), fmtPercent(bucket.mem));
   EXPECT_EQ(row(Page::cpu)->findChild<Sparkline*>()->values().back(), bucket.cpu);

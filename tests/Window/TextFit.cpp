@@ -464,7 +464,9 @@ std::vector<std::string> cutTexts(const QWidget& window, Scrolled scrolled) {
         report(w, ending + QStringLiteral(" / ") + opening, QStringLiteral("breaks between a figure and its unit"));
     }
     if (const auto* button = qobject_cast<const QAbstractButton*>(w); button && !button->text().isEmpty()) {
-      if (const int need = button->sizeHint().width(); need > button->width() + 1)
+      // A button whose words wrap may be narrower than their one line, given the height of its lines.
+      const bool wraps = button->hasHeightForWidth() && button->heightForWidth(button->width()) <= button->height();
+      if (const int need = button->sizeHint().width(); need > button->width() + 1 && !wraps)
         report(w, button->text(), QStringLiteral("is squeezed in its button by %1 px").arg(need - button->width()));
     }
     if (const auto* figure = qobject_cast<const RollingFigure*>(w)) {

@@ -4,8 +4,8 @@
 // to the window leave of it (a scroll area's viewport cuts nothing it scrolls to). A text that
 // ends in "…" where it was cut passes only in a view whose design lets a name elide, with the whole
 // name in its tool tip (elsewhere it is a word or a figure cut short); two texts may not run into
-// each other, a button may not be squeezed below the size it asks for, nor a rolling figure be
-// narrower than its text, and a scroll bar that can show may not lie on a text.
+// each other, a button may not be squeezed below the size it asks for (one whose words wrap,
+// below the height its lines take), nor a rolling figure be narrower than its text, and a scroll bar that can show may not lie on a text.
 #include <QWidget>
 
 #include <string>

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "Qel/Window/SheetOverlay.hpp"
+
 namespace qel::test {
 
 inline QString galleryFolder() {
@@ -21,8 +23,13 @@ inline void writeShot(QWidget& widget, const QString& name) {
   EXPECT_TRUE(widget.grab().toImage().save(path)) << path.toStdString();
 }
 
-// The window `sheet` is shown in, as the screen draws it: the sheet's content with the window's
-// own ground, its scroll area and its edges, so a grey band or a cut frame shows in the picture.
-inline void writeWindowShot(QWidget& sheet, const QString& name) { writeShot(*sheet.window(), name); }
+// `sheet` as the screen draws it over its window: its content with the sheet's own ground, its
+// scroll area and its edges, so a grey band or a cut frame shows in the picture. A sheet shown
+// on its own is its window.
+inline void writeWindowShot(QWidget& sheet, const QString& name) {
+  QWidget* drawn = &sheet;
+  while (drawn->parentWidget() && !qobject_cast<SheetOverlay*>(drawn->parentWidget())) drawn = drawn->parentWidget();
+  writeShot(drawn->parentWidget() ? *drawn : *sheet.window(), name);
+}
 
 }  // namespace qel::test

@@ -1,7 +1,6 @@
 #pragma once
 // The main window's sheets as the program presents them: every view registered, over a stand-in
-// for the window, opened and closed by the fixture's store.
-#include <QDialog>
+// for the window at its smallest, opened and closed by the fixture's store.
 #include <QWidget>
 
 #include <functional>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "Qel/App/MainViews.hpp"
+#include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Store/Parts/DayPoster.hpp"
 #include "Qel/Updates/Updater.hpp"
 #include "Qel/Window/SheetHost.hpp"
@@ -20,13 +20,13 @@ namespace qel::test {
 struct HostedSheets {
   explicit HostedSheets(BusyAfternoon& day)
       : updater(day.defaults, {}), owner(), host((registerMainViews(registry, updater), day.context()), registry, &owner) {
-    owner.resize(900, 700);
+    owner.resize(Window::leastWidth, Window::leastHeight);
     owner.show();
   }
   // The sheet of type T on show, or none.
   template <class T>
   T* shown() const {
-    return host.dialog() ? host.dialog()->findChild<T*>() : nullptr;
+    return host.sheet() ? host.sheet()->findChild<T*>() : nullptr;
   }
 
   // Every sheet but the settings, each with what opens it.

@@ -1,7 +1,8 @@
 #pragma once
-// Which sheet a host shows, as the window manager learns it: the role of the sheet's window; and
-// a registered sheet given content of a test's own.
-#include <QDialog>
+// Which sheet a host shows, and the user's own way of closing it; and a registered sheet given
+// content of a test's own.
+#include <QApplication>
+#include <QKeyEvent>
 
 #include <optional>
 #include <string>
@@ -12,10 +13,17 @@
 namespace qel::test {
 
 // The name of the sheet on show; none while no sheet is open.
-inline std::optional<std::string> openSheet(const SheetHost& host) {
-  if (!host.dialog()) return std::nullopt;
-  return host.dialog()->windowRole().toStdString();
+inline std::optional<std::string> openSheet(const SheetHost& host) { return host.shownName(); }
+
+// Presses `key` with no control of the sheet holding the focus (as the sheet opens): the key
+// comes to the window the sheet is drawn over.
+inline void pressOnWindow(const SheetHost& host, Qt::Key key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  if (QWidget* sheet = host.sheet()) QApplication::sendEvent(sheet->window(), &press);
 }
+
+// The user closes the sheet on show with Escape.
+inline void escape(const SheetHost& host) { pressOnWindow(host, Qt::Key_Escape); }
 
 // The registry's sheet `name`, asked for and withdrawn as before, now made by `factory`; an
 // empty factory leaves it without content.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,11 @@ class TempDir {
  public:
   TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "qel-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
+    if (!mkdtemp(pattern.data())) {
+      // A full disk or a read-only temp dir: say so, or the test ends with no word of why.
+      std::perror(pattern.c_str());
+      std::abort();
+    }
     path_ = pattern;
   }
   ~TempDir() {

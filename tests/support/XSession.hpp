@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <QImage>
+
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -11,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "Qel/Kit/Style/Palette.hpp"
 #include "tests/support/ChildProcess.hpp"
 #include "tests/support/DBusMock.hpp"
 #include "tests/support/TempDir.hpp"
@@ -30,17 +34,37 @@ inline std::optional<std::string> commandOutput(const std::vector<std::string>& 
   return all;
 }
 
-// Whether a visible window of the program's has the role `role` (the sheet host names each
-// sheet's window so); waits up to `seconds` for one to appear.
-inline bool windowWithRoleAppears(const std::string& role, const Env& env, int seconds = 15) {
+// Whether a sheet comes to lie over the program's main window (the visible window named "Qel")
+// within `seconds`: the corner of its foot, the overview's bare ground while nothing lies over
+// it, darkens to the scrim's shade of that ground. A sheet is drawn inside its window, so from
+// outside it can't be told which one lies there: a run asks for one only.
+inline bool sheetAppearsOverTheWindow(const Env& env, int seconds = 15) {
   using namespace std::chrono_literals;
-  const std::string wanted = "WM_WINDOW_ROLE(STRING) = \"" + role + "\"";
+  const auto shot = std::filesystem::path(QEL_ARTIFACTS) / "sheet-over-the-window.png";
+  std::filesystem::create_directories(shot.parent_path());
+  const AdaptiveColor ground = Palette::overviewGround();
+  const auto dimmedGround = [&](const QColor& corner) {
+    for (const bool light : {true, false}) {
+      const QColor scrim = Palette::scrimIn(light);
+      const QColor bare = light ? ground.forLight() : ground.forDark();
+      const auto under = [&](int c, int s) { return c * (1 - scrim.alphaF()) + s * scrim.alphaF(); };
+      if (std::abs(corner.red() - under(bare.red(), scrim.red())) <= 2 &&
+          std::abs(corner.green() - under(bare.green(), scrim.green())) <= 2 &&
+          std::abs(corner.blue() - under(bare.blue(), scrim.blue())) <= 2)
+        return true;
+    }
+    return false;
+  };
   for (int attempt = 0; attempt < seconds * 5; ++attempt) {
+    // Of the program's windows of that name (the tray's icon may be one), the main window.
     if (const auto ids = commandOutput({"/usr/bin/xdotool", "search", "--onlyvisible", "--name", "^Qel$"}, env)) {
       std::size_t from = 0;
       for (std::size_t end; (end = ids->find('\n', from)) != std::string::npos; from = end + 1) {
-        const auto props = commandOutput({"/usr/bin/xprop", "-id", ids->substr(from, end - from), "WM_WINDOW_ROLE"}, env);
-        if (props && props->find(wanted) != std::string::npos) return true;
+        if (!commandOutput({QEL_SCREEN_GRAB, shot.string(), ids->substr(from, end - from)}, env)) continue;
+        const QImage picture(QString::fromStdString(shot.string()));
+        if (picture.width() > 20 && picture.height() > 20 &&
+            dimmedGround(picture.pixelColor(picture.width() - 10, picture.height() - 10)))
+          return true;
       }
     }
     std::this_thread::sleep_for(200ms);

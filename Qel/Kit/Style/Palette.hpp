@@ -61,6 +61,11 @@ void setAppearance(std::string value);
 // prefers, anything else no.
 bool light();
 
+// What dims a window under a sheet laid over it: deeper on a dark look, where a light dimming
+// would hardly show. scrimIn takes the look.
+inline QColor scrimIn(bool light) { return shadow(light ? 0.22 : 0.42); }
+inline QColor scrim() { return scrimIn(light()); }
+
 // Whether the desktop itself is light, whatever Qel's own setting: the ground the tray and the
 // desktop's own panels show Qel's icon on.
 bool desktopLight();

@@ -40,7 +40,7 @@ inline constexpr int windowBottom = 30;    // below the window's pages
 
 }  // namespace qel::Space
 
-// The main window at its smallest. A sheet is never taller than it, so one opened over it fits
+// The main window at its smallest. A sheet is never taller than it, so one drawn over it fits
 // inside it, its footer's buttons with it.
 namespace qel::Window {
 

@@ -38,7 +38,7 @@ QSize ChoiceBox::minimumSizeHint() const { return {int(2 * kPadX + kChevron), si
 void ChoiceBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  if (!isEnabled()) p.setOpacity(0.45);
+  if (testAttribute(Qt::WA_ForceDisabled)) p.setOpacity(0.45);  // see the header
   const QRectF box(rect());
   const double r = box.height() / 2;
   p.setPen(Qt::NoPen);

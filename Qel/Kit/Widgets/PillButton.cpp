@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "Qel/Kit/Style/FocusRing.hpp"
@@ -9,6 +11,8 @@
 #include "Qel/Kit/Style/Legible.hpp"
 #include "Qel/Kit/Style/Palette.hpp"
 #include "Qel/Kit/Style/TypeScale.hpp"
+#include "Qel/Kit/WrappedText.hpp"
+#include "Qel/Text/Unbreakable.hpp"
 
 namespace qel {
 
@@ -35,9 +39,35 @@ PillButton::Look PillButton::look(const QColor& fill, const QColor& ink, const Q
   return look;
 }
 
+void PillButton::setWordWrap(bool wrap) {
+  wrap_ = wrap;
+  QSizePolicy policy = sizePolicy();
+  policy.setHeightForWidth(wrap);
+  setSizePolicy(policy);
+  updateGeometry();
+}
+
 QSize PillButton::sizeHint() const {
   const QFontMetrics metrics(font());
   return {metrics.horizontalAdvance(text()) + 2 * padding_.width(), metrics.height() + 2 * padding_.height()};
+}
+
+// The words as a wrapping button draws them: "1.4 GB" stays on one line.
+QString PillButton::shownText() const {
+  return wrap_ ? QString::fromStdString(keepFiguresWithUnits(text().toStdString())) : text();
+}
+
+QSize PillButton::minimumSizeHint() const {
+  if (!wrap_) return sizeHint();
+  const int word = int(std::ceil(widestWord(QFontMetricsF(font()), shownText())));
+  return {std::min(word + 2 * padding_.width(), sizeHint().width()), sizeHint().height()};
+}
+
+int PillButton::heightForWidth(int width) const {
+  if (!wrap_) return sizeHint().height();
+  const double room = width - 2 * padding_.width();
+  const int lines = int(std::ceil(wrappedHeight(QFontMetricsF(font()), shownText(), room)));
+  return std::max(lines, QFontMetrics(font()).height()) + 2 * padding_.height();
 }
 
 void PillButton::paintEvent(QPaintEvent*) {
@@ -50,7 +80,10 @@ void PillButton::paintEvent(QPaintEvent*) {
   p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
   p.setPen(colours.ink);
   p.setFont(font());
-  p.drawText(box, Qt::AlignCenter, text());
+  if (wrap_)
+    drawWrapped(p, box.adjusted(padding_.width(), 0, -padding_.width(), 0), Qt::AlignCenter, shownText());
+  else
+    p.drawText(box, Qt::AlignCenter, text());
   // A solid pill takes the ring inside its fill, where it reads; a faint one keeps it at the edge.
   if (!focusRingShown(this)) return;
   if (colours.fill.alpha() == 255)

@@ -24,16 +24,26 @@ class PillButton : public QAbstractButton {
   };
   static Look look(const QColor& fill, const QColor& ink, const QColor& ground);
 
+  // Words that may go on more lines where the button is given less width than one line takes
+  // (a button stretched across a narrow card): it is then as narrow as its widest word and as
+  // tall as its lines. Off, it is always one line, its width following the text.
+  void setWordWrap(bool wrap);
+
   QSize sizeHint() const override;
-  QSize minimumSizeHint() const override { return sizeHint(); }
+  QSize minimumSizeHint() const override;
+  bool hasHeightForWidth() const override { return wrap_; }
+  int heightForWidth(int width) const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QString shownText() const;
+
   AdaptiveColor ink_;
   AdaptiveColor fill_;
   QSize padding_;
+  bool wrap_ = false;
 };
 
 }  // namespace qel

@@ -191,7 +191,7 @@ void CPUPage::refresh() {
 
   const auto top = topProcs(processes_.procs(), [](const ProcInfo& p) { return p.cpu; },
                             -std::numeric_limits<double>::infinity(), kTopCount);
-  rows_->show(top);
+  rows_->show(top, processes_.ratesMeasured());
 
   caption_->setText(chip.efficiencyCores < 1
                         ? qtL("Each bar is a logical core. The contrasting segment on it marks its recent peak. The "

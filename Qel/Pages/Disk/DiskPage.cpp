@@ -228,7 +228,7 @@ void DiskPage::refresh() {
   refreshVolumes();
   const auto busy = busyDiskProcs(processes_.procs());
   quiet_->setVisible(busy.empty());
-  busyRows_->show(busy);
+  busyRows_->show(busy, processes_.ratesMeasured());
   writtenRows_->show(mostWrittenProcs(processes_.procs()));
   platter_->refresh();
 }

@@ -44,10 +44,12 @@ MemoryAdviceLook memoryAdviceLook(bool compact) {
           .faint = Palette::tertiaryText(), .ink = Palette::ink(), .paper = Palette::paper()};
 }
 
-std::string memoryAdviceExplanation(bool anySuggested) {
-  return anySuggested ? L("Quitting these apps you aren't using frees the most memory.")
-                      : L("No background apps worth quitting. Most memory is used by the app you're using, or by the "
-                          "system.");
+std::string memoryAdviceExplanation(bool anySuggested, const std::optional<std::string>& program) {
+  if (anySuggested) return L("Quitting these apps you aren't using frees the most memory.");
+  if (program)
+    return L("No background apps worth quitting. Most memory is used by programs that aren't apps, above all %@.",
+             {*program});
+  return L("No background apps worth quitting. Most memory is used by the app you're using, or by the system.");
 }
 
 std::string quitAllLabel(const std::vector<MemSuggestion>& suggestions) {
@@ -72,7 +74,9 @@ MemoryAdviceCard::MemoryAdviceCard(const LiveState& live, const ProcessState& pr
   layout->setSpacing(look_.spacing);
   auto* header = new QVBoxLayout;
   header->setSpacing(Space::xxs);
-  header->addWidget(new PlainLabel(qs(L("Memory is tight")), look_.heading, QFont::DemiBold, look_.accent, this));
+  auto* heading = new PlainLabel(qs(L("Memory is tight")), look_.heading, QFont::DemiBold, look_.accent, this);
+  heading->setWordWrap(true);
+  header->addWidget(heading);
   explanation_ = new PlainLabel({}, Type::footnote, QFont::Normal, look_.muted, this);
   explanation_->setWordWrap(true);
   header->addWidget(explanation_);
@@ -83,7 +87,9 @@ MemoryAdviceCard::MemoryAdviceCard(const LiveState& live, const ProcessState& pr
   auto* all = new PillButton({}, look_.button, QFont::DemiBold, look_.ink, look_.paper, QSize(Space::l, look_.buttonPadding),
                              this);
   all->setObjectName(QStringLiteral("quitAllButton"));
-  all->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  all->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  // Across the card, on more lines where its words are longer than the card is wide.
+  all->setWordWrap(true);
   quitAll_ = all;
   layout->addWidget(quitAll_);
   connect(quitAll_, &QAbstractButton::clicked, this, [this] {
@@ -108,7 +114,8 @@ void MemoryAdviceCard::refresh() {
   auto now = insights_.memorySuggestions();
   const bool rebuild = !sameRows(now, suggestions_);
   suggestions_ = std::move(now);
-  explanation_->setText(qs(memoryAdviceExplanation(!suggestions_.empty())));
+  const auto program = suggestions_.empty() ? insights_.programHoldingMost() : std::nullopt;
+  explanation_->setText(qs(memoryAdviceExplanation(!suggestions_.empty(), program)));
   if (rebuild) {
     rebuildRows();
   } else {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,9 @@ struct MemoryAdviceLook {
 };
 MemoryAdviceLook memoryAdviceLook(bool compact);
 
-// The line under the heading: why these apps, or that none is worth quitting.
-std::string memoryAdviceExplanation(bool anySuggested);
+// The line under the heading: why these apps, or that none is worth quitting and what holds the
+// memory instead (`program`: the largest of the programs that aren't apps, where they hold most).
+std::string memoryAdviceExplanation(bool anySuggested, const std::optional<std::string>& program = std::nullopt);
 // "Quit these 3 and free about 2.9 GB".
 std::string quitAllLabel(const std::vector<MemSuggestion>& suggestions);
 

@@ -17,6 +17,7 @@
 #include "Qel/Store/Parts/ProcessActions.hpp"
 #include "Qel/Text/Format.hpp"
 #include "Qel/Text/Loc.hpp"
+#include "Qel/Text/Unbreakable.hpp"
 
 namespace qel {
 
@@ -58,7 +59,8 @@ MemoryAdviceRow::MemoryAdviceRow(const MemSuggestion& s, const MemoryAdviceLook&
 void MemoryAdviceRow::setSuggestion(const MemSuggestion& s) {
   // Names come from outside (desktop entries): shown as plain text, one line.
   name_->setText(qs(displayName(s.name)));
-  detail_->setText(qs(L("Using %@, %@", {fmtBytes(s.bytes), s.idleText})));
+  // Where the line wraps, "1.4 GB" and "3 h" stay whole.
+  detail_->setText(qs(keepFiguresWithUnits(L("Using %@, %@", {fmtBytes(s.bytes), s.idleText}))));
   quit_->setAccessibleName(qs(L("Quit %@", {displayName(s.name)})));
 }
 

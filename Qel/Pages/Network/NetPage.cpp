@@ -144,7 +144,7 @@ void NetPage::refresh() {
 
   addressCard_->setAddresses(live_.addresses(), live_.netDown() + live_.netUp() > 0);
   const std::size_t shown = std::min(talkers.size(), kCards);
-  cards_->show({talkers.begin(), talkers.begin() + std::ptrdiff_t(shown)});
+  cards_->show({talkers.begin(), talkers.begin() + std::ptrdiff_t(shown)}, processes_.trafficRatesMeasured());
 }
 
 }  // namespace qel

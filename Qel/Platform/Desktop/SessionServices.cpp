@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Qel/Platform/Proc/ProcPidEnviron.hpp"
 #include "Qel/Platform/Proc/ProcText.hpp"
 
 namespace qel {
@@ -43,7 +44,14 @@ bool isServiceCgroup(std::string_view text) {
 bool isMessageBus(std::string_view path, std::string_view name) {
   std::string_view program = path.empty() ? name : path.substr(path.rfind('/') + 1);
   if (program.ends_with(" (deleted)")) program.remove_suffix(10);
-  return program == "dbus-daemon";
+  // dbus-broker runs under a launcher that starts it and, without a service manager, its services.
+  return program == "dbus-daemon" || program == "dbus-broker" || program == "dbus-broker-launch";
+}
+
+bool isBusStartedEnviron(std::string_view environ, std::int32_t pid, std::string_view sessionBus) {
+  if (environValue(environ, "GIO_LAUNCHED_DESKTOP_FILE_PID") == std::to_string(pid)) return false;
+  if (environValue(environ, "DBUS_STARTER_BUS_TYPE") == "session") return true;
+  return !sessionBus.empty() && environValue(environ, "DBUS_STARTER_ADDRESS") == sessionBus;
 }
 
 std::optional<bool> readServiceCgroup(const SysRoot& root, std::int32_t pid) {
@@ -51,6 +59,14 @@ std::optional<bool> readServiceCgroup(const SysRoot& root, std::int32_t pid) {
   const auto text = readText(root.proc(std::to_string(pid) + "/cgroup"), 64 * 1024);
   if (!text) return std::nullopt;
   return isServiceCgroup(*text);
+}
+
+std::optional<bool> readBusStarted(const SysRoot& root, std::int32_t pid, const std::string& sessionBus) {
+  if (pid <= 0) return std::nullopt;
+  // Environments run to a few kilobytes; one larger than this is read as far as it goes.
+  const auto text = readText(root.proc(std::to_string(pid) + "/environ"), 256 * 1024);
+  if (!text) return std::nullopt;
+  return isBusStartedEnviron(*text, pid, sessionBus);
 }
 
 }  // namespace qel

@@ -31,4 +31,8 @@ std::optional<std::uint64_t> parseStatusResidentKiB(std::string_view text) {
   return leadingNumber<std::uint64_t>(text, "VmRSS:");
 }
 
+std::optional<std::uint64_t> parseStatusSharedKiB(std::string_view text) {
+  return leadingNumber<std::uint64_t>(text, "RssShmem:");
+}
+
 }  // namespace qel

@@ -1107,73 +1107,73 @@
         <translation>Ansehen</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="80"/>
         <source>CPU is very busy</source>
         <translation>CPU stark ausgelastet</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="80"/>
         <source>%@ is using %@%. The fans may spin up.</source>
         <translation>%@ nutzt %@%. Die Lüfter könnten anlaufen.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="69"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
         <source>Computer is running hot</source>
         <translation>Computer läuft heiß</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
         <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
         <translation>Das System bremst schon, um abzukühlen. Stoppe zuerst die App, die am meisten Strom braucht.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="85"/>
         <source>Memory is getting tight</source>
         <translation>Speicher wird knapp</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
         <translation>Das System komprimiert Speicher. Apps zu beenden, die du nicht nutzt, hilft.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="88"/>
         <source>The system is using swap. Quitting apps you aren&apos;t using will help.</source>
         <translation>Das System nutzt Swap. Apps zu beenden, die du nicht nutzt, hilft.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="89"/>
         <source>Most of the memory is in use. Quitting apps you aren&apos;t using will help.</source>
         <translation>Der meiste Speicher ist belegt. Apps zu beenden, die du nicht nutzt, hilft.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="77"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="90"/>
         <source>A bit busy</source>
         <translation>Etwas beschäftigt</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="77"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="90"/>
         <source>Mostly %@, at %@% CPU</source>
         <translation>Meist %@, bei %@% CPU</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="92"/>
         <source>Busier than usual</source>
         <translation>Mehr los als sonst</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="80"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="93"/>
         <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
         <translation>Die CPU-Auslastung in diesen 10 Minuten ist %@× so hoch wie üblich zu dieser Tageszeit, vor allem durch %@.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="96"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="103"/>
         <source>All calm</source>
         <translation>Alles ruhig</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="84"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="99"/>
         <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
         <translation>
             <numerusform>Qel hat heute %n Ding bemerkt. Klicke auf einen Punkt außen am Ring, um zu sehen, was passiert ist.</numerusform>
@@ -1181,12 +1181,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="105"/>
         <source>Drag the ring on the left to look back at the load at any time today.</source>
         <translation>Ziehe am Ring links, um die Last zu jeder Zeit des heutigen Tages anzusehen.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="92"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="110"/>
         <source>a process</source>
         <translation>ein Prozess</translation>
     </message>
@@ -1246,16 +1246,29 @@
         <source>The GPU is using %@, other apps %@, with %@ left.</source>
         <translation>Die GPU nutzt %@, andere Apps %@, %@ bleiben frei.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/DayStatus.cpp" line="97"/>
+        <source>Qel noticed %n things that day. Click a dot outside the ring to see what happened.</source>
+        <translation>
+            <numerusform>Qel hat an diesem Tag %n Ding bemerkt. Klicke auf einen Punkt außen am Ring, um zu sehen, was passiert ist.</numerusform>
+            <numerusform>Qel hat an diesem Tag %n Dinge bemerkt. Klicke auf einen Punkt außen am Ring, um zu sehen, was passiert ist.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="104"/>
+        <source>Drag the ring on the left to look back at the load at any time of that day.</source>
+        <translation>Ziehe am Ring links, um die Last zu jeder Zeit dieses Tages anzusehen.</translation>
+    </message>
 </context>
 <context>
     <name>qel::ActionBar</name>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="49"/>
+        <location filename="../../Processes/ActionBar.cpp" line="58"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="66"/>
+        <location filename="../../Processes/ActionBar.cpp" line="76"/>
         <source>%n selected</source>
         <translation>
             <numerusform>%n ausgewählt</numerusform>
@@ -1263,7 +1276,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="68"/>
+        <location filename="../../Processes/ActionBar.cpp" line="77"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>%n Systemprozess wird übersprungen</numerusform>
@@ -1271,7 +1284,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="71"/>
+        <location filename="../../Processes/ActionBar.cpp" line="78"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>%n Prozess beenden</numerusform>
@@ -1279,7 +1292,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="67"/>
+        <location filename="../../Processes/ActionBar.cpp" line="77"/>
         <source>Unsaved changes may be lost</source>
         <translation>Ungesicherte Änderungen können verloren gehen</translation>
     </message>
@@ -1596,7 +1609,7 @@
 <context>
     <name>qel::DayState</name>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="55"/>
         <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
         <translation>
             <numerusform>Die dünne Linie ist die übliche CPU-Last zu dieser Tageszeit (aus dem letzten %n Tag)</numerusform>
@@ -1604,7 +1617,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="52"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="56"/>
         <source>After %n more days of history, the ring will show a reference line for your usual load</source>
         <translation>
             <numerusform>Nach %n weiteren Tag Verlauf zeigt der Ring eine Vergleichslinie für deine übliche Last</numerusform>
@@ -2332,72 +2345,72 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::InsightEngine</name>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="119"/>
+        <location filename="../../History/InsightReplay.cpp" line="110"/>
         <source>Not enough history yet</source>
         <translation>Noch nicht genug Verlauf</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="120"/>
+        <location filename="../../History/InsightReplay.cpp" line="111"/>
         <source>Qel just started. In a few seconds it can replay what happened.</source>
         <translation>Qel wurde gerade gestartet. In ein paar Sekunden kann es zeigen, was passiert ist.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="130"/>
+        <location filename="../../History/InsightReplay.cpp" line="121"/>
         <source>%@ pushed the CPU to %@ %@</source>
         <translation>%@ trieb die CPU auf %@ %@</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="132"/>
+        <location filename="../../History/InsightReplay.cpp" line="123"/>
         <source>Memory is tight and the system is compressing it</source>
         <translation>Speicher ist knapp und das System komprimiert ihn</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="133"/>
+        <location filename="../../History/InsightReplay.cpp" line="124"/>
         <source>Memory is tight and the system is using swap</source>
         <translation>Speicher ist knapp und das System nutzt Swap</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="134"/>
+        <location filename="../../History/InsightReplay.cpp" line="125"/>
         <source>Memory is tight</source>
         <translation>Speicher ist knapp</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="136"/>
+        <location filename="../../History/InsightReplay.cpp" line="127"/>
         <source>The disk is reading and writing heavily</source>
         <translation>Die Festplatte liest und schreibt stark</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="138"/>
+        <location filename="../../History/InsightReplay.cpp" line="129"/>
         <source>%@ briefly maxed out one core</source>
         <translation>%@ hat kurz einen Kern voll ausgelastet</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="140"/>
+        <location filename="../../History/InsightReplay.cpp" line="131"/>
         <source>Nothing unusual in the last %@ s</source>
         <translation>Nichts Ungewöhnliches in den letzten %@ s</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="143"/>
+        <location filename="../../History/InsightReplay.cpp" line="134"/>
         <source>CPU peaked at %@ (%@) and averaged %@ over these %@ s.</source>
         <translation>Die CPU erreichte bis zu %@ (%@), im Schnitt %@ in diesen %@ s.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="146"/>
+        <location filename="../../History/InsightReplay.cpp" line="137"/>
         <source>%@ peaked at %@% (100% is one full core) and averaged %@%.</source>
         <translation>%@ erreichte bis zu %@% (100% ist ein ganzer Kern), im Schnitt %@%.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="149"/>
+        <location filename="../../History/InsightReplay.cpp" line="140"/>
         <source>Memory pressure peaked at %@%. When memory runs short, switching apps gets noticeably slower.</source>
         <translation>Der Speicherdruck erreichte bis zu %@%. Wenn der Speicher knapp wird, wechseln Apps spürbar langsamer.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="151"/>
+        <location filename="../../History/InsightReplay.cpp" line="142"/>
         <source>Disk activity peaked at %@.</source>
         <translation>Die Festplattenaktivität erreichte bis zu %@.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="153"/>
+        <location filename="../../History/InsightReplay.cpp" line="144"/>
         <source>If things felt slow just now, an app may have been waiting on the network or on another program. That doesn&apos;t show up as CPU usage.</source>
         <translation>Wenn sich gerade alles langsam anfühlte, hat eine App vielleicht auf das Netzwerk oder ein anderes Programm gewartet. Das zeigt sich nicht als CPU-Auslastung.</translation>
     </message>
@@ -2510,7 +2523,7 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::MemoryAdviceCard</name>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="75"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="77"/>
         <source>Memory is tight</source>
         <translation>Speicher ist knapp</translation>
     </message>
@@ -2518,22 +2531,22 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::MemoryAdviceRow</name>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="43"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="44"/>
         <source>Memory keeps growing. Reopening it frees the memory.</source>
         <translation>Der Speicher wächst weiter. Ein Neustart der App gibt ihn frei.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="49"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="50"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="61"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="63"/>
         <source>Using %@, %@</source>
         <translation>Nutzt %@, %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="62"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="64"/>
         <source>Quit %@</source>
         <translation>%@ beenden</translation>
     </message>
@@ -2619,7 +2632,7 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
     </message>
     <message>
         <location filename="../../MenuBar/MenuPanel.cpp" line="326"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="501"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
         <source>Not connected</source>
         <translation>Nicht verbunden</translation>
     </message>
@@ -2710,7 +2723,7 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         <translation>%@ gesamt</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="490"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="491"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n App online</numerusform>
@@ -2718,17 +2731,17 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="493"/>
         <source>Per-app traffic unavailable</source>
         <translation>Verkehr je App nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="497"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="498"/>
         <source>Local %@</source>
         <translation>Lokal %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="501"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
         <source>No local address</source>
         <translation>Keine lokale Adresse</translation>
     </message>
@@ -3177,7 +3190,7 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::ProcessState</name>
     <message>
-        <location filename="../../Store/Parts/ProcessState.cpp" line="72"/>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="73"/>
         <source>Process %@</source>
         <translation>Prozess %@</translation>
     </message>
@@ -3213,12 +3226,12 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="218"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="235"/>
         <source>Reading processes…</source>
         <translation>Prozesse werden gelesen …</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="219"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="236"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>Kein Prozess hat „%@“ im Namen. Versuch ein anderes Wort oder leere das Suchfeld.</translation>
     </message>
@@ -3330,33 +3343,33 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::RingControls</name>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="56"/>
         <source>60 s</source>
         <translation>60 s</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="56"/>
         <source>Day</source>
         <translation>Tag</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="62"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="63"/>
         <source>Previous day</source>
         <translation>Vorheriger Tag</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="67"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="74"/>
         <source>Next day</source>
         <translation>Nächster Tag</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="46"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="47"/>
         <source>Export this day as an image</source>
         <translation>Diesen Tag als Bild exportieren</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="79"/>
-        <location filename="../../Window/Overview/RingControls.cpp" line="81"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="86"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="88"/>
         <source>Back to now</source>
         <translation>Zurück zu jetzt</translation>
     </message>
@@ -3519,53 +3532,55 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::ShownDayState</name>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="24"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
         <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
         <translation>Die CPU lag in diesen 10 Minuten im Schnitt bei %@, in der Spitze bei %@.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="27"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="34"/>
         <source> The top process at the time was %@ (%@%).</source>
         <translation> Der aktivste Prozess war damals %@ (%@%).</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="28"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="35"/>
         <source>CPU busy</source>
         <translation>CPU beschäftigt</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="32"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="39"/>
         <source>Memory is tight</source>
         <translation>Speicher ist knapp</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="33"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="40"/>
         <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
         <translation>Der Speicherdruck lag in diesen 10 Minuten im Schnitt bei %@%, %@ belegt.</translation>
     </message>
     <message>
         <location filename="../../Store/Parts/ShownDayState.cpp" line="111"/>
         <location filename="../../Store/Parts/ShownDayState.cpp" line="113"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="128"/>
         <source>Today</source>
         <translation>Heute</translation>
     </message>
     <message>
         <location filename="../../Store/Parts/ShownDayState.cpp" line="114"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="129"/>
         <source>Yesterday</source>
         <translation>Gestern</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/ShownDayState.cpp" line="170"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="177"/>
         <source>%@, daily average</source>
         <translation>%@, Tagesdurchschnitt</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/ShownDayState.cpp" line="173"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="180"/>
         <source>Now</source>
         <translation>Jetzt</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/ShownDayState.cpp" line="177"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="184"/>
         <source>%@ s ago</source>
         <translation>vor %@ s</translation>
     </message>
@@ -4251,32 +4266,32 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         <translation>vor %@ s</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="26"/>
+        <location filename="../../History/MemSuggestion.cpp" line="28"/>
         <source>used just now</source>
         <translation>gerade genutzt</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="27"/>
+        <location filename="../../History/MemSuggestion.cpp" line="29"/>
         <source>unused for %@ min</source>
         <translation>seit %@ min ungenutzt</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="28"/>
+        <location filename="../../History/MemSuggestion.cpp" line="30"/>
         <source>unused for %@ h</source>
         <translation>seit %@ h ungenutzt</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="31"/>
+        <location filename="../../History/MemSuggestion.cpp" line="33"/>
         <source>not used since Qel started</source>
         <translation>seit dem Start von Qel nicht genutzt</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="32"/>
+        <location filename="../../History/MemSuggestion.cpp" line="34"/>
         <source>unused for at least %@ min</source>
         <translation>seit mindestens %@ min ungenutzt</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="33"/>
+        <location filename="../../History/MemSuggestion.cpp" line="35"/>
         <source>unused for at least %@ h</source>
         <translation>seit mindestens %@ h ungenutzt</translation>
     </message>
@@ -4608,12 +4623,12 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         <translation>Wenn du diese Apps beendest, die du nicht nutzt, wird am meisten Speicher frei.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="49"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="52"/>
         <source>No background apps worth quitting. Most memory is used by the app you&apos;re using, or by the system.</source>
         <translation>Keine Hintergrund-Apps, die sich zu beenden lohnen. Der meiste Speicher gehört der App, die du nutzt, oder dem System.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="56"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="58"/>
         <source>Quit these %n and free about %@</source>
         <translation>
             <numerusform>Diese %n beenden und etwa %@ freigeben</numerusform>
@@ -5153,6 +5168,11 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
             <numerusform>Wenn du zu einer anderen App wechselst, bekommt %@ Hintergrundpriorität, bis auf %n Prozess, der sich nicht herabsetzen lässt. Sie lässt sich erst wieder anheben, wenn %@ neu startet.</numerusform>
             <numerusform>Wenn du zu einer anderen App wechselst, bekommt %@ Hintergrundpriorität, bis auf %n Prozesse, die sich nicht herabsetzen lassen. Sie lässt sich erst wieder anheben, wenn %@ neu startet.</numerusform>
         </translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="50"/>
+        <source>No background apps worth quitting. Most memory is used by programs that aren&apos;t apps, above all %@.</source>
+        <translation>Keine Hintergrund-Apps, die sich zu beenden lohnen. Der meiste Speicher gehört Programmen, die keine Apps sind, allen voran %@.</translation>
     </message>
 </context>
 </TS>

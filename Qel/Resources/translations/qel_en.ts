@@ -60,18 +60,26 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="84"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="99"/>
         <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
         <translation>
             <numerusform>Qel noticed %n thing today. Click a dot outside the ring to see what happened.</numerusform>
             <numerusform>Qel noticed %n things today. Click a dot outside the ring to see what happened.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/DayStatus.cpp" line="97"/>
+        <source>Qel noticed %n things that day. Click a dot outside the ring to see what happened.</source>
+        <translation>
+            <numerusform>Qel noticed %n thing that day. Click a dot outside the ring to see what happened.</numerusform>
+            <numerusform>Qel noticed %n things that day. Click a dot outside the ring to see what happened.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qel::ActionBar</name>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="66"/>
+        <location filename="../../Processes/ActionBar.cpp" line="76"/>
         <source>%n selected</source>
         <translation>
             <numerusform>%n selected</numerusform>
@@ -79,7 +87,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="68"/>
+        <location filename="../../Processes/ActionBar.cpp" line="77"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>%n system process will be skipped</numerusform>
@@ -87,7 +95,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="71"/>
+        <location filename="../../Processes/ActionBar.cpp" line="78"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>End %n process</numerusform>
@@ -120,7 +128,7 @@
 <context>
     <name>qel::DayState</name>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="55"/>
         <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
         <translation>
             <numerusform>The thin line is the usual CPU load at this time of day (from the last %n day)</numerusform>
@@ -128,7 +136,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="52"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="56"/>
         <source>After %n more days of history, the ring will show a reference line for your usual load</source>
         <translation>
             <numerusform>After %n more day of history, the ring will show a reference line for your usual load</numerusform>
@@ -161,7 +169,7 @@
 <context>
     <name>qel::MenuPanel</name>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="490"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="491"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n app online</numerusform>
@@ -258,7 +266,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="56"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="58"/>
         <source>Quit these %n and free about %@</source>
         <translation>
             <numerusform>Quit these %n and free about %@</numerusform>

@@ -1107,73 +1107,73 @@
         <translation>Ver</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="80"/>
         <source>CPU is very busy</source>
         <translation>La CPU está muy ocupada</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="80"/>
         <source>%@ is using %@%. The fans may spin up.</source>
         <translation>%@ está usando el %@ %. Puede que los ventiladores se aceleren.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="69"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
         <source>Computer is running hot</source>
         <translation>El ordenador se está calentando</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
         <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
         <translation>El sistema ya se está ralentizando para enfriarse. Detén primero la app que más consume.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="85"/>
         <source>Memory is getting tight</source>
         <translation>La memoria empieza a escasear</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
         <translation>El sistema está comprimiendo memoria. Cerrar las apps que no usas ayudará.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="88"/>
         <source>The system is using swap. Quitting apps you aren&apos;t using will help.</source>
         <translation>El sistema está usando la swap. Cerrar las apps que no usas ayudará.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="89"/>
         <source>Most of the memory is in use. Quitting apps you aren&apos;t using will help.</source>
         <translation>La mayor parte de la memoria está en uso. Cerrar las apps que no usas ayudará.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="77"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="90"/>
         <source>A bit busy</source>
         <translation>Algo ocupado</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="77"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="90"/>
         <source>Mostly %@, at %@% CPU</source>
         <translation>Sobre todo %@, al %@&#xa0;% de CPU</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="92"/>
         <source>Busier than usual</source>
         <translation>Más ocupado de lo habitual</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="80"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="93"/>
         <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
         <translation>El uso de CPU en estos 10 minutos es %@× lo habitual a esta hora, sobre todo por %@.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="96"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="103"/>
         <source>All calm</source>
         <translation>Todo tranquilo</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="84"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="99"/>
         <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
         <translation>
             <numerusform>Qel ha detectado %n cosa hoy. Haz clic en un punto fuera del anillo para ver qué pasó.</numerusform>
@@ -1181,12 +1181,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="105"/>
         <source>Drag the ring on the left to look back at the load at any time today.</source>
         <translation>Arrastra el anillo de la izquierda para revisar la carga en cualquier momento de hoy.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="92"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="110"/>
         <source>a process</source>
         <translation>un proceso</translation>
     </message>
@@ -1246,16 +1246,29 @@
         <source>The GPU is using %@, other apps %@, with %@ left.</source>
         <translation>La GPU usa %@, otras apps %@, y quedan %@.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/DayStatus.cpp" line="97"/>
+        <source>Qel noticed %n things that day. Click a dot outside the ring to see what happened.</source>
+        <translation>
+            <numerusform>Qel detectó %n cosa ese día. Haz clic en un punto fuera del anillo para ver qué pasó.</numerusform>
+            <numerusform>Qel detectó %n cosas ese día. Haz clic en un punto fuera del anillo para ver qué pasó.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="104"/>
+        <source>Drag the ring on the left to look back at the load at any time of that day.</source>
+        <translation>Arrastra el anillo de la izquierda para revisar la carga en cualquier momento de ese día.</translation>
+    </message>
 </context>
 <context>
     <name>qel::ActionBar</name>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="49"/>
+        <location filename="../../Processes/ActionBar.cpp" line="58"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="66"/>
+        <location filename="../../Processes/ActionBar.cpp" line="76"/>
         <source>%n selected</source>
         <translation>
             <numerusform>%n seleccionado</numerusform>
@@ -1263,7 +1276,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="68"/>
+        <location filename="../../Processes/ActionBar.cpp" line="77"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>Se omitirá %n proceso del sistema</numerusform>
@@ -1271,7 +1284,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="71"/>
+        <location filename="../../Processes/ActionBar.cpp" line="78"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>Terminar %n proceso</numerusform>
@@ -1279,7 +1292,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="67"/>
+        <location filename="../../Processes/ActionBar.cpp" line="77"/>
         <source>Unsaved changes may be lost</source>
         <translation>Los cambios sin guardar pueden perderse</translation>
     </message>
@@ -1596,7 +1609,7 @@
 <context>
     <name>qel::DayState</name>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="55"/>
         <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
         <translation>
             <numerusform>La línea fina es la carga de CPU habitual a esta hora (del último %n día)</numerusform>
@@ -1604,7 +1617,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="52"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="56"/>
         <source>After %n more days of history, the ring will show a reference line for your usual load</source>
         <translation>
             <numerusform>Con %n día más de historial, el anillo mostrará una línea de referencia de tu carga habitual</numerusform>
@@ -2332,72 +2345,72 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::InsightEngine</name>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="119"/>
+        <location filename="../../History/InsightReplay.cpp" line="110"/>
         <source>Not enough history yet</source>
         <translation>Aún no hay suficiente historial</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="120"/>
+        <location filename="../../History/InsightReplay.cpp" line="111"/>
         <source>Qel just started. In a few seconds it can replay what happened.</source>
         <translation>Qel acaba de iniciarse. En unos segundos podrá repetir lo que ha pasado.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="130"/>
+        <location filename="../../History/InsightReplay.cpp" line="121"/>
         <source>%@ pushed the CPU to %@ %@</source>
         <translation>%@ llevó la CPU al %@ %@</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="132"/>
+        <location filename="../../History/InsightReplay.cpp" line="123"/>
         <source>Memory is tight and the system is compressing it</source>
         <translation>La memoria escasea y el sistema la está comprimiendo</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="133"/>
+        <location filename="../../History/InsightReplay.cpp" line="124"/>
         <source>Memory is tight and the system is using swap</source>
         <translation>La memoria escasea y el sistema está usando la swap</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="134"/>
+        <location filename="../../History/InsightReplay.cpp" line="125"/>
         <source>Memory is tight</source>
         <translation>La memoria escasea</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="136"/>
+        <location filename="../../History/InsightReplay.cpp" line="127"/>
         <source>The disk is reading and writing heavily</source>
         <translation>El disco está leyendo y escribiendo mucho</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="138"/>
+        <location filename="../../History/InsightReplay.cpp" line="129"/>
         <source>%@ briefly maxed out one core</source>
         <translation>%@ saturó un núcleo brevemente</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="140"/>
+        <location filename="../../History/InsightReplay.cpp" line="131"/>
         <source>Nothing unusual in the last %@ s</source>
         <translation>Nada inusual en los últimos %@ s</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="143"/>
+        <location filename="../../History/InsightReplay.cpp" line="134"/>
         <source>CPU peaked at %@ (%@) and averaged %@ over these %@ s.</source>
         <translation>La CPU llegó a un pico del %@ (%@) y tuvo una media del %@ en estos %@ s.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="146"/>
+        <location filename="../../History/InsightReplay.cpp" line="137"/>
         <source>%@ peaked at %@% (100% is one full core) and averaged %@%.</source>
         <translation>%@ llegó a un pico del %@&#xa0;% (100&#xa0;% es un núcleo completo) y tuvo una media del %@ %.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="149"/>
+        <location filename="../../History/InsightReplay.cpp" line="140"/>
         <source>Memory pressure peaked at %@%. When memory runs short, switching apps gets noticeably slower.</source>
         <translation>La presión de memoria llegó a un pico del %@ %. Cuando falta memoria, cambiar de app es bastante más lento.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="151"/>
+        <location filename="../../History/InsightReplay.cpp" line="142"/>
         <source>Disk activity peaked at %@.</source>
         <translation>La actividad del disco llegó a un pico de %@.</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="153"/>
+        <location filename="../../History/InsightReplay.cpp" line="144"/>
         <source>If things felt slow just now, an app may have been waiting on the network or on another program. That doesn&apos;t show up as CPU usage.</source>
         <translation>Si todo ha ido lento hace un momento, puede que una app estuviera esperando a la red o a otro programa. Eso no aparece como uso de CPU.</translation>
     </message>
@@ -2510,7 +2523,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::MemoryAdviceCard</name>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="75"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="77"/>
         <source>Memory is tight</source>
         <translation>La memoria escasea</translation>
     </message>
@@ -2518,22 +2531,22 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::MemoryAdviceRow</name>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="43"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="44"/>
         <source>Memory keeps growing. Reopening it frees the memory.</source>
         <translation>La memoria no deja de crecer. Volver a abrirla libera la memoria.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="49"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="50"/>
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="61"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="63"/>
         <source>Using %@, %@</source>
         <translation>Usa %@, %@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="62"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="64"/>
         <source>Quit %@</source>
         <translation>Cerrar %@</translation>
     </message>
@@ -2619,7 +2632,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
     </message>
     <message>
         <location filename="../../MenuBar/MenuPanel.cpp" line="326"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="501"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
         <source>Not connected</source>
         <translation>Sin conexión</translation>
     </message>
@@ -2710,7 +2723,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>%@ en total</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="490"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="491"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n app conectada</numerusform>
@@ -2718,17 +2731,17 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="493"/>
         <source>Per-app traffic unavailable</source>
         <translation>Tráfico por app no disponible</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="497"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="498"/>
         <source>Local %@</source>
         <translation>Local %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="501"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
         <source>No local address</source>
         <translation>Sin dirección local</translation>
     </message>
@@ -3177,7 +3190,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::ProcessState</name>
     <message>
-        <location filename="../../Store/Parts/ProcessState.cpp" line="72"/>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="73"/>
         <source>Process %@</source>
         <translation>Proceso %@</translation>
     </message>
@@ -3213,12 +3226,12 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="218"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="235"/>
         <source>Reading processes…</source>
         <translation>Leyendo procesos…</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="219"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="236"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>Ningún proceso tiene «%@» en su nombre. Prueba con otra palabra o vacía el campo de búsqueda.</translation>
     </message>
@@ -3330,33 +3343,33 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::RingControls</name>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="56"/>
         <source>60 s</source>
         <translation>60 s</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="56"/>
         <source>Day</source>
         <translation>Día</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="62"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="63"/>
         <source>Previous day</source>
         <translation>Día anterior</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="67"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="74"/>
         <source>Next day</source>
         <translation>Día siguiente</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="46"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="47"/>
         <source>Export this day as an image</source>
         <translation>Exportar este día como imagen</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="79"/>
-        <location filename="../../Window/Overview/RingControls.cpp" line="81"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="86"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="88"/>
         <source>Back to now</source>
         <translation>Volver a ahora</translation>
     </message>
@@ -3519,53 +3532,55 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::ShownDayState</name>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="24"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
         <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
         <translation>La CPU tuvo una media del %@ en estos 10 minutos y un pico del %@.</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="27"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="34"/>
         <source> The top process at the time was %@ (%@%).</source>
         <translation> El proceso principal en ese momento era %@ (%@&#xa0;%).</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="28"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="35"/>
         <source>CPU busy</source>
         <translation>CPU ocupada</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="32"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="39"/>
         <source>Memory is tight</source>
         <translation>La memoria escasea</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="33"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="40"/>
         <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
         <translation>La presión de memoria tuvo una media del %@&#xa0;% en estos 10 minutos, con %@ en uso.</translation>
     </message>
     <message>
         <location filename="../../Store/Parts/ShownDayState.cpp" line="111"/>
         <location filename="../../Store/Parts/ShownDayState.cpp" line="113"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="128"/>
         <source>Today</source>
         <translation>Hoy</translation>
     </message>
     <message>
         <location filename="../../Store/Parts/ShownDayState.cpp" line="114"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="129"/>
         <source>Yesterday</source>
         <translation>Ayer</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/ShownDayState.cpp" line="170"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="177"/>
         <source>%@, daily average</source>
         <translation>%@, media diaria</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/ShownDayState.cpp" line="173"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="180"/>
         <source>Now</source>
         <translation>Ahora</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/ShownDayState.cpp" line="177"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="184"/>
         <source>%@ s ago</source>
         <translation>hace %@ s</translation>
     </message>
@@ -4251,32 +4266,32 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>hace %@ s</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="26"/>
+        <location filename="../../History/MemSuggestion.cpp" line="28"/>
         <source>used just now</source>
         <translation>usado ahora mismo</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="27"/>
+        <location filename="../../History/MemSuggestion.cpp" line="29"/>
         <source>unused for %@ min</source>
         <translation>sin usar desde hace %@ min</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="28"/>
+        <location filename="../../History/MemSuggestion.cpp" line="30"/>
         <source>unused for %@ h</source>
         <translation>sin usar desde hace %@ h</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="31"/>
+        <location filename="../../History/MemSuggestion.cpp" line="33"/>
         <source>not used since Qel started</source>
         <translation>sin usar desde que se inició Qel</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="32"/>
+        <location filename="../../History/MemSuggestion.cpp" line="34"/>
         <source>unused for at least %@ min</source>
         <translation>sin usar desde hace al menos %@ min</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="33"/>
+        <location filename="../../History/MemSuggestion.cpp" line="35"/>
         <source>unused for at least %@ h</source>
         <translation>sin usar desde hace al menos %@ h</translation>
     </message>
@@ -4608,12 +4623,12 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>Cerrar estas apps que no estás usando es lo que más memoria libera.</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="49"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="52"/>
         <source>No background apps worth quitting. Most memory is used by the app you&apos;re using, or by the system.</source>
         <translation>No hay apps en segundo plano que merezca la pena cerrar. La mayor parte de la memoria la usa la app que estás usando o el sistema.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="56"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="58"/>
         <source>Quit these %n and free about %@</source>
         <translation>
             <numerusform>Cerrar esta %n y liberar unos %@</numerusform>
@@ -5153,6 +5168,11 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
             <numerusform>Cuando cambias a otra app, %@ pasa a prioridad de segundo plano, salvo %n de sus procesos, que no se puede bajar. No se puede volver a subir hasta que %@ se reinicie.</numerusform>
             <numerusform>Cuando cambias a otra app, %@ pasa a prioridad de segundo plano, salvo %n de sus procesos, que no se pueden bajar. No se puede volver a subir hasta que %@ se reinicie.</numerusform>
         </translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="50"/>
+        <source>No background apps worth quitting. Most memory is used by programs that aren&apos;t apps, above all %@.</source>
+        <translation>No hay apps en segundo plano que merezca la pena cerrar. La mayor parte de la memoria la usan programas que no son apps, sobre todo %@.</translation>
     </message>
 </context>
 </TS>

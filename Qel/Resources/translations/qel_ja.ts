@@ -1100,85 +1100,85 @@
         <translation>表示</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="80"/>
         <source>CPU is very busy</source>
         <translation>CPU が非常に高負荷です</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="80"/>
         <source>%@ is using %@%. The fans may spin up.</source>
         <translation>%@ が %@% 使用しています。ファンの回転が上がるかもしれません。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="69"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
         <source>Computer is running hot</source>
         <translation>コンピューターが熱くなっています</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
         <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
         <translation>システムはすでに冷却のため速度を落としています。まず電力消費の最も大きいアプリを止めてください。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="85"/>
         <source>Memory is getting tight</source>
         <translation>メモリが逼迫しつつあります</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
         <translation>システムがメモリを圧縮しています。使っていないアプリを終了すると改善します。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="88"/>
         <source>The system is using swap. Quitting apps you aren&apos;t using will help.</source>
         <translation>システムがスワップを使用しています。使っていないアプリを終了すると改善します。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="89"/>
         <source>Most of the memory is in use. Quitting apps you aren&apos;t using will help.</source>
         <translation>メモリの大半が使用中です。使っていないアプリを終了すると改善します。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="77"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="90"/>
         <source>A bit busy</source>
         <translation>やや高負荷</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="77"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="90"/>
         <source>Mostly %@, at %@% CPU</source>
         <translation>主に %@（CPU %@%）</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="92"/>
         <source>Busier than usual</source>
         <translation>いつもより高負荷</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="80"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="93"/>
         <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
         <translation>この 10 分間の CPU 使用率はこの時間帯のいつもの %1$@ 倍で、主に %2$@ によるものです。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="96"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="103"/>
         <source>All calm</source>
         <translation>すべて平穏</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="84"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="99"/>
         <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
         <translation>
             <numerusform>Qel は今日 %n 件の出来事に気づきました。リングの外側のドットをクリックすると内容を確認できます。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="105"/>
         <source>Drag the ring on the left to look back at the load at any time today.</source>
         <translation>左のリングをドラッグすると、今日の任意の時刻の負荷を振り返れます。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="92"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="110"/>
         <source>a process</source>
         <translation>プロセス</translation>
     </message>
@@ -1238,37 +1238,49 @@
         <source>The GPU is using %@, other apps %@, with %@ left.</source>
         <translation>GPU は %@ を使用、ほかのアプリが %@、残り %@ です。</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/DayStatus.cpp" line="97"/>
+        <source>Qel noticed %n things that day. Click a dot outside the ring to see what happened.</source>
+        <translation>
+            <numerusform>Qel はこの日 %n 件の出来事に気づきました。リングの外側のドットをクリックすると内容を確認できます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="104"/>
+        <source>Drag the ring on the left to look back at the load at any time of that day.</source>
+        <translation>左のリングをドラッグすると、この日の任意の時刻の負荷を振り返れます。</translation>
+    </message>
 </context>
 <context>
     <name>qel::ActionBar</name>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="49"/>
+        <location filename="../../Processes/ActionBar.cpp" line="58"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="66"/>
+        <location filename="../../Processes/ActionBar.cpp" line="76"/>
         <source>%n selected</source>
         <translation>
             <numerusform>%n 個を選択</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="68"/>
+        <location filename="../../Processes/ActionBar.cpp" line="77"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>%n 個のシステムプロセスはスキップされます</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="71"/>
+        <location filename="../../Processes/ActionBar.cpp" line="78"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>%n 個のプロセスを終了</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="67"/>
+        <location filename="../../Processes/ActionBar.cpp" line="77"/>
         <source>Unsaved changes may be lost</source>
         <translation>未保存の変更は失われる可能性があります</translation>
     </message>
@@ -1583,14 +1595,14 @@
 <context>
     <name>qel::DayState</name>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="55"/>
         <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
         <translation>
             <numerusform>細い線はこの時間帯のいつもの CPU 負荷です（過去 %n 日間から算出）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="52"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="56"/>
         <source>After %n more days of history, the ring will show a reference line for your usual load</source>
         <translation>
             <numerusform>あと %n 日分の履歴がたまると、リングにいつもの負荷の基準線が表示されます</numerusform>
@@ -2315,72 +2327,72 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::InsightEngine</name>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="119"/>
+        <location filename="../../History/InsightReplay.cpp" line="110"/>
         <source>Not enough history yet</source>
         <translation>履歴がまだ足りません</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="120"/>
+        <location filename="../../History/InsightReplay.cpp" line="111"/>
         <source>Qel just started. In a few seconds it can replay what happened.</source>
         <translation>Qel は起動したばかりです。数秒後から出来事を再生できます。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="130"/>
+        <location filename="../../History/InsightReplay.cpp" line="121"/>
         <source>%@ pushed the CPU to %@ %@</source>
         <translation>%@ により CPU が %@ %@ に上昇</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="132"/>
+        <location filename="../../History/InsightReplay.cpp" line="123"/>
         <source>Memory is tight and the system is compressing it</source>
         <translation>メモリが逼迫し、システムが圧縮しています</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="133"/>
+        <location filename="../../History/InsightReplay.cpp" line="124"/>
         <source>Memory is tight and the system is using swap</source>
         <translation>メモリが逼迫し、システムがスワップを使用しています</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="134"/>
+        <location filename="../../History/InsightReplay.cpp" line="125"/>
         <source>Memory is tight</source>
         <translation>メモリが逼迫しています</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="136"/>
+        <location filename="../../History/InsightReplay.cpp" line="127"/>
         <source>The disk is reading and writing heavily</source>
         <translation>ディスクの読み書きが激しくなる</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="138"/>
+        <location filename="../../History/InsightReplay.cpp" line="129"/>
         <source>%@ briefly maxed out one core</source>
         <translation>%@ が一時的に 1 コアを使い切りました</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="140"/>
+        <location filename="../../History/InsightReplay.cpp" line="131"/>
         <source>Nothing unusual in the last %@ s</source>
         <translation>過去 %@ 秒間に異常はありません</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="143"/>
+        <location filename="../../History/InsightReplay.cpp" line="134"/>
         <source>CPU peaked at %@ (%@) and averaged %@ over these %@ s.</source>
         <translation>この %4$@ 秒間の CPU はピーク %1$@（%2$@）、平均 %3$@ でした。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="146"/>
+        <location filename="../../History/InsightReplay.cpp" line="137"/>
         <source>%@ peaked at %@% (100% is one full core) and averaged %@%.</source>
         <translation>%@ はピーク %@%（100% で 1 コア分）、平均 %@% でした。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="149"/>
+        <location filename="../../History/InsightReplay.cpp" line="140"/>
         <source>Memory pressure peaked at %@%. When memory runs short, switching apps gets noticeably slower.</source>
         <translation>メモリプレッシャーのピークは %@% でした。メモリが不足すると、アプリの切り替えが目に見えて遅くなります。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="151"/>
+        <location filename="../../History/InsightReplay.cpp" line="142"/>
         <source>Disk activity peaked at %@.</source>
         <translation>ディスクアクティビティのピークは %@ でした。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="153"/>
+        <location filename="../../History/InsightReplay.cpp" line="144"/>
         <source>If things felt slow just now, an app may have been waiting on the network or on another program. That doesn&apos;t show up as CPU usage.</source>
         <translation>さっき動作が遅く感じたなら、アプリがネットワークやほかのプログラムを待っていたのかもしれません。それは CPU 使用率には現れません。</translation>
     </message>
@@ -2493,7 +2505,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MemoryAdviceCard</name>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="75"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="77"/>
         <source>Memory is tight</source>
         <translation>メモリが逼迫しています</translation>
     </message>
@@ -2501,22 +2513,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MemoryAdviceRow</name>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="43"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="44"/>
         <source>Memory keeps growing. Reopening it frees the memory.</source>
         <translation>メモリ使用量が増え続けています。開き直すとメモリが解放されます。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="49"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="50"/>
         <source>Quit</source>
         <translation>終了</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="61"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="63"/>
         <source>Using %@, %@</source>
-        <translation>%@、%@ を使用中</translation>
+        <translation>%2$@、%1$@ を使用中</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="62"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="64"/>
         <source>Quit %@</source>
         <translation>%@ を終了</translation>
     </message>
@@ -2602,7 +2614,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message>
         <location filename="../../MenuBar/MenuPanel.cpp" line="326"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="501"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
         <source>Not connected</source>
         <translation>未接続</translation>
     </message>
@@ -2693,24 +2705,24 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>合計 %@</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="490"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="491"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n 個のアプリがオンライン</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="493"/>
         <source>Per-app traffic unavailable</source>
         <translation>アプリごとの通信量は取得不可</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="497"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="498"/>
         <source>Local %@</source>
         <translation>ローカル %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="501"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
         <source>No local address</source>
         <translation>ローカルアドレスなし</translation>
     </message>
@@ -3158,7 +3170,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ProcessState</name>
     <message>
-        <location filename="../../Store/Parts/ProcessState.cpp" line="72"/>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="73"/>
         <source>Process %@</source>
         <translation>プロセス %@</translation>
     </message>
@@ -3193,12 +3205,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="218"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="235"/>
         <source>Reading processes…</source>
         <translation>プロセスを読み込み中…</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="219"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="236"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>名前に「%@」を含むプロセスはありません。別の語を試すか、検索フィールドをクリアしてください。</translation>
     </message>
@@ -3310,33 +3322,33 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::RingControls</name>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="56"/>
         <source>60 s</source>
         <translation>60 秒</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="56"/>
         <source>Day</source>
         <translation>1 日</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="62"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="63"/>
         <source>Previous day</source>
         <translation>前日</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="67"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="74"/>
         <source>Next day</source>
         <translation>翌日</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="46"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="47"/>
         <source>Export this day as an image</source>
         <translation>この日を画像として書き出す</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="79"/>
-        <location filename="../../Window/Overview/RingControls.cpp" line="81"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="86"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="88"/>
         <source>Back to now</source>
         <translation>現在に戻る</translation>
     </message>
@@ -3499,53 +3511,55 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ShownDayState</name>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="24"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
         <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
         <translation>この 10 分間の CPU は平均 %@、ピーク %@ でした。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="27"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="34"/>
         <source> The top process at the time was %@ (%@%).</source>
         <translation> そのとき最も負荷が高かったプロセスは %@（%@%）でした。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="28"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="35"/>
         <source>CPU busy</source>
         <translation>CPU 高負荷</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="32"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="39"/>
         <source>Memory is tight</source>
         <translation>メモリが逼迫しています</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="33"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="40"/>
         <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
         <translation>この 10 分間のメモリプレッシャーは平均 %@%、使用中は %@ でした。</translation>
     </message>
     <message>
         <location filename="../../Store/Parts/ShownDayState.cpp" line="111"/>
         <location filename="../../Store/Parts/ShownDayState.cpp" line="113"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="128"/>
         <source>Today</source>
         <translation>今日</translation>
     </message>
     <message>
         <location filename="../../Store/Parts/ShownDayState.cpp" line="114"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="129"/>
         <source>Yesterday</source>
         <translation>昨日</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/ShownDayState.cpp" line="170"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="177"/>
         <source>%@, daily average</source>
         <translation>%@、1 日の平均</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/ShownDayState.cpp" line="173"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="180"/>
         <source>Now</source>
         <translation>現在</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/ShownDayState.cpp" line="177"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="184"/>
         <source>%@ s ago</source>
         <translation>%@ 秒前</translation>
     </message>
@@ -4226,32 +4240,32 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>%@ 秒前</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="26"/>
+        <location filename="../../History/MemSuggestion.cpp" line="28"/>
         <source>used just now</source>
         <translation>先ほど使用</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="27"/>
+        <location filename="../../History/MemSuggestion.cpp" line="29"/>
         <source>unused for %@ min</source>
         <translation>%@ 分未使用</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="28"/>
+        <location filename="../../History/MemSuggestion.cpp" line="30"/>
         <source>unused for %@ h</source>
         <translation>%@ 時間未使用</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="31"/>
+        <location filename="../../History/MemSuggestion.cpp" line="33"/>
         <source>not used since Qel started</source>
         <translation>Qel の起動以降は未使用</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="32"/>
+        <location filename="../../History/MemSuggestion.cpp" line="34"/>
         <source>unused for at least %@ min</source>
         <translation>%@ 分以上未使用</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="33"/>
+        <location filename="../../History/MemSuggestion.cpp" line="35"/>
         <source>unused for at least %@ h</source>
         <translation>%@ 時間以上未使用</translation>
     </message>
@@ -4581,12 +4595,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>使っていないこれらのアプリを終了すると、最も多くのメモリを解放できます。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="49"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="52"/>
         <source>No background apps worth quitting. Most memory is used by the app you&apos;re using, or by the system.</source>
         <translation>終了したほうがよいバックグラウンドアプリはありません。メモリの大半は使用中のアプリかシステムが使っています。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="56"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="58"/>
         <source>Quit these %n and free about %@</source>
         <translation>
             <numerusform>これらの %n を終了して約 %@ を解放</numerusform>
@@ -5116,6 +5130,11 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>
             <numerusform>別のアプリに切り替えると、%@ はバックグラウンド優先度に下がりますが、優先度を下げられないプロセスが %n 個あります。%@ を再起動するまで元に戻せません。</numerusform>
         </translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="50"/>
+        <source>No background apps worth quitting. Most memory is used by programs that aren&apos;t apps, above all %@.</source>
+        <translation>終了したほうがよいバックグラウンドアプリはありません。メモリの大半はアプリ以外のプログラムが使っていて、最も多いのは %@ です。</translation>
     </message>
 </context>
 </TS>

@@ -1100,85 +1100,85 @@
         <translation>查看</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="80"/>
         <source>CPU is very busy</source>
         <translation>CPU 非常繁忙</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="80"/>
         <source>%@ is using %@%. The fans may spin up.</source>
         <translation>%@ 正在使用 %@%。风扇可能会加速。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="69"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
         <source>Computer is running hot</source>
         <translation>电脑温度偏高</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
         <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
         <translation>系统已在降速散热。请先停止最耗电的应用。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="85"/>
         <source>Memory is getting tight</source>
         <translation>内存逐渐紧张</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
         <translation>系统正在压缩内存。退出不用的应用会有帮助。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="88"/>
         <source>The system is using swap. Quitting apps you aren&apos;t using will help.</source>
         <translation>系统正在使用交换空间。退出不用的应用会有帮助。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="89"/>
         <source>Most of the memory is in use. Quitting apps you aren&apos;t using will help.</source>
         <translation>大部分内存已被占用。退出不用的应用会有帮助。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="77"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="90"/>
         <source>A bit busy</source>
         <translation>有点忙</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="77"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="90"/>
         <source>Mostly %@, at %@% CPU</source>
         <translation>主要是 %@，CPU %@%</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="92"/>
         <source>Busier than usual</source>
         <translation>比平时更忙</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="80"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="93"/>
         <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
         <translation>这 10 分钟的 CPU 使用率是该时段平时的 %@ 倍，主要来自 %@。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="96"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="103"/>
         <source>All calm</source>
         <translation>一切平静</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="84"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="99"/>
         <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
         <translation>
             <numerusform>Qel 今天注意到 %n 件事。点按圆环外侧的圆点查看发生了什么。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="105"/>
         <source>Drag the ring on the left to look back at the load at any time today.</source>
         <translation>拖动左侧圆环，可回看今天任意时刻的负载。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="92"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="110"/>
         <source>a process</source>
         <translation>一个进程</translation>
     </message>
@@ -1238,37 +1238,49 @@
         <source>The GPU is using %@, other apps %@, with %@ left.</source>
         <translation>GPU 正在使用 %@，其他应用 %@，剩余 %@。</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/DayStatus.cpp" line="97"/>
+        <source>Qel noticed %n things that day. Click a dot outside the ring to see what happened.</source>
+        <translation>
+            <numerusform>Qel 当天注意到 %n 件事。点按圆环外侧的圆点查看发生了什么。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="104"/>
+        <source>Drag the ring on the left to look back at the load at any time of that day.</source>
+        <translation>拖动左侧圆环，可回看当天任意时刻的负载。</translation>
+    </message>
 </context>
 <context>
     <name>qel::ActionBar</name>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="49"/>
+        <location filename="../../Processes/ActionBar.cpp" line="58"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="66"/>
+        <location filename="../../Processes/ActionBar.cpp" line="76"/>
         <source>%n selected</source>
         <translation>
             <numerusform>已选择 %n 个</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="68"/>
+        <location filename="../../Processes/ActionBar.cpp" line="77"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>将跳过 %n 个系统进程</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="71"/>
+        <location filename="../../Processes/ActionBar.cpp" line="78"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>结束 %n 个进程</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="67"/>
+        <location filename="../../Processes/ActionBar.cpp" line="77"/>
         <source>Unsaved changes may be lost</source>
         <translation>未保存的更改可能会丢失</translation>
     </message>
@@ -1583,14 +1595,14 @@
 <context>
     <name>qel::DayState</name>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="55"/>
         <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
         <translation>
             <numerusform>细线表示该时段平时的 CPU 负载（基于最近 %n 天）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="52"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="56"/>
         <source>After %n more days of history, the ring will show a reference line for your usual load</source>
         <translation>
             <numerusform>再积累 %n 天历史记录后，圆环将显示你平常负载的参考线</numerusform>
@@ -2315,72 +2327,72 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::InsightEngine</name>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="119"/>
+        <location filename="../../History/InsightReplay.cpp" line="110"/>
         <source>Not enough history yet</source>
         <translation>历史记录还不够</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="120"/>
+        <location filename="../../History/InsightReplay.cpp" line="111"/>
         <source>Qel just started. In a few seconds it can replay what happened.</source>
         <translation>Qel 刚刚启动。几秒钟后即可回放发生的事情。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="130"/>
+        <location filename="../../History/InsightReplay.cpp" line="121"/>
         <source>%@ pushed the CPU to %@ %@</source>
         <translation>%@ 使 CPU 达到 %@ %@</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="132"/>
+        <location filename="../../History/InsightReplay.cpp" line="123"/>
         <source>Memory is tight and the system is compressing it</source>
         <translation>内存紧张，系统正在压缩内存</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="133"/>
+        <location filename="../../History/InsightReplay.cpp" line="124"/>
         <source>Memory is tight and the system is using swap</source>
         <translation>内存紧张，系统正在使用交换空间</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="134"/>
+        <location filename="../../History/InsightReplay.cpp" line="125"/>
         <source>Memory is tight</source>
         <translation>内存紧张</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="136"/>
+        <location filename="../../History/InsightReplay.cpp" line="127"/>
         <source>The disk is reading and writing heavily</source>
         <translation>磁盘正在大量读写</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="138"/>
+        <location filename="../../History/InsightReplay.cpp" line="129"/>
         <source>%@ briefly maxed out one core</source>
         <translation>%@ 短暂占满了一个核心</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="140"/>
+        <location filename="../../History/InsightReplay.cpp" line="131"/>
         <source>Nothing unusual in the last %@ s</source>
         <translation>最近 %@ 秒内没有异常</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="143"/>
+        <location filename="../../History/InsightReplay.cpp" line="134"/>
         <source>CPU peaked at %@ (%@) and averaged %@ over these %@ s.</source>
         <translation>在这 %4$@ 秒内，CPU 峰值为 %1$@（%2$@），平均 %3$@。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="146"/>
+        <location filename="../../History/InsightReplay.cpp" line="137"/>
         <source>%@ peaked at %@% (100% is one full core) and averaged %@%.</source>
         <translation>%@ 峰值 %@%（100% 为一个完整核心），平均 %@%。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="149"/>
+        <location filename="../../History/InsightReplay.cpp" line="140"/>
         <source>Memory pressure peaked at %@%. When memory runs short, switching apps gets noticeably slower.</source>
         <translation>内存压力峰值为 %@%。内存不足时，切换应用会明显变慢。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="151"/>
+        <location filename="../../History/InsightReplay.cpp" line="142"/>
         <source>Disk activity peaked at %@.</source>
         <translation>磁盘活动峰值为 %@。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="153"/>
+        <location filename="../../History/InsightReplay.cpp" line="144"/>
         <source>If things felt slow just now, an app may have been waiting on the network or on another program. That doesn&apos;t show up as CPU usage.</source>
         <translation>如果刚才感觉卡顿，可能是某个应用在等待网络或其他程序。这种情况不会体现在 CPU 使用率上。</translation>
     </message>
@@ -2493,7 +2505,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MemoryAdviceCard</name>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="75"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="77"/>
         <source>Memory is tight</source>
         <translation>内存紧张</translation>
     </message>
@@ -2501,22 +2513,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MemoryAdviceRow</name>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="43"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="44"/>
         <source>Memory keeps growing. Reopening it frees the memory.</source>
         <translation>内存持续增长。重新打开即可释放内存。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="49"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="50"/>
         <source>Quit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="61"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="63"/>
         <source>Using %@, %@</source>
-        <translation>%@，占用 %@</translation>
+        <translation>占用 %@，%@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="62"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="64"/>
         <source>Quit %@</source>
         <translation>退出 %@</translation>
     </message>
@@ -2602,7 +2614,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message>
         <location filename="../../MenuBar/MenuPanel.cpp" line="326"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="501"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
         <source>Not connected</source>
         <translation>未连接</translation>
     </message>
@@ -2693,24 +2705,24 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>共 %@</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="490"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="491"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n 个应用在线</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="493"/>
         <source>Per-app traffic unavailable</source>
         <translation>各应用流量不可用</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="497"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="498"/>
         <source>Local %@</source>
         <translation>本地 %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="501"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
         <source>No local address</source>
         <translation>无本地地址</translation>
     </message>
@@ -3158,7 +3170,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ProcessState</name>
     <message>
-        <location filename="../../Store/Parts/ProcessState.cpp" line="72"/>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="73"/>
         <source>Process %@</source>
         <translation>进程 %@</translation>
     </message>
@@ -3193,12 +3205,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="218"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="235"/>
         <source>Reading processes…</source>
         <translation>正在读取进程…</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="219"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="236"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>没有名称包含“%@”的进程。请换个词，或清空搜索框。</translation>
     </message>
@@ -3310,33 +3322,33 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::RingControls</name>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="56"/>
         <source>60 s</source>
         <translation>60 秒</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="56"/>
         <source>Day</source>
         <translation>全天</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="62"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="63"/>
         <source>Previous day</source>
         <translation>前一天</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="67"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="74"/>
         <source>Next day</source>
         <translation>后一天</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="46"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="47"/>
         <source>Export this day as an image</source>
         <translation>将这一天导出为图像</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="79"/>
-        <location filename="../../Window/Overview/RingControls.cpp" line="81"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="86"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="88"/>
         <source>Back to now</source>
         <translation>回到现在</translation>
     </message>
@@ -3499,53 +3511,55 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ShownDayState</name>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="24"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
         <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
         <translation>这 10 分钟内 CPU 平均 %@，峰值 %@。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="27"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="34"/>
         <source> The top process at the time was %@ (%@%).</source>
         <translation> 当时占用最高的进程是 %@（%@%）。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="28"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="35"/>
         <source>CPU busy</source>
         <translation>CPU 繁忙</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="32"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="39"/>
         <source>Memory is tight</source>
         <translation>内存紧张</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="33"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="40"/>
         <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
         <translation>这 10 分钟内内存压力平均为 %@%，已用 %@。</translation>
     </message>
     <message>
         <location filename="../../Store/Parts/ShownDayState.cpp" line="111"/>
         <location filename="../../Store/Parts/ShownDayState.cpp" line="113"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="128"/>
         <source>Today</source>
         <translation>今天</translation>
     </message>
     <message>
         <location filename="../../Store/Parts/ShownDayState.cpp" line="114"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="129"/>
         <source>Yesterday</source>
         <translation>昨天</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/ShownDayState.cpp" line="170"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="177"/>
         <source>%@, daily average</source>
         <translation>%@，日均</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/ShownDayState.cpp" line="173"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="180"/>
         <source>Now</source>
         <translation>现在</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/ShownDayState.cpp" line="177"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="184"/>
         <source>%@ s ago</source>
         <translation>%@ 秒前</translation>
     </message>
@@ -4226,32 +4240,32 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>%@ 秒前</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="26"/>
+        <location filename="../../History/MemSuggestion.cpp" line="28"/>
         <source>used just now</source>
         <translation>刚刚使用过</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="27"/>
+        <location filename="../../History/MemSuggestion.cpp" line="29"/>
         <source>unused for %@ min</source>
         <translation>%@ 分钟未使用</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="28"/>
+        <location filename="../../History/MemSuggestion.cpp" line="30"/>
         <source>unused for %@ h</source>
         <translation>%@ 小时未使用</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="31"/>
+        <location filename="../../History/MemSuggestion.cpp" line="33"/>
         <source>not used since Qel started</source>
         <translation>自 Qel 启动以来未使用</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="32"/>
+        <location filename="../../History/MemSuggestion.cpp" line="34"/>
         <source>unused for at least %@ min</source>
         <translation>至少 %@ 分钟未使用</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="33"/>
+        <location filename="../../History/MemSuggestion.cpp" line="35"/>
         <source>unused for at least %@ h</source>
         <translation>至少 %@ 小时未使用</translation>
     </message>
@@ -4581,12 +4595,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>退出这些你不在使用的应用可以释放最多内存。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="49"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="52"/>
         <source>No background apps worth quitting. Most memory is used by the app you&apos;re using, or by the system.</source>
         <translation>没有值得退出的后台应用。大部分内存由你正在使用的应用或系统占用。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="56"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="58"/>
         <source>Quit these %n and free about %@</source>
         <translation>
             <numerusform>退出这 %n，释放约 %@</numerusform>
@@ -5116,6 +5130,11 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>
             <numerusform>切换到其他应用后，%@ 会降为后台优先级，但其中 %n 个进程的优先级无法降低。在 %@ 重新启动之前无法恢复。</numerusform>
         </translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="50"/>
+        <source>No background apps worth quitting. Most memory is used by programs that aren&apos;t apps, above all %@.</source>
+        <translation>没有值得退出的后台应用。大部分内存由不是应用的程序占用，其中最多的是 %@。</translation>
     </message>
 </context>
 </TS>

@@ -1100,85 +1100,85 @@
         <translation>檢視</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="80"/>
         <source>CPU is very busy</source>
         <translation>CPU 非常忙碌</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="67"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="80"/>
         <source>%@ is using %@%. The fans may spin up.</source>
         <translation>%@ 正在使用 %@%。風扇可能會加速。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="69"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="82"/>
         <source>Computer is running hot</source>
         <translation>電腦溫度偏高</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="70"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
         <source>The system is already slowing down to cool off. Stop the most power-hungry app first.</source>
         <translation>系統已在降速散熱。請先停止最耗電的 App。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="72"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="85"/>
         <source>Memory is getting tight</source>
         <translation>記憶體逐漸吃緊</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="74"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
         <source>The system is compressing memory. Quitting apps you aren&apos;t using will help.</source>
         <translation>系統正在壓縮記憶體。結束不用的 App 會有幫助。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="75"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="88"/>
         <source>The system is using swap. Quitting apps you aren&apos;t using will help.</source>
         <translation>系統正在使用置換空間。結束不用的 App 會有幫助。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="76"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="89"/>
         <source>Most of the memory is in use. Quitting apps you aren&apos;t using will help.</source>
         <translation>大部分記憶體已在使用中。結束不用的 App 會有幫助。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="77"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="90"/>
         <source>A bit busy</source>
         <translation>有點忙</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="77"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="90"/>
         <source>Mostly %@, at %@% CPU</source>
         <translation>主要是 %@，CPU %@%</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="79"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="92"/>
         <source>Busier than usual</source>
         <translation>比平常更忙</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="80"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="93"/>
         <source>CPU usage over these 10 minutes is %@× the usual for this time of day, mostly from %@.</source>
         <translation>這 10 分鐘的 CPU 使用率是此時段平常的 %@ 倍，主要來自 %@。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="83"/>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="96"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="103"/>
         <source>All calm</source>
         <translation>一切平靜</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/DayStatus.cpp" line="84"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="99"/>
         <source>Qel noticed %n things today. Click a dot outside the ring to see what happened.</source>
         <translation>
             <numerusform>Qel 今天注意到 %n 件事。按一下圓環外側的圓點查看發生了什麼。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="87"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="105"/>
         <source>Drag the ring on the left to look back at the load at any time today.</source>
         <translation>拖移左側圓環，即可回顧今天任何時刻的負載。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="92"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="110"/>
         <source>a process</source>
         <translation>一個程序</translation>
     </message>
@@ -1238,37 +1238,49 @@
         <source>The GPU is using %@, other apps %@, with %@ left.</source>
         <translation>GPU 正在使用 %@，其他 App %@，剩餘 %@。</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../../Store/Parts/DayStatus.cpp" line="97"/>
+        <source>Qel noticed %n things that day. Click a dot outside the ring to see what happened.</source>
+        <translation>
+            <numerusform>Qel 當天注意到 %n 件事。按一下圓環外側的圓點查看發生了什麼。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="104"/>
+        <source>Drag the ring on the left to look back at the load at any time of that day.</source>
+        <translation>拖移左側圓環，即可回顧當天任何時刻的負載。</translation>
+    </message>
 </context>
 <context>
     <name>qel::ActionBar</name>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="49"/>
+        <location filename="../../Processes/ActionBar.cpp" line="58"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="66"/>
+        <location filename="../../Processes/ActionBar.cpp" line="76"/>
         <source>%n selected</source>
         <translation>
             <numerusform>已選取 %n 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="68"/>
+        <location filename="../../Processes/ActionBar.cpp" line="77"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>將略過 %n 個系統程序</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="71"/>
+        <location filename="../../Processes/ActionBar.cpp" line="78"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>終止 %n 個程序</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ActionBar.cpp" line="67"/>
+        <location filename="../../Processes/ActionBar.cpp" line="77"/>
         <source>Unsaved changes may be lost</source>
         <translation>未儲存的變更可能會遺失</translation>
     </message>
@@ -1583,14 +1595,14 @@
 <context>
     <name>qel::DayState</name>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="51"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="55"/>
         <source>The thin line is the usual CPU load at this time of day (from the last %n days)</source>
         <translation>
             <numerusform>細線表示此時段平常的 CPU 負載（依最近 %n 天）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Store/Parts/UsualLoad.cpp" line="52"/>
+        <location filename="../../Store/Parts/UsualLoad.cpp" line="56"/>
         <source>After %n more days of history, the ring will show a reference line for your usual load</source>
         <translation>
             <numerusform>再累積 %n 天歷史記錄後，圓環將顯示你平常負載的參考線</numerusform>
@@ -2315,72 +2327,72 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::InsightEngine</name>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="119"/>
+        <location filename="../../History/InsightReplay.cpp" line="110"/>
         <source>Not enough history yet</source>
         <translation>歷史記錄還不夠</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="120"/>
+        <location filename="../../History/InsightReplay.cpp" line="111"/>
         <source>Qel just started. In a few seconds it can replay what happened.</source>
         <translation>Qel 剛啟動。幾秒後即可重播發生的事。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="130"/>
+        <location filename="../../History/InsightReplay.cpp" line="121"/>
         <source>%@ pushed the CPU to %@ %@</source>
         <translation>%@ 使 CPU 達到 %@ %@</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="132"/>
+        <location filename="../../History/InsightReplay.cpp" line="123"/>
         <source>Memory is tight and the system is compressing it</source>
         <translation>記憶體吃緊，系統正在壓縮記憶體</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="133"/>
+        <location filename="../../History/InsightReplay.cpp" line="124"/>
         <source>Memory is tight and the system is using swap</source>
         <translation>記憶體吃緊，系統正在使用置換空間</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="134"/>
+        <location filename="../../History/InsightReplay.cpp" line="125"/>
         <source>Memory is tight</source>
         <translation>記憶體吃緊</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="136"/>
+        <location filename="../../History/InsightReplay.cpp" line="127"/>
         <source>The disk is reading and writing heavily</source>
         <translation>磁碟正在大量讀寫</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="138"/>
+        <location filename="../../History/InsightReplay.cpp" line="129"/>
         <source>%@ briefly maxed out one core</source>
         <translation>%@ 短暫占滿了一個核心</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="140"/>
+        <location filename="../../History/InsightReplay.cpp" line="131"/>
         <source>Nothing unusual in the last %@ s</source>
         <translation>最近 %@ 秒內沒有異常</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="143"/>
+        <location filename="../../History/InsightReplay.cpp" line="134"/>
         <source>CPU peaked at %@ (%@) and averaged %@ over these %@ s.</source>
         <translation>在這 %4$@ 秒內，CPU 峰值為 %1$@（%2$@），平均 %3$@。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="146"/>
+        <location filename="../../History/InsightReplay.cpp" line="137"/>
         <source>%@ peaked at %@% (100% is one full core) and averaged %@%.</source>
         <translation>%@ 峰值 %@%（100% 為一個完整核心），平均 %@%。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="149"/>
+        <location filename="../../History/InsightReplay.cpp" line="140"/>
         <source>Memory pressure peaked at %@%. When memory runs short, switching apps gets noticeably slower.</source>
         <translation>記憶體壓力峰值為 %@%。記憶體不足時，切換 App 會明顯變慢。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="151"/>
+        <location filename="../../History/InsightReplay.cpp" line="142"/>
         <source>Disk activity peaked at %@.</source>
         <translation>磁碟活動峰值為 %@。</translation>
     </message>
     <message>
-        <location filename="../../History/InsightReplay.cpp" line="153"/>
+        <location filename="../../History/InsightReplay.cpp" line="144"/>
         <source>If things felt slow just now, an app may have been waiting on the network or on another program. That doesn&apos;t show up as CPU usage.</source>
         <translation>如果剛才感覺變慢，可能是某個 App 在等待網路或其他程式。這種情況不會反映在 CPU 使用率上。</translation>
     </message>
@@ -2493,7 +2505,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MemoryAdviceCard</name>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="75"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="77"/>
         <source>Memory is tight</source>
         <translation>記憶體吃緊</translation>
     </message>
@@ -2501,22 +2513,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MemoryAdviceRow</name>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="43"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="44"/>
         <source>Memory keeps growing. Reopening it frees the memory.</source>
         <translation>記憶體持續增加。重新開啟即可釋放記憶體。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="49"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="50"/>
         <source>Quit</source>
         <translation>結束</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="61"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="63"/>
         <source>Using %@, %@</source>
-        <translation>%@，使用 %@</translation>
+        <translation>使用 %@，%@</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="62"/>
+        <location filename="../../Pages/Memory/MemoryAdviceRow.cpp" line="64"/>
         <source>Quit %@</source>
         <translation>結束 %@</translation>
     </message>
@@ -2602,7 +2614,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     </message>
     <message>
         <location filename="../../MenuBar/MenuPanel.cpp" line="326"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="501"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
         <source>Not connected</source>
         <translation>未連線</translation>
     </message>
@@ -2693,24 +2705,24 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>共 %@</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="490"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="491"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n 個 App 在線上</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="492"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="493"/>
         <source>Per-app traffic unavailable</source>
         <translation>無法取得各 App 流量</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="497"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="498"/>
         <source>Local %@</source>
         <translation>本機 %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="501"/>
+        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
         <source>No local address</source>
         <translation>沒有本機位址</translation>
     </message>
@@ -3158,7 +3170,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ProcessState</name>
     <message>
-        <location filename="../../Store/Parts/ProcessState.cpp" line="72"/>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="73"/>
         <source>Process %@</source>
         <translation>程序 %@</translation>
     </message>
@@ -3193,12 +3205,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="218"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="235"/>
         <source>Reading processes…</source>
         <translation>正在讀取程序…</translation>
     </message>
     <message>
-        <location filename="../../Processes/ProcessTable.cpp" line="219"/>
+        <location filename="../../Processes/ProcessTable.cpp" line="236"/>
         <source>No process has “%@” in its name. Try another word, or clear the search field.</source>
         <translation>沒有名稱包含「%@」的程序。請換個字詞，或清除搜尋欄位。</translation>
     </message>
@@ -3310,33 +3322,33 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::RingControls</name>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="56"/>
         <source>60 s</source>
         <translation>60 秒</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="55"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="56"/>
         <source>Day</source>
         <translation>全天</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="62"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="63"/>
         <source>Previous day</source>
         <translation>前一天</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="67"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="74"/>
         <source>Next day</source>
         <translation>後一天</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="46"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="47"/>
         <source>Export this day as an image</source>
         <translation>將這一天輸出為影像</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="79"/>
-        <location filename="../../Window/Overview/RingControls.cpp" line="81"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="86"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="88"/>
         <source>Back to now</source>
         <translation>回到現在</translation>
     </message>
@@ -3499,53 +3511,55 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ShownDayState</name>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="24"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="31"/>
         <source>CPU averaged %@ over these 10 minutes and peaked at %@.</source>
         <translation>這 10 分鐘內 CPU 平均 %@，峰值 %@。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="27"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="34"/>
         <source> The top process at the time was %@ (%@%).</source>
         <translation> 當時用量最高的程序是 %@（%@%）。</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="28"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="35"/>
         <source>CPU busy</source>
         <translation>CPU 忙碌</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="32"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="39"/>
         <source>Memory is tight</source>
         <translation>記憶體吃緊</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/DayStatus.cpp" line="33"/>
+        <location filename="../../Store/Parts/DayStatus.cpp" line="40"/>
         <source>Memory pressure averaged %@% over these 10 minutes, with %@ in use.</source>
         <translation>這 10 分鐘內記憶體壓力平均為 %@%，已使用 %@。</translation>
     </message>
     <message>
         <location filename="../../Store/Parts/ShownDayState.cpp" line="111"/>
         <location filename="../../Store/Parts/ShownDayState.cpp" line="113"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="128"/>
         <source>Today</source>
         <translation>今天</translation>
     </message>
     <message>
         <location filename="../../Store/Parts/ShownDayState.cpp" line="114"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="129"/>
         <source>Yesterday</source>
         <translation>昨天</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/ShownDayState.cpp" line="170"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="177"/>
         <source>%@, daily average</source>
         <translation>%@，每日平均</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/ShownDayState.cpp" line="173"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="180"/>
         <source>Now</source>
         <translation>現在</translation>
     </message>
     <message>
-        <location filename="../../Store/Parts/ShownDayState.cpp" line="177"/>
+        <location filename="../../Store/Parts/ShownDayState.cpp" line="184"/>
         <source>%@ s ago</source>
         <translation>%@ 秒前</translation>
     </message>
@@ -4226,32 +4240,32 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>%@ 秒前</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="26"/>
+        <location filename="../../History/MemSuggestion.cpp" line="28"/>
         <source>used just now</source>
         <translation>剛剛使用過</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="27"/>
+        <location filename="../../History/MemSuggestion.cpp" line="29"/>
         <source>unused for %@ min</source>
         <translation>%@ 分鐘未使用</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="28"/>
+        <location filename="../../History/MemSuggestion.cpp" line="30"/>
         <source>unused for %@ h</source>
         <translation>%@ 小時未使用</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="31"/>
+        <location filename="../../History/MemSuggestion.cpp" line="33"/>
         <source>not used since Qel started</source>
         <translation>自 Qel 啟動以來未使用</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="32"/>
+        <location filename="../../History/MemSuggestion.cpp" line="34"/>
         <source>unused for at least %@ min</source>
         <translation>至少 %@ 分鐘未使用</translation>
     </message>
     <message>
-        <location filename="../../History/MemSuggestion.cpp" line="33"/>
+        <location filename="../../History/MemSuggestion.cpp" line="35"/>
         <source>unused for at least %@ h</source>
         <translation>至少 %@ 小時未使用</translation>
     </message>
@@ -4581,12 +4595,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>結束這些你沒在使用的 App，可以釋放最多記憶體。</translation>
     </message>
     <message>
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="49"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="52"/>
         <source>No background apps worth quitting. Most memory is used by the app you&apos;re using, or by the system.</source>
         <translation>沒有值得結束的背景 App。大部分記憶體由你正在使用的 App 或系統占用。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="56"/>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="58"/>
         <source>Quit these %n and free about %@</source>
         <translation>
             <numerusform>結束這 %n，釋放約 %@</numerusform>
@@ -5116,6 +5130,11 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>
             <numerusform>切換到其他 App 後，%@ 會降為背景優先順序，但其中 %n 個程序的優先順序無法降低。在 %@ 重新啟動之前無法恢復。</numerusform>
         </translation>
+    </message>
+    <message>
+        <location filename="../../Pages/Memory/MemoryAdviceCard.cpp" line="50"/>
+        <source>No background apps worth quitting. Most memory is used by programs that aren&apos;t apps, above all %@.</source>
+        <translation>沒有值得結束的背景 App。大部分記憶體由不是 App 的程式占用，其中最多的是 %@。</translation>
     </message>
 </context>
 </TS>

@@ -153,8 +153,8 @@ void IncidentSheet::refreshRows() {
 
 void IncidentSheet::openProcess(std::int32_t pid) {
   Navigator& navigator = navigator_;
-  // The detail sheet follows once this one has gone; the window the sheets stand over waits for it.
-  QWidget* owner = window()->parentWidget() ? window()->parentWidget()->window() : window();
+  // The detail sheet follows once this one has gone; the window the sheets are drawn over waits for it.
+  QWidget* owner = window();
   closeSheet();
   QTimer::singleShot(400, owner, [&navigator, pid] { navigator.setDetailPID(pid); });
 }

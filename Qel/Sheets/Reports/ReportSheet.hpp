@@ -5,7 +5,7 @@
 // is never taller than the main window at its smallest: past that its blocks scroll between the
 // header and the footer.
 // Return closes the sheet wherever the focus is in its window, unless the sheet takes Return
-// for itself; Escape is the window's own.
+// for itself; Escape closes it as every sheet.
 #include <QWidget>
 
 #include <functional>

@@ -30,7 +30,7 @@ QRect LevelSlider::knob() const {
 void LevelSlider::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  if (!isEnabled()) p.setOpacity(0.45);
+  if (testAttribute(Qt::WA_ForceDisabled)) p.setOpacity(0.45);  // see the header
   const double mid = height() / 2.0;
   const QRectF track(kKnob / 2, mid - kTrack / 2, std::max(0.0, width() - kKnob), kTrack);
   const QPointF centre(std::clamp(QRectF(knob()).center().x(), track.left(), track.right()), mid);

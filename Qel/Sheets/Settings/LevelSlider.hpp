@@ -1,7 +1,9 @@
 #pragma once
 // A horizontal slider in the program's own look, the same on every desktop: a thin faint track
 // filled in the accent up to a white knob, and the focus ring around the knob while the keyboard
-// is on it. It moves and takes clicks as the toolkit's slider does.
+// is on it. It moves and takes clicks as the toolkit's slider does. Switched off itself, it draws
+// itself faded; off because what holds it is, it leaves the fading to that, which fades it with
+// the rest (once, not twice).
 #include <QSlider>
 
 namespace qel {

@@ -76,9 +76,10 @@ void DayState::saveDay() {
   }
   if (saved && !ended_) savedToday();
   noteClock();
-  // The sure day lags behind the clock after a new boot, by as long as the computer was off:
-  // the days it passes since the last fold are finished now.
-  if (!ended_ && sureDayKey() != foldedBefore_) {
+  // The days the clocks passed since the last fold and prune are finished now: the wall clock
+  // as it would read unset, and the sure day, which after a new boot lags it by as long as the
+  // computer was off.
+  if (!ended_ && (foldDayKey() != foldedBefore_ || sureDayKey() != prunedFrom_)) {
     foldPastDays();
     if (pruneHistory()) refreshHistoryInfo();
   }
@@ -135,10 +136,11 @@ void DayState::saveLastTime() {
 }
 
 bool DayState::pruneHistory() {
+  prunedFrom_ = sureDayKey();
   const int keepDays = settings_.get(Setting::keepDays);
   if (keepDays < 1 || !context_.history) return false;
   // Counted from the earlier of the two days: a clock set back prunes less, never more.
-  const auto before = pruneBefore(std::min(todayKey(), sureDayKey()), context_.history->recordedDays(), keepDays,
+  const auto before = pruneBefore(std::min(todayKey(), prunedFrom_), context_.history->recordedDays(), keepDays,
                                   context_.history->unsureDays());
   if (before) context_.history->prune(*before);
   return before.has_value();
@@ -176,6 +178,8 @@ void DayState::forgetHistory() {
 std::string DayState::todayKey() const { return dayKey_.empty() ? dayKey(context_.clock.now()) : dayKey_; }
 
 std::string DayState::sureDayKey() const { return dayKey(clockRange().earliest); }
+
+std::string DayState::foldDayKey() const { return dayKey(clockRange().expected); }
 
 void DayState::settleClock() {
   if (!context_.history) return;

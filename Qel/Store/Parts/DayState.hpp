@@ -80,8 +80,12 @@ class DayState : public StorePart<Concern::day>, public HistoryInfo {
 
  private:
   // The day of the earliest time it can really be (ClockRange): the days a clock set ahead
-  // jumps over, before the start or while running, are neither pruned nor folded early.
+  // jumps over, before the start or while running, are not pruned early.
   std::string sureDayKey() const;
+  // The day the wall clock would show had nobody set it during this boot: the days a step of the
+  // wall clock jumps over are not folded early. A new boot can't tell the time the computer was
+  // off from a clock set ahead, and a right clock learns every day it has finished.
+  std::string foldDayKey() const;
   // What the run can tell of the real time now; only the wall clock without a history.
   ClockRange clockRange() const;
   ClockRange rangeAt(Seconds sinceBoot) const;
@@ -109,7 +113,8 @@ class DayState : public StorePart<Concern::day>, public HistoryInfo {
   std::string prunedDay_;  // the day whose first save has run the prune
   bool clockJumped_ = false;  // the current day lies far past the history stored before it
   std::optional<ClockRange> startRange_;  // at the run's launch; none without a history
-  std::string foldedBefore_;  // the sure day of the last fold
+  std::string foldedBefore_;  // the fold day of the last fold
+  std::string prunedFrom_;    // the sure day of the last prune
   bool ended_ = false;  // the run's last save is made
   std::optional<bool> markPower_;
   std::optional<bool> markOnline_;

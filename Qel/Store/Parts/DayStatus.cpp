@@ -1,6 +1,7 @@
 // What the shown day and the present say: the day's events and the status headline.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "Qel/History/HistoryDB.hpp"
 #include "Qel/Store/Parts/DayState.hpp"
@@ -15,8 +16,14 @@
 namespace qel {
 
 std::vector<DayEvent> ShownDayState::events() const {
+  return state_.viewDay ? eventsOf(state_.pastDay, state_.pastFlagged) : todayEvents();
+}
+
+std::vector<DayEvent> ShownDayState::todayEvents() const { return eventsOf(day_.day(), day_.flaggedEvents()); }
+
+std::vector<DayEvent> ShownDayState::eventsOf(const std::vector<std::optional<DayBucket>>& day,
+                                              const std::vector<DayEvent>& flagged) const {
   std::vector<DayEvent> out;
-  const auto& day = buckets();
   for (std::size_t s = 0; s < day.size(); ++s) {
     const auto& b = day[s];
     if (!b || b->count < 30) continue;  // five minutes of samples at least
@@ -34,7 +41,7 @@ std::vector<DayEvent> ShownDayState::events() const {
                                  {wholeNumber(b->pressure), wholeNumber(b->mem * 100) + "%"})});
     }
   }
-  for (const auto& e : state_.viewDay ? state_.pastFlagged : day_.flaggedEvents()) {
+  for (const auto& e : flagged) {
     if (std::any_of(out.begin(), out.end(), [&](const DayEvent& o) { return o.slot == e.slot; })) continue;
     DayEvent shown = e;
     // A finding is worded in the language on screen; one stored without its figures keeps its words.
@@ -49,9 +56,14 @@ std::vector<DayEvent> ShownDayState::events() const {
 
 std::optional<DayEvent> ShownDayState::selectedEvent() const {
   if (state_.ringMode != RingMode::day || !state_.selectedSlot) return std::nullopt;
-  for (const auto& e : events())
-    if (e.slot == *state_.selectedSlot) return e;
-  return std::nullopt;
+  // A click a slot off an event's dot still reads it; a dot's own slot reads its own event,
+  // though a busy stretch has one in the slot before it too.
+  const int s = *state_.selectedSlot;
+  const auto all = events();
+  const auto own = std::find_if(all.begin(), all.end(), [s](const DayEvent& e) { return e.slot == s; });
+  if (own != all.end()) return *own;
+  const auto near = std::find_if(all.begin(), all.end(), [s](const DayEvent& e) { return std::abs(e.slot - s) <= 1; });
+  return near != all.end() ? std::optional(*near) : std::nullopt;
 }
 
 namespace {
@@ -59,9 +71,10 @@ namespace {
 enum class Headline { cpuHigh, hot, memoryTight, busy, busierThanUsual, calmWithEvents, calm };
 
 // `name` and `pc` are the busiest process's name and share of a core; `relief`, how the system
-// makes room in memory.
+// makes room in memory; `pastDay`, whether the day on show has ended, so the calm lines speak of
+// it rather than of today.
 StatusLine headline(Headline which, const std::string& name, const std::string& pc, double ratio,
-                    std::size_t eventCount, MemoryRelief relief) {
+                    std::size_t eventCount, MemoryRelief relief, bool pastDay) {
   switch (which) {
     case Headline::cpuHigh:
       return {Level::high, L("CPU is very busy"), L("%@ is using %@%. The fans may spin up.", {name, pc})};
@@ -81,10 +94,15 @@ StatusLine headline(Headline which, const std::string& name, const std::string& 
                 {fixed(ratio, 1), name})};
     case Headline::calmWithEvents:
       return {Level::calm, L("All calm"),
-              Ln("Qel noticed %n things today. Click a dot outside the ring to see what happened.", eventCount)};
+              pastDay ? Ln("Qel noticed %n things that day. Click a dot outside the ring to see what happened.",
+                           eventCount)
+                      : Ln("Qel noticed %n things today. Click a dot outside the ring to see what happened.",
+                           eventCount)};
     case Headline::calm: break;
   }
-  return {Level::calm, L("All calm"), L("Drag the ring on the left to look back at the load at any time today.")};
+  return {Level::calm, L("All calm"),
+          pastDay ? L("Drag the ring on the left to look back at the load at any time of that day.")
+                  : L("Drag the ring on the left to look back at the load at any time today.")};
 }
 
 std::pair<std::string, std::string> busiest(const ProcessState& processes) {
@@ -103,7 +121,7 @@ StatusLine ShownDayState::status() const {
   const double c = live_.cpu().total;
   const auto top = busiest(processes_);
   auto line = [&](Headline which, double ratio = 0, std::size_t events = 0) {
-    return headline(which, top.first, top.second, ratio, events, live_.mem().relief());
+    return headline(which, top.first, top.second, ratio, events, live_.mem().relief(), state_.viewDay.has_value());
   };
   if (c >= 0.85) return line(Headline::cpuHigh);
   if (live_.thermal() == ThermalState::serious || live_.thermal() == ThermalState::critical)
@@ -122,10 +140,13 @@ std::vector<StatusLine> statusChoices(const ShownDayState& day, const ProcessSta
   std::vector<StatusLine> all;
   for (const Headline h : {Headline::cpuHigh, Headline::hot, Headline::memoryTight, Headline::busy,
                            Headline::busierThanUsual, Headline::calmWithEvents, Headline::calm})
-    all.push_back(headline(h, name, pc, ratio, count, MemoryRelief::compression));
+    all.push_back(headline(h, name, pc, ratio, count, MemoryRelief::compression, false));
   // Tight memory reads as the system makes room: every way it may.
   for (const MemoryRelief relief : {MemoryRelief::swap, MemoryRelief::none})
-    all.push_back(headline(Headline::memoryTight, name, pc, ratio, count, relief));
+    all.push_back(headline(Headline::memoryTight, name, pc, ratio, count, relief, false));
+  // A past day on show has calm lines of its own.
+  for (const Headline h : {Headline::calmWithEvents, Headline::calm})
+    all.push_back(headline(h, name, pc, ratio, count, MemoryRelief::compression, true));
   return all;
 }
 

@@ -17,14 +17,15 @@ namespace qel {
 
 InsightState::InsightState(StoreContext& context, const LiveState& live, const ProcessState& processes,
                            const AlertState& alerts, NavigationState& navigation,
-                           AskPackageVersions packageVersions, ServiceCgroup serviceCgroup)
+                           AskPackageVersions packageVersions, ServiceCgroup serviceCgroup, BusStarted busStarted)
     : StorePart(context),
       live_(live),
       processes_(processes),
       alerts_(alerts),
       navigation_(navigation),
       packageVersions_(std::move(packageVersions)),
-      serviceCgroup_(std::move(serviceCgroup)) {}
+      serviceCgroup_(std::move(serviceCgroup)),
+      busStarted_(std::move(busStarted)) {}
 
 InsightState::~InsightState() { stopAppVersions(); }
 
@@ -110,15 +111,26 @@ std::vector<MemSuggestion> InsightState::memorySuggestions() const {
                                  .startedAsService = [&](const ProcInfo& p) { return startedAsService(p, earlier); }});
 }
 
-bool InsightState::startedAsService(const ProcInfo& p, const Services& earlier) const {
+std::optional<std::string> InsightState::programHoldingMost() const {
+  return qel::programHoldingMost(processes_.procs(), std::int32_t(getpid()));
+}
+
+bool InsightState::startedAsService(const ProcInfo& p, const Services& earlier, int depth) const {
   const Services::key_type id{p.pid, p.startTime};
+  if (const auto asked = services_.find(id); asked != services_.end()) return asked->second;
   bool service = false;
   if (const auto known = earlier.find(id); known != earlier.end()) {
     service = known->second;
   } else {
     const auto parent = processes_.proc(p.ppid);
+    // The bus's environment is inherited (by a terminal's shells, say), so it tells only of a
+    // process whose parent has gone; and a service's helpers, children of the same app, are the
+    // service's too.
     service = (parent && isMessageBus(parent->path, parent->name)) ||
-              (serviceCgroup_ && serviceCgroup_(p.pid).value_or(false));
+              (serviceCgroup_ && serviceCgroup_(p.pid).value_or(false)) ||
+              (p.ppid <= 1 && busStarted_ && busStarted_(p.pid).value_or(false)) ||
+              (parent && depth < 16 && parent->appKey == p.appKey && parent->pid != p.pid &&
+               startedAsService(*parent, earlier, depth + 1));
   }
   services_[id] = service;
   return service;

@@ -39,9 +39,13 @@ class InsightState : public StorePart<Concern::insights>, public InsightActions 
   // `packageVersions`: the versions of the packages that installed executables, by executable
   // ("" when unknown); runs on a queue of its own (none: every version is unknown).
   // `serviceCgroup`: whether a process runs in a service unit of its own (none: none does).
+  // `busStarted`: whether a process's environment is the one the session's bus starts services
+  // with (none: none is).
   using ServiceCgroup = std::function<std::optional<bool>(std::int32_t pid)>;
+  using BusStarted = std::function<std::optional<bool>(std::int32_t pid)>;
   InsightState(StoreContext& context, const LiveState& live, const ProcessState& processes, const AlertState& alerts,
-               NavigationState& navigation, AskPackageVersions packageVersions, ServiceCgroup serviceCgroup = {});
+               NavigationState& navigation, AskPackageVersions packageVersions, ServiceCgroup serviceCgroup = {},
+               BusStarted busStarted = {});
   ~InsightState() override;
 
   const InsightEngine& insight() const { return state_.insight; }
@@ -49,6 +53,8 @@ class InsightState : public StorePart<Concern::insights>, public InsightActions 
   std::optional<RuntimeForecast> runtimeForecast() const;
   bool adviceAtOpen() const { return state_.adviceAtOpen; }
   std::vector<MemSuggestion> memorySuggestions() const;
+  // The program that isn't an app holding the most memory, where such programs hold most of it.
+  std::optional<std::string> programHoldingMost() const;
 
   void dismiss(const Finding& finding) override;
   AppProfile profile(const std::string& key) override;
@@ -80,8 +86,8 @@ class InsightState : public StorePart<Concern::insights>, public InsightActions 
   // By process identity (pid, start time): whether the session started it as a service.
   using Services = std::map<std::pair<std::int32_t, std::uint64_t>, bool>;
   // Whether the session started the process as a service (its bus or its service manager); a
-  // process known from `earlier` is not asked again.
-  bool startedAsService(const ProcInfo& p, const Services& earlier) const;
+  // process known from `earlier` is not asked again. `depth`: how many of its parents were asked.
+  bool startedAsService(const ProcInfo& p, const Services& earlier, int depth = 0) const;
 
   const LiveState& live_;
   const ProcessState& processes_;
@@ -94,6 +100,7 @@ class InsightState : public StorePart<Concern::insights>, public InsightActions 
   std::map<std::string, Date> lastFront_;
   AskPackageVersions packageVersions_;
   ServiceCgroup serviceCgroup_;
+  BusStarted busStarted_;
   mutable Services services_;  // those the last memory advice asked about
   std::map<std::string, std::string> appVersions_;  // only on `appVersionQueue_`
   std::atomic<bool> askPackages_{true};

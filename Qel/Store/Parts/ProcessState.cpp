@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -77,6 +78,7 @@ std::string ProcessState::nameOf(std::int32_t pid) const {
 }
 
 std::vector<ProcInfo> ProcessState::keep(std::vector<ProcInfo> procs) {
+  samples_ = std::min(samples_ + 1, 2);
   // Each walk over the rows touches every process's row: none where there is nothing to do.
   if (!netUse_.empty()) {
     for (auto& p : procs) {
@@ -108,6 +110,7 @@ std::vector<ProcInfo> ProcessState::keep(std::vector<ProcInfo> procs) {
 void ProcessState::takeTraffic(std::optional<std::map<std::int32_t, NetUse>> use) {
   // A read that found no connection is a reading too: only a failed one keeps the last.
   if (!use) return;
+  trafficReadings_ = std::min(trafficReadings_ + 1, 2);
   netUse_ = std::move(*use);
   assign(state_.netPerApp, true);
 }

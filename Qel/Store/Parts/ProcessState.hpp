@@ -41,6 +41,11 @@ class ProcessState : public StorePart<Concern::processes>, public ProcessBrowsin
       : StorePart(context), netEveryAccount_(netEveryAccount) {}
 
   const std::vector<ProcInfo>& procs() const { return state_.procs; }
+  // Whether the processes' rates (CPU, disk) are measured: they take two samples, so the first
+  // has none and every process reads 0 in it.
+  bool ratesMeasured() const { return samples_ > 1; }
+  // Whether the per-app traffic has rates: likewise from its second reading on.
+  bool trafficRatesMeasured() const { return trafficReadings_ > 1; }
   // The first process with that pid in the last sample.
   std::optional<ProcInfo> proc(std::int32_t pid) const;
   // The process table: the search applied, in the chosen order.
@@ -86,6 +91,8 @@ class ProcessState : public StorePart<Concern::processes>, public ProcessBrowsin
  private:
   ProcessList state_;
   std::map<std::int32_t, NetUse> netUse_;
+  int samples_ = 0;          // counted up to two: whether there are rates
+  int trafficReadings_ = 0;  // likewise
   bool netEveryAccount_;
 };
 

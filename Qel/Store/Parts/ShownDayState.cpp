@@ -115,11 +115,28 @@ std::string ShownDayState::dayTitle(const std::optional<std::string>& key) const
   return localizedDate(*date, "MMMdEEE", Loc::code());
 }
 
-std::string ShownDayState::slotLabel(int slot) const {
+std::vector<std::string> ShownDayState::dayTitleForms() {
+  // Days 22 to 28 fall on every weekday once, each with the two digits a day's number may take.
+  std::vector<Date> dates;
+  char key[16];
+  for (int month = 1; month <= 12; ++month)
+    for (int day = 22; day <= 28; ++day) {
+      std::snprintf(key, sizeof key, "2026-%02d-%02d", month, day);
+      if (const auto date = middayOf(key)) dates.push_back(*date);
+    }
+  std::vector<std::string> forms = localizedDates(dates, "MMMdEEE", Loc::code());
+  forms.push_back(L("Today"));
+  forms.push_back(L("Yesterday"));
+  return forms;
+}
+
+std::string ShownDayState::slotLabel(int slot) const { return slotLabelOn(state_.viewDay, slot); }
+
+std::string ShownDayState::slotLabelOn(const std::optional<std::string>& key, int slot) const {
   char time[32];
   // Slots count wall-clock time: slot 87 is 14:30 on every day, with or without a clock change.
   std::snprintf(time, sizeof time, " %02d:%02d", slot / 6, slot % 6 * 10);
-  return dayTitle(state_.viewDay) + time;
+  return dayTitle(key) + time;
 }
 
 std::string ShownDayState::shortDay(const std::string& key) const {
@@ -134,17 +151,7 @@ int ShownDayState::maxSlot() const {
 
 void ShownDayState::select(int slot) {
   const int top = maxSlot();
-  int s = std::clamp(slot, 0, top);
-  // Next to an event's slot the selection takes the event's: its note, the ring's centre and the
-  // rows then speak of one moment.
-  if (state_.ringMode == RingMode::day) {
-    const auto all = events();
-    const auto at = [&](int t) { return std::any_of(all.begin(), all.end(), [t](const DayEvent& e) { return e.slot == t; }); };
-    if (!at(s)) {
-      if (s > 0 && at(s - 1)) s = s - 1;
-      else if (s < top && at(s + 1)) s = s + 1;
-    }
-  }
+  const int s = std::clamp(slot, 0, top);
   assign(state_.selectedSlot, !state_.viewDay && s == top ? std::nullopt : std::optional(s));
 }
 

@@ -41,7 +41,9 @@ class ShownDayState : public StorePart<Concern::day>, public DayBrowsing {
   const std::vector<std::optional<DayBucket>>& buckets() const;
   // The busy and tight slots of the day on show and its findings, in the language on screen.
   std::vector<DayEvent> events() const;
-  // The event of the selected slot of the day shown, if any.
+  // Today's, whatever day is on show.
+  std::vector<DayEvent> todayEvents() const;
+  // The event of the selected slot of the day shown, else the first a slot from it, if any.
   std::optional<DayEvent> selectedEvent() const;
   RingMode ringMode() const { return state_.ringMode; }
   std::optional<int> selectedSlot() const { return state_.selectedSlot; }
@@ -52,7 +54,12 @@ class ShownDayState : public StorePart<Concern::day>, public DayBrowsing {
   std::string key() const;
   bool canStepDay(int delta) const;
   std::string dayTitle(const std::optional<std::string>& key) const;
+  // Every form a day's title takes in the language in use ("Today", "Yesterday", and a date on
+  // each weekday of each month), for a view that keeps room for the widest.
+  static std::vector<std::string> dayTitleForms();
   std::string slotLabel(int slot) const;
+  // The label of a slot of the day `key` (today for none), whatever day is on show.
+  std::string slotLabelOn(const std::optional<std::string>& key, int slot) const;
   // "Mar 5" in the interface language; the key itself when it is not a day.
   std::string shortDay(const std::string& key) const;
   // Local midnight of the day on show (today while no past day is browsed).
@@ -82,6 +89,9 @@ class ShownDayState : public StorePart<Concern::day>, public DayBrowsing {
   void forgetHistory();
 
  private:
+  std::vector<DayEvent> eventsOf(const std::vector<std::optional<DayBucket>>& day,
+                                 const std::vector<DayEvent>& flagged) const;
+
   const LiveState& live_;
   const ProcessState& processes_;
   const DayState& day_;

@@ -17,14 +17,18 @@ void DayState::restoreBaseline() {
 
 void DayState::foldPastDays() {
   if (!context_.history || dayKey_.empty()) return;
-  // Up to the sure day, whatever the clock reads: a day the clock jumped back into was folded
-  // when it ended, and the day the clock jumped ahead from is still going on.
-  foldedBefore_ = sureDayKey();
+  // Up to the fold day, whatever the clock was set to in this boot: a day the clock jumped back
+  // into was folded when it ended, and the day the clock jumped ahead from is still going on.
+  foldedBefore_ = foldDayKey();
   auto days = context_.history->daysNotFolded(foldedBefore_);
   // A day filed under a clock that had jumped ahead is not learnt from, and doesn't move the
-  // folded mark past the days a right clock will file later.
+  // folded mark past the days a right clock will file later. Nor is the day being recorded, nor
+  // one after it, while the wall clock reads behind the boot's: they wait until it shows them
+  // ended too.
   const auto unsure = context_.history->unsureDays();
-  std::erase_if(days, [&](const std::string& d) { return std::binary_search(unsure.begin(), unsure.end(), d); });
+  std::erase_if(days, [&](const std::string& d) {
+    return d >= dayKey_ || std::binary_search(unsure.begin(), unsure.end(), d);
+  });
   if (days.empty()) return;
   auto baseline = insights_.insight().baseline();
   for (const auto& d : days) {

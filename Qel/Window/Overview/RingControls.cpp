@@ -1,6 +1,7 @@
 #include "Qel/Window/Overview/RingControls.hpp"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -63,7 +64,13 @@ RingControls::RingControls(const ViewContext& context, QWidget* parent)
   title_ = new PlainLabel({}, Type::body, QFont::Medium, Palette::primaryText(), stepper_);
   title_->setObjectName(QStringLiteral("dayTitle"));
   title_->setAlignment(Qt::AlignCenter);
-  title_->setMinimumWidth(72);
+  // As wide as the widest title a day can have: stepping days moves neither the ring's column
+  // nor the process table beside it.
+  const QFontMetrics metrics(title_->font());
+  int widest = 72;
+  for (const auto& form : ShownDayState::dayTitleForms())
+    widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(form)));
+  title_->setMinimumWidth(widest);
   next_ = new RoundGlyphButton("chevron.right", Type::tick, text(Lkey("Next day")), stepper_);
   steps->addWidget(previous_);
   steps->addWidget(title_);

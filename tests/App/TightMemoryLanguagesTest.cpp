@@ -1,0 +1,242 @@
+// Memory tight with apps in the background worth quitting, in every language: the advice card
+// inside its column on the memory page and the overview at the window's default and smallest
+// sizes and inside the tray panel, its lines reading in the language's own order, and the
+// overview's process table keeping two rows clear of the selection's bar below the card.
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <set>
+#include <utility>
+
+#include "Qel/App/PanelParts.hpp"
+#include "Qel/Kit/QtString.hpp"
+#include "Qel/MenuBar/MenuPanel.hpp"
+#include "Qel/MenuBar/PanelBodyScroll.hpp"
+#include "Qel/MenuBar/PanelCard.hpp"
+#include "Qel/Kit/PageMeta.hpp"
+#include "Qel/Kit/Widgets/PlainLabel.hpp"
+#include "Qel/Pages/Memory/MemoryAdviceCard.hpp"
+#include "Qel/Pages/Memory/MemoryAdviceRow.hpp"
+#include "Qel/Processes/ActionBar.hpp"
+#include "Qel/Processes/ProcessListView.hpp"
+#include "Qel/Processes/ProcessRowGeometry.hpp"
+#include "Qel/Processes/ProcessTable.hpp"
+#include "Qel/Text/Format.hpp"
+#include "tests/App/AfternoonWindow.hpp"
+#include "tests/Window/TextFit.hpp"
+#include "tests/support/Gallery.hpp"
+#include "tests/support/InEveryLanguage.hpp"
+
+using namespace qel;
+
+namespace {
+
+constexpr std::uint64_t GiB = 1ull << 30;
+const QSize kSizes[] = {{1180, 780}, {1040, 700}};
+
+class TightMemory : public test::InEveryLanguage {
+ protected:
+  // One more second at 66 % pressure with two apps open in the background; their pids are past
+  // any the kernel gives, so a quit request reaches no real process.
+  void tighten() {
+    Snapshot s;
+    s.tick = day.store->live().tick() + 1;
+    s.mem = day.store->live().mem();
+    s.mem.pressure = 66;
+    s.procs = day.store->processes().procs();
+    std::int32_t pid = 4194400;
+    for (const auto& [name, bytes] : {std::pair{"LibreOffice Writer", 14 * GiB + GiB / 2}, {"Thunderbird", 730ull << 20}})
+      s.procs.push_back({.pid = pid++, .name = name, .path = std::string("/usr/bin/") + name, .mem = bytes,
+                         .appKey = std::string("/usr/share/applications/") + name + ".desktop"});
+    day.store->apply(s);
+    test::BusyAfternoon::settle();
+  }
+
+  std::string at(QSize size) const {
+    return code().toStdString() + " at " + std::to_string(size.width()) + " × " + std::to_string(size.height());
+  }
+
+  test::BusyAfternoon day;
+};
+
+QRect placeIn(const QWidget* w, const QWidget* in) { return {w->mapTo(in, QPoint()), w->size()}; }
+
+// Whether `w` lies across inside every scroll area around it and inside its window.
+bool withinItsColumn(const QWidget& w) {
+  for (const QWidget* up = w.parentWidget(); up; up = up->parentWidget()) {
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(up);
+    const QWidget* room = area ? area->viewport() : up->isWindow() ? up : nullptr;
+    if (!room) continue;
+    const QRect r = placeIn(&w, room);
+    if (r.left() < 0 || r.right() >= room->width()) return false;
+  }
+  return true;
+}
+
+TEST_P(TightMemory, theAdviceCardKeepsToItsColumnOnEveryViewOfIt) {
+  tighten();
+  for (const QSize size : kSizes) {
+    test::AfternoonWindow shown(day, size);
+    for (Page page : {Page::mem, Page::overview}) {
+      day.store->navigation().setPage(page);
+      test::BusyAfternoon::settle();
+      MemoryAdviceCard* card = nullptr;
+      for (auto* c : shown.window.findChildren<MemoryAdviceCard*>())
+        if (c->isVisible()) card = c;
+      ASSERT_TRUE(card) << at(size) << ", " << rawValue(page);
+      ASSERT_EQ(card->suggestions().size(), 2u) << at(size);
+      EXPECT_TRUE(withinItsColumn(*card)) << at(size) << ", " << rawValue(page) << ": the card is wider than its column";
+      const auto cuts = test::cutTexts(shown.window);
+      EXPECT_TRUE(cuts.empty()) << at(size) << ", " << rawValue(page) << test::listed(cuts);
+      if (inGallery() || code() == "en")
+        for (const char* appearance : {"light", "dark"}) {
+          test::useAppearance(appearance);
+          test::BusyAfternoon::settle();
+          test::writeShot(shown.window, QString("advice-%1-%2-%3-%4x%5")
+                                            .arg(QString::fromLatin1(rawValue(page)), code(), appearance)
+                                            .arg(size.width())
+                                            .arg(size.height()));
+        }
+      test::useAppearance("light");
+    }
+  }
+
+  // The tray panel's compact card, and the tiles above it, inside the panel's width.
+  for (const char* appearance : {"light", "dark"}) {
+    test::useAppearance(appearance);
+    ASSERT_TRUE(day.store->insights().adviceAtOpen());
+    PanelCard panelCard;
+    Store& store = *day.store;
+    auto* panel = new MenuPanel(panelParts(store), {.memoryAdvice = [&store]() -> QWidget* {
+                                  return new MemoryAdviceCard(store.live(), store.processes(), store.insights(),
+                                                              store.insights(), store.taming(), true);
+                                }});
+    panelCard.layout()->addWidget(panel);
+    panelCard.adjustSize();
+    panelCard.resize(panelCard.width(), panelCard.layout()->sizeHint().height());
+    panelCard.show();
+    test::BusyAfternoon::settle();
+    auto* card = panel->findChild<MemoryAdviceCard*>();
+    ASSERT_TRUE(card && card->isVisible()) << code().toStdString();
+    const QWidget* sections = panel->findChild<PanelBodyScroll*>()->widget();
+    EXPECT_LE(sections->width(), panel->width()) << code().toStdString() << ": the sections are wider than the panel";
+    EXPECT_TRUE(withinItsColumn(*card)) << code().toStdString() << ": the card is wider than the panel";
+    const auto cuts = test::cutTexts(panelCard);
+    EXPECT_TRUE(cuts.empty()) << code().toStdString() << ", the panel with the advice" << test::listed(cuts);
+    if (inGallery() || code() == "en") test::writeShot(panelCard, QString("panel-advice-%1-%2").arg(code(), appearance));
+  }
+}
+
+// "Using 1.4 GB, unused for 3 h": how much an app holds and how long it went unused stand side by
+// side, the verb with the figure, so the idle words open or close the line and never come
+// between the figure and its verb.
+TEST_P(TightMemory, anAppsLineReadsInTheLanguagesOrder) {
+  tighten();
+  MemoryAdviceCard card(day.store->live(), day.store->processes(), day.store->insights(), day.store->insights(),
+                        day.store->taming(), false);
+  const auto rows = card.findChildren<MemoryAdviceRow*>();
+  ASSERT_EQ(rows.size(), 2);
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    const MemSuggestion& s = card.suggestions()[std::size_t(i)];
+    const QString idle = qs(s.idleText), bytes = qs(fmtBytes(s.bytes));
+    const auto labels = rows[i]->findChildren<PlainLabel*>();
+    ASSERT_GE(labels.size(), 2);
+    const QString line = QString(labels[1]->text()).replace(QChar::Nbsp, u' ');  // "1.4 GB" is kept on one line
+    const qsizetype idleAt = line.indexOf(idle), bytesAt = line.indexOf(bytes);
+    ASSERT_TRUE(idleAt >= 0 && bytesAt >= 0) << line.toStdString();
+    EXPECT_TRUE(idleAt == 0 || idleAt + idle.size() == line.size()) << code().toStdString() << ": " << line.toStdString();
+    const QString between = bytesAt < idleAt ? line.mid(bytesAt + bytes.size(), idleAt - bytesAt - bytes.size())
+                                             : line.mid(idleAt + idle.size(), bytesAt - idleAt - idle.size());
+    EXPECT_FALSE(std::any_of(between.begin(), between.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+        << code().toStdString() << ": \"" << between.toStdString() << "\" between the figure and the idle words in "
+        << line.toStdString();
+  }
+}
+
+// At the smallest window, below the card, a selection's bar leaves two rows of the list in sight.
+TEST_P(TightMemory, theProcessTableKeepsTwoRowsClearOfTheBar) {
+  tighten();
+  test::AfternoonWindow shown(day, {1040, 700});
+  day.store->navigation().setPage(Page::overview);
+  test::BusyAfternoon::settle();
+  auto* table = shown.window.findChild<ProcessTable*>();
+  ASSERT_TRUE(table);
+  auto* card = shown.window.findChild<MemoryAdviceCard*>();
+  ASSERT_TRUE(card && card->isVisible());
+  day.store->processes().setSelection({day.store->processes().visibleProcs().front().pid});
+  test::BusyAfternoon::settle();
+  const auto* bar = table->findChild<ActionBar*>();
+  ASSERT_TRUE(bar && bar->isVisible());
+  QWidget* rows = table->findChild<ProcessListView*>()->viewport();
+  const int clear = bar->geometry().top() - placeIn(rows, table).top();
+  EXPECT_GE(clear, 2 * int(ProcessRowGeometry::kHeight)) << code().toStdString();
+  for (QWidget* up = table->parentWidget(); up; up = up->parentWidget())  // the column scrolled to the rows
+    if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(rows, 0, 0);
+  test::BusyAfternoon::settle();
+  if (inGallery() || code() == "en") test::writeShot(shown.window, QString("advice-selection-%1-1040x700").arg(code()));
+}
+
+// The selection's bar over the overview's process table, at the window's default and smallest
+// sizes, with and without the advice above the table, for ordinary processes and with system ones
+// among them: inside the table, every word of it whole (its lines wrap where the table is narrow),
+// two rows of the list still in sight above it, the last able to scroll clear of it, and the list
+// where it stood before.
+TEST_P(TightMemory, theSelectionsBarKeepsInsideTheTableWithItsWordsWhole) {
+  const std::pair<const char*, std::set<std::int32_t>> selections[] = {{"ordinary", {2311}},
+                                                                        {"system", {2311, 1020, 5820}}};
+  for (const bool advice : {false, true}) {
+    if (advice) tighten();
+    for (const QSize size : kSizes) {
+      test::AfternoonWindow shown(day, size);
+      day.store->navigation().setPage(Page::overview);
+      test::BusyAfternoon::settle();
+      auto* table = shown.window.findChild<ProcessTable*>();
+      ASSERT_TRUE(table);
+      const auto* card = shown.window.findChild<MemoryAdviceCard*>();
+      ASSERT_EQ(card && card->isVisible(), advice) << at(size);
+      auto* bar = table->findChild<ActionBar*>();
+      auto* list = table->findChild<ProcessListView*>();
+      const QWidget* rows = list->viewport();
+      const QRect rowsBefore = placeIn(rows, table);
+      for (const auto& [kind, selection] : selections) {
+        day.store->processes().setSelection(selection);
+        test::BusyAfternoon::settle();
+        const std::string where = at(size) + (advice ? ", below the advice, " : ", ") + kind;
+        ASSERT_TRUE(bar->isVisible()) << where;
+        EXPECT_TRUE(table->rect().contains(bar->geometry())) << where << ": the bar is wider than the table";
+        EXPECT_GE(bar->geometry().top() - placeIn(rows, table).top(), 2 * int(ProcessRowGeometry::kHeight)) << where;
+        EXPECT_EQ(placeIn(rows, table), rowsBefore) << where << ": the rows moved as the bar came or changed";
+        auto cuts = test::cutTexts(shown.window);
+        std::erase_if(cuts, [](const std::string& cut) {  // the rows scroll on under the bar, and past it
+          return cut.starts_with("QWidget#qt_scrollarea_viewport: ") && cut.find("\" runs under ") != std::string::npos;
+        });
+        EXPECT_TRUE(cuts.empty()) << where << test::listed(cuts);
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        const QRect last = list->visualRect(list->model()->index(list->model()->rowCount() - 1, 0));
+        EXPECT_LT(rows->mapTo(table, last.bottomLeft()).y(), bar->geometry().top()) << where << ": the last row stays under it";
+        list->verticalScrollBar()->setValue(0);
+        if ((inGallery() || code() == "en") && size == kSizes[1]) {
+          for (QWidget* up = table->parentWidget(); up; up = up->parentWidget())  // the column scrolled to the bar
+            if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(bar, 0, 0);
+          for (const char* appearance : {"light", "dark"}) {
+            test::useAppearance(appearance);
+            test::BusyAfternoon::settle();
+            test::writeShot(shown.window, QString("selection-bar-%1-%2-%3-%4")
+                                              .arg(code(), advice ? "advice" : "plain", kind, appearance));
+          }
+          test::useAppearance("light");
+        }
+      }
+      day.store->processes().setSelection({});
+      test::BusyAfternoon::settle();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TightMemoryLanguages, TightMemory, test::kEveryLanguage, test::languageName);
+
+}  // namespace
