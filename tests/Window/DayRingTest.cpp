@@ -420,4 +420,6 @@ TEST(DayRingView, framesTheRingSelectsByClickAndKeepsItsDrawing) {
   // What it drew in parts is what a ring drawn at once shows.
   test::Host fresh(new DayRingView(viewContext(store)), host.window.size());
   EXPECT_EQ(host.image(), fresh.image());
+  // Both over the window's ground, which shows through a future slot's faint wedge.
+  EXPECT_GT(qGray(fresh.image().pixel((g.at(g.angle(100), g.trackInner(0) + 2) + QPointF(50, 0)).toPoint())), 180);
 }

@@ -148,6 +148,7 @@ void DayRingView::paintEvent(QPaintEvent* event) {
     if (drawing_.size() != size * ratio || drawing_.devicePixelRatio() != ratio) {
       drawing_ = QPixmap(size * ratio);
       drawing_.setDevicePixelRatio(ratio);
+      drawing_.fill(Qt::transparent);  // a pixmap takes an alpha channel only from a transparent fill
     }
     QPainter d(&drawing_);
     d.setClipRect(part);
