@@ -23,18 +23,9 @@ using RowMap = std::unordered_map<ProcKey, int, KeyHash>;
 // step or two. A key listed twice is found at its first row.
 class RowIndex {
  public:
-  explicit RowIndex(const std::vector<ProcInfo>& rows) {
-    std::size_t size = 16;
-    while (size < 2 * rows.size()) size *= 2;
-    slots_.assign(size, {{}, -1});
-    mask_ = size - 1;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      const ProcKey key = keyOf(rows[i]);
-      std::size_t at = start(key);
-      while (slots_[at].second >= 0 && !(slots_[at].first == key)) at = (at + 1) & mask_;
-      if (slots_[at].second < 0) slots_[at] = {key, int(i)};
-    }
-  }
+  explicit RowIndex(const std::vector<ProcInfo>& rows) : RowIndex(rows.size(), [&](std::size_t i) { return keyOf(rows[i]); }) {}
+  explicit RowIndex(const std::vector<const ProcInfo*>& rows)
+      : RowIndex(rows.size(), [&](std::size_t i) { return keyOf(*rows[i]); }) {}
 
   std::optional<int> find(const ProcKey& key) const {
     for (std::size_t at = start(key); slots_[at].second >= 0; at = (at + 1) & mask_)
@@ -43,6 +34,20 @@ class RowIndex {
   }
 
  private:
+  template <typename KeyAt>
+  RowIndex(std::size_t count, KeyAt keyAt) {
+    std::size_t size = 16;
+    while (size < 2 * count) size *= 2;
+    slots_.assign(size, {{}, -1});
+    mask_ = size - 1;
+    for (std::size_t i = 0; i < count; ++i) {
+      const ProcKey key = keyAt(i);
+      std::size_t at = start(key);
+      while (slots_[at].second >= 0 && !(slots_[at].first == key)) at = (at + 1) & mask_;
+      if (slots_[at].second < 0) slots_[at] = {key, int(i)};
+    }
+  }
+
   std::size_t start(const ProcKey& key) const {
     // Pids and start times come in runs: mixed, so runs spread over the table.
     const std::uint64_t mixed = (std::uint64_t(std::uint32_t(key.pid)) << 32 ^ key.startTime) * 0x9E3779B97F4A7C15ull;
@@ -108,11 +113,13 @@ void ProcessTableModel::update(const std::vector<ProcInfo>& procs) {
 }
 
 void ProcessTableModel::show(const std::vector<ProcInfo>& procs) {
-  std::vector<ProcInfo> wanted;
+  // The rows as they will stand, pointing into `procs`: they are copied once, at the end, into
+  // the rows' own storage, whose strings mostly have room for them already.
+  std::vector<const ProcInfo*> wanted;
   wanted.reserve(procs.size());
   std::optional<RowIndex> target(std::in_place, procs);
   for (std::size_t i = 0; i < procs.size(); ++i)
-    if (target->find(keyOf(procs[i])) == int(i)) wanted.push_back(procs[i]);
+    if (target->find(keyOf(procs[i])) == int(i)) wanted.push_back(&procs[i]);
   if (wanted.size() != procs.size()) target.emplace(wanted);  // a process was listed twice
 
   // 1. Rows whose process is gone leave, in runs from the bottom so earlier rows keep their numbers.
@@ -132,8 +139,8 @@ void ProcessTableModel::show(const std::vector<ProcInfo>& procs) {
   // 2. Newcomers join at the bottom.
   const RowIndex present(rows_);
   std::vector<const ProcInfo*> added;
-  for (const auto& p : wanted)
-    if (!present.find(keyOf(p))) added.push_back(&p);
+  for (const ProcInfo* p : wanted)
+    if (!present.find(keyOf(*p))) added.push_back(p);
   if (!added.empty()) {
     const int first = int(rows_.size());
     beginInsertRows({}, first, first + int(added.size()) - 1);
@@ -144,7 +151,7 @@ void ProcessTableModel::show(const std::vector<ProcInfo>& procs) {
   // 3. Every row moves to its place and takes its new figures; persistent indexes (the view's
   // current row, its hover) move with their process.
   bool moved = false;
-  for (std::size_t i = 0; i < rows_.size() && !moved; ++i) moved = !(keyOf(rows_[i]) == keyOf(wanted[i]));
+  for (std::size_t i = 0; i < rows_.size() && !moved; ++i) moved = !(keyOf(rows_[i]) == keyOf(*wanted[i]));
   if (moved) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
@@ -153,13 +160,18 @@ void ProcessTableModel::show(const std::vector<ProcInfo>& procs) {
     for (const QModelIndex& index : before) {
       after.push_back(createIndex(*target->find(keyOf(rows_[std::size_t(index.row())])), index.column()));
     }
-    rows_ = std::move(wanted);
+    takeRows(wanted);
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
   } else {
-    rows_ = std::move(wanted);
+    takeRows(wanted);
   }
   if (!rows_.empty()) emit dataChanged(index(0), index(int(rows_.size()) - 1));
+}
+
+void ProcessTableModel::takeRows(const std::vector<const ProcInfo*>& wanted) {
+  rows_.resize(wanted.size());
+  for (std::size_t i = 0; i < wanted.size(); ++i) rows_[i] = *wanted[i];
 }
 
 }  // namespace qel

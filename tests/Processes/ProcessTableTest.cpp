@@ -108,6 +108,12 @@ TEST(ProcessTableModel, rowsFollowTheirProcessAndNeverPassToANewcomerWithItsPid)
   EXPECT_EQ(pids(model), (std::vector<std::int32_t>{2, 3, 1}));
   EXPECT_EQ(rowOf(model, {2, 99}), 0);
   EXPECT_FALSE(rowOf(model, {2, 20}));
+  // Each row shows its own process whole, a name longer than the one shown there before too.
+  model.update({proc(1, 10, "a process with a name far longer than its row held"), proc(2, 99, "newcomer"),
+                proc(3, 30, "c")});
+  EXPECT_EQ(model.proc(0).name, "a process with a name far longer than its row held");
+  EXPECT_EQ(model.proc(1).name, "newcomer");
+  EXPECT_EQ(model.proc(2).name, "c");
 
   // A pid listed twice keeps one row; an empty list empties the table.
   model.update({proc(1, 10, "a"), proc(1, 10, "a")});
