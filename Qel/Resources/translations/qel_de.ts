@@ -1086,18 +1086,18 @@
         <translation>Jetzt</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="49"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="50"/>
         <source>Asleep</source>
         <translation>Ruhezustand</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="49"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="50"/>
         <source>No history for this time</source>
         <translation>Kein Verlauf für diese Zeit</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="53"/>
         <location filename="../../Window/Overview/DayRingView.cpp" line="54"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="55"/>
         <source>CPU, memory %@</source>
         <translation>CPU, Speicher %@</translation>
     </message>
@@ -1600,8 +1600,8 @@
 <context>
     <name>qel::DayRingView</name>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="81"/>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="123"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="74"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="128"/>
         <source>Ring</source>
         <translation>Ring</translation>
     </message>
@@ -3190,7 +3190,7 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::ProcessState</name>
     <message>
-        <location filename="../../Store/Parts/ProcessState.cpp" line="73"/>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="77"/>
         <source>Process %@</source>
         <translation>Prozess %@</translation>
     </message>
@@ -3295,47 +3295,47 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::Ring</name>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="113"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="115"/>
         <source>Asleep</source>
         <translation>Ruhezustand</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="143"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="145"/>
         <source>0:00</source>
         <translation>0:00</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="144"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="146"/>
         <source>6:00</source>
         <translation>6:00</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="145"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="147"/>
         <source>12:00</source>
         <translation>12:00</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="146"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="148"/>
         <source>18:00</source>
         <translation>18:00</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="151"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="153"/>
         <source>Now</source>
         <translation>Jetzt</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="152"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="154"/>
         <source>45 s ago</source>
         <translation>vor 45 s</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="153"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="155"/>
         <source>30 s ago</source>
         <translation>vor 30 s</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="154"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="156"/>
         <source>15 s ago</source>
         <translation>vor 15 s</translation>
     </message>

@@ -1086,18 +1086,18 @@
         <translation>Ahora</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="49"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="50"/>
         <source>Asleep</source>
         <translation>En reposo</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="49"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="50"/>
         <source>No history for this time</source>
         <translation>No hay historial para este momento</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="53"/>
         <location filename="../../Window/Overview/DayRingView.cpp" line="54"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="55"/>
         <source>CPU, memory %@</source>
         <translation>CPU, memoria %@</translation>
     </message>
@@ -1600,8 +1600,8 @@
 <context>
     <name>qel::DayRingView</name>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="81"/>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="123"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="74"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="128"/>
         <source>Ring</source>
         <translation>Anillo</translation>
     </message>
@@ -3190,7 +3190,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::ProcessState</name>
     <message>
-        <location filename="../../Store/Parts/ProcessState.cpp" line="73"/>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="77"/>
         <source>Process %@</source>
         <translation>Proceso %@</translation>
     </message>
@@ -3295,47 +3295,47 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::Ring</name>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="113"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="115"/>
         <source>Asleep</source>
         <translation>En reposo</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="143"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="145"/>
         <source>0:00</source>
         <translation>0:00</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="144"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="146"/>
         <source>6:00</source>
         <translation>6:00</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="145"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="147"/>
         <source>12:00</source>
         <translation>12:00</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="146"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="148"/>
         <source>18:00</source>
         <translation>18:00</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="151"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="153"/>
         <source>Now</source>
         <translation>Ahora</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="152"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="154"/>
         <source>45 s ago</source>
         <translation>hace 45 s</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="153"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="155"/>
         <source>30 s ago</source>
         <translation>hace 30 s</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="154"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="156"/>
         <source>15 s ago</source>
         <translation>hace 15 s</translation>
     </message>

@@ -1079,18 +1079,18 @@
         <translation>지금</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="49"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="50"/>
         <source>Asleep</source>
         <translation>절전 중</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="49"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="50"/>
         <source>No history for this time</source>
         <translation>이 시간의 기록 없음</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="53"/>
         <location filename="../../Window/Overview/DayRingView.cpp" line="54"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="55"/>
         <source>CPU, memory %@</source>
         <translation>CPU, 메모리 %@</translation>
     </message>
@@ -1586,8 +1586,8 @@
 <context>
     <name>qel::DayRingView</name>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="81"/>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="123"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="74"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="128"/>
         <source>Ring</source>
         <translation>링</translation>
     </message>
@@ -3170,7 +3170,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ProcessState</name>
     <message>
-        <location filename="../../Store/Parts/ProcessState.cpp" line="73"/>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="77"/>
         <source>Process %@</source>
         <translation>프로세스 %@</translation>
     </message>
@@ -3274,47 +3274,47 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::Ring</name>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="113"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="115"/>
         <source>Asleep</source>
         <translation>절전 중</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="143"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="145"/>
         <source>0:00</source>
         <translation>0:00</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="144"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="146"/>
         <source>6:00</source>
         <translation>6:00</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="145"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="147"/>
         <source>12:00</source>
         <translation>12:00</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="146"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="148"/>
         <source>18:00</source>
         <translation>18:00</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="151"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="153"/>
         <source>Now</source>
         <translation>지금</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="152"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="154"/>
         <source>45 s ago</source>
         <translation>45초 전</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="153"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="155"/>
         <source>30 s ago</source>
         <translation>30초 전</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="154"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="156"/>
         <source>15 s ago</source>
         <translation>15초 전</translation>
     </message>

@@ -1093,18 +1093,18 @@
         <translation>Сейчас</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="49"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="50"/>
         <source>Asleep</source>
         <translation>Сон</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="49"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="50"/>
         <source>No history for this time</source>
         <translation>Нет истории за это время</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="53"/>
         <location filename="../../Window/Overview/DayRingView.cpp" line="54"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="55"/>
         <source>CPU, memory %@</source>
         <translation>CPU, память %@</translation>
     </message>
@@ -1614,8 +1614,8 @@
 <context>
     <name>qel::DayRingView</name>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="81"/>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="123"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="74"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="128"/>
         <source>Ring</source>
         <translation>Кольцо</translation>
     </message>
@@ -3210,7 +3210,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::ProcessState</name>
     <message>
-        <location filename="../../Store/Parts/ProcessState.cpp" line="73"/>
+        <location filename="../../Store/Parts/ProcessState.cpp" line="77"/>
         <source>Process %@</source>
         <translation>Процесс %@</translation>
     </message>
@@ -3316,47 +3316,47 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::Ring</name>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="113"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="115"/>
         <source>Asleep</source>
         <translation>Сон</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="143"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="145"/>
         <source>0:00</source>
         <translation>0:00</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="144"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="146"/>
         <source>6:00</source>
         <translation>6:00</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="145"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="147"/>
         <source>12:00</source>
         <translation>12:00</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="146"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="148"/>
         <source>18:00</source>
         <translation>18:00</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="151"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="153"/>
         <source>Now</source>
         <translation>Сейчас</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="152"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="154"/>
         <source>45 s ago</source>
         <translation>45 с назад</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="153"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="155"/>
         <source>30 s ago</source>
         <translation>30 с назад</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/DayRingPainter.cpp" line="154"/>
+        <location filename="../../Window/Overview/DayRingPainter.cpp" line="156"/>
         <source>15 s ago</source>
         <translation>15 с назад</translation>
     </message>
