@@ -18,6 +18,46 @@ struct KeyHash {
 
 using RowMap = std::unordered_map<ProcKey, int, KeyHash>;
 
+// Each process's row in a list, found by its key in a table of open addresses: finding the rows
+// of thousands of processes every tick allocates nothing per process and looks a key up in a
+// step or two. A key listed twice is found at its first row.
+class RowIndex {
+ public:
+  explicit RowIndex(const std::vector<ProcInfo>& rows) : RowIndex(rows.size(), [&](std::size_t i) { return keyOf(rows[i]); }) {}
+  explicit RowIndex(const std::vector<const ProcInfo*>& rows)
+      : RowIndex(rows.size(), [&](std::size_t i) { return keyOf(*rows[i]); }) {}
+
+  std::optional<int> find(const ProcKey& key) const {
+    for (std::size_t at = start(key); slots_[at].second >= 0; at = (at + 1) & mask_)
+      if (slots_[at].first == key) return slots_[at].second;
+    return std::nullopt;
+  }
+
+ private:
+  template <typename KeyAt>
+  RowIndex(std::size_t count, KeyAt keyAt) {
+    std::size_t size = 16;
+    while (size < 2 * count) size *= 2;
+    slots_.assign(size, {{}, -1});
+    mask_ = size - 1;
+    for (std::size_t i = 0; i < count; ++i) {
+      const ProcKey key = keyAt(i);
+      std::size_t at = start(key);
+      while (slots_[at].second >= 0 && !(slots_[at].first == key)) at = (at + 1) & mask_;
+      if (slots_[at].second < 0) slots_[at] = {key, int(i)};
+    }
+  }
+
+  std::size_t start(const ProcKey& key) const {
+    // Pids and start times come in runs: mixed, so runs spread over the table.
+    const std::uint64_t mixed = (std::uint64_t(std::uint32_t(key.pid)) << 32 ^ key.startTime) * 0x9E3779B97F4A7C15ull;
+    return std::size_t(mixed >> 32) & mask_;
+  }
+
+  std::vector<std::pair<ProcKey, int>> slots_;  // -1: empty
+  std::size_t mask_ = 0;
+};
+
 }  // namespace
 
 ProcessTableModel::ProcessTableModel(QObject* parent) : QAbstractListModel(parent) {}
@@ -73,21 +113,23 @@ void ProcessTableModel::update(const std::vector<ProcInfo>& procs) {
 }
 
 void ProcessTableModel::show(const std::vector<ProcInfo>& procs) {
-  std::vector<ProcInfo> wanted;
+  // The rows as they will stand, pointing into `procs`: they are copied once, at the end, into
+  // the rows' own storage, whose strings mostly have room for them already.
+  std::vector<const ProcInfo*> wanted;
   wanted.reserve(procs.size());
-  RowMap target;
-  target.reserve(procs.size());
-  for (const auto& p : procs)
-    if (target.emplace(keyOf(p), int(wanted.size())).second) wanted.push_back(p);
+  std::optional<RowIndex> target(std::in_place, procs);
+  for (std::size_t i = 0; i < procs.size(); ++i)
+    if (target->find(keyOf(procs[i])) == int(i)) wanted.push_back(&procs[i]);
+  if (wanted.size() != procs.size()) target.emplace(wanted);  // a process was listed twice
 
   // 1. Rows whose process is gone leave, in runs from the bottom so earlier rows keep their numbers.
   for (int end = int(rows_.size()); end > 0;) {
-    if (target.count(keyOf(rows_[std::size_t(end - 1)]))) {
+    if (target->find(keyOf(rows_[std::size_t(end - 1)]))) {
       --end;
       continue;
     }
     int first = end - 1;
-    while (first > 0 && !target.count(keyOf(rows_[std::size_t(first - 1)]))) --first;
+    while (first > 0 && !target->find(keyOf(rows_[std::size_t(first - 1)]))) --first;
     beginRemoveRows({}, first, end - 1);
     rows_.erase(rows_.begin() + first, rows_.begin() + end);
     endRemoveRows();
@@ -95,12 +137,10 @@ void ProcessTableModel::show(const std::vector<ProcInfo>& procs) {
   }
 
   // 2. Newcomers join at the bottom.
-  RowMap present;
-  present.reserve(rows_.size());
-  for (std::size_t i = 0; i < rows_.size(); ++i) present.emplace(keyOf(rows_[i]), int(i));
+  const RowIndex present(rows_);
   std::vector<const ProcInfo*> added;
-  for (const auto& p : wanted)
-    if (!present.count(keyOf(p))) added.push_back(&p);
+  for (const ProcInfo* p : wanted)
+    if (!present.find(keyOf(*p))) added.push_back(p);
   if (!added.empty()) {
     const int first = int(rows_.size());
     beginInsertRows({}, first, first + int(added.size()) - 1);
@@ -111,23 +151,27 @@ void ProcessTableModel::show(const std::vector<ProcInfo>& procs) {
   // 3. Every row moves to its place and takes its new figures; persistent indexes (the view's
   // current row, its hover) move with their process.
   bool moved = false;
-  for (std::size_t i = 0; i < rows_.size() && !moved; ++i) moved = !(keyOf(rows_[i]) == keyOf(wanted[i]));
+  for (std::size_t i = 0; i < rows_.size() && !moved; ++i) moved = !(keyOf(rows_[i]) == keyOf(*wanted[i]));
   if (moved) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex& index : before) {
-      const auto it = target.find(keyOf(rows_[std::size_t(index.row())]));
-      after.push_back(createIndex(it->second, index.column()));
+      after.push_back(createIndex(*target->find(keyOf(rows_[std::size_t(index.row())])), index.column()));
     }
-    rows_ = std::move(wanted);
+    takeRows(wanted);
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
   } else {
-    rows_ = std::move(wanted);
+    takeRows(wanted);
   }
   if (!rows_.empty()) emit dataChanged(index(0), index(int(rows_.size()) - 1));
+}
+
+void ProcessTableModel::takeRows(const std::vector<const ProcInfo*>& wanted) {
+  rows_.resize(wanted.size());
+  for (std::size_t i = 0; i < wanted.size(); ++i) rows_[i] = *wanted[i];
 }
 
 }  // namespace qel

@@ -42,6 +42,9 @@ class ProcessTableModel : public QAbstractListModel {
 
  private:
   void show(const std::vector<ProcInfo>& procs);
+  // The rows become `wanted`, copied over the rows there were: each tick changes little but the
+  // figures, and the rows' strings keep their room.
+  void takeRows(const std::vector<const ProcInfo*>& wanted);
 
   std::vector<ProcInfo> rows_;
   std::vector<ProcKey> ended_;  // in the order they ended; only while the table holds still

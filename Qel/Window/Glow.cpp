@@ -53,18 +53,23 @@ QRect glowRect(const GlowLook& look) {
 
 void drawGlow(QPainter& p, const QImage& quarter, const GlowLook& look, const QRect& within) {
   const int q = quarter.width();
+  // The device pixels asked for: mirroring whole pixels onto whole pixels copies them as they
+  // are, and a small piece mirrored here is a plain copy for the engine, where a mirrored
+  // picture would take its slow path of transformed pictures.
+  const QRect wanted = QRectF(QPointF(within.topLeft()) * look.dpr, QSizeF(within.size()) * look.dpr).toAlignedRect();
   for (const bool right : {false, true}) {
     for (const bool below : {false, true}) {
       // Each quarter ends at the square's edge; where the side is odd the middle row and column
       // are drawn twice, alike.
       const QPoint at = look.topLeft + QPoint(right ? look.side - q : 0, below ? look.side - q : 0);
-      if (!QRectF(QPointF(at) / look.dpr, QSizeF(q, q) / look.dpr).intersects(within)) continue;
-      p.save();
-      // Whole device pixels mirrored onto whole device pixels: Qt copies them as they are.
-      p.translate(QPointF(at + QPoint(right ? q : 0, below ? q : 0)) / look.dpr);
-      p.scale(right ? -1 : 1, below ? -1 : 1);
-      p.drawImage(QPointF(0, 0), quarter);
-      p.restore();
+      const QRect part = QRect(at, QSize(q, q)).intersected(wanted);
+      if (part.isEmpty()) continue;
+      QRect source = part.translated(-at);  // in the quarter as this one shows it
+      if (right) source.moveLeft(q - 1 - source.right());
+      if (below) source.moveTop(q - 1 - source.bottom());
+      QImage piece = quarter.copy(source).mirrored(right, below);
+      piece.setDevicePixelRatio(look.dpr);
+      p.drawImage(QPointF(part.topLeft()) / look.dpr, piece);
     }
   }
 }
@@ -87,10 +92,10 @@ void GlowFade::fit(int side, double dpr) {
   }
 }
 
-QImage GlowFade::render(const GlowLook& look) {
+const QImage& GlowFade::render(const GlowLook& look) {
   if (look.side != side_ || look.dpr != dpr_ || fade_.empty()) fit(look.side, look.dpr);
-  QImage image(quarter_, quarter_, QImage::Format_RGB32);
-  image.setDevicePixelRatio(dpr_);
+  if (image_.size() != QSize(quarter_, quarter_)) image_ = QImage(quarter_, quarter_, QImage::Format_RGB32);
+  image_.setDevicePixelRatio(dpr_);
   const double strength = look.levels > 0 ? double(look.level) / look.levels : 0;
   const int bg[3] = {qRed(look.background), qGreen(look.background), qBlue(look.background)};
   const int to[3] = {qRed(look.color), qGreen(look.color), qBlue(look.color)};
@@ -102,7 +107,7 @@ QImage GlowFade::render(const GlowLook& look) {
     span[k] = std::llround((to[k] - bg[k]) * strength * 65536.0 * 65536.0 / 65535.0);
   }
   for (int j = 0; j < quarter_; ++j) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(j));
+    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(j));
     const std::uint16_t* fades = &fade_[std::size_t(j) * std::size_t(quarter_)];
     for (int i = 0; i < quarter_; ++i) {
       const std::int64_t fade = fades[i];
@@ -118,7 +123,7 @@ QImage GlowFade::render(const GlowLook& look) {
       line[i] = qRgb(c[0], c[1], c[2]);
     }
   }
-  return image;
+  return image_;
 }
 
 }  // namespace qel

@@ -64,8 +64,11 @@ class GlowFade {
  public:
   // The top left quarter of the glow over its background in its square (the middle row and
   // column included where the side is odd); opaque, dithered. The fade is worked out again for a
-  // look of another size.
-  QImage render(const GlowLook& look);
+  // look of another size. The glow breathes a step at a time: each step is drawn into the same
+  // image, not a new one.
+  const QImage& render(const GlowLook& look);
+  // The last one rendered; none before the first.
+  const QImage& image() const { return image_; }
 
  private:
   void fit(int side, double dpr);
@@ -74,6 +77,7 @@ class GlowFade {
   double dpr_ = 1;
   int quarter_ = 0;                   // the side of the quarter kept; the other three mirror it
   std::vector<std::uint16_t> fade_;  // 0 at the rim and beyond, 65535 at the centre
+  QImage image_;
 };
 
 

@@ -211,11 +211,11 @@ std::int64_t RootView::nextBreathStep(std::int64_t now) const {
 const QImage& RootView::glowImage() {
   GlowLook key = drawn_;
   key.topLeft = {};  // the same picture serves every place
-  if (image_.isNull() || !(key == imageLook_)) {
-    image_ = fade_.render(key);
+  if (fade_.image().isNull() || !(key == imageLook_)) {
+    fade_.render(key);
     imageLook_ = key;
   }
-  return image_;
+  return fade_.image();
 }
 
 void RootView::paintEvent(QPaintEvent* event) {

@@ -82,8 +82,7 @@ class RootView : public QWidget {
   FrameTimer frames_;
   GlowLook drawn_;  // what the last frame decided to show
   GlowFade fade_;
-  GlowLook imageLook_;
-  QImage image_;    // the glow of imageLook_ (its top left quarter), made again only when its look changes
+  GlowLook imageLook_;  // the glow fade_ holds (its top left quarter), made again only when its look changes
   bool onScreen_ = false;
   OnScreenWatch screen_{this, [this] { visibilityChanged(); }};
 };

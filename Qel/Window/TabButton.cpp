@@ -1,7 +1,6 @@
 #include "Qel/Window/TabButton.hpp"
 
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -35,6 +34,10 @@ TabButton::TabButton(Page page, QWidget* parent) : QAbstractButton(parent), page
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setAccessibleName(title(page));
   Palette::followAppearance(this);
+  for (const bool condensed : {false, true}) {
+    for (const bool semibold : {false, true}) titles_[condensed][semibold] = TextWidths(titleFont(semibold, condensed));
+    values_[condensed] = TextWidths(valueFont(condensed));
+  }
 }
 
 void TabButton::setState(const State& state) {
@@ -50,21 +53,19 @@ void TabButton::setState(const State& state) {
 }
 
 double TabButton::valueSlot(bool condensed) const {
-  const QFontMetricsF fm(valueFont(condensed));
-  const double widest = fm.horizontalAdvance(QString::fromStdString(widestTabValue(page_)));
-  return state_.readout.value ? std::max(widest, fm.horizontalAdvance(QString::fromStdString(*state_.readout.value)))
-                              : widest;
+  TextWidths& values = values_[condensed];
+  const double widest = values.of(QString::fromStdString(widestTabValue(page_)));
+  return state_.readout.value ? std::max(widest, values.of(QString::fromStdString(*state_.readout.value))) : widest;
 }
 
 QSize TabButton::sizeHint() const {
   // The regular face's height in either face, so the bar keeps its height.
-  const QFontMetricsF titleFm(titleFont(true, false));
-  return {widthShowingValue(state_.showValue), int(std::ceil(2 * kPadY + titleFm.height()))};
+  return {widthShowingValue(state_.showValue), int(std::ceil(2 * kPadY + titles_[false][true].metrics().height()))};
 }
 
 int TabButton::widthAt(bool shown, bool condensed) const {
   // The semibold title's width whichever weight shows, so the current tab keeps its width.
-  double w = 2 * kPadX + QFontMetricsF(titleFont(true, condensed)).horizontalAdvance(title(page_));
+  double w = 2 * kPadX + titles_[condensed][true].of(title(page_));
   if (shown && state_.readout.value) w += kGap + valueSlot(condensed);
   return int(std::ceil(w));
 }
@@ -83,23 +84,22 @@ void TabButton::paintEvent(QPaintEvent*) {
 
   const QColor label = state_.current ? Palette::ink() : Palette::secondaryText().resolve();
   const bool condensed = state_.condensed;
-  const QFontMetricsF titleFm(titleFont(true, condensed));
   const QString name = title(page_);
-  const double titleW = titleFm.horizontalAdvance(name);
-  const double baseline = kPadY + QFontMetricsF(titleFont(true, false)).ascent();
-  p.setFont(titleFont(state_.current, condensed));
+  const double titleW = titles_[condensed][true].of(name);
+  const double baseline = kPadY + titles_[false][true].metrics().ascent();
+  TextWidths& shown = titles_[condensed][state_.current];
+  p.setFont(shown.font());
   p.setPen(label);
-  const double shownW = QFontMetricsF(titleFont(state_.current, condensed)).horizontalAdvance(name);
-  p.drawText(QPointF(kPadX + (titleW - shownW) / 2, baseline), name);
+  p.drawText(QPointF(kPadX + (titleW - shown.of(name)) / 2, baseline), name);
 
   if (state_.showValue && state_.readout.value) {
     const QColor c = state_.current       ? Palette::withAlpha(Palette::ink(), 0.6)
                      : state_.readout.unusual ? Palette::warnText().resolve()
                                               : Palette::tertiaryText().resolve();
-    const QFontMetricsF fm(valueFont(condensed));
+    TextWidths& values = values_[condensed];
     const QString value = QString::fromStdString(*state_.readout.value);
-    const double x = kPadX + titleW + kGap + valueSlot(condensed) - fm.horizontalAdvance(value);  // trailing
-    p.setFont(valueFont(condensed));
+    const double x = kPadX + titleW + kGap + valueSlot(condensed) - values.of(value);  // trailing
+    p.setFont(values.font());
     p.setPen(c);
     p.drawText(QPointF(x, baseline), value);
   }

@@ -3,6 +3,7 @@
 // shows it, an amber dot or a load line; the current page's tab is filled with its accent.
 #include <QAbstractButton>
 
+#include "Qel/Kit/Style/TextWidths.hpp"
 #include "Qel/Store/Enums.hpp"
 #include "Qel/Window/TabReadout.hpp"
 
@@ -48,6 +49,10 @@ class TabButton : public QAbstractButton {
 
   Page page_;
   State state_;
+  // Its words in each face it sets them in, measured once each: the bar asks for the tabs'
+  // widths on every sample.
+  mutable TextWidths titles_[2][2];  // [condensed][semibold]
+  mutable TextWidths values_[2];     // [condensed]
 };
 
 }  // namespace qel

@@ -145,6 +145,49 @@ TEST(Glow, faintGlowFadesWithoutRings) {
   EXPECT_LT(worst, 0.2);
 }
 
+TEST(Glow, anyPartIsTheQuartersMirroredWholePixelForWholePixel) {
+  test::useAppearance("light");
+  const QColor bg = background(Page::mem).resolve(), color = accent(Page::mem);
+  for (const double dpr : {1.0, 2.0, 1.5}) {
+    const GlowLook look = glowLook({QPointF(401.3, 287.6), color, 0.3}, bg, dpr);
+    const QImage quarter = GlowFade().render(look);
+    const QSize size(900, 700);
+    const auto canvas = [&] {
+      QImage image(size * dpr, QImage::Format_RGB32);
+      image.setDevicePixelRatio(dpr);
+      image.fill(Qt::black);
+      return image;
+    };
+    // The whole square at once, each quarter drawn mirrored by the painter.
+    QImage whole = canvas();
+    {
+      QPainter p(&whole);
+      const int q = quarter.width();
+      for (const bool right : {false, true})
+        for (const bool below : {false, true}) {
+          const QPoint at = look.topLeft + QPoint(right ? look.side - q : 0, below ? look.side - q : 0);
+          p.save();
+          p.translate(QPointF(at + QPoint(right ? q : 0, below ? q : 0)) / look.dpr);
+          p.scale(right ? -1 : 1, below ? -1 : 1);
+          p.drawImage(QPointF(0, 0), quarter);
+          p.restore();
+        }
+    }
+    // In parts, as the window repaints what changed: across the middles, at the rim, all of it.
+    QImage parts = canvas();
+    const std::vector<QRect> asked = {{390, 280, 25, 17}, {71, 20, 160, 90}, {650, 500, 249, 199}, {0, 0, 900, 700}};
+    for (const QRect& r : asked) {
+      {
+        QPainter p(&parts);
+        p.setClipRect(r);
+        drawGlow(p, quarter, look, r);
+      }
+      const QRect device = QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr).toRect();
+      EXPECT_EQ(parts.copy(device), whole.copy(device)) << dpr << " " << r.x() << "," << r.y();
+    }
+  }
+}
+
 TEST(PlainToolTip, showsAnyTextAsWritten) {
   for (const QString text : {"Settings", "<b>bold</b> & <i>", "a\nb", "&amp; stays &amp;", "<script>x</script>"}) {
     QTextDocument shown;

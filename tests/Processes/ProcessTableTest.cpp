@@ -2,6 +2,8 @@
 // bar's counts, clicks and keys that reach the store, and the focus shown only to the keyboard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEnterEvent>
@@ -106,6 +108,12 @@ TEST(ProcessTableModel, rowsFollowTheirProcessAndNeverPassToANewcomerWithItsPid)
   EXPECT_EQ(pids(model), (std::vector<std::int32_t>{2, 3, 1}));
   EXPECT_EQ(rowOf(model, {2, 99}), 0);
   EXPECT_FALSE(rowOf(model, {2, 20}));
+  // Each row shows its own process whole, a name longer than the one shown there before too.
+  model.update({proc(1, 10, "a process with a name far longer than its row held"), proc(2, 99, "newcomer"),
+                proc(3, 30, "c")});
+  EXPECT_EQ(model.proc(0).name, "a process with a name far longer than its row held");
+  EXPECT_EQ(model.proc(1).name, "newcomer");
+  EXPECT_EQ(model.proc(2).name, "c");
 
   // A pid listed twice keeps one row; an empty list empties the table.
   model.update({proc(1, 10, "a"), proc(1, 10, "a")});
@@ -113,6 +121,30 @@ TEST(ProcessTableModel, rowsFollowTheirProcessAndNeverPassToANewcomerWithItsPid)
   model.update({});
   EXPECT_EQ(model.rowCount(), 0);
   EXPECT_EQ(resets, 0);  // never a reset, which would throw away the scroll position
+}
+
+TEST(ProcessTableModel, thousandsOfRowsStartedInRunsKeepTheirProcesses) {
+  // Three thousand processes, started five hundred to a clock tick, in pid order; then reversed,
+  // with one gone, a newcomer on its pid and one listed twice.
+  std::vector<ProcInfo> procs;
+  for (int i = 0; i < 3000; ++i) procs.push_back(proc(i + 1, std::uint64_t(100 + i / 500), "p"));
+  ProcessTableModel model;
+  model.update(procs);
+  ASSERT_EQ(model.rowCount(), 3000);
+  QPersistentModelIndex held(model.index(1233)), gone(model.index(1999));
+  ASSERT_EQ(model.proc(held.row()).pid, 1234);
+
+  std::reverse(procs.begin(), procs.end());
+  procs[1000] = proc(2000, 999, "newcomer");  // pid 2000 ended; a newcomer has its pid
+  procs.push_back(procs[5]);
+  model.update(procs);
+  procs.pop_back();
+  std::vector<std::int32_t> wanted;
+  for (const auto& p : procs) wanted.push_back(p.pid);
+  EXPECT_EQ(pids(model), wanted);
+  EXPECT_EQ(held.row(), 3000 - 1234);
+  EXPECT_FALSE(gone.isValid());
+  EXPECT_EQ(rowOf(model, {2000, 999}), 1000);
 }
 
 TEST(ProcessTableModel, hostileNamesAreShownLiterally) {

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -169,15 +170,24 @@ struct Painted {
   // Large, so even the narrow wedges of the inner track are several pixels across.
   DayRingGeometry g = dayRingGeometry(QSizeF(788, 700), 144);
   QImage image{788, 700, QImage::Format_ARGB32};
-  void paint(const DayRingPicture& picture, bool light = true) {
+  void paint(const DayRingPicture& picture, bool light = true, DayRingTracks* tracks = nullptr) {
     image.fill(light ? Qt::white : Qt::black);
     QPainter p(&image);
-    paintDayRing(p, g, picture, light);
+    paintDayRing(p, g, picture, light, tracks);
   }
   // The colour at `fraction` of the track's width out from its inner edge, at the slot's centre.
   QColor at(int slot, int track, double fraction) {
     const QPointF pt = g.at(g.angle(slot), g.trackInner(track) + g.trackWidth() * fraction);
     return image.pixelColor(pt.toPoint());
+  }
+};
+
+// Where a widget was painted.
+struct PaintedArea : QObject {
+  QRegion region;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+    return false;
   }
 };
 
@@ -244,6 +254,55 @@ TEST(DayRingDrawing, warnStrainSelectionAndSmallWindows) {
   }
   for (int y = 0; y < 60; y += 3)
     for (int x = 0; x < 120; x += 3) ASSERT_EQ(tiny.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+}
+
+TEST(DayRingDrawing, keptTracksFillThePresentSlotAloneAndDrawTheSamePixels) {
+  test::useAppearance("light");
+  DayRingPicture p = fullDay(0.5, 55);  // 09:05: slot 54 takes every sample
+  Painted kept, fresh;
+  DayRingTracks tracks;
+  const auto both = [&](const DayRingPicture& picture) {
+    kept.paint(picture, true, &tracks);
+    fresh.paint(picture);
+    return kept.image == fresh.image;
+  };
+  EXPECT_TRUE(both(p));
+  EXPECT_EQ(tracks.fills(), 1);
+  // A new sample of the present, even one that turns its bar amber: that slot is filled again.
+  p.cpu[54] = 0.75;
+  p.mem[54] = 0.1;
+  EXPECT_TRUE(both(p));
+  EXPECT_TRUE(near(kept.at(54, 0, 0.5), over(over(Qt::white, Qt::black, 0.06), Palette::warn(), 0.85), 3));
+  EXPECT_EQ(tracks.fills(), 1);
+  // Any other change fills every slot again: a past slot, the selection, the next slot
+  // beginning, the look.
+  p.cpu[10] = 0.9;
+  EXPECT_TRUE(both(p));
+  EXPECT_EQ(tracks.fills(), 2);
+  p.selected = 54;
+  EXPECT_TRUE(both(p));
+  EXPECT_EQ(tracks.fills(), 3);
+  p.limit = 56;
+  EXPECT_TRUE(both(p));
+  EXPECT_EQ(tracks.fills(), 4);
+  test::useAppearance("dark");
+  kept.paint(p, false, &tracks);
+  fresh.paint(p, false);
+  EXPECT_EQ(kept.image, fresh.image);
+  EXPECT_EQ(tracks.fills(), 5);
+  test::useAppearance("light");
+
+  // In the live ring every slot moves each second: nothing is kept.
+  DayRingPicture live;
+  live.mode = RingMode::live;
+  live.cpu.assign(60, 0.3);
+  live.mem.assign(60, 0.3);
+  live.limit = 60;
+  kept.g = fresh.g = dayRingGeometry(QSizeF(788, 700), 60);
+  EXPECT_TRUE(both(live));
+  live.cpu[59] = 0.4;
+  EXPECT_TRUE(both(live));
+  EXPECT_EQ(tracks.fills(), 7);
 }
 
 TEST(DayRingDrawing, liveModeFadesFromTheOldestSecond) {
@@ -345,9 +404,22 @@ TEST(DayRingView, framesTheRingSelectsByClickAndKeepsItsDrawing) {
   at.main.runUntilIdle();
   host.image();
   EXPECT_EQ(view->drawings(), drawn + 1);
-  // ...a visible change is.
+  // ...a visible change is, and repaints that slot's wedges, not the ring.
+  QApplication::processEvents();  // what the picture grabbed above left to paint
+  PaintedArea area;
+  view->installEventFilter(&area);
   for (int i = 0; i < 10; ++i) store.day().record(0.1, 0.5, 30, at.clock.now());
   at.main.runUntilIdle();
-  host.image();
+  QApplication::processEvents();
+  const QRect painted = area.region.boundingRect();
+  EXPECT_TRUE(painted.contains((g.at(g.angle(54), g.trackInner(1)) + QPointF(50, 0)).toPoint()));
+  EXPECT_TRUE(painted.contains((g.at(g.angle(54), g.trackOuter(0)) + QPointF(50, 0)).toPoint()));
+  EXPECT_LT(painted.width() * painted.height(), view->width() * view->height() / 10);
   EXPECT_EQ(view->drawings(), drawn + 2);
+  view->removeEventFilter(&area);
+  // What it drew in parts is what a ring drawn at once shows.
+  test::Host fresh(new DayRingView(viewContext(store)), host.window.size());
+  EXPECT_EQ(host.image(), fresh.image());
+  // Both over the window's ground, which shows through a future slot's faint wedge.
+  EXPECT_GT(qGray(fresh.image().pixel((g.at(g.angle(100), g.trackInner(0) + 2) + QPointF(50, 0)).toPoint())), 180);
 }

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLinearGradient>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
@@ -17,6 +19,7 @@
 #include "Qel/Kit/Scrollers/SlimScroller.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Kit/Style/Glyphs.hpp"
+#include "Qel/Kit/Style/Palette.hpp"
 #include "Qel/Kit/Widgets/BaselineRow.hpp"
 #include "Qel/Kit/Widgets/PageHead.hpp"
 #include "Qel/Kit/Widgets/PillSegment.hpp"
@@ -72,6 +75,83 @@ TEST(Sparkline, drawsLineOverFadingAreaAtComputedPoints) {
 
   rising->setValues({0.5});  // one value: nothing at all
   EXPECT_TRUE(near(host.at(50, 28), kWhite, 0));
+}
+
+namespace {
+
+// The sparkline as one line over one area, as it looks: what its strips must add up to.
+struct WholeSparkline : QWidget {
+  std::vector<double> values;
+  std::optional<double> maxValue;
+  void paintEvent(QPaintEvent*) override {
+    const QSizeF size = this->size();
+    const auto points = sparklinePoints(values, maxValue, size);
+    QPainterPath line(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) line.lineTo(points[i]);
+    QPainterPath area = line;
+    area.lineTo(size.width(), size.height());
+    area.lineTo(0, size.height());
+    area.closeSubpath();
+    area.setFillRule(Qt::WindingFill);
+    QColor top = Palette::cpu(), bottom = Palette::cpu();
+    top.setAlphaF(0.32f);
+    bottom.setAlphaF(0);
+    QLinearGradient fade(0, 0, 0, size.height());
+    fade.setColorAt(0, top);
+    fade.setColorAt(1, bottom);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(area, fade);
+    p.strokePath(line, QPen(Palette::cpu(), 1.4));
+  }
+};
+
+QImage rendered(QWidget& widget, double dpr) {
+  QImage image(widget.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(dpr);
+  image.fill(Qt::transparent);
+  widget.render(&image);
+  return image;
+}
+
+}  // namespace
+
+TEST(Sparkline, drawnInStripsItIsTheSamePixelsAsDrawnAtOnce) {
+  test::useAppearance("light");
+  std::vector<double> jagged, rising, gappy;
+  for (int i = 0; i < 60; ++i) {
+    jagged.push_back(double((i * 37) % 11) / 10);  // up and down across the whole height
+    rising.push_back(i / 59.0);
+  }
+  gappy = jagged;
+  gappy[20] = std::numeric_limits<double>::quiet_NaN();
+  gappy[21] = 7;
+  struct Case {
+    std::vector<double> values;
+    std::optional<double> maxValue;
+    QSize size;
+    double dpr;
+  };
+  const std::vector<Case> cases = {
+      {jagged, 1.0, {250, 24}, 1}, {jagged, std::nullopt, {250, 24}, 2}, {jagged, 1.0, {61, 24}, 1},
+      {jagged, 1.0, {23, 20}, 1},  {rising, 1.0, {250, 24}, 1.25},      {gappy, std::nullopt, {177, 24}, 1},
+      {{0.2, 0.9}, 1.0, {90, 24}, 1}};
+  for (const auto& c : cases) {
+    const auto strips = sparklineStrips(sparklinePoints(c.values, c.maxValue, QSizeF(c.size)), c.size.width());
+    ASSERT_FALSE(strips.empty());
+    EXPECT_LT(strips.front().left, 0);  // the line's round end at either side is inside a strip
+    EXPECT_GT(strips.back().right, c.size.width());
+    for (std::size_t i = 1; i < strips.size(); ++i) EXPECT_EQ(strips[i].left, strips[i - 1].right);
+    Sparkline spark(Palette::cpu(), c.maxValue);
+    spark.resize(c.size);
+    spark.setValues(c.values);
+    WholeSparkline whole;
+    whole.resize(c.size);
+    whole.values = c.values;
+    whole.maxValue = c.maxValue;
+    EXPECT_TRUE(rendered(spark, c.dpr) == rendered(whole, c.dpr))
+        << c.size.width() << "x" << c.size.height() << " at " << c.dpr << ", " << strips.size() << " strips";
+  }
 }
 
 TEST(ThinBar, fillsItsFractionAndKeepsASliver) {

@@ -39,6 +39,27 @@ std::vector<QPointF> sparklinePoints(std::span<const double> values, std::option
   return out;
 }
 
+std::vector<SparklineStrip> sparklineStrips(std::span<const QPointF> points, double width) {
+  std::vector<SparklineStrip> out;
+  const std::size_t n = points.size();
+  if (n < 2) return out;
+  // The line's edge and its soft rim reach about two pixels from a point; a strip's line begins
+  // and ends four pixels or more beyond its columns, so its ends are nowhere near them.
+  const double step = std::max(points[1].x() - points[0].x(), 1e-3);
+  const std::size_t beyond = std::size_t(std::min(std::ceil(4 / step), double(n)));
+  const int outside = 4;
+  for (std::size_t a = 0; a + 1 < n; a += kSparklineStripSteps) {
+    const std::size_t b = std::min(a + kSparklineStripSteps, n - 1);
+    SparklineStrip strip;
+    strip.left = a == 0 ? -outside : int(std::floor(points[a].x()));
+    strip.right = b == n - 1 ? int(std::ceil(width)) + outside : int(std::floor(points[b].x()));
+    strip.from = a > beyond ? a - beyond : 0;
+    strip.to = std::min(n - 1, b + beyond);
+    if (strip.right > strip.left) out.push_back(strip);
+  }
+  return out;
+}
+
 Sparkline::Sparkline(AdaptiveColor color, std::optional<double> maxValue, QWidget* parent)
     : QWidget(parent), color_(std::move(color)), maxValue_(maxValue) {
   Palette::followAppearance(this);
@@ -58,14 +79,6 @@ void Sparkline::paintEvent(QPaintEvent*) {
   const QSizeF size = this->size();
   const auto points = sparklinePoints(values_, maxValue_, size);
   if (points.empty()) return;
-  QPainterPath line(points.front());
-  for (std::size_t i = 1; i < points.size(); ++i) line.lineTo(points[i]);
-  QPainterPath area = line;
-  area.lineTo(size.width(), size.height());
-  area.lineTo(0, size.height());
-  area.closeSubpath();
-  area.setFillRule(Qt::WindingFill);
-
   const QColor color = color_.resolve();
   QColor top = color, bottom = color;
   top.setAlphaF(0.32f);
@@ -73,11 +86,25 @@ void Sparkline::paintEvent(QPaintEvent*) {
   QLinearGradient fade(0, 0, 0, size.height());
   fade.setColorAt(0, top);
   fade.setColorAt(1, bottom);
+  const QPen pen(color, 1.4);
 
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.fillPath(area, fade);
-  p.strokePath(line, QPen(color, 1.4));
+  for (const SparklineStrip& strip : sparklineStrips(points, size.width())) {
+    // The line from `from` to `to`, and the area under it.
+    QPainterPath line(points[strip.from]);
+    for (std::size_t i = strip.from + 1; i <= strip.to; ++i) line.lineTo(points[i]);
+    QPainterPath area = line;
+    area.lineTo(points[strip.to].x(), size.height());
+    area.lineTo(points[strip.from].x(), size.height());
+    area.closeSubpath();
+    area.setFillRule(Qt::WindingFill);
+    p.save();
+    p.setClipRect(QRect(strip.left, -2, strip.right - strip.left, int(std::ceil(size.height())) + 4));
+    p.fillPath(area, fade);
+    p.strokePath(line, pen);
+    p.restore();
+  }
 }
 
 }  // namespace qel

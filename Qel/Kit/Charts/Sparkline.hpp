@@ -5,6 +5,8 @@
 #include <QSizeF>
 #include <QWidget>
 
+#include <cstddef>
+
 #include <optional>
 #include <span>
 #include <vector>
@@ -21,6 +23,22 @@ double sparklineScale(std::span<const double> values, std::optional<double> maxV
 // pixels above the bottom and a full-scale value two below the top, clamped between. Empty
 // with fewer than two values. A value that is not a number sits at 0.
 std::vector<QPointF> sparklinePoints(std::span<const double> values, std::optional<double> maxValue, QSizeF size);
+
+// A jagged line crosses each row of its chart dozens of times, more than the raster engine's
+// pool of cells holds: it would rasterise the line again and again with smaller bands and a
+// larger pool, a dozen times over. The chart is drawn a few steps at a time instead, each strip
+// clipped to its own whole columns and drawing the line and area of its points and of enough
+// points either side that every pixel comes out as if drawn at once. The strips share their
+// edges and together cover the chart and the line's ends.
+inline constexpr std::size_t kSparklineStripSteps = 6;
+struct SparklineStrip {
+  int left = 0;  // the columns from `left` up to `right`
+  int right = 0;
+  std::size_t from = 0;  // the points drawn
+  std::size_t to = 0;
+  bool operator==(const SparklineStrip&) const = default;
+};
+std::vector<SparklineStrip> sparklineStrips(std::span<const QPointF> points, double width);
 
 class Sparkline : public QWidget {
   Q_OBJECT

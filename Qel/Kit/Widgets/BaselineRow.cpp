@@ -43,7 +43,17 @@ BaselineRow::BaselineRow(double spacing, QWidget* parent) : QWidget(parent), spa
 }
 
 void BaselineRow::setRuns(std::vector<TextRun> runs) {
+  if (runs == runs_) return;
   runs_ = std::move(runs);
+  extents_.clear();
+  for (const auto& r : runs_) {
+    QFontMetricsF fm(r.font);
+    // Room for the glyphs as drawn: an accented capital or a taller script may stand above the
+    // font's ascent.
+    const QRectF ink = r.text.isEmpty() ? QRectF() : fm.tightBoundingRect(r.text);
+    extents_.push_back({r.text.isEmpty() ? 0.0 : fm.horizontalAdvance(r.text), std::max(fm.ascent(), -ink.top()),
+                        std::max(fm.descent(), ink.bottom())});
+  }
   QString name;
   for (const auto& r : runs_) name += (name.isEmpty() ? QString() : QStringLiteral(" ")) + r.text;
   setAccessibleName(name);
@@ -60,16 +70,7 @@ void BaselineRow::setWraps(bool wraps) {
 }
 
 BaselineLayout BaselineRow::layout(double width) const {
-  std::vector<RunExtent> extents;
-  for (const auto& r : runs_) {
-    QFontMetricsF fm(r.font);
-    // Room for the glyphs as drawn: an accented capital or a taller script may stand above the
-    // font's ascent.
-    const QRectF ink = r.text.isEmpty() ? QRectF() : fm.tightBoundingRect(r.text);
-    extents.push_back({r.text.isEmpty() ? 0.0 : fm.horizontalAdvance(r.text), std::max(fm.ascent(), -ink.top()),
-                       std::max(fm.descent(), ink.bottom())});
-  }
-  return layoutBaselineRow(extents, spacing_, wraps_ ? width : std::numeric_limits<double>::infinity());
+  return layoutBaselineRow(extents_, spacing_, wraps_ ? width : std::numeric_limits<double>::infinity());
 }
 
 QSize BaselineRow::sizeHint() const {

@@ -18,6 +18,7 @@ struct TextRun {
   QString text;
   QFont font;
   AdaptiveColor color;
+  bool operator==(const TextRun&) const = default;
 };
 
 // Where runs of the given widths and font extents go: the left edge and the baseline of each run,
@@ -61,6 +62,9 @@ class BaselineRow : public QWidget {
   double spacing_;
   bool wraps_ = false;
   std::vector<TextRun> runs_;
+  // Each run measured once, when it is set: the layouts ask for the row's size several times a
+  // pass.
+  std::vector<RunExtent> extents_;
 };
 
 }  // namespace qel

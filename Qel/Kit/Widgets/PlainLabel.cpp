@@ -55,6 +55,16 @@ QSize PlainLabel::minimumSizeHint() const {
   return {fontMetrics().horizontalAdvance(QStringLiteral("MM…")), QLabel::minimumSizeHint().height()};
 }
 
+int PlainLabel::heightForWidth(int width) const {
+  const Wrapped asked{text(),        width,         font(),      contentsMargins(), frameWidth(), margin(), indent(),
+                      minimumSize(), maximumSize(), alignment(), layoutDirection(), wordWrap()};
+  if (!(asked == wrapped_)) {
+    wrappedHeight_ = QLabel::heightForWidth(width);
+    wrapped_ = asked;
+  }
+  return wrappedHeight_;
+}
+
 void PlainLabel::paintEvent(QPaintEvent* event) {
   if (!elided_) {
     QLabel::paintEvent(event);

@@ -26,6 +26,7 @@ class PlainLabel : public QLabel {
   QString shownText() const;
 
   QSize minimumSizeHint() const override;
+  int heightForWidth(int width) const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -36,6 +37,22 @@ class PlainLabel : public QLabel {
   AdaptiveColor color_;
   bool elided_ = false;
   QString keptEnd_;
+  // Wrapped words laid out for a width: the layouts ask for the same width several times a pass,
+  // and again on every pass while another label's text changes. Kept with all it depends on.
+  struct Wrapped {
+    QString text;
+    int width = -1;
+    QFont font;
+    QMargins margins;
+    int frame = 0, margin = 0, indent = 0;
+    QSize least, most;
+    Qt::Alignment alignment;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    bool wraps = false;
+    bool operator==(const Wrapped&) const = default;
+  };
+  mutable Wrapped wrapped_;
+  mutable int wrappedHeight_ = 0;
 };
 
 }  // namespace qel

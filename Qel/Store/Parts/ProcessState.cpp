@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "Qel/Samplers/OwnCommands.hpp"
@@ -33,20 +34,23 @@ std::vector<ProcInfo> ProcessState::visibleProcs() const {
       first == std::string::npos
           ? std::string_view()
           : std::string_view(state_.query).substr(first, state_.query.find_last_not_of(" \t\n\r\f\v") - first + 1);
-  std::vector<ProcInfo> out;
-  if (wanted.empty()) {
-    out = state_.procs;
-  } else {
-    TextMatcher matcher(wanted, Loc::code());
-    for (const auto& p : state_.procs)
-      if (matcher.matches(p.name)) out.push_back(p);
-  }
   // A value that is not a number sorts last instead of breaking the order.
   auto key = [this](const ProcInfo& p) {
     const double v = state_.sort == SortKey::cpu ? p.cpu : double(p.mem);
     return std::isnan(v) ? -INFINITY : v;
   };
-  std::stable_sort(out.begin(), out.end(), [&](const ProcInfo& a, const ProcInfo& b) { return key(a) > key(b); });
+  // The order is found on keys and places, and each row is copied once into it: sorting the rows
+  // themselves would move thousands of them, with their strings, several times a tick.
+  std::vector<std::pair<double, const ProcInfo*>> order;
+  order.reserve(state_.procs.size());
+  std::optional<TextMatcher> matcher;
+  if (!wanted.empty()) matcher.emplace(wanted, Loc::code());
+  for (const auto& p : state_.procs)
+    if (!matcher || matcher->matches(p.name)) order.emplace_back(key(p), &p);
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<ProcInfo> out;
+  out.reserve(order.size());
+  for (const auto& [k, p] : order) out.push_back(*p);
   return out;
 }
 

@@ -20,6 +20,7 @@ struct DayRingGeometry {
   int count = 0;     // n: slots around the ring
 
   static constexpr double kTrackGap = 7;
+  bool operator==(const DayRingGeometry&) const = default;
 
   // Nothing can be drawn: a radius or the track width would be zero or less (a small window).
   bool empty() const;

@@ -31,21 +31,23 @@ struct Ring {
   QColor selectedInk() const { return light ? Palette::ink() : Palette::white(); }
   bool isSelected(int i) const { return pic.selected == i; }
 
-  void tracks() {
-    const std::vector<std::optional<double>>* values[] = {&pic.cpu, &pic.mem};
-    const QColor colors[] = {Palette::cpu(), Palette::mem()};
-    const int n = pic.count();
+  // Every slot of both tracks but `except`.
+  void tracks(std::optional<int> except) {
     p.setPen(Qt::NoPen);
-    for (int k = 0; k < 2; ++k) {
-      const double from = g.trackInner(k), w = g.trackWidth();
-      for (int i = 0; i < n; ++i) {
-        const bool future = i >= pic.limit;
-        p.fillPath(g.wedge(i, from, g.trackOuter(k)), base(future ? 0.03 : 0.06));
-        const auto& v = (*values[k])[std::size_t(i)];
-        if (future || !v) continue;
-        p.fillPath(g.wedge(i, from, from + w * barFraction(*v)), barColour(i, *v, colors[k]));
-      }
-    }
+    for (int k = 0; k < 2; ++k)
+      for (int i = 0; i < pic.count(); ++i)
+        if (i != except) slot(k, i);
+  }
+
+  // Slot `i` of track `k`: its ground, dimmed in the future, and its bar.
+  void slot(int k, int i) {
+    const std::vector<std::optional<double>>& values = k == 0 ? pic.cpu : pic.mem;
+    const double from = g.trackInner(k), w = g.trackWidth();
+    const bool future = i >= pic.limit;
+    p.fillPath(g.wedge(i, from, g.trackOuter(k)), base(future ? 0.03 : 0.06));
+    const auto& v = values[std::size_t(i)];
+    if (future || !v) return;
+    p.fillPath(g.wedge(i, from, from + w * barFraction(*v)), barColour(i, *v, k == 0 ? Palette::cpu() : Palette::mem()));
   }
 
   // Slot `i`'s bar of value `v` on a track of `series` colour: the selection's ink, else the
@@ -192,36 +194,71 @@ struct Ring {
   }
 };
 
-// The tracks are hundreds of wedges, each large enough for the raster engine to hand to the thread
-// pool and wait: filled into an image in one task instead (see OneTaskPaint.hpp) and laid under
-// the rest, whose words stay on this thread.
-void tracksInOneTask(QPainter& painter, const DayRingGeometry& geometry, const DayRingPicture& picture, bool light) {
-  QPaintDevice* device = painter.device();
-  if (!device) return;
-  QImage image(device->width(), device->height(), QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(device->devicePixelRatioF());
-  image.fill(Qt::transparent);
-  const QTransform transform = painter.worldTransform();
-  paintInOneTask([&] {
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setTransform(transform);
-    Ring{p, geometry, picture, light}.tracks();
-  });
-  painter.save();
-  painter.resetTransform();
-  painter.drawImage(QPointF(0, 0), image);
-  painter.restore();
+bool sameSlots(const std::vector<std::optional<double>>& a, const std::vector<std::optional<double>>& b,
+               std::optional<int> except) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (int(i) != except && a[i] != b[i]) return false;
+  return true;
 }
 
 }  // namespace
 
-void paintDayRing(QPainter& painter, const DayRingGeometry& geometry, const DayRingPicture& picture, bool light) {
+bool DayRingTracks::keeps(QSize size, double dpr, const QTransform& transform, const DayRingGeometry& geometry,
+                          const DayRingPicture& picture, bool light) const {
+  const auto moving = movingSlot(picture);
+  return !image_.isNull() && image_.size() == size && image_.devicePixelRatio() == dpr &&
+         transform_ == transform && geometry_ == geometry && light_ == light && picture_.mode == picture.mode &&
+         picture_.limit == picture.limit && picture_.selected == picture.selected && movingSlot(picture_) == moving &&
+         sameSlots(picture_.cpu, picture.cpu, moving) && sameSlots(picture_.mem, picture.mem, moving);
+}
+
+void DayRingTracks::paint(QPainter& painter, const DayRingGeometry& geometry, const DayRingPicture& picture, bool light) {
+  QPaintDevice* device = painter.device();
+  if (!device) return;
+  const QSize size(device->width(), device->height());
+  const double dpr = device->devicePixelRatioF();
+  const QTransform transform = painter.worldTransform();
+  const auto moving = movingSlot(picture);
+  if (!keeps(size, dpr, transform, geometry, picture, light)) {
+    image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    image_.setDevicePixelRatio(dpr);
+    image_.fill(Qt::transparent);
+    paintInOneTask([&] {
+      QPainter p(&image_);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setTransform(transform);
+      Ring{p, geometry, picture, light}.tracks(moving);
+    });
+    transform_ = transform;
+    geometry_ = geometry;
+    light_ = light;
+    ++fills_;
+  }
+  picture_ = picture;
+  painter.save();
+  painter.resetTransform();
+  painter.drawImage(QPointF(0, 0), image_);
+  painter.restore();
+  if (moving) {  // a small wedge or two a track: they stay on this thread
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    Ring ring{painter, geometry, picture, light};
+    ring.slot(0, *moving);
+    ring.slot(1, *moving);
+    painter.restore();
+  }
+}
+
+void paintDayRing(QPainter& painter, const DayRingGeometry& geometry, const DayRingPicture& picture, bool light,
+                  DayRingTracks* tracks) {
   if (geometry.empty() || picture.count() != geometry.count || picture.mem.size() != picture.cpu.size()) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setFont(Fonts::text(Type::caption));
-  tracksInOneTask(painter, geometry, picture, light);
+  DayRingTracks fresh;
+  (tracks ? *tracks : fresh).paint(painter, geometry, picture, light);
   Ring ring{painter, geometry, picture, light};
   if (picture.mode == RingMode::day) {
     ring.sleeps();

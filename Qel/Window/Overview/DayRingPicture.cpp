@@ -73,6 +73,22 @@ bool valuesAlike(const std::vector<std::optional<double>>& a, const std::vector<
 
 }  // namespace
 
+std::optional<int> movingSlot(const DayRingPicture& picture) {
+  if (picture.mode != RingMode::day || picture.limit < 1 || picture.limit > picture.count()) return std::nullopt;
+  return picture.limit - 1;
+}
+
+std::optional<int> onlyMovingSlotChanged(const DayRingPicture& a, const DayRingPicture& b) {
+  const auto moving = movingSlot(a);
+  if (!moving || a.count() != b.count() || a.mem.size() != a.cpu.size() || b.mem.size() != b.cpu.size())
+    return std::nullopt;
+  DayRingPicture same = b;
+  const auto at = std::size_t(*moving);
+  same.cpu[at] = a.cpu[at];
+  same.mem[at] = a.mem[at];
+  return same == a ? moving : std::nullopt;
+}
+
 bool drawsAlike(const DayRingPicture& a, const DayRingPicture& b) {
   return a.mode == b.mode && a.limit == b.limit && a.selected == b.selected && a.sleeps == b.sleeps &&
          a.darkWakes == b.darkWakes && a.events == b.events && a.selectedEvent == b.selectedEvent &&

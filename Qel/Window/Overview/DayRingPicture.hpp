@@ -50,6 +50,13 @@ struct DayRingPicture {
 DayRingPicture dayRingPicture(const LiveState& live, const ShownDayState& day, const InsightState& insights, const SleepState& sleep,
                               const StretchState& stretches);
 
+// The slot whose values move while the rest of the tracks hold still: today's present slot,
+// whose mean takes every sample. None in the live ring, where every slot moves each second.
+std::optional<int> movingSlot(const DayRingPicture& picture);
+
+// The moving slot, when its values are all that tells `b` from `a`.
+std::optional<int> onlyMovingSlotChanged(const DayRingPicture& a, const DayRingPicture& b);
+
 // Whether two pictures draw alike: everything equal, and each value within a small fraction
 // of a track (no bar moves by a visible amount) and of the same tone. The current slot's mean
 // moves a little every second; the ring is not drawn again for that.

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -56,14 +57,6 @@ std::vector<CentreLine> centreLines(const Moment& moment, bool asleep, double si
   return lines;
 }
 
-// The width of `text` set as `line` at `scale`, its suffix included.
-double lineWidth(const CentreLine& line, double scale, const QString& text) {
-  const double textW = QFontMetricsF(Fonts::text(line.size * scale, line.weight)).horizontalAdvance(text);
-  return line.suffix.isEmpty()
-             ? textW
-             : textW + 2 + QFontMetricsF(Fonts::text(line.suffixSize * scale)).horizontalAdvance(line.suffix);
-}
-
 }  // namespace
 
 DayRingView::DayRingView(const ViewContext& context, QWidget* parent)
@@ -102,13 +95,25 @@ QRectF DayRingView::centreRect() const {
   return QRectF(f.center() - QPointF(r, r), QSizeF(2 * r, 2 * r)).toAlignedRect();
 }
 
+QRect DayRingView::slotRect(int slot) const {
+  const QRectF canvas = canvasRect();
+  const DayRingGeometry g = dayRingGeometry(QSizeF(canvas.size().toSize()), picture_.count());
+  const QRectF wedges = g.wedge(slot, g.trackInner(1), g.trackOuter(0)).boundingRect();
+  return wedges.translated(canvas.topLeft()).toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
 void DayRingView::storeChanged() {
   DayRingPicture picture = dayRingPicture(live_, day_, insights_, sleep_, stretches_);
   Moment moment = day_.moment();
   const bool asleep = sleep_.selectedSleep().has_value();
   if (!drawsAlike(picture, picture_)) {
+    // A new sample of the present slot changes its wedges alone.
+    const auto slot = onlyMovingSlotChanged(picture_, picture);
     picture_ = std::move(picture);
-    update();
+    if (slot)
+      update(slotRect(*slot));
+    else
+      update();
   }
   if (moment != moment_ || asleep != selectedSleep_) {
     moment_ = std::move(moment);
@@ -128,18 +133,29 @@ void DayRingView::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-void DayRingView::paintEvent(QPaintEvent*) {
+void DayRingView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QRectF canvas = canvasRect();
   const double ratio = devicePixelRatioF();
   const bool light = Palette::light();
   const QSize size = canvas.size().toSize();
-  if (size != drawnSize_ || ratio != drawnRatio_ || light != drawnLight_ || picture_ != drawnPicture_) {
-    drawing_ = QPixmap(size * ratio);
-    drawing_.setDevicePixelRatio(ratio);
-    drawing_.fill(Qt::transparent);
+  const bool sameGround = !drawing_.isNull() && size == drawnSize_ && ratio == drawnRatio_ && light == drawnLight_;
+  if (!sameGround || picture_ != drawnPicture_) {
+    // A new sample of the present slot draws that slot's part of the drawing again, nothing else.
+    const auto slot = sameGround ? onlyMovingSlotChanged(drawnPicture_, picture_) : std::nullopt;
+    const QRect part = slot ? slotRect(*slot).translated(-canvas.topLeft().toPoint()).adjusted(-1, -1, 1, 1)
+                            : QRect(QPoint(), size);
+    if (drawing_.size() != size * ratio || drawing_.devicePixelRatio() != ratio) {
+      drawing_ = QPixmap(size * ratio);
+      drawing_.setDevicePixelRatio(ratio);
+      drawing_.fill(Qt::transparent);  // a pixmap takes an alpha channel only from a transparent fill
+    }
     QPainter d(&drawing_);
-    paintDayRing(d, dayRingGeometry(QSizeF(size), picture_.count()), picture_, light);
+    d.setClipRect(part);
+    d.setCompositionMode(QPainter::CompositionMode_Source);
+    d.fillRect(part, Qt::transparent);
+    d.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    paintDayRing(d, dayRingGeometry(QSizeF(size), picture_.count()), picture_, light, &tracks_);
     drawnSize_ = size;
     drawnRatio_ = ratio;
     drawnLight_ = light;
@@ -147,7 +163,7 @@ void DayRingView::paintEvent(QPaintEvent*) {
     ++drawings_;
   }
   if (!size.isEmpty()) p.drawPixmap(canvas.topLeft(), drawing_);
-  paintCentre(p, ringFrame());
+  if (event->region().intersects(centreRect().toAlignedRect())) paintCentre(p, ringFrame());
 }
 
 void DayRingView::paintCentre(QPainter& p, const QRectF& frame) {
@@ -159,11 +175,16 @@ void DayRingView::paintCentre(QPainter& p, const QRectF& frame) {
   p.setRenderHint(QPainter::TextAntialiasing);
 
   const std::vector<CentreLine> lines = centreLines(moment_, selectedSleep_, frame.width(), grey, ink);
+  // The width of `text` set as `line` at `scale`, its suffix included.
+  const auto lineWidth = [this](const CentreLine& line, double scale, const QString& text) {
+    const double textW = face(line.size * scale, line.weight).of(text);
+    return line.suffix.isEmpty() ? textW : textW + 2 + face(line.suffixSize * scale, QFont::Normal).of(line.suffix);
+  };
   // The words shrink together until they clear the memory track (the marks may lie over them).
   std::vector<QSizeF> boxes;
   for (const auto& l : lines)
     boxes.emplace_back(std::max(lineWidth(l, 1, l.text), lineWidth(l, 1, l.widest)),
-                       QFontMetricsF(Fonts::text(l.size, l.weight)).height());
+                       face(l.size, l.weight).metrics().height());
   const double scale = centreTextScale(boxes, 2, g.inner - 4);
   if (!(scale > 0)) return;
 
@@ -171,20 +192,30 @@ void DayRingView::paintCentre(QPainter& p, const QRectF& frame) {
   for (const auto& b : boxes) total += b.height() * scale;
   double y = frame.center().y() - total / 2;
   for (const auto& l : lines) {
-    const QFont font = Fonts::text(l.size * scale, l.weight);
-    const QFontMetricsF fm(font);
-    const double textW = fm.horizontalAdvance(l.text);
+    TextWidths& text = face(l.size * scale, l.weight);
+    const QFontMetricsF& fm = text.metrics();
+    const double textW = text.of(l.text);
     const double x = frame.center().x() - lineWidth(l, scale, l.text) / 2;
-    p.setFont(font);
+    p.setFont(text.font());
     p.setPen(l.color);
     p.drawText(QPointF(x, y + fm.ascent()), l.text);
     if (!l.suffix.isEmpty()) {  // on the figure's baseline
-      p.setFont(Fonts::text(l.suffixSize * scale));
+      p.setFont(face(l.suffixSize * scale, QFont::Normal).font());
       p.setPen(grey);
       p.drawText(QPointF(x + textW + 2, y + fm.ascent()), l.suffix);
     }
     y += fm.height() + 2 * scale;
   }
+}
+
+TextWidths& DayRingView::face(double size, QFont::Weight weight) {
+  const std::pair<int, int> key(Fonts::pixels(size), int(weight));
+  auto it = faces_.find(key);
+  if (it == faces_.end()) {
+    if (faces_.size() >= kFacesKept) faces_.clear();  // the ring was resized often
+    it = faces_.emplace(key, TextWidths(Fonts::text(size, weight))).first;
+  }
+  return it->second;
 }
 
 void DayRingView::selectAt(QPointF pos, bool press) {

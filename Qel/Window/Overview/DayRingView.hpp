@@ -7,8 +7,12 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
+#include "Qel/Kit/Style/TextWidths.hpp"
 #include "Qel/Store/Moment.hpp"
+#include "Qel/Window/Overview/DayRingPainter.hpp"
 #include "Qel/Window/Overview/DayRingPicture.hpp"
 #include "Qel/Window/ViewRegistry.hpp"
 
@@ -46,7 +50,12 @@ class DayRingView : public QWidget {
   void selectAt(QPointF pos, bool press);
   QRectF canvasRect() const;
   QRectF centreRect() const;
+  // Where slot `slot`'s wedges lie on both tracks, with room for their soft edges.
+  QRect slotRect(int slot) const;
   void paintCentre(QPainter& p, const QRectF& frame);
+  // The centre's words set at `size` and `weight`, each measured once: they are measured on
+  // every paint, and every sample paints the centre.
+  TextWidths& face(double size, QFont::Weight weight);
 
   const LiveState& live_;
   const ShownDayState& day_;
@@ -63,6 +72,9 @@ class DayRingView : public QWidget {
   double drawnRatio_ = 0;
   bool drawnLight_ = false;
   DayRingPicture drawnPicture_;
+  DayRingTracks tracks_;
+  static constexpr std::size_t kFacesKept = 16;
+  std::map<std::pair<int, int>, TextWidths> faces_;  // by pixel size and weight
   int drawings_ = 0;
 };
 

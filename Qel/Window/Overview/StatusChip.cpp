@@ -23,17 +23,14 @@ StatusChip::StatusChip(std::string icon, const QString& text, AdaptiveColor tint
                        QStringList forms, QWidget* parent)
     : QWidget(parent), icon_(std::move(icon)), text_(text), forms_(std::move(forms)), tint_(std::move(tint)) {
   setFont(Fonts::text(Type::footnote));
+  const QFontMetricsF fm(font());
+  double widest = fm.horizontalAdvance(text_);
+  for (const QString& form : forms_) widest = std::max(widest, fm.horizontalAdvance(form));
+  hint_ = {int(std::ceil(10 + kIcon + 5 + widest + 10)), int(std::ceil(fm.height() + 10))};
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setToolTip(plainToolTip(help));
   setAccessibleName(help);
   Palette::followAppearance(this);
-}
-
-QSize StatusChip::sizeHint() const {
-  const QFontMetricsF fm(font());
-  double widest = fm.horizontalAdvance(text_);
-  for (const QString& form : forms_) widest = std::max(widest, fm.horizontalAdvance(form));
-  return {int(std::ceil(10 + kIcon + 5 + widest + 10)), int(std::ceil(fm.height() + 10))};
 }
 
 void StatusChip::paintEvent(QPaintEvent*) {

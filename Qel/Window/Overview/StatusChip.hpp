@@ -21,8 +21,8 @@ class StatusChip : public QWidget {
 
   const std::string& icon() const { return icon_; }
   const QString& text() const { return text_; }
-  QSize sizeHint() const override;
-  QSize minimumSizeHint() const override { return sizeHint(); }
+  QSize sizeHint() const override { return hint_; }
+  QSize minimumSizeHint() const override { return hint_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -32,6 +32,7 @@ class StatusChip : public QWidget {
   QString text_;
   QStringList forms_;
   AdaptiveColor tint_;
+  QSize hint_;  // measured once: its text never changes, and the column asks on every sample
 };
 
 }  // namespace qel
