@@ -79,7 +79,7 @@
 <context>
     <name>qel::ActionBar</name>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="76"/>
+        <location filename="../../Processes/ActionBar.cpp" line="78"/>
         <source>%n selected</source>
         <translation>
             <numerusform>%n selected</numerusform>
@@ -87,7 +87,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="77"/>
+        <location filename="../../Processes/ActionBar.cpp" line="79"/>
         <source>%n system processes will be skipped</source>
         <translation>
             <numerusform>%n system process will be skipped</numerusform>
@@ -95,7 +95,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Processes/ActionBar.cpp" line="78"/>
+        <location filename="../../Processes/ActionBar.cpp" line="80"/>
         <source>End %n processes</source>
         <translation>
             <numerusform>End %n process</numerusform>
