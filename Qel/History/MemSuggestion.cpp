@@ -40,8 +40,13 @@ std::vector<MemSuggestion> memorySuggestions(const AdviceInput& in) {
   std::map<std::string, std::uint64_t> totals;
   std::map<std::string, bool> shown;
   std::vector<const ProcInfo*> counted;
+  // An app one of whose processes is the desktop's own (a panel with its plugins) is never
+  // offered: quitting it takes the desktop apart, in every session of the user.
+  std::set<std::string_view> desktop;
+  for (const auto& p : in.procs)
+    if (isAppKey(p.appKey) && isSessionProcess(p.path, p.name)) desktop.insert(p.appKey);
   for (const auto& p : in.procs) {
-    if (p.isSystem || p.pid == in.ownPID || !isAppKey(p.appKey)) continue;
+    if (p.isSystem || p.pid == in.ownPID || !isAppKey(p.appKey) || desktop.count(p.appKey)) continue;
     if (in.frontKey && p.appKey == *in.frontKey) continue;
     auto [seen, fresh] = shown.try_emplace(p.appKey, false);
     if (fresh) seen->second = !in.shownApp || in.shownApp(p.appKey);

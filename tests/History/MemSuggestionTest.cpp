@@ -95,6 +95,10 @@ TEST(MemoryAdvice, neverOffersWhatTheSessionRunsForEveryApp) {
   a.procs.push_back(proc(30, "files", 600 * MiB));   // opened by the bus to answer another program
   a.procs.push_back(proc(31, "editor", 400 * MiB));  // opened by the user
   a.procs.push_back(proc(32, "editor", 100 * MiB));
+  // The desktop's panel, its plugins under the panel's entry: summed over a user's sessions.
+  a.procs.push_back(proc(33, "xfce4-panel", 90 * MiB));
+  for (int i = 0; i < 4; ++i)
+    a.procs.push_back({.pid = 40 + i, .name = "wrapper-2.0", .mem = 80 * MiB, .appKey = key("xfce4-panel")});
   EXPECT_EQ(a.names(), (std::vector<std::string>{"files", "editor", "portal"}));
   a.shown = [](const std::string& k) { return k != key("portal"); };
   a.service = [](const ProcInfo& p) { return p.pid == 30; };
