@@ -4324,12 +4324,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
     <message>
         <location filename="../../History/MemSuggestion.cpp" line="34"/>
         <source>unused for at least %@ min</source>
-        <translation>не используется не меньше %@ мин</translation>
+        <translation>не используется как минимум %@ мин</translation>
     </message>
     <message>
         <location filename="../../History/MemSuggestion.cpp" line="35"/>
         <source>unused for at least %@ h</source>
-        <translation>не используется не меньше %@ ч</translation>
+        <translation>не используется как минимум %@ ч</translation>
     </message>
     <message>
         <location filename="../../Kit/Art/MenuIcons.cpp" line="90"/>
