@@ -48,7 +48,9 @@ void QtDesktop::updateDockIcon(bool force) {
   if (!next) return;
   shown_ = *next;
   const double load = std::max(shown_.level, 0.0);
-  constexpr std::array sizes{32, 64, 128, 256};
+  // What task bars and switchers draw, up to twice a large panel's: a 256 px picture would
+  // send the display server a quarter of a megabyte more each time the load moves.
+  constexpr std::array sizes{32, 64, 128};
   std::array<QImage, sizes.size()> images;
   paintInOneTask([&] {
     for (std::size_t i = 0; i < sizes.size(); ++i) images[i] = dockIconImage(load, shown_.warm, light, sizes[i]);

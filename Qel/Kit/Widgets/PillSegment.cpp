@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "Qel/Kit/OneTaskPaint.hpp"
 #include "Qel/Kit/Style/FocusRing.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Kit/Style/Palette.hpp"
@@ -92,7 +93,9 @@ void PillSegment::paintEvent(QPaintEvent*) {
   const auto capsule = [&p](const QRectF& r, const QColor& fill) {
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
-    p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+    // A capsule is enough spans for the raster engine to hand to its pool and wait: the segment
+    // repaints with the list beside it on every sample.
+    paintInBands(p, r, [&] { p.drawRoundedRect(r, r.height() / 2, r.height() / 2); });
   };
   capsule(QRectF(QPointF(0, 0), l.size), Palette::adaptiveOpacity(0.06, 0.06).resolve());
   for (std::size_t i = 0; i < l.pills.size(); ++i) {
