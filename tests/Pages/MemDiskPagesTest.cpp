@@ -438,6 +438,14 @@ TEST_F(MemDiskPages, aFieldStepThatMovesNoWholePixelIsNotAFrame) {
   EXPECT_LT(moved.boundingRect().width(), was.width() + 8);
   EXPECT_TRUE(painter.changes(model, c, 40, 1, true).isEmpty());  // told once
 
+  // New bytes repaint only a bubble large enough to write them.
+  bubbles[1].r = 20;  // shows its initial alone
+  EXPECT_FALSE(painter.changes(model, c, 40, 1, true).isEmpty());
+  bubbles[1].bytes += 300ull << 20;
+  EXPECT_TRUE(painter.changes(model, c, 40, 1, true).isEmpty());
+  bubbles[0].bytes += 300ull << 20;
+  EXPECT_TRUE(covers(painter.changes(model, c, 40, 1, true), was.translated(1, 0)));
+
   // The ring's end moves by less than a device pixel along it: no frame.
   EXPECT_TRUE(painter.changes(model, c, 40.02, 1, true).isEmpty());
   // By more: the stretch between its old and new end, painted there as a whole paint would.

@@ -150,8 +150,13 @@ BubbleFieldPainter::Scene BubbleFieldPainter::scene(const BubbleModel& model, QP
   for (const Bubble& b : model.bubbles()) {
     if (!(b.r > 0) || !std::isfinite(b.x) || !std::isfinite(b.y)) continue;
     // Sizes in quarters of a device pixel: a bubble easing by less is not drawn anew.
-    Look look{b.kind, std::round(b.r * dpr * 4) / 4, b.label, QString::fromStdString(fmtBytes(b.bytes)), light, dpr};
+    Look look{b.kind, std::round(b.r * dpr * 4) / 4, {}, {}, light, dpr};
     if (!(look.radius > 0)) continue;
+    // Only the text the bubble shows at its size: a size that changes where it is not written
+    // draws nothing anew.
+    const double r = look.radius / dpr;
+    if (r > kBubbleInitial) look.label = b.label;
+    if (r > kBubbleTwoLines) look.size = QString::fromStdString(fmtBytes(b.bytes));
     const QPoint at = devicePlace(QPointF(c.x() + b.x, c.y() + b.y) * dpr, imageSide(look.radius / dpr, dpr));
     scene.bubbles.push_back({b.key, std::move(look), at});
   }

@@ -36,8 +36,8 @@ class BubbleFieldPainter {
   struct Look {
     BubbleKind kind = BubbleKind::user;
     double radius = 0;  // in device pixels, in quarters
-    std::string label;
-    QString size;  // the bytes as shown
+    std::string label;  // where the bubble is large enough to write it
+    QString size;       // the bytes as written, where the bubble is large enough
     bool light = false;
     double dpr = 0;
     bool operator==(const Look&) const = default;
