@@ -1,6 +1,6 @@
 #pragma once
 // The tray panel's parts and doors, all of them the one store's.
-#include "Qel/MenuBar/MenuPanel.hpp"
+#include "Qel/MenuBar/Panel/MenuPanel.hpp"
 #include "Qel/Store/Store.hpp"
 
 namespace qel {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "Qel/Kit/Buttons/TextButton.hpp"
 #include "Qel/Kit/PageMeta.hpp"
 #include "Qel/Kit/QtString.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
@@ -17,7 +18,6 @@
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Kit/Style/TypeScale.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
-#include "Qel/Kit/Widgets/TextButton.hpp"
 #include "Qel/Platform/Desktop/SessionProcesses.hpp"
 #include "Qel/Processes/SelectionEndButton.hpp"
 #include "Qel/Store/Parts/ProcessActions.hpp"

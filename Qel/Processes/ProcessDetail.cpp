@@ -12,11 +12,11 @@
 #include <array>
 #include <cmath>
 
+#include "Qel/Kit/Buttons/PillButton.hpp"
 #include "Qel/Kit/Follow.hpp"
 #include "Qel/Kit/IconCache.hpp"
 #include "Qel/Kit/Widgets/DetailCell.hpp"
 #include "Qel/Kit/Widgets/GivingScroll.hpp"
-#include "Qel/Kit/Widgets/PillButton.hpp"
 #include "Qel/Kit/Widgets/WashBox.hpp"
 #include "Qel/Processes/ProcessEndButton.hpp"
 #include "Qel/Processes/ProcessNoteView.hpp"
@@ -25,6 +25,9 @@
 #include "Qel/Store/Parts/Navigator.hpp"
 #include "Qel/Store/Parts/ProcessActions.hpp"
 
+#include "Qel/Kit/Buttons/CloseButton.hpp"
+#include "Qel/Kit/Buttons/PillSegment.hpp"
+#include "Qel/Kit/Buttons/TextButton.hpp"
 #include "Qel/Kit/Charts/Sparkline.hpp"
 #include "Qel/Kit/InitialFocusClearer.hpp"
 #include "Qel/Kit/PageMeta.hpp"
@@ -37,10 +40,7 @@
 #include "Qel/Kit/Style/TypeScale.hpp"
 #include "Qel/Kit/Widgets/AskFirst.hpp"
 #include "Qel/Kit/Widgets/Divider.hpp"
-#include "Qel/Kit/Widgets/PillSegment.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
-#include "Qel/Kit/Widgets/CloseButton.hpp"
-#include "Qel/Kit/Widgets/TextButton.hpp"
 #include "Qel/Platform/Desktop/SessionProcesses.hpp"
 #include "Qel/Platform/Utf8.hpp"
 #include "Qel/Text/Format.hpp"

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "Qel/Kit/Buttons/TextButton.hpp"
 #include "Qel/Kit/PageMeta.hpp"
 #include "Qel/Kit/QtString.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
@@ -13,7 +14,6 @@
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Kit/Style/TypeScale.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
-#include "Qel/Kit/Widgets/TextButton.hpp"
 #include "Qel/Platform/Desktop/AppKeyName.hpp"
 #include "Qel/Platform/Desktop/AppRegistry.hpp"
 #include "Qel/Platform/Proc/ProcPidCmdline.hpp"

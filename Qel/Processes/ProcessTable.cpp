@@ -25,6 +25,7 @@
 #include "Qel/Store/Parts/Navigator.hpp"
 #include "Qel/Store/Parts/ProcessBrowsing.hpp"
 
+#include "Qel/Kit/Buttons/PillSegment.hpp"
 #include "Qel/Kit/ListEngagement.hpp"
 #include "Qel/Kit/PageMeta.hpp"
 #include "Qel/Kit/QtString.hpp"
@@ -36,7 +37,6 @@
 #include "Qel/Kit/Style/TypeScale.hpp"
 #include "Qel/Kit/Widgets/Elision.hpp"
 #include "Qel/Kit/Widgets/FlowRow.hpp"
-#include "Qel/Kit/Widgets/PillSegment.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Kit/Widgets/SearchField.hpp"
 #include "Qel/Text/Loc.hpp"

@@ -2,12 +2,12 @@
 
 #include <QVBoxLayout>
 
+#include "Qel/Kit/Buttons/PillSegment.hpp"
 #include "Qel/Kit/QtString.hpp"
 #include "Qel/Kit/Style/Layouts.hpp"
 #include "Qel/Kit/Style/Palette.hpp"
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Kit/Style/TypeScale.hpp"
-#include "Qel/Kit/Widgets/PillSegment.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Platform/Desktop/AppKeyName.hpp"
 #include "Qel/Platform/Desktop/AppRegistry.hpp"

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "Qel/Kit/Buttons/CloseButton.hpp"
 #include "Qel/Kit/Follow.hpp"
 #include "Qel/Kit/InitialFocusClearer.hpp"
 #include "Qel/Kit/PageMeta.hpp"
@@ -13,7 +14,6 @@
 #include "Qel/Kit/Style/Palette.hpp"
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Kit/Style/TypeScale.hpp"
-#include "Qel/Kit/Widgets/CloseButton.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 
 namespace qel {

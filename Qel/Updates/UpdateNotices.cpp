@@ -3,10 +3,10 @@
 #include <QEvent>
 #include <QHBoxLayout>
 
+#include "Qel/Kit/Buttons/CapsuleButton.hpp"
 #include "Qel/Kit/Style/Layouts.hpp"
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Kit/Style/TypeScale.hpp"
-#include "Qel/Kit/Widgets/CapsuleButton.hpp"
 #include "Qel/Kit/Widgets/PlainToolTip.hpp"
 #include "Qel/Text/Loc.hpp"
 #include "Qel/Updates/Updater.hpp"

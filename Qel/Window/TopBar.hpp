@@ -3,7 +3,7 @@
 // parts add (the updater's notices, the stretch button), then the replay and settings buttons.
 #include <QWidget>
 
-#include "Qel/Kit/Widgets/CapsuleButton.hpp"
+#include "Qel/Kit/Buttons/CapsuleButton.hpp"
 #include "Qel/Window/ViewRegistry.hpp"
 
 namespace qel {

@@ -13,12 +13,12 @@
 #include <utility>
 
 #include "Qel/App/PanelParts.hpp"
-#include "Qel/Kit/QtString.hpp"
-#include "Qel/MenuBar/MenuPanel.hpp"
-#include "Qel/MenuBar/PanelBodyScroll.hpp"
-#include "Qel/MenuBar/PanelCard.hpp"
 #include "Qel/Kit/PageMeta.hpp"
+#include "Qel/Kit/QtString.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
+#include "Qel/MenuBar/Panel/MenuPanel.hpp"
+#include "Qel/MenuBar/Panel/PanelBodyScroll.hpp"
+#include "Qel/MenuBar/Panel/PanelCard.hpp"
 #include "Qel/Pages/Memory/MemoryAdviceCard.hpp"
 #include "Qel/Pages/Memory/MemoryAdviceRow.hpp"
 #include "Qel/Processes/ActionBar.hpp"

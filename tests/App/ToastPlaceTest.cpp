@@ -8,10 +8,10 @@
 
 #include <cmath>
 
+#include "Qel/Kit/Buttons/PillSegment.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Kit/Style/Motion.hpp"
 #include "Qel/Kit/Style/Spacing.hpp"
-#include "Qel/Kit/Widgets/PillSegment.hpp"
 #include "Qel/Processes/ProcessDetail.hpp"
 #include "Qel/Processes/TameControl.hpp"
 #include "Qel/Text/Loc.hpp"

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "Qel/App/PanelParts.hpp"
-#include "Qel/MenuBar/MenuPanel.hpp"
-#include "Qel/MenuBar/PanelCard.hpp"
+#include "Qel/MenuBar/Panel/MenuPanel.hpp"
+#include "Qel/MenuBar/Panel/PanelCard.hpp"
 #include "Qel/Sheets/Settings/SettingsSheet.hpp"
 #include "Qel/Text/Loc.hpp"
 #include "tests/Window/BusyAfternoon.hpp"

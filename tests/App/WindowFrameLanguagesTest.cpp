@@ -7,17 +7,17 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "Qel/Kit/Buttons/PillSegment.hpp"
+#include "Qel/Kit/Buttons/RoundGlyphButton.hpp"
+#include "Qel/Kit/Buttons/TextButton.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Kit/Style/Motion.hpp"
-#include "Qel/Kit/Widgets/PillSegment.hpp"
-#include "Qel/Kit/Widgets/RoundGlyphButton.hpp"
-#include "Qel/Kit/Widgets/TextButton.hpp"
+#include "Qel/Processes/ProcessListView.hpp"
+#include "Qel/Processes/ProcessTable.hpp"
 #include "Qel/Text/Loc.hpp"
 #include "Qel/Window/Overview/DayRingView.hpp"
 #include "Qel/Window/Overview/OverviewPage.hpp"
 #include "Qel/Window/Overview/RingControls.hpp"
-#include "Qel/Processes/ProcessListView.hpp"
-#include "Qel/Processes/ProcessTable.hpp"
 #include "Qel/Window/TabBar.hpp"
 #include "Qel/Window/TopBar.hpp"
 #include "tests/App/AfternoonWindow.hpp"

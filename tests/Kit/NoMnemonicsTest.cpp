@@ -6,8 +6,8 @@
 #include <QShortcutEvent>
 #include <QWidget>
 
+#include "Qel/Kit/Buttons/TextButton.hpp"
 #include "Qel/Kit/Widgets/NoMnemonics.hpp"
-#include "Qel/Kit/Widgets/TextButton.hpp"
 
 using namespace qel;
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Qel/MenuBar/HotKey.hpp"
+#include "Qel/MenuBar/Tray/HotKey.hpp"
 
 using namespace qel;
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Qel/MenuBar/PanelBackdrop.hpp"
+#include "Qel/MenuBar/Panel/PanelBackdrop.hpp"
 
 namespace qel::test {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Qel/MenuBar/PanelPlacement.hpp"
+#include "Qel/MenuBar/Panel/PanelPlacement.hpp"
 
 using namespace qel;
 

@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <QUrlQuery>
 
+#include "Qel/Kit/Buttons/TextButton.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Processes/ProcessNoteView.hpp"
 #include "Qel/Store/Store.hpp"
 #include "tests/App/ShellFixture.hpp"
-#include "Qel/Kit/Widgets/TextButton.hpp"
 #include "tests/support/TempDir.hpp"
 
 using namespace qel;

@@ -15,23 +15,23 @@
 #include <QScrollBar>
 #include <QToolTip>
 
-#include "Qel/Processes/ActionBar.hpp"
+#include "Qel/Kit/Buttons/PillSegment.hpp"
+#include "Qel/Kit/Buttons/TextButton.hpp"
 #include "Qel/Kit/IconCache.hpp"
+#include "Qel/Kit/Style/Motion.hpp"
+#include "Qel/Kit/Widgets/PlainLabel.hpp"
+#include "Qel/Processes/ActionBar.hpp"
 #include "Qel/Processes/ProcessListView.hpp"
 #include "Qel/Processes/ProcessRowDelegate.hpp"
 #include "Qel/Processes/ProcessRowGeometry.hpp"
 #include "Qel/Processes/ProcessTable.hpp"
 #include "Qel/Processes/ProcessTableModel.hpp"
-#include "Qel/Kit/Style/Motion.hpp"
-#include "Qel/Kit/Widgets/PillSegment.hpp"
-#include "Qel/Kit/Widgets/PlainLabel.hpp"
-#include "Qel/Kit/Widgets/TextButton.hpp"
-#include "tests/Window/Pointer.hpp"
-#include "tests/support/HandMovedFrames.hpp"
-#include "tests/Window/Probe.hpp"
 #include "Qel/Text/Loc.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
+#include "tests/Window/Pointer.hpp"
+#include "tests/Window/Probe.hpp"
 #include "tests/Window/TextRecorder.hpp"
+#include "tests/support/HandMovedFrames.hpp"
 #include "tests/support/ShownText.hpp"
 
 using namespace qel;

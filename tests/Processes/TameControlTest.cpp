@@ -6,15 +6,15 @@
 
 #include <unistd.h>
 
-#include "Qel/Kit/Widgets/PillSegment.hpp"
+#include "Qel/Kit/Buttons/PillSegment.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Processes/TameControl.hpp"
 #include "Qel/Sheets/Settings/TameRulesSection.hpp"
 #include "Qel/Store/Store.hpp"
 #include "tests/App/ShellFixture.hpp"
-#include "tests/support/TestProcesses.hpp"
 #include "tests/support/PillPlace.hpp"
 #include "tests/support/ShownText.hpp"
+#include "tests/support/TestProcesses.hpp"
 
 using namespace qel;
 

@@ -9,14 +9,14 @@
 #include <filesystem>
 
 #include "Qel/History/InsightEngine.hpp"
+#include "Qel/Kit/Buttons/PillButton.hpp"
+#include "Qel/Kit/Buttons/TextButton.hpp"
 #include "Qel/Sheets/Reports/FindingCard.hpp"
 #include "Qel/Sheets/Reports/IncidentChart.hpp"
 #include "Qel/Sheets/Reports/IncidentSheet.hpp"
 #include "Qel/Window/CircleIconButton.hpp"
 #include "Qel/Window/SheetHost.hpp"
 #include "Qel/Window/TopBar.hpp"
-#include "Qel/Kit/Widgets/PillButton.hpp"
-#include "Qel/Kit/Widgets/TextButton.hpp"
 #include "tests/App/ShellFixture.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
 #include "tests/Window/Probe.hpp"

@@ -9,21 +9,21 @@
 #include <map>
 #include <set>
 
+#include "Qel/Kit/Buttons/CapsuleButton.hpp"
+#include "Qel/Kit/Buttons/CloseButton.hpp"
+#include "Qel/Kit/Buttons/PillButton.hpp"
+#include "Qel/Kit/Style/Legible.hpp"
+#include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Sheets/Badge.hpp"
 #include "Qel/Sheets/LicensesSheet.hpp"
-#include "Qel/Kit/Widgets/PillButton.hpp"
-#include "Qel/Kit/Style/Legible.hpp"
 #include "Qel/Sheets/WhatsNewSheet.hpp"
 #include "Qel/Updates/UpdateNotices.hpp"
-#include "Qel/Kit/Widgets/CapsuleButton.hpp"
 #include "Qel/Window/SheetHost.hpp"
 #include "Qel/Window/TopBar.hpp"
 #include "tests/App/ShellFixture.hpp"
 #include "tests/Window/Probe.hpp"
 #include "tests/support/Gallery.hpp"
 #include "tests/support/OpenSheet.hpp"
-#include "Qel/Kit/Widgets/CloseButton.hpp"
-#include "Qel/Kit/Style/Spacing.hpp"
 #include "tests/support/ShownText.hpp"
 
 using namespace qel;

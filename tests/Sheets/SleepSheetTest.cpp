@@ -9,19 +9,19 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "Qel/App/MainViews.hpp"
+#include "Qel/Kit/Buttons/TextButton.hpp"
 #include "Qel/Sheets/Reports/SleepBatteryChart.hpp"
 #include "Qel/Sheets/Reports/SleepLine.hpp"
 #include "Qel/Sheets/Reports/SleepNote.hpp"
 #include "Qel/Sheets/Reports/SleepReport.hpp"
 #include "Qel/Sheets/Reports/SleepSheet.hpp"
-#include "Qel/App/MainViews.hpp"
 #include "Qel/Updates/Updater.hpp"
 #include "Qel/Window/SheetHost.hpp"
-#include "Qel/Kit/Widgets/TextButton.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
-#include "tests/support/HostedSheets.hpp"
 #include "tests/Window/Probe.hpp"
 #include "tests/support/Gallery.hpp"
+#include "tests/support/HostedSheets.hpp"
 #include "tests/support/ShownText.hpp"
 
 using namespace qel;

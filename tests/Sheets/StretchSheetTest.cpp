@@ -14,23 +14,23 @@
 #include <filesystem>
 
 #include "Qel/App/MainViews.hpp"
+#include "Qel/Kit/Buttons/CloseButton.hpp"
 #include "Qel/Kit/Charts/ThinBar.hpp"
 #include "Qel/Kit/PageMeta.hpp"
 #include "Qel/Kit/Style/Legible.hpp"
 #include "Qel/Sheets/Reports/OtherMarkRow.hpp"
 #include "Qel/Sheets/Reports/StretchButton.hpp"
+#include "Qel/Sheets/Reports/StretchNameField.hpp"
 #include "Qel/Sheets/Reports/StretchReport.hpp"
 #include "Qel/Sheets/Reports/StretchSheet.hpp"
 #include "Qel/Updates/Updater.hpp"
 #include "Qel/Window/SheetHost.hpp"
 #include "Qel/Window/TopBar.hpp"
-#include "Qel/Sheets/Reports/StretchNameField.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
 #include "tests/Window/Probe.hpp"
 #include "tests/support/Gallery.hpp"
 #include "tests/support/HostedSheets.hpp"
 #include "tests/support/OpenSheet.hpp"
-#include "Qel/Kit/Widgets/CloseButton.hpp"
 #include "tests/support/ShownText.hpp"
 
 using namespace qel;

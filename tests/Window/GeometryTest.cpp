@@ -4,12 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "Qel/Kit/Buttons/PillSegment.hpp"
 #include "Qel/Kit/Charts/Sparkline.hpp"
 #include "Qel/Kit/Charts/ThinBar.hpp"
 #include "Qel/Kit/Scrollers/HoverFlasher.hpp"
 #include "Qel/Kit/Scrollers/SlimScroller.hpp"
 #include "Qel/Kit/Widgets/BaselineRow.hpp"
-#include "Qel/Kit/Widgets/PillSegment.hpp"
 #include "Qel/Kit/Widgets/SquareFit.hpp"
 #include "Qel/Pages/Network/WheelToHorizontal.hpp"
 #include "Qel/Pages/SegmentBar.hpp"

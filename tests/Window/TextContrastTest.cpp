@@ -9,7 +9,7 @@
 #include "Qel/Kit/PageMeta.hpp"
 #include "Qel/Kit/PanelStyle.hpp"
 #include "Qel/Kit/Style/Palette.hpp"
-#include "Qel/MenuBar/PanelBackdrop.hpp"
+#include "Qel/MenuBar/Panel/PanelBackdrop.hpp"
 #include "tests/MenuBar/PanelGround.hpp"
 #include "tests/Window/Probe.hpp"
 

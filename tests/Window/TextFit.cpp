@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "Qel/Kit/Widgets/Elision.hpp"
-#include "Qel/MenuBar/PanelEdgeFade.hpp"
+#include "Qel/MenuBar/Panel/PanelEdgeFade.hpp"
 #include "Qel/Pages/Network/PortRow.hpp"
 #include "Qel/Pages/Network/StarMapView.hpp"
 #include "Qel/Pages/RollingFigure.hpp"

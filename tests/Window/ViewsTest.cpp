@@ -12,6 +12,7 @@
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
 
+#include "Qel/Kit/Buttons/PillSegment.hpp"
 #include "Qel/Kit/Charts/Sparkline.hpp"
 #include "Qel/Kit/Charts/ThinBar.hpp"
 #include "Qel/Kit/Scrollers/HoverFlasher.hpp"
@@ -22,7 +23,6 @@
 #include "Qel/Kit/Style/Palette.hpp"
 #include "Qel/Kit/Widgets/BaselineRow.hpp"
 #include "Qel/Kit/Widgets/PageHead.hpp"
-#include "Qel/Kit/Widgets/PillSegment.hpp"
 #include "Qel/Kit/Widgets/StableValue.hpp"
 #include "Qel/Pages/Network/WheelToHorizontal.hpp"
 #include "Qel/Pages/SegmentBar.hpp"

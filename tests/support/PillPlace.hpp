@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "Qel/Kit/Widgets/PillSegment.hpp"
+#include "Qel/Kit/Buttons/PillSegment.hpp"
 
 namespace qel::test {
 

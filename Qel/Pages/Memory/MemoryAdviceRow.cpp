@@ -4,13 +4,13 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "Qel/Kit/Buttons/PillButton.hpp"
 #include "Qel/Kit/IconCache.hpp"
 #include "Qel/Kit/QtString.hpp"
 #include "Qel/Kit/Style/Layouts.hpp"
 #include "Qel/Kit/Style/Palette.hpp"
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Kit/Style/TypeScale.hpp"
-#include "Qel/Kit/Widgets/PillButton.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Pages/Memory/MemoryAdviceCard.hpp"
 #include "Qel/Platform/Utf8.hpp"

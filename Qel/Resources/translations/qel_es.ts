@@ -20,27 +20,27 @@
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="124"/>
+        <location filename="../../MenuBar/Tray/HotKey.cpp" line="124"/>
         <source>Ctrl+Alt+E</source>
         <translation>Ctrl+Alt+E</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="127"/>
+        <location filename="../../MenuBar/Tray/HotKey.cpp" line="127"/>
         <source>Ctrl+Alt+E is taken by another program. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
         <translation>Otro programa ya usa Ctrl+Alt+E. Asigna en su lugar el comando qel --replay a una tecla en los ajustes de teclado de tu escritorio.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="131"/>
+        <location filename="../../MenuBar/Tray/HotKey.cpp" line="131"/>
         <source>This desktop doesn&apos;t let Qel listen for Ctrl+Alt+E. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
         <translation>Este escritorio no permite que Qel detecte Ctrl+Alt+E. Asigna en su lugar el comando qel --replay a una tecla en los ajustes de teclado de tu escritorio.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="27"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="27"/>
         <source>Measured</source>
         <translation>Medida</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="27"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="27"/>
         <source>Process sum</source>
         <translation>Suma de procesos</translation>
     </message>
@@ -1102,7 +1102,7 @@
         <translation>CPU, memoria %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/SleepRowButton.cpp" line="27"/>
+        <location filename="../../MenuBar/Panel/SleepRowButton.cpp" line="27"/>
         <source>View</source>
         <translation>Ver</translation>
     </message>
@@ -1496,7 +1496,7 @@
 <context>
     <name>qel::CloseButton</name>
     <message>
-        <location filename="../../Kit/Widgets/CloseButton.cpp" line="18"/>
+        <location filename="../../Kit/Buttons/CloseButton.cpp" line="18"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -2567,22 +2567,22 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="325"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="325"/>
         <source>Show panel</source>
         <translation>Mostrar panel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="326"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="326"/>
         <source>Open Qel</source>
         <translation>Abrir Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="327"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="327"/>
         <source>What just happened</source>
         <translation>Qué acaba de pasar</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="409"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="409"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>Qel sigue en ejecución con la ventana cerrada y normalmente espera en la bandeja del sistema. Este escritorio no tiene bandeja, así que la ventana se ha minimizado. Para cerrar Qel, elige Salir (Ctrl+Q).</translation>
     </message>
@@ -2590,7 +2590,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::MenuBarPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuBarPanel.cpp" line="51"/>
+        <location filename="../../MenuBar/Panel/MenuBarPanel.cpp" line="51"/>
         <source>Qel panel</source>
         <translation>Panel de Qel</translation>
     </message>
@@ -2598,7 +2598,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::MenuCell</name>
     <message>
-        <location filename="../../MenuBar/MenuCell.cpp" line="37"/>
+        <location filename="../../MenuBar/Panel/MenuCell.cpp" line="37"/>
         <source>View %@</source>
         <translation>Ver %@</translation>
     </message>
@@ -2606,129 +2606,129 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="127"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="126"/>
         <source>Today</source>
         <translation>Hoy</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="165"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="164"/>
         <source>Top processes</source>
         <translation>Procesos principales</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="166"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="165"/>
         <source>Hover to quit</source>
         <translation>Pasa el puntero para cerrar</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="129"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="128"/>
         <source>Network</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="131"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="130"/>
         <source>Bluetooth devices</source>
         <translation>Dispositivos Bluetooth</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="325"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="324"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>Desplázate en horizontal para ver más dispositivos.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="330"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="506"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="329"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="505"/>
         <source>Not connected</source>
         <translation>Sin conexión</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="344"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="343"/>
         <source>Quiet mode</source>
         <translation>Modo silencioso</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="345"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="344"/>
         <source>Keep awake</source>
         <translation>Mantener activo</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="346"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="345"/>
         <source>Pause alerts</source>
         <translation>Pausar alertas</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="375"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="374"/>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="377"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="376"/>
         <source>What just happened</source>
         <translation>Qué acaba de pasar</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="379"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="378"/>
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="381"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="380"/>
         <source>Open Qel</source>
         <translation>Abrir Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="261"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="260"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="454"/>
         <source>Load %.2f</source>
         <translation>Carga %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="266"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="265"/>
         <source>Measured</source>
         <translation>Medida</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="266"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="265"/>
         <source>Process sum</source>
         <translation>Suma de procesos</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="463"/>
         <source>Thermal</source>
         <translation>Térmico</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="463"/>
         <source>System thermal state</source>
         <translation>Estado térmico del sistema</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="465"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="464"/>
         <source>Battery</source>
         <translation>Batería</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="468"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="467"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="468"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="467"/>
         <source>Memory %@</source>
         <translation>Memoria %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="470"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="469"/>
         <source>Disk free</source>
         <translation>Disco libre</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="471"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="470"/>
         <source>%@ total</source>
         <translation>%@ en total</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="495"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="494"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n app conectada</numerusform>
@@ -2736,17 +2736,17 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="497"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="496"/>
         <source>Per-app traffic unavailable</source>
         <translation>Tráfico por app no disponible</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="501"/>
         <source>Local %@</source>
         <translation>Local %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="506"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="505"/>
         <source>No local address</source>
         <translation>Sin dirección local</translation>
     </message>
@@ -2762,7 +2762,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::MiniRing</name>
     <message>
-        <location filename="../../MenuBar/MiniRing.cpp" line="50"/>
+        <location filename="../../MenuBar/Panel/MiniRing.cpp" line="50"/>
         <source>CPU and memory over the last 60 seconds</source>
         <translation>CPU y memoria en los últimos 60 segundos</translation>
     </message>
@@ -2913,12 +2913,12 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::PanelBatteryCell</name>
     <message>
-        <location filename="../../MenuBar/PanelBatteryCell.cpp" line="51"/>
+        <location filename="../../MenuBar/Panel/PanelBatteryCell.cpp" line="51"/>
         <source>Battery %@%</source>
         <translation>Batería %@&#xa0;%</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelBatteryCell.cpp" line="54"/>
+        <location filename="../../MenuBar/Panel/PanelBatteryCell.cpp" line="54"/>
         <source>%@ battery low</source>
         <translation>Batería de %@ baja</translation>
     </message>
@@ -2926,14 +2926,14 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::PanelProcRow</name>
     <message>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="64"/>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="116"/>
+        <location filename="../../MenuBar/Panel/PanelProcRow.cpp" line="64"/>
+        <location filename="../../MenuBar/Panel/PanelProcRow.cpp" line="116"/>
         <source>System</source>
         <translation>Sistema</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="63"/>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="120"/>
+        <location filename="../../MenuBar/Panel/PanelProcRow.cpp" line="63"/>
+        <location filename="../../MenuBar/Panel/PanelProcRow.cpp" line="120"/>
         <source>End</source>
         <translation>Terminar</translation>
     </message>
@@ -2941,13 +2941,13 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::PanelToggle</name>
     <message>
-        <location filename="../../MenuBar/PanelToggle.cpp" line="30"/>
-        <location filename="../../MenuBar/PanelToggle.cpp" line="42"/>
+        <location filename="../../MenuBar/Panel/PanelToggle.cpp" line="30"/>
+        <location filename="../../MenuBar/Panel/PanelToggle.cpp" line="42"/>
         <source>Off</source>
         <translation>Desactivado</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelToggle.cpp" line="42"/>
+        <location filename="../../MenuBar/Panel/PanelToggle.cpp" line="42"/>
         <source>On</source>
         <translation>Activado</translation>
     </message>
@@ -3656,7 +3656,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::SleepRowButton</name>
     <message>
-        <location filename="../../MenuBar/SleepRowButton.cpp" line="42"/>
+        <location filename="../../MenuBar/Panel/SleepRowButton.cpp" line="42"/>
         <source>View sleep report</source>
         <translation>Ver informe de reposo</translation>
     </message>
@@ -4112,7 +4112,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
 <context>
     <name>qel::TodayStrip</name>
     <message>
-        <location filename="../../MenuBar/TodayStrip.cpp" line="101"/>
+        <location filename="../../MenuBar/Panel/TodayStrip.cpp" line="101"/>
         <source>0:00</source>
         <translation>0:00</translation>
     </message>
@@ -4456,53 +4456,53 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         <translation>Un mochi que se machaca más rápido cuanto más trabaja la CPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="17"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="17"/>
         <source>Nothing unusual in the last 60 seconds</source>
         <translation>Nada inusual en los últimos 60 segundos</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="21"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="21"/>
         <source>Pressure %@%</source>
         <translation>Presión %@&#xa0;%</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="31"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="31"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="35"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="35"/>
         <source>This computer has no battery</source>
         <translation>Este ordenador no tiene batería</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="36"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="36"/>
         <location filename="../../Sheets/Reports/SleepReport.cpp" line="38"/>
         <source>On AC power</source>
         <translation>Con corriente</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="37"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="37"/>
         <source>about %@ left</source>
         <translation>quedan unos %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="38"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="38"/>
         <source>On battery</source>
         <translation>Con batería</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="44"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="44"/>
         <source>Just booted</source>
         <translation>Recién iniciado</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="45"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="45"/>
         <source>Up %@ h</source>
         <translation>Encendido desde hace %@ h</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/PanelFacts.cpp" line="46"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="46"/>
         <source>Up %n days</source>
         <translation>
             <numerusform>Encendido desde hace %n día</numerusform>
@@ -4510,7 +4510,7 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/PanelFacts.cpp" line="51"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="51"/>
         <source>%n things worth a look. Click a dot.</source>
         <translation>
             <numerusform>%n cosa para revisar. Haz clic en un punto.</numerusform>
@@ -4518,17 +4518,17 @@ El sistema no informa del uso de GPU por núcleo ni por app, así que solo se mu
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="50"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="50"/>
         <source>Nothing worth a look yet</source>
         <translation>Aún no hay nada que revisar</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="82"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="82"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="83"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="83"/>
         <source>%@ battery low</source>
         <translation>Batería de %@ baja</translation>
     </message>

@@ -20,27 +20,27 @@
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="124"/>
+        <location filename="../../MenuBar/Tray/HotKey.cpp" line="124"/>
         <source>Ctrl+Alt+E</source>
         <translation>Ctrl+Alt+E</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="127"/>
+        <location filename="../../MenuBar/Tray/HotKey.cpp" line="127"/>
         <source>Ctrl+Alt+E is taken by another program. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
         <translation>Ctrl+Alt+E est déjà utilisé par un autre programme. Associez plutôt la commande qel --replay à une touche dans les paramètres du clavier de votre bureau.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="131"/>
+        <location filename="../../MenuBar/Tray/HotKey.cpp" line="131"/>
         <source>This desktop doesn&apos;t let Qel listen for Ctrl+Alt+E. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
         <translation>Ce bureau ne permet pas à Qel d&apos;écouter Ctrl+Alt+E. Associez plutôt la commande qel --replay à une touche dans les paramètres du clavier de votre bureau.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="27"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="27"/>
         <source>Measured</source>
         <translation>Mesurée</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="27"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="27"/>
         <source>Process sum</source>
         <translation>Somme des processus</translation>
     </message>
@@ -1102,7 +1102,7 @@
         <translation>CPU, mémoire %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/SleepRowButton.cpp" line="27"/>
+        <location filename="../../MenuBar/Panel/SleepRowButton.cpp" line="27"/>
         <source>View</source>
         <translation>Afficher</translation>
     </message>
@@ -1496,7 +1496,7 @@
 <context>
     <name>qel::CloseButton</name>
     <message>
-        <location filename="../../Kit/Widgets/CloseButton.cpp" line="18"/>
+        <location filename="../../Kit/Buttons/CloseButton.cpp" line="18"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -2567,22 +2567,22 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="325"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="325"/>
         <source>Show panel</source>
         <translation>Afficher le panneau</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="326"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="326"/>
         <source>Open Qel</source>
         <translation>Ouvrir Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="327"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="327"/>
         <source>What just happened</source>
         <translation>Rétrospective</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="409"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="409"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>Qel continue de tourner quand sa fenêtre est fermée et attend d&apos;habitude dans la zone de notification. Ce bureau n&apos;en a pas, la fenêtre a donc été réduite. Pour arrêter Qel, choisissez Quitter (Ctrl+Q).</translation>
     </message>
@@ -2590,7 +2590,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::MenuBarPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuBarPanel.cpp" line="51"/>
+        <location filename="../../MenuBar/Panel/MenuBarPanel.cpp" line="51"/>
         <source>Qel panel</source>
         <translation>Panneau Qel</translation>
     </message>
@@ -2598,7 +2598,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::MenuCell</name>
     <message>
-        <location filename="../../MenuBar/MenuCell.cpp" line="37"/>
+        <location filename="../../MenuBar/Panel/MenuCell.cpp" line="37"/>
         <source>View %@</source>
         <translation>Afficher %@</translation>
     </message>
@@ -2606,129 +2606,129 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="127"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="126"/>
         <source>Today</source>
         <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="165"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="164"/>
         <source>Top processes</source>
         <translation>Processus principaux</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="166"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="165"/>
         <source>Hover to quit</source>
         <translation>Survoler pour quitter</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="129"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="128"/>
         <source>Network</source>
         <translation>Réseau</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="131"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="130"/>
         <source>Bluetooth devices</source>
         <translation>Appareils Bluetooth</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="325"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="324"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>Faites défiler horizontalement pour voir plus d&apos;appareils.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="330"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="506"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="329"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="505"/>
         <source>Not connected</source>
         <translation>Non connecté</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="344"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="343"/>
         <source>Quiet mode</source>
         <translation>Mode discret</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="345"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="344"/>
         <source>Keep awake</source>
         <translation>Maintenir éveillé</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="346"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="345"/>
         <source>Pause alerts</source>
         <translation>Suspendre les alertes</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="375"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="374"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="377"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="376"/>
         <source>What just happened</source>
         <translation>Rétrospective</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="379"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="378"/>
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="381"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="380"/>
         <source>Open Qel</source>
         <translation>Ouvrir Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="261"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="260"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="454"/>
         <source>Load %.2f</source>
         <translation>Charge %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="266"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="265"/>
         <source>Measured</source>
         <translation>Mesurée</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="266"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="265"/>
         <source>Process sum</source>
         <translation>Somme des processus</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="463"/>
         <source>Thermal</source>
         <translation>Thermique</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="463"/>
         <source>System thermal state</source>
         <translation>État thermique du système</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="465"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="464"/>
         <source>Battery</source>
         <translation>Batterie</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="468"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="467"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="468"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="467"/>
         <source>Memory %@</source>
         <translation>Mémoire %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="470"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="469"/>
         <source>Disk free</source>
         <translation>Disque libre</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="471"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="470"/>
         <source>%@ total</source>
         <translation>%@ au total</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="495"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="494"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n application en ligne</numerusform>
@@ -2736,17 +2736,17 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="497"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="496"/>
         <source>Per-app traffic unavailable</source>
         <translation>Trafic par application indisponible</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="501"/>
         <source>Local %@</source>
         <translation>Local %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="506"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="505"/>
         <source>No local address</source>
         <translation>Pas d&apos;adresse locale</translation>
     </message>
@@ -2762,7 +2762,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::MiniRing</name>
     <message>
-        <location filename="../../MenuBar/MiniRing.cpp" line="50"/>
+        <location filename="../../MenuBar/Panel/MiniRing.cpp" line="50"/>
         <source>CPU and memory over the last 60 seconds</source>
         <translation>CPU et mémoire sur les 60 dernières secondes</translation>
     </message>
@@ -2913,12 +2913,12 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::PanelBatteryCell</name>
     <message>
-        <location filename="../../MenuBar/PanelBatteryCell.cpp" line="51"/>
+        <location filename="../../MenuBar/Panel/PanelBatteryCell.cpp" line="51"/>
         <source>Battery %@%</source>
         <translation>Batterie %@&#xa0;%</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelBatteryCell.cpp" line="54"/>
+        <location filename="../../MenuBar/Panel/PanelBatteryCell.cpp" line="54"/>
         <source>%@ battery low</source>
         <translation>Batterie de %@ faible</translation>
     </message>
@@ -2926,14 +2926,14 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::PanelProcRow</name>
     <message>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="64"/>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="116"/>
+        <location filename="../../MenuBar/Panel/PanelProcRow.cpp" line="64"/>
+        <location filename="../../MenuBar/Panel/PanelProcRow.cpp" line="116"/>
         <source>System</source>
         <translation>Système</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="63"/>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="120"/>
+        <location filename="../../MenuBar/Panel/PanelProcRow.cpp" line="63"/>
+        <location filename="../../MenuBar/Panel/PanelProcRow.cpp" line="120"/>
         <source>End</source>
         <translation>Terminer</translation>
     </message>
@@ -2941,13 +2941,13 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::PanelToggle</name>
     <message>
-        <location filename="../../MenuBar/PanelToggle.cpp" line="30"/>
-        <location filename="../../MenuBar/PanelToggle.cpp" line="42"/>
+        <location filename="../../MenuBar/Panel/PanelToggle.cpp" line="30"/>
+        <location filename="../../MenuBar/Panel/PanelToggle.cpp" line="42"/>
         <source>Off</source>
         <translation>Désactivé</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelToggle.cpp" line="42"/>
+        <location filename="../../MenuBar/Panel/PanelToggle.cpp" line="42"/>
         <source>On</source>
         <translation>Activé</translation>
     </message>
@@ -3656,7 +3656,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::SleepRowButton</name>
     <message>
-        <location filename="../../MenuBar/SleepRowButton.cpp" line="42"/>
+        <location filename="../../MenuBar/Panel/SleepRowButton.cpp" line="42"/>
         <source>View sleep report</source>
         <translation>Voir le rapport de veille</translation>
     </message>
@@ -4112,7 +4112,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::TodayStrip</name>
     <message>
-        <location filename="../../MenuBar/TodayStrip.cpp" line="101"/>
+        <location filename="../../MenuBar/Panel/TodayStrip.cpp" line="101"/>
         <source>0:00</source>
         <translation>0 h</translation>
     </message>
@@ -4456,53 +4456,53 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         <translation>Un mochi pilé plus vite quand le CPU s&apos;active</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="17"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="17"/>
         <source>Nothing unusual in the last 60 seconds</source>
         <translation>Rien d&apos;inhabituel ces 60 dernières secondes</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="21"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="21"/>
         <source>Pressure %@%</source>
         <translation>Pression %@&#xa0;%</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="31"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="31"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="35"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="35"/>
         <source>This computer has no battery</source>
         <translation>Cet ordinateur n&apos;a pas de batterie</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="36"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="36"/>
         <location filename="../../Sheets/Reports/SleepReport.cpp" line="38"/>
         <source>On AC power</source>
         <translation>Sur secteur</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="37"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="37"/>
         <source>about %@ left</source>
         <translation>environ %@ restantes</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="38"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="38"/>
         <source>On battery</source>
         <translation>Sur batterie</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="44"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="44"/>
         <source>Just booted</source>
         <translation>Vient de démarrer</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="45"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="45"/>
         <source>Up %@ h</source>
         <translation>Allumé depuis %@ h</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/PanelFacts.cpp" line="46"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="46"/>
         <source>Up %n days</source>
         <translation>
             <numerusform>Allumé depuis %n jour</numerusform>
@@ -4510,7 +4510,7 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/PanelFacts.cpp" line="51"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="51"/>
         <source>%n things worth a look. Click a dot.</source>
         <translation>
             <numerusform>%n élément à examiner. Cliquez sur un point.</numerusform>
@@ -4518,17 +4518,17 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="50"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="50"/>
         <source>Nothing worth a look yet</source>
         <translation>Rien à examiner pour l&apos;instant</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="82"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="82"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="83"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="83"/>
         <source>%@ battery low</source>
         <translation>Batterie de %@ faible</translation>
     </message>

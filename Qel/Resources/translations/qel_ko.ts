@@ -18,27 +18,27 @@
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="124"/>
+        <location filename="../../MenuBar/Tray/HotKey.cpp" line="124"/>
         <source>Ctrl+Alt+E</source>
         <translation>Ctrl+Alt+E</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="127"/>
+        <location filename="../../MenuBar/Tray/HotKey.cpp" line="127"/>
         <source>Ctrl+Alt+E is taken by another program. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
         <translation>Ctrl+Alt+E를 다른 프로그램이 사용 중입니다. 대신 데스크톱의 키보드 설정에서 qel --replay 명령을 키에 지정하세요.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="131"/>
+        <location filename="../../MenuBar/Tray/HotKey.cpp" line="131"/>
         <source>This desktop doesn&apos;t let Qel listen for Ctrl+Alt+E. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
         <translation>이 데스크톱에서는 Qel이 Ctrl+Alt+E를 감지할 수 없습니다. 대신 데스크톱의 키보드 설정에서 qel --replay 명령을 키에 지정하세요.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="27"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="27"/>
         <source>Measured</source>
         <translation>측정값</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="27"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="27"/>
         <source>Process sum</source>
         <translation>프로세스 합계</translation>
     </message>
@@ -1095,7 +1095,7 @@
         <translation>CPU, 메모리 %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/SleepRowButton.cpp" line="27"/>
+        <location filename="../../MenuBar/Panel/SleepRowButton.cpp" line="27"/>
         <source>View</source>
         <translation>보기</translation>
     </message>
@@ -1482,7 +1482,7 @@
 <context>
     <name>qel::CloseButton</name>
     <message>
-        <location filename="../../Kit/Widgets/CloseButton.cpp" line="18"/>
+        <location filename="../../Kit/Buttons/CloseButton.cpp" line="18"/>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
@@ -2549,22 +2549,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="325"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="325"/>
         <source>Show panel</source>
         <translation>패널 보기</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="326"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="326"/>
         <source>Open Qel</source>
         <translation>Qel 열기</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="327"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="327"/>
         <source>What just happened</source>
         <translation>방금 일어난 일</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="409"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="409"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>Qel은 창을 닫아도 계속 실행되며 보통 시스템 트레이에서 대기합니다. 이 데스크톱에는 트레이가 없어 대신 창을 최소화했습니다. Qel을 끝내려면 종료(Ctrl+Q)를 선택하세요.</translation>
     </message>
@@ -2572,7 +2572,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuBarPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuBarPanel.cpp" line="51"/>
+        <location filename="../../MenuBar/Panel/MenuBarPanel.cpp" line="51"/>
         <source>Qel panel</source>
         <translation>Qel 패널</translation>
     </message>
@@ -2580,7 +2580,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuCell</name>
     <message>
-        <location filename="../../MenuBar/MenuCell.cpp" line="37"/>
+        <location filename="../../MenuBar/Panel/MenuCell.cpp" line="37"/>
         <source>View %@</source>
         <translation>%@ 보기</translation>
     </message>
@@ -2588,146 +2588,146 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="127"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="126"/>
         <source>Today</source>
         <translation>오늘</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="165"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="164"/>
         <source>Top processes</source>
         <translation>상위 프로세스</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="166"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="165"/>
         <source>Hover to quit</source>
         <translation>포인터를 올려 종료</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="129"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="128"/>
         <source>Network</source>
         <translation>네트워크</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="131"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="130"/>
         <source>Bluetooth devices</source>
         <translation>Bluetooth 기기</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="325"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="324"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>가로로 스크롤하면 더 많은 기기를 볼 수 있습니다.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="330"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="506"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="329"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="505"/>
         <source>Not connected</source>
         <translation>연결 안 됨</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="344"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="343"/>
         <source>Quiet mode</source>
         <translation>조용한 모드</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="345"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="344"/>
         <source>Keep awake</source>
         <translation>깨어 있기</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="346"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="345"/>
         <source>Pause alerts</source>
         <translation>알림 일시 중지</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="375"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="374"/>
         <source>Settings</source>
         <translation>설정</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="377"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="376"/>
         <source>What just happened</source>
         <translation>방금 일어난 일</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="379"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="378"/>
         <source>Quit</source>
         <translation>종료</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="381"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="380"/>
         <source>Open Qel</source>
         <translation>Qel 열기</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="261"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="260"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="454"/>
         <source>Load %.2f</source>
         <translation>부하 %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="266"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="265"/>
         <source>Measured</source>
         <translation>측정값</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="266"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="265"/>
         <source>Process sum</source>
         <translation>프로세스 합계</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="463"/>
         <source>Thermal</source>
         <translation>발열</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="463"/>
         <source>System thermal state</source>
         <translation>시스템 발열 상태</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="465"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="464"/>
         <source>Battery</source>
         <translation>배터리</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="468"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="467"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="468"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="467"/>
         <source>Memory %@</source>
         <translation>메모리 %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="470"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="469"/>
         <source>Disk free</source>
         <translation>디스크 여유</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="471"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="470"/>
         <source>%@ total</source>
         <translation>총 %@</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="495"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="494"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>온라인 앱 %n개</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="497"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="496"/>
         <source>Per-app traffic unavailable</source>
         <translation>앱별 트래픽을 사용할 수 없음</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="501"/>
         <source>Local %@</source>
         <translation>로컬 %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="506"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="505"/>
         <source>No local address</source>
         <translation>로컬 주소 없음</translation>
     </message>
@@ -2743,7 +2743,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MiniRing</name>
     <message>
-        <location filename="../../MenuBar/MiniRing.cpp" line="50"/>
+        <location filename="../../MenuBar/Panel/MiniRing.cpp" line="50"/>
         <source>CPU and memory over the last 60 seconds</source>
         <translation>최근 60초 CPU 및 메모리</translation>
     </message>
@@ -2893,12 +2893,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::PanelBatteryCell</name>
     <message>
-        <location filename="../../MenuBar/PanelBatteryCell.cpp" line="51"/>
+        <location filename="../../MenuBar/Panel/PanelBatteryCell.cpp" line="51"/>
         <source>Battery %@%</source>
         <translation>배터리 %@%</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelBatteryCell.cpp" line="54"/>
+        <location filename="../../MenuBar/Panel/PanelBatteryCell.cpp" line="54"/>
         <source>%@ battery low</source>
         <translation>%@ 배터리 부족</translation>
     </message>
@@ -2906,14 +2906,14 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::PanelProcRow</name>
     <message>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="64"/>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="116"/>
+        <location filename="../../MenuBar/Panel/PanelProcRow.cpp" line="64"/>
+        <location filename="../../MenuBar/Panel/PanelProcRow.cpp" line="116"/>
         <source>System</source>
         <translation>시스템</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="63"/>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="120"/>
+        <location filename="../../MenuBar/Panel/PanelProcRow.cpp" line="63"/>
+        <location filename="../../MenuBar/Panel/PanelProcRow.cpp" line="120"/>
         <source>End</source>
         <translation>끝내기</translation>
     </message>
@@ -2921,13 +2921,13 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::PanelToggle</name>
     <message>
-        <location filename="../../MenuBar/PanelToggle.cpp" line="30"/>
-        <location filename="../../MenuBar/PanelToggle.cpp" line="42"/>
+        <location filename="../../MenuBar/Panel/PanelToggle.cpp" line="30"/>
+        <location filename="../../MenuBar/Panel/PanelToggle.cpp" line="42"/>
         <source>Off</source>
         <translation>끔</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelToggle.cpp" line="42"/>
+        <location filename="../../MenuBar/Panel/PanelToggle.cpp" line="42"/>
         <source>On</source>
         <translation>켬</translation>
     </message>
@@ -3635,7 +3635,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::SleepRowButton</name>
     <message>
-        <location filename="../../MenuBar/SleepRowButton.cpp" line="42"/>
+        <location filename="../../MenuBar/Panel/SleepRowButton.cpp" line="42"/>
         <source>View sleep report</source>
         <translation>절전 보고서 보기</translation>
     </message>
@@ -4086,7 +4086,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::TodayStrip</name>
     <message>
-        <location filename="../../MenuBar/TodayStrip.cpp" line="101"/>
+        <location filename="../../MenuBar/Panel/TodayStrip.cpp" line="101"/>
         <source>0:00</source>
         <translation>0:00</translation>
     </message>
@@ -4430,77 +4430,77 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>CPU가 바빠질수록 빠르게 찧는 떡</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="17"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="17"/>
         <source>Nothing unusual in the last 60 seconds</source>
         <translation>최근 60초 동안 특이 사항 없음</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="21"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="21"/>
         <source>Pressure %@%</source>
         <translation>압력 %@%</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="31"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="31"/>
         <source>None</source>
         <translation>없음</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="35"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="35"/>
         <source>This computer has no battery</source>
         <translation>이 컴퓨터에는 배터리가 없습니다</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="36"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="36"/>
         <location filename="../../Sheets/Reports/SleepReport.cpp" line="38"/>
         <source>On AC power</source>
         <translation>전원 연결됨</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="37"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="37"/>
         <source>about %@ left</source>
         <translation>약 %@ 남음</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="38"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="38"/>
         <source>On battery</source>
         <translation>배터리 사용 중</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="44"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="44"/>
         <source>Just booted</source>
         <translation>방금 부팅됨</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="45"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="45"/>
         <source>Up %@ h</source>
         <translation>%@시간째 가동 중</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/PanelFacts.cpp" line="46"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="46"/>
         <source>Up %n days</source>
         <translation>
             <numerusform>%n일째 가동 중</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/PanelFacts.cpp" line="51"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="51"/>
         <source>%n things worth a look. Click a dot.</source>
         <translation>
             <numerusform>살펴볼 항목 %n개. 점을 클릭하세요.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="50"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="50"/>
         <source>Nothing worth a look yet</source>
         <translation>아직 살펴볼 항목이 없음</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="82"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="82"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="83"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="83"/>
         <source>%@ battery low</source>
         <translation>%@ 배터리 부족</translation>
     </message>

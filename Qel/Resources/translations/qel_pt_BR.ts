@@ -20,27 +20,27 @@
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="124"/>
+        <location filename="../../MenuBar/Tray/HotKey.cpp" line="124"/>
         <source>Ctrl+Alt+E</source>
         <translation>Ctrl+Alt+E</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="127"/>
+        <location filename="../../MenuBar/Tray/HotKey.cpp" line="127"/>
         <source>Ctrl+Alt+E is taken by another program. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
         <translation>Ctrl+Alt+E já está em uso por outro programa. Em vez disso, associe o comando qel --replay a uma tecla nas configurações de teclado da sua área de trabalho.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="131"/>
+        <location filename="../../MenuBar/Tray/HotKey.cpp" line="131"/>
         <source>This desktop doesn&apos;t let Qel listen for Ctrl+Alt+E. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
         <translation>Esta área de trabalho não deixa o Qel escutar Ctrl+Alt+E. Em vez disso, associe o comando qel --replay a uma tecla nas configurações de teclado da sua área de trabalho.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="27"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="27"/>
         <source>Measured</source>
         <translation>Medido</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="27"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="27"/>
         <source>Process sum</source>
         <translation>Soma dos processos</translation>
     </message>
@@ -1102,7 +1102,7 @@
         <translation>CPU, memória %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/SleepRowButton.cpp" line="27"/>
+        <location filename="../../MenuBar/Panel/SleepRowButton.cpp" line="27"/>
         <source>View</source>
         <translation>Ver</translation>
     </message>
@@ -1496,7 +1496,7 @@
 <context>
     <name>qel::CloseButton</name>
     <message>
-        <location filename="../../Kit/Widgets/CloseButton.cpp" line="18"/>
+        <location filename="../../Kit/Buttons/CloseButton.cpp" line="18"/>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
@@ -2567,22 +2567,22 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="325"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="325"/>
         <source>Show panel</source>
         <translation>Mostrar painel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="326"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="326"/>
         <source>Open Qel</source>
         <translation>Abrir o Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="327"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="327"/>
         <source>What just happened</source>
         <translation>O que houve</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="409"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="409"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>O Qel continua rodando enquanto a janela está fechada e normalmente espera na bandeja. Esta área de trabalho não tem bandeja, então a janela foi minimizada. Para encerrar o Qel, escolha Sair (Ctrl+Q).</translation>
     </message>
@@ -2590,7 +2590,7 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::MenuBarPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuBarPanel.cpp" line="51"/>
+        <location filename="../../MenuBar/Panel/MenuBarPanel.cpp" line="51"/>
         <source>Qel panel</source>
         <translation>Painel do Qel</translation>
     </message>
@@ -2598,7 +2598,7 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::MenuCell</name>
     <message>
-        <location filename="../../MenuBar/MenuCell.cpp" line="37"/>
+        <location filename="../../MenuBar/Panel/MenuCell.cpp" line="37"/>
         <source>View %@</source>
         <translation>Ver %@</translation>
     </message>
@@ -2606,129 +2606,129 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="127"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="126"/>
         <source>Today</source>
         <translation>Hoje</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="165"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="164"/>
         <source>Top processes</source>
         <translation>Processos principais</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="166"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="165"/>
         <source>Hover to quit</source>
         <translation>Passe o mouse para encerrar</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="129"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="128"/>
         <source>Network</source>
         <translation>Rede</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="131"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="130"/>
         <source>Bluetooth devices</source>
         <translation>Dispositivos Bluetooth</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="325"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="324"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>Role na horizontal para ver mais dispositivos.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="330"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="506"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="329"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="505"/>
         <source>Not connected</source>
         <translation>Não conectado</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="344"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="343"/>
         <source>Quiet mode</source>
         <translation>Modo silencioso</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="345"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="344"/>
         <source>Keep awake</source>
         <translation>Manter acordado</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="346"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="345"/>
         <source>Pause alerts</source>
         <translation>Pausar alertas</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="375"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="374"/>
         <source>Settings</source>
         <translation>Configurações</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="377"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="376"/>
         <source>What just happened</source>
         <translation>O que houve</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="379"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="378"/>
         <source>Quit</source>
         <translation>Sair</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="381"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="380"/>
         <source>Open Qel</source>
         <translation>Abrir o Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="261"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="260"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="454"/>
         <source>Load %.2f</source>
         <translation>Carga %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="266"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="265"/>
         <source>Measured</source>
         <translation>Medido</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="266"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="265"/>
         <source>Process sum</source>
         <translation>Soma dos processos</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="463"/>
         <source>Thermal</source>
         <translation>Térmico</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="463"/>
         <source>System thermal state</source>
         <translation>Estado térmico do sistema</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="465"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="464"/>
         <source>Battery</source>
         <translation>Bateria</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="468"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="467"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="468"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="467"/>
         <source>Memory %@</source>
         <translation>Memória %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="470"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="469"/>
         <source>Disk free</source>
         <translation>Livre no disco</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="471"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="470"/>
         <source>%@ total</source>
         <translation>Total: %@</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="495"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="494"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n app online</numerusform>
@@ -2736,17 +2736,17 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="497"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="496"/>
         <source>Per-app traffic unavailable</source>
         <translation>Tráfego por app indisponível</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="501"/>
         <source>Local %@</source>
         <translation>Local %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="506"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="505"/>
         <source>No local address</source>
         <translation>Sem endereço local</translation>
     </message>
@@ -2762,7 +2762,7 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::MiniRing</name>
     <message>
-        <location filename="../../MenuBar/MiniRing.cpp" line="50"/>
+        <location filename="../../MenuBar/Panel/MiniRing.cpp" line="50"/>
         <source>CPU and memory over the last 60 seconds</source>
         <translation>CPU e memória nos últimos 60 segundos</translation>
     </message>
@@ -2913,12 +2913,12 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::PanelBatteryCell</name>
     <message>
-        <location filename="../../MenuBar/PanelBatteryCell.cpp" line="51"/>
+        <location filename="../../MenuBar/Panel/PanelBatteryCell.cpp" line="51"/>
         <source>Battery %@%</source>
         <translation>Bateria %@%</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelBatteryCell.cpp" line="54"/>
+        <location filename="../../MenuBar/Panel/PanelBatteryCell.cpp" line="54"/>
         <source>%@ battery low</source>
         <translation>%@: bateria fraca</translation>
     </message>
@@ -2926,14 +2926,14 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::PanelProcRow</name>
     <message>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="64"/>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="116"/>
+        <location filename="../../MenuBar/Panel/PanelProcRow.cpp" line="64"/>
+        <location filename="../../MenuBar/Panel/PanelProcRow.cpp" line="116"/>
         <source>System</source>
         <translation>Sistema</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="63"/>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="120"/>
+        <location filename="../../MenuBar/Panel/PanelProcRow.cpp" line="63"/>
+        <location filename="../../MenuBar/Panel/PanelProcRow.cpp" line="120"/>
         <source>End</source>
         <translation>Encerrar</translation>
     </message>
@@ -2941,13 +2941,13 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::PanelToggle</name>
     <message>
-        <location filename="../../MenuBar/PanelToggle.cpp" line="30"/>
-        <location filename="../../MenuBar/PanelToggle.cpp" line="42"/>
+        <location filename="../../MenuBar/Panel/PanelToggle.cpp" line="30"/>
+        <location filename="../../MenuBar/Panel/PanelToggle.cpp" line="42"/>
         <source>Off</source>
         <translation>Desligado</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelToggle.cpp" line="42"/>
+        <location filename="../../MenuBar/Panel/PanelToggle.cpp" line="42"/>
         <source>On</source>
         <translation>Ligado</translation>
     </message>
@@ -3656,7 +3656,7 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::SleepRowButton</name>
     <message>
-        <location filename="../../MenuBar/SleepRowButton.cpp" line="42"/>
+        <location filename="../../MenuBar/Panel/SleepRowButton.cpp" line="42"/>
         <source>View sleep report</source>
         <translation>Ver relatório de suspensão</translation>
     </message>
@@ -4112,7 +4112,7 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::TodayStrip</name>
     <message>
-        <location filename="../../MenuBar/TodayStrip.cpp" line="101"/>
+        <location filename="../../MenuBar/Panel/TodayStrip.cpp" line="101"/>
         <source>0:00</source>
         <translation>0:00</translation>
     </message>
@@ -4456,53 +4456,53 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
         <translation>Um mochi sendo socado mais rápido conforme a CPU fica mais ocupada</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="17"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="17"/>
         <source>Nothing unusual in the last 60 seconds</source>
         <translation>Nada incomum nos últimos 60 segundos</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="21"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="21"/>
         <source>Pressure %@%</source>
         <translation>Pressão %@%</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="31"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="31"/>
         <source>None</source>
         <translation>Nenhum</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="35"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="35"/>
         <source>This computer has no battery</source>
         <translation>Este computador não tem bateria</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="36"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="36"/>
         <location filename="../../Sheets/Reports/SleepReport.cpp" line="38"/>
         <source>On AC power</source>
         <translation>Na tomada</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="37"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="37"/>
         <source>about %@ left</source>
         <translation>restam cerca de %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="38"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="38"/>
         <source>On battery</source>
         <translation>Na bateria</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="44"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="44"/>
         <source>Just booted</source>
         <translation>Recém-iniciado</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="45"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="45"/>
         <source>Up %@ h</source>
         <translation>Ligado há %@ h</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/PanelFacts.cpp" line="46"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="46"/>
         <source>Up %n days</source>
         <translation>
             <numerusform>Ligado há %n dia</numerusform>
@@ -4510,7 +4510,7 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/PanelFacts.cpp" line="51"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="51"/>
         <source>%n things worth a look. Click a dot.</source>
         <translation>
             <numerusform>%n coisa que merece atenção. Clique em um ponto.</numerusform>
@@ -4518,17 +4518,17 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="50"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="50"/>
         <source>Nothing worth a look yet</source>
         <translation>Nada que mereça atenção ainda</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="82"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="82"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="83"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="83"/>
         <source>%@ battery low</source>
         <translation>%@: bateria fraca</translation>
     </message>

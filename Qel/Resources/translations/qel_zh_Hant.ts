@@ -18,27 +18,27 @@
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="124"/>
+        <location filename="../../MenuBar/Tray/HotKey.cpp" line="124"/>
         <source>Ctrl+Alt+E</source>
         <translation>Ctrl+Alt+E</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="127"/>
+        <location filename="../../MenuBar/Tray/HotKey.cpp" line="127"/>
         <source>Ctrl+Alt+E is taken by another program. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
         <translation>Ctrl+Alt+E 已被其他程式占用。請改在桌面的鍵盤設定中，將指令 qel --replay 指定給一個按鍵。</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/HotKey.cpp" line="131"/>
+        <location filename="../../MenuBar/Tray/HotKey.cpp" line="131"/>
         <source>This desktop doesn&apos;t let Qel listen for Ctrl+Alt+E. Bind the command qel --replay to a key in your desktop&apos;s keyboard settings instead.</source>
         <translation>此桌面不允許 Qel 監聽 Ctrl+Alt+E。請改在桌面的鍵盤設定中，將指令 qel --replay 指定給一個按鍵。</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="27"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="27"/>
         <source>Measured</source>
         <translation>實測</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="27"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="27"/>
         <source>Process sum</source>
         <translation>程序合計</translation>
     </message>
@@ -1095,7 +1095,7 @@
         <translation>CPU，記憶體 %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/SleepRowButton.cpp" line="27"/>
+        <location filename="../../MenuBar/Panel/SleepRowButton.cpp" line="27"/>
         <source>View</source>
         <translation>檢視</translation>
     </message>
@@ -1482,7 +1482,7 @@
 <context>
     <name>qel::CloseButton</name>
     <message>
-        <location filename="../../Kit/Widgets/CloseButton.cpp" line="18"/>
+        <location filename="../../Kit/Buttons/CloseButton.cpp" line="18"/>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
@@ -2549,22 +2549,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="325"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="325"/>
         <source>Show panel</source>
         <translation>顯示面板</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="326"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="326"/>
         <source>Open Qel</source>
         <translation>開啟 Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="327"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="327"/>
         <source>What just happened</source>
         <translation>剛才發生了什麼</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuBar.cpp" line="409"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="409"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>Qel 在視窗關閉後仍會繼續執行，通常在系統匣中待命。此桌面沒有系統匣，因此改為將視窗最小化。若要結束 Qel，請選擇「結束」（Ctrl+Q）。</translation>
     </message>
@@ -2572,7 +2572,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuBarPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuBarPanel.cpp" line="51"/>
+        <location filename="../../MenuBar/Panel/MenuBarPanel.cpp" line="51"/>
         <source>Qel panel</source>
         <translation>Qel 面板</translation>
     </message>
@@ -2580,7 +2580,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuCell</name>
     <message>
-        <location filename="../../MenuBar/MenuCell.cpp" line="37"/>
+        <location filename="../../MenuBar/Panel/MenuCell.cpp" line="37"/>
         <source>View %@</source>
         <translation>檢視 %@</translation>
     </message>
@@ -2588,146 +2588,146 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="127"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="126"/>
         <source>Today</source>
         <translation>今天</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="165"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="164"/>
         <source>Top processes</source>
         <translation>用量最高的程序</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="166"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="165"/>
         <source>Hover to quit</source>
         <translation>停留以結束</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="129"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="128"/>
         <source>Network</source>
         <translation>網路</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="131"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="130"/>
         <source>Bluetooth devices</source>
         <translation>藍牙裝置</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="325"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="324"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>橫向捲動可查看更多裝置。</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="330"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="506"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="329"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="505"/>
         <source>Not connected</source>
         <translation>未連線</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="344"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="343"/>
         <source>Quiet mode</source>
         <translation>安靜模式</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="345"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="344"/>
         <source>Keep awake</source>
         <translation>保持喚醒</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="346"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="345"/>
         <source>Pause alerts</source>
         <translation>暫停警示</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="375"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="374"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="377"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="376"/>
         <source>What just happened</source>
         <translation>剛才發生了什麼</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="379"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="378"/>
         <source>Quit</source>
         <translation>結束</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="381"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="380"/>
         <source>Open Qel</source>
         <translation>開啟 Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="261"/>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="455"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="260"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="454"/>
         <source>Load %.2f</source>
         <translation>負載 %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="266"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="265"/>
         <source>Measured</source>
         <translation>實測</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="266"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="265"/>
         <source>Process sum</source>
         <translation>程序合計</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="463"/>
         <source>Thermal</source>
         <translation>溫度</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="463"/>
         <source>System thermal state</source>
         <translation>系統熱狀態</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="465"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="464"/>
         <source>Battery</source>
         <translation>電池</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="468"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="467"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="468"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="467"/>
         <source>Memory %@</source>
         <translation>記憶體 %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="470"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="469"/>
         <source>Disk free</source>
         <translation>磁碟可用</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="471"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="470"/>
         <source>%@ total</source>
         <translation>共 %@</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/MenuPanel.cpp" line="495"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="494"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n 個 App 在線上</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="497"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="496"/>
         <source>Per-app traffic unavailable</source>
         <translation>無法取得各 App 流量</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="502"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="501"/>
         <source>Local %@</source>
         <translation>本機 %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/MenuPanel.cpp" line="506"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="505"/>
         <source>No local address</source>
         <translation>沒有本機位址</translation>
     </message>
@@ -2743,7 +2743,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MiniRing</name>
     <message>
-        <location filename="../../MenuBar/MiniRing.cpp" line="50"/>
+        <location filename="../../MenuBar/Panel/MiniRing.cpp" line="50"/>
         <source>CPU and memory over the last 60 seconds</source>
         <translation>最近 60 秒的 CPU 與記憶體</translation>
     </message>
@@ -2893,12 +2893,12 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::PanelBatteryCell</name>
     <message>
-        <location filename="../../MenuBar/PanelBatteryCell.cpp" line="51"/>
+        <location filename="../../MenuBar/Panel/PanelBatteryCell.cpp" line="51"/>
         <source>Battery %@%</source>
         <translation>電池 %@%</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelBatteryCell.cpp" line="54"/>
+        <location filename="../../MenuBar/Panel/PanelBatteryCell.cpp" line="54"/>
         <source>%@ battery low</source>
         <translation>%@ 電量不足</translation>
     </message>
@@ -2906,14 +2906,14 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::PanelProcRow</name>
     <message>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="64"/>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="116"/>
+        <location filename="../../MenuBar/Panel/PanelProcRow.cpp" line="64"/>
+        <location filename="../../MenuBar/Panel/PanelProcRow.cpp" line="116"/>
         <source>System</source>
         <translation>系統</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="63"/>
-        <location filename="../../MenuBar/PanelProcRow.cpp" line="120"/>
+        <location filename="../../MenuBar/Panel/PanelProcRow.cpp" line="63"/>
+        <location filename="../../MenuBar/Panel/PanelProcRow.cpp" line="120"/>
         <source>End</source>
         <translation>結束</translation>
     </message>
@@ -2921,13 +2921,13 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::PanelToggle</name>
     <message>
-        <location filename="../../MenuBar/PanelToggle.cpp" line="30"/>
-        <location filename="../../MenuBar/PanelToggle.cpp" line="42"/>
+        <location filename="../../MenuBar/Panel/PanelToggle.cpp" line="30"/>
+        <location filename="../../MenuBar/Panel/PanelToggle.cpp" line="42"/>
         <source>Off</source>
         <translation>關</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelToggle.cpp" line="42"/>
+        <location filename="../../MenuBar/Panel/PanelToggle.cpp" line="42"/>
         <source>On</source>
         <translation>開</translation>
     </message>
@@ -3635,7 +3635,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::SleepRowButton</name>
     <message>
-        <location filename="../../MenuBar/SleepRowButton.cpp" line="42"/>
+        <location filename="../../MenuBar/Panel/SleepRowButton.cpp" line="42"/>
         <source>View sleep report</source>
         <translation>檢視睡眠報告</translation>
     </message>
@@ -4086,7 +4086,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::TodayStrip</name>
     <message>
-        <location filename="../../MenuBar/TodayStrip.cpp" line="101"/>
+        <location filename="../../MenuBar/Panel/TodayStrip.cpp" line="101"/>
         <source>0:00</source>
         <translation>0:00</translation>
     </message>
@@ -4430,77 +4430,77 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>CPU 越忙搗得越快的麻糬</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="17"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="17"/>
         <source>Nothing unusual in the last 60 seconds</source>
         <translation>最近 60 秒內沒有異常</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="21"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="21"/>
         <source>Pressure %@%</source>
         <translation>壓力 %@%</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="31"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="31"/>
         <source>None</source>
         <translation>無</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="35"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="35"/>
         <source>This computer has no battery</source>
         <translation>這部電腦沒有電池</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="36"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="36"/>
         <location filename="../../Sheets/Reports/SleepReport.cpp" line="38"/>
         <source>On AC power</source>
         <translation>使用 AC 電源</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="37"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="37"/>
         <source>about %@ left</source>
         <translation>約剩 %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="38"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="38"/>
         <source>On battery</source>
         <translation>使用電池</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="44"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="44"/>
         <source>Just booted</source>
         <translation>剛開機</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="45"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="45"/>
         <source>Up %@ h</source>
         <translation>已開機 %@ 小時</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/PanelFacts.cpp" line="46"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="46"/>
         <source>Up %n days</source>
         <translation>
             <numerusform>已開機 %n 天</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/PanelFacts.cpp" line="51"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="51"/>
         <source>%n things worth a look. Click a dot.</source>
         <translation>
             <numerusform>有 %n 件事值得一看。按一下圓點查看。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="50"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="50"/>
         <source>Nothing worth a look yet</source>
         <translation>暫無值得一看的事</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="82"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="82"/>
         <source>, </source>
         <translation>，</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/PanelFacts.cpp" line="83"/>
+        <location filename="../../MenuBar/Panel/PanelFacts.cpp" line="83"/>
         <source>%@ battery low</source>
         <translation>%@ 電量不足</translation>
     </message>

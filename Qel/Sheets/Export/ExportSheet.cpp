@@ -11,6 +11,9 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include "Qel/Kit/Buttons/PillButton.hpp"
+#include "Qel/Kit/Buttons/PillSegment.hpp"
+#include "Qel/Kit/Buttons/TextButton.hpp"
 #include "Qel/Kit/PageMeta.hpp"
 #include "Qel/Kit/QtString.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
@@ -19,10 +22,7 @@
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Kit/Style/TypeScale.hpp"
 #include "Qel/Kit/Widgets/Divider.hpp"
-#include "Qel/Kit/Widgets/PillButton.hpp"
-#include "Qel/Kit/Widgets/PillSegment.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
-#include "Qel/Kit/Widgets/TextButton.hpp"
 #include "Qel/Sheets/Export/ExportSwitch.hpp"
 #include "Qel/Sheets/Export/PosterPreview.hpp"
 #include "Qel/Sheets/Export/SaveDialog.hpp"

@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "Qel/Kit/Buttons/PillButton.hpp"
+#include "Qel/Kit/Buttons/TextButton.hpp"
 #include "Qel/Kit/Follow.hpp"
 #include "Qel/Kit/Style/AppearanceNotifier.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
@@ -10,9 +12,7 @@
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Kit/Style/TypeScale.hpp"
 #include "Qel/Kit/Widgets/NoteCard.hpp"
-#include "Qel/Kit/Widgets/PillButton.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
-#include "Qel/Kit/Widgets/TextButton.hpp"
 #include "Qel/Platform/Utf8.hpp"
 #include "Qel/Text/Loc.hpp"
 

@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+#include "Qel/Kit/Buttons/PillButton.hpp"
+#include "Qel/Kit/Buttons/RoundGlyphButton.hpp"
 #include "Qel/Kit/Follow.hpp"
 #include "Qel/Kit/IconCache.hpp"
 #include "Qel/Kit/InitialFocusClearer.hpp"
@@ -18,9 +20,7 @@
 #include "Qel/Kit/Style/Palette.hpp"
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Kit/Style/TypeScale.hpp"
-#include "Qel/Kit/Widgets/PillButton.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
-#include "Qel/Kit/Widgets/RoundGlyphButton.hpp"
 #include "Qel/Kit/Widgets/WashBox.hpp"
 #include "Qel/Platform/Utf8.hpp"
 #include "Qel/Sheets/Reports/IncidentChart.hpp"

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "Qel/Kit/Buttons/CloseButton.hpp"
+#include "Qel/Kit/Buttons/PillButton.hpp"
 #include "Qel/Kit/Follow.hpp"
 #include "Qel/Kit/InitialFocusClearer.hpp"
 #include "Qel/Kit/PageMeta.hpp"
@@ -15,9 +17,7 @@
 #include "Qel/Kit/Style/Palette.hpp"
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Kit/Style/TypeScale.hpp"
-#include "Qel/Kit/Widgets/CloseButton.hpp"
 #include "Qel/Kit/Widgets/GivingScroll.hpp"
-#include "Qel/Kit/Widgets/PillButton.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Sheets/SheetFrame.hpp"
 #include "Qel/Text/Loc.hpp"

@@ -7,6 +7,7 @@
 #include "Qel/History/WakeKind.hpp"
 #include "Qel/Kit/Follow.hpp"
 
+#include "Qel/Kit/Buttons/TextButton.hpp"
 #include "Qel/Kit/PageMeta.hpp"
 #include "Qel/Kit/QtString.hpp"
 #include "Qel/Kit/Style/AppearanceNotifier.hpp"
@@ -18,7 +19,6 @@
 #include "Qel/Kit/Style/TypeScale.hpp"
 #include "Qel/Kit/Widgets/Elision.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
-#include "Qel/Kit/Widgets/TextButton.hpp"
 #include "Qel/Platform/Utf8.hpp"
 #include "Qel/Text/Format.hpp"
 #include "Qel/Text/Loc.hpp"

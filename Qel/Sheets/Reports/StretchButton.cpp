@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "Qel/Kit/Buttons/PillButton.hpp"
 #include "Qel/Kit/Follow.hpp"
 #include "Qel/Kit/Style/FocusRing.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
@@ -14,7 +15,6 @@
 #include "Qel/Kit/Style/Palette.hpp"
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Kit/Style/TypeScale.hpp"
-#include "Qel/Kit/Widgets/PillButton.hpp"
 #include "Qel/Kit/Widgets/PlainToolTip.hpp"
 #include "Qel/Text/Loc.hpp"
 

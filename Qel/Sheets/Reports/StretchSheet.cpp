@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "Qel/Kit/Buttons/TextButton.hpp"
 #include "Qel/Kit/Charts/Sparkline.hpp"
 #include "Qel/Kit/Charts/ThinBar.hpp"
 #include "Qel/Kit/Follow.hpp"
@@ -18,7 +19,6 @@
 #include "Qel/Kit/Widgets/AskFirst.hpp"
 #include "Qel/Kit/Widgets/DetailCell.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
-#include "Qel/Kit/Widgets/TextButton.hpp"
 #include "Qel/Kit/Widgets/WashBox.hpp"
 #include "Qel/Platform/Utf8.hpp"
 #include "Qel/Sheets/Reports/OtherMarkRow.hpp"

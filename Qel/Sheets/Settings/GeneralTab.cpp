@@ -1,7 +1,7 @@
 // The general tab: language, appearance, the replay key, the tab bar's numbers, the load in the
 // taskbar icon, the automatic update check and the beta channel.
+#include "Qel/Kit/Buttons/PillSegment.hpp"
 #include "Qel/Kit/QtString.hpp"
-#include "Qel/Kit/Widgets/PillSegment.hpp"
 #include "Qel/Sheets/SettingParts/SettingParts.hpp"
 #include "Qel/Sheets/Settings/KeyCap.hpp"
 #include "Qel/Sheets/Settings/SettingsTabs.hpp"

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Qel/Kit/Buttons/CloseButton.hpp"
+#include "Qel/Kit/Buttons/PillButton.hpp"
 #include "Qel/Kit/Follow.hpp"
 #include "Qel/Kit/InitialFocusClearer.hpp"
 #include "Qel/Kit/PageMeta.hpp"
@@ -19,8 +21,6 @@
 #include "Qel/Kit/Style/Palette.hpp"
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Kit/Style/TypeScale.hpp"
-#include "Qel/Kit/Widgets/CloseButton.hpp"
-#include "Qel/Kit/Widgets/PillButton.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Sheets/SettingParts/SettingParts.hpp"
 #include "Qel/Sheets/Settings/SettingsSidebar.hpp"

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "Qel/Kit/Buttons/TextButton.hpp"
 #include "Qel/Kit/Follow.hpp"
 #include "Qel/Kit/PageMeta.hpp"
 #include "Qel/Kit/QtString.hpp"
@@ -20,7 +21,6 @@
 #include "Qel/Kit/Widgets/FlowRow.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Kit/Widgets/PlainToolTip.hpp"
-#include "Qel/Kit/Widgets/TextButton.hpp"
 #include "Qel/Store/Enums.hpp"
 #include "Qel/Store/Parts/StatusChoices.hpp"
 #include "Qel/Text/Loc.hpp"

@@ -7,18 +7,18 @@
 
 #include <algorithm>
 
+#include "Qel/Kit/Buttons/PillSegment.hpp"
+#include "Qel/Kit/Buttons/RoundGlyphButton.hpp"
+#include "Qel/Kit/Buttons/TextButton.hpp"
 #include "Qel/Kit/Follow.hpp"
 #include "Qel/Kit/PageMeta.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Kit/Style/Layouts.hpp"
 #include "Qel/Kit/Style/Palette.hpp"
-#include "Qel/Store/Parts/DayPoster.hpp"
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/Kit/Style/TypeScale.hpp"
-#include "Qel/Kit/Widgets/PillSegment.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
-#include "Qel/Kit/Widgets/RoundGlyphButton.hpp"
-#include "Qel/Kit/Widgets/TextButton.hpp"
+#include "Qel/Store/Parts/DayPoster.hpp"
 #include "Qel/Text/Loc.hpp"
 
 namespace qel {
