@@ -37,11 +37,10 @@ AppCommands::AppCommands(QObject* parent)
   separator1_->setSeparator(true);
   separator2_->setSeparator(true);
   retranslate();
-  // A dialog over the main window (a question a sheet asks) keeps the window's shortcuts from
-  // it: the quit key that reaches it is taken here.
-  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
 }
 
+// A dialog over the main window (a question a sheet asks) keeps the window's shortcuts from it:
+// the quit key that reaches it is taken here, as one of the application's filters.
 bool AppCommands::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && quit_->isEnabled() &&
       QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == quit_->shortcut()) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Qel/App/DisplayReach.hpp"
+#include "Qel/App/EventFilters.hpp"
 #include "Qel/App/MainViews.hpp"
 #include "Qel/App/MainWindow.hpp"
 #include "Qel/App/PanelParts.hpp"
@@ -20,11 +21,8 @@
 #include "Qel/History/HistoryDB.hpp"
 #include "Qel/Kit/IconCache.hpp"
 #include "Qel/Kit/Scrollers/ScrollerRestyler.hpp"
-#include "Qel/Kit/Scrollers/WheelScrolls.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Kit/Style/Palette.hpp"
-#include "Qel/Kit/Widgets/ClickThroughTips.hpp"
-#include "Qel/Kit/Widgets/NoMnemonics.hpp"
 #include "Qel/MenuBar/Tray/HotKey.hpp"
 #include "Qel/MenuBar/Tray/MenuBar.hpp"
 #include "Qel/Pages/Memory/MemoryAdviceCard.hpp"
@@ -54,9 +52,7 @@ QelApp::QelApp(const InstanceLock& historyLock, InstanceLock& instanceLock)
   apps_ = std::make_unique<AppRegistry>(AppRegistry::environmentOptions(Loc::code()));  // names in the language
   Fonts::load();
   ScrollerRestyler::start();
-  WheelScrolls::start();
-  refuseButtonMnemonics(*QApplication::instance());
-  letClicksThroughTips(*QApplication::instance());
+  installEventFilters(*QApplication::instance(), commands_);
   addSystemIconPaths();
 
   makeStore(historyLock);

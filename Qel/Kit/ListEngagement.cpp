@@ -70,7 +70,7 @@ bool ListEngagement::eventFilter(QObject* watched, QEvent* event) {
       pointerAt(static_cast<QMouseEvent*>(event)->globalPosition());
   } else if (watched == list_ && type == QEvent::Enter) {
     if (const auto* enter = dynamic_cast<const QEnterEvent*>(event)) at_ = enter->globalPosition();
-    if (!std::exchange(over_, true)) qApp->installEventFilter(this);
+    if (!std::exchange(over_, true)) qApp->installEventFilter(this);  // acts before App/EventFilters.hpp's
   } else if (watched == list_ && (type == QEvent::Leave || type == QEvent::Hide)) {
     if (std::exchange(over_, false)) qApp->removeEventFilter(this);
     stopAiming();

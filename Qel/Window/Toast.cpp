@@ -68,8 +68,10 @@ QRect shownIn(const QWidget* w, const QWidget* host) {
 
 }  // namespace
 
+void Toast::watchPresses() { PressWatch::last(); }
+
 Toast::Toast(QWidget* parent) : QWidget(parent), home_(parent), frames_([this] { frame(); }) {
-  PressWatch::last();  // watching from now on
+  watchPresses();
   setFont(Fonts::text(Type::body, QFont::Medium));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   auto* shadow = new QGraphicsDropShadowEffect(this);

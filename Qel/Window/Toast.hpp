@@ -24,6 +24,10 @@ class Toast : public QWidget {
 
   explicit Toast(QWidget* parent = nullptr);
 
+  // Watches, from now on, which control the user presses, for the toast to keep clear of its
+  // row. The first toast starts it too.
+  static void watchPresses();
+
   // Shows `text` (as plain text), or takes the toast away when there is none.
   void setMessage(const std::optional<QString>& text);
   // The text shown, kept while the toast leaves.

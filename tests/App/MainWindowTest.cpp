@@ -277,6 +277,7 @@ void pressCtrlQ(QWidget* widget) {
 
 TEST_F(MainWindowTest, ctrlQQuitsOnceFromTheWindowAndFromASheetOverIt) {
   AppCommands commands;
+  QApplication::instance()->installEventFilter(&commands);  // as the program does
   MainWindow window(context(), registry);
   window.addActions(commands.menu());
   int quits = 0;

@@ -360,7 +360,7 @@ void MenuBar::toggleAt(std::optional<QPoint> pointer) {
   panel_->raise();
   panel_->activateWindow();
   panel_->setFocus();
-  qApp->installEventFilter(this);
+  qApp->installEventFilter(this);  // acts before the filters of App/EventFilters.hpp
   emit panelOpened();
 }
 

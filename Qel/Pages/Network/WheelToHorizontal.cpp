@@ -26,7 +26,8 @@ std::optional<double> wheelToHorizontal(const WheelFacts& f) {
 }
 
 WheelToHorizontal::WheelToHorizontal(QAbstractScrollArea* area) : QObject(area), area_(area) {
-  // An application-wide filter sees the event before any widget in the area can take it.
+  // An application-wide filter sees the event before any widget in the area can take it; made
+  // after the filters of App/EventFilters.hpp, it acts before them, the wheel's rule among them.
   qApp->installEventFilter(this);
 }
 

@@ -75,7 +75,7 @@ ReportSheet::ReportSheet(const NavigationState& navigation, const QString& kicke
 
   connect(close_, &QAbstractButton::clicked, this, [this] { closeAction_(); });
   connect(done_, &QAbstractButton::clicked, this, [this] { closeAction_(); });
-  qApp->installEventFilter(this);
+  qApp->installEventFilter(this);  // acts before the filters of App/EventFilters.hpp
   // The background and the kicker follow the page on show.
   follow(navigation_.changed(), this, [this] {
     if (kicker_ && !kickerColor_) kicker_->setColor(accentText(navigation_.page()));
