@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "Qel/Kit/Style/Palette.hpp"
+#include "Qel/Kit/X11Connection.hpp"
 #include "Qel/MenuBar/Panel/MenuPanel.hpp"
 #include "Qel/MenuBar/Panel/PanelBackdrop.hpp"
-#include "Qel/MenuBar/Tray/X11Connection.hpp"
 #include "Qel/Text/Loc.hpp"
 
 namespace qel {

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "Qel/MenuBar/Tray/X11Connection.hpp"
+#include "Qel/Kit/X11Connection.hpp"
 #include "Qel/Text/Loc.hpp"
 
 namespace qel {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "Qel/Kit/Art/TrayInk.hpp"
-#include "Qel/MenuBar/Tray/X11Connection.hpp"
+#include "Qel/Kit/X11Connection.hpp"
 
 namespace qel {
 namespace {

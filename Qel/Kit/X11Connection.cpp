@@ -1,4 +1,4 @@
-#include "Qel/MenuBar/Tray/X11Connection.hpp"
+#include "Qel/Kit/X11Connection.hpp"
 
 #include <QGuiApplication>
 
