@@ -118,12 +118,8 @@ void registerSheets(ViewRegistry& registry, Updater& updater) {
   registry.addSheet({"settings", [](const NavigationState& s) { return flag(s.showingSettings()); },
                      [](Navigator& s) { s.setShowingSettings(false); },
                      [&updater, &registry](const ViewContext& c, QWidget* parent) {
-                       return new SettingsSheet({c.settings, c.navigation, c.taming, c.alerts, c.processes, c.live,
-                                                 c.day, c.insights, c.everything, c.navigator, c.settingsActions,
-                                                 c.historyInfo, c.alertActions, c.processActions, updater,
-                                                 [&registry] { return registry.replayKeyProblem(); },
-                                                 openInFileManager},
-                                                parent);
+                       return new SettingsSheet(
+                           c, {updater, [&registry] { return registry.replayKeyProblem(); }, openInFileManager}, parent);
                      }});
 }
 

@@ -8,7 +8,8 @@ class Updater;
 class ViewRegistry;
 struct ViewContext;
 
-// What the main window's views are made with: the store's parts, and the store as their doors.
+// What every view is made with, the main window's, the tray panel's and the settings sheet's: the
+// store's parts, and the parts and the store as their doors.
 ViewContext viewContext(Store& store);
 
 // The views and sheets that name the replay key ask `registry` whether it is held.

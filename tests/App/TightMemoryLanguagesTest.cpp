@@ -12,7 +12,7 @@
 #include <set>
 #include <utility>
 
-#include "Qel/App/PanelParts.hpp"
+#include "Qel/App/MainViews.hpp"
 #include "Qel/Kit/PageMeta.hpp"
 #include "Qel/Kit/QtString.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
@@ -114,7 +114,7 @@ TEST_P(TightMemory, theAdviceCardKeepsToItsColumnOnEveryViewOfIt) {
   ASSERT_TRUE(day.store->insights().adviceAtOpen());
   PanelCard panelCard;
   Store& store = *day.store;
-  auto* panel = new MenuPanel(panelParts(store), {.memoryAdvice = [&store]() -> QWidget* {
+  auto* panel = new MenuPanel(viewContext(store), {.memoryAdvice = [&store]() -> QWidget* {
                                 return new MemoryAdviceCard(store.live(), store.processes(), store.insights(),
                                                             store.insights(), store.taming(), true);
                               }});

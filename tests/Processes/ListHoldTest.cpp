@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "Qel/App/PanelParts.hpp"
+#include "Qel/App/MainViews.hpp"
 #include "Qel/Kit/FrameTimer.hpp"
 #include "Qel/Kit/ListEngagement.hpp"
 #include "Qel/MenuBar/Panel/MenuPanel.hpp"
@@ -35,7 +35,7 @@ class ListHold : public test::ShellTest {
                                            store->processes(), store->taming());
     table->resize(900, 500);
     table->show();
-    panel = std::make_unique<MenuPanel>(panelParts(*store), MenuPanel::Actions{});
+    panel = std::make_unique<MenuPanel>(viewContext(*store), MenuPanel::Actions{});
     panel->setFixedWidth(352);
     panel->show();
     test::settle();
