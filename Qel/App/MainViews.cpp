@@ -43,7 +43,9 @@ std::optional<std::string> flag(bool on) { return on ? std::optional<std::string
 
 // The tab bar and the seven pages.
 void registerPages(ViewRegistry& registry) {
-  registry.setTabBar([](const ViewContext& context, QWidget* parent) { return new TabBar(context, parent); });
+  registry.setTabBar([](const ViewContext& c, QWidget* parent) {
+    return new TabBar(c.live, c.day, c.settings, c.navigation, c.navigator, c.dayBrowsing, parent);
+  });
   registry.setPage(Page::overview, [&registry](const ViewContext& context, QWidget* parent) {
     return new OverviewPage(context, registry, parent);
   });

@@ -57,15 +57,16 @@
 
 namespace qel {
 
-MenuPanel::Sections MenuPanel::sectionsAtOpen(const ViewContext& parts) {
-  return {parts.sleep.sleepAtOpen(), parts.insights.adviceAtOpen(), anyDeviceCharge(parts.live.bluetooth())};
+MenuPanel::Sections MenuPanel::sectionsAtOpen(const LiveState& live, const InsightState& insights,
+                                              const SleepState& sleep) {
+  return {sleep.sleepAtOpen(), insights.adviceAtOpen(), anyDeviceCharge(live.bluetooth())};
 }
 
 MenuPanel::MenuPanel(ViewContext parts, Actions actions, QWidget* parent)
     : QWidget(parent),
       parts_(parts),
       actions_(std::move(actions)),
-      sections_(sectionsAtOpen(parts_)),
+      sections_(sectionsAtOpen(parts_.live, parts_.insights, parts_.sleep)),
       icons_(std::make_unique<IconCache>(parts_.processes.apps())) {
   setObjectName(QStringLiteral("qel.panel.content"));
   // As wide as the card's inside, whatever the texts ask for: long ones are cut, never widen it.

@@ -51,7 +51,7 @@ class MenuPanel : public QWidget {
     bool showMemoryAdvice = false;
     bool showBluetooth = false;
   };
-  static Sections sectionsAtOpen(const ViewContext& parts);
+  static Sections sectionsAtOpen(const LiveState& live, const InsightState& insights, const SleepState& sleep);
 
   // It reads a little of every part of the store, all of which it follows.
   MenuPanel(ViewContext parts, Actions actions, QWidget* parent = nullptr);
