@@ -248,10 +248,10 @@ class MenuPanelTest : public ::testing::Test {
                                                                 .replay = [this] { ++replays; },
                                                                 .quit = [] {},
                                                                 .memoryAdvice = [this]() -> QWidget* {
-                                                                  Store& s = *fx.store;
-                                                                  return new MemoryAdviceCard(s.live(), s.processes(),
-                                                                                              s.insights(), s.insights(), s.taming(),
-                                                                                              true);
+                                                                  const ViewContext c = viewContext(*fx.store);
+                                                                  return new MemoryAdviceCard(c.live, c.processes,
+                                                                                              c.insights, c.insightActions,
+                                                                                              c.processActions, true);
                                                                 }});
     panel->setFixedWidth(352);
     panel->adjustSize();

@@ -31,8 +31,8 @@ using Pids = std::vector<std::int32_t>;
 class ListHold : public test::ShellTest {
  protected:
   ListHold() {
-    table = std::make_unique<ProcessTable>(store->processes(), store->navigation(), store->navigation(),
-                                           store->processes(), store->taming());
+    const ViewContext c = viewContext(*store);
+    table = std::make_unique<ProcessTable>(c.processes, c.navigation, c.navigator, c.processBrowsing, c.processActions);
     table->resize(900, 500);
     table->show();
     panel = std::make_unique<MenuPanel>(viewContext(*store), MenuPanel::Actions{});
