@@ -43,7 +43,9 @@ std::optional<std::string> flag(bool on) { return on ? std::optional<std::string
 
 // The tab bar and the seven pages.
 void registerPages(ViewRegistry& registry) {
-  registry.setTabBar([](const ViewContext& context, QWidget* parent) { return new TabBar(context, parent); });
+  registry.setTabBar([](const ViewContext& c, QWidget* parent) {
+    return new TabBar(c.live, c.day, c.settings, c.navigation, c.navigator, c.dayBrowsing, parent);
+  });
   registry.setPage(Page::overview, [&registry](const ViewContext& context, QWidget* parent) {
     return new OverviewPage(context, registry, parent);
   });
@@ -118,12 +120,8 @@ void registerSheets(ViewRegistry& registry, Updater& updater) {
   registry.addSheet({"settings", [](const NavigationState& s) { return flag(s.showingSettings()); },
                      [](Navigator& s) { s.setShowingSettings(false); },
                      [&updater, &registry](const ViewContext& c, QWidget* parent) {
-                       return new SettingsSheet({c.settings, c.navigation, c.taming, c.alerts, c.processes, c.live,
-                                                 c.day, c.insights, c.everything, c.navigator, c.settingsActions,
-                                                 c.historyInfo, c.alertActions, c.processActions, updater,
-                                                 [&registry] { return registry.replayKeyProblem(); },
-                                                 openInFileManager},
-                                                parent);
+                       return new SettingsSheet(
+                           c, {updater, [&registry] { return registry.replayKeyProblem(); }, openInFileManager}, parent);
                      }});
 }
 

@@ -14,7 +14,6 @@
 #include "Qel/App/EventFilters.hpp"
 #include "Qel/App/MainViews.hpp"
 #include "Qel/App/MainWindow.hpp"
-#include "Qel/App/PanelParts.hpp"
 #include "Qel/App/PoolThreads.hpp"
 #include "Qel/App/QtThreads.hpp"
 #include "Qel/App/StoreBridge.hpp"
@@ -109,14 +108,15 @@ void QelApp::makeWindow() {
 }
 
 void QelApp::makeMenuBar() {
-  menuBar_ = std::make_unique<MenuBar>(panelParts(*store_), store_->settings(), commands_.menu(), *window_,
+  const ViewContext parts = viewContext(*store_);
+  menuBar_ = std::make_unique<MenuBar>(parts, commands_.menu(), *window_,
                                        MenuBar::Actions{.showMain = [this] { showMain(); },
                                                         .replay = [this] { replay(); },
                                                         .quit = [this] { commands_.quit()->trigger(); },
-                                                        .memoryAdvice = [this] {
-                                                          Store& s = *store_;
-                                                          return new MemoryAdviceCard(s.live(), s.processes(),
-                                                                                      s.insights(), s.insights(), s.taming(), true);
+                                                        .memoryAdvice = [parts] {
+                                                          return new MemoryAdviceCard(parts.live, parts.processes,
+                                                                                      parts.insights, parts.insightActions,
+                                                                                      parts.processActions, true);
                                                         }});
 }
 

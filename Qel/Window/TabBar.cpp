@@ -17,13 +17,14 @@
 
 namespace qel {
 
-TabBar::TabBar(const ViewContext& context, QWidget* parent)
+TabBar::TabBar(const LiveState& live, const DayState& day, const SettingsState& settings,
+               const NavigationState& navigation, Navigator& navigator, DayBrowsing& dayBrowsing, QWidget* parent)
     : QWidget(parent),
-      live_(context.live),
-      settings_(context.settings),
-      navigation_(context.navigation),
-      navigator_(context.navigator),
-      dayBrowsing_(context.dayBrowsing) {
+      live_(live),
+      settings_(settings),
+      navigation_(navigation),
+      navigator_(navigator),
+      dayBrowsing_(dayBrowsing) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(Space::xs, Space::xs, Space::xs, Space::xs);
@@ -31,7 +32,6 @@ TabBar::TabBar(const ViewContext& context, QWidget* parent)
   row->addSpacing(Space::s);
   row->addWidget(new TabBarLogo(this), 0, Qt::AlignVCenter);
   row->addSpacing(Space::m);
-  Navigator& navigator = navigator_;
   for (const PageEntry& entry : pageTable()) {
     const Page page = entry.page;
     auto* tab = new TabButton(page, this);
@@ -48,8 +48,7 @@ TabBar::TabBar(const ViewContext& context, QWidget* parent)
     connect(tab, &TabButton::hovered, this, [this, page](bool inside) { setHovered(page, inside); });
   }
   Palette::followAppearance(this);
-  follow(context.live.changed() | context.settings.changed() | context.navigation.changed() | context.day.changed(), this,
-         [this] { refresh(); });
+  follow(live.changed() | settings.changed() | navigation.changed() | day.changed(), this, [this] { refresh(); });
   refresh();
 }
 

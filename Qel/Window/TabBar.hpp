@@ -11,7 +11,12 @@
 #include <optional>
 
 #include "Qel/Window/TabButton.hpp"
-#include "Qel/Window/ViewRegistry.hpp"
+#include "Qel/Store/Parts/DayBrowsing.hpp"
+#include "Qel/Store/Parts/DayState.hpp"
+#include "Qel/Store/Parts/LiveState.hpp"
+#include "Qel/Store/Parts/NavigationState.hpp"
+#include "Qel/Store/Parts/Navigator.hpp"
+#include "Qel/Store/Parts/SettingsState.hpp"
 
 namespace qel {
 
@@ -21,7 +26,8 @@ class TabBar : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TabBar(const ViewContext& context, QWidget* parent = nullptr);
+  TabBar(const LiveState& live, const DayState& day, const SettingsState& settings, const NavigationState& navigation,
+         Navigator& navigator, DayBrowsing& dayBrowsing, QWidget* parent = nullptr);
   ~TabBar() override;
 
   TabButton* tab(Page page) const { return tabs_[std::size_t(page)]; }

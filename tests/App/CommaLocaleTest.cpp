@@ -9,7 +9,7 @@
 
 #include <clocale>
 
-#include "Qel/App/PanelParts.hpp"
+#include "Qel/App/MainViews.hpp"
 #include "Qel/Kit/PageMeta.hpp"
 #include "Qel/Kit/Style/Motion.hpp"
 #include "Qel/MenuBar/Panel/MenuBarPanel.hpp"
@@ -61,7 +61,7 @@ TEST_P(CommaLocale, everyPageAndThePanelWriteAPoint) {
     EXPECT_EQ(commaFigures(shown.window), std::vector<std::string>()) << title(page).toStdString();
   }
   PanelCard card;
-  card.layout()->addWidget(new MenuPanel(panelParts(*day.store), {}));
+  card.layout()->addWidget(new MenuPanel(viewContext(*day.store), {}));
   card.adjustSize();
   card.show();
   test::BusyAfternoon::settle();

@@ -13,7 +13,6 @@
 #include <QScrollBar>
 
 #include "Qel/App/MainViews.hpp"
-#include "Qel/App/PanelParts.hpp"
 #include "Qel/Kit/Style/Motion.hpp"
 #include "Qel/MenuBar/Panel/MenuBarPanel.hpp"
 #include "Qel/MenuBar/Panel/MenuPanel.hpp"
@@ -22,7 +21,6 @@
 #include "Qel/Updates/Updater.hpp"
 #include "Qel/Window/RootView.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
-#include "tests/support/SettingsSheetEnv.hpp"
 
 using namespace qel;
 using test::BusyAfternoon;
@@ -110,12 +108,12 @@ TEST(Keyboard, theWindowsPagesTheSettingsAndTheTrayPanelAreWalkedWholeAndShowThe
   for (const auto& tab : kSettingsTabs) {
     day.store->navigation().setSettingsTab(tab.id);
     SettingsSheet sheet(
-        test::settingsEnv(*day.store, updater, [] { return QString(); }, [](const QString&) { return true; }));
+        viewContext(*day.store), SettingsServices{updater, [] { return QString(); }, [](const QString&) { return true; }});
     sheet.show();
     expectWalkable(sheet, std::string("settings ") + tab.id);
   }
   PanelCard card;
-  card.layout()->addWidget(new MenuPanel(panelParts(*day.store), {}));
+  card.layout()->addWidget(new MenuPanel(viewContext(*day.store), {}));
   card.adjustSize();
   card.show();
   expectWalkable(card, "panel");

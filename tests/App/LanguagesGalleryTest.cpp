@@ -13,7 +13,6 @@
 #include <QScrollBar>
 
 #include "Qel/App/MainViews.hpp"
-#include "Qel/App/PanelParts.hpp"
 #include "Qel/History/InsightEngine.hpp"
 #include "Qel/Kit/Buttons/TextButton.hpp"
 #include "Qel/Kit/PageMeta.hpp"
@@ -38,7 +37,6 @@
 #include "tests/support/Gallery.hpp"
 #include "tests/support/HostedSheets.hpp"
 #include "tests/support/InEveryLanguage.hpp"
-#include "tests/support/SettingsSheetEnv.hpp"
 
 using namespace qel;
 
@@ -117,7 +115,7 @@ std::vector<double> valueLines(const PanelCard& card) {
 // The tray panel of `day`'s store, each of its lines whole and in its place.
 void checkPanel(test::BusyAfternoon& day, const QString& code, const QString& shot) {
   PanelCard card;
-  auto* panel = new MenuPanel(panelParts(*day.store), {});
+  auto* panel = new MenuPanel(viewContext(*day.store), {});
   card.layout()->addWidget(panel);
   card.adjustSize();
   card.resize(card.width(), card.layout()->sizeHint().height());  // all of it, however short the test screen
@@ -163,7 +161,7 @@ TEST_P(EveryLanguage, panelFits) {
 
   // As the figures grow to the widest they can read, nothing moves: the tiles keep their lines.
   PanelCard card;
-  card.layout()->addWidget(new MenuPanel(panelParts(*desktop.store), {}));
+  card.layout()->addWidget(new MenuPanel(viewContext(*desktop.store), {}));
   card.adjustSize();
   card.show();
   test::BusyAfternoon::settle();
@@ -195,7 +193,7 @@ TEST_P(EveryLanguage, panelFitsAShortScreen) {
       for (const bool trayOnTop : {true, false}) {
         for (const bool translucent : {true, false}) {
           PanelCard card;
-          auto* panel = new MenuPanel(panelParts(*day.store), {});
+          auto* panel = new MenuPanel(viewContext(*day.store), {});
           card.layout()->addWidget(panel);
           card.adjustSize();
           const QRectF tray(screen.width() - 24, trayOnTop ? 0 : screen.height() - 24, 24, 24);
@@ -400,7 +398,7 @@ TEST_P(EveryLanguage, settingsFit) {
     for (const auto& tab : kSettingsTabs) {
       day.store->navigation().setSettingsTab(tab.id);
       SettingsSheet sheet(
-          test::settingsEnv(*day.store, updater, [] { return QString(); }, [](const QString&) { return true; }));
+          viewContext(*day.store), SettingsServices{updater, [] { return QString(); }, [](const QString&) { return true; }});
       sheet.show();
       test::BusyAfternoon::settle();
       const auto cuts = test::cutTexts(sheet);

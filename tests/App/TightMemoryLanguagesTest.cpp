@@ -12,7 +12,7 @@
 #include <set>
 #include <utility>
 
-#include "Qel/App/PanelParts.hpp"
+#include "Qel/App/MainViews.hpp"
 #include "Qel/Kit/PageMeta.hpp"
 #include "Qel/Kit/QtString.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
@@ -113,10 +113,10 @@ TEST_P(TightMemory, theAdviceCardKeepsToItsColumnOnEveryViewOfIt) {
   // The tray panel's compact card, and the tiles above it, inside the panel's width.
   ASSERT_TRUE(day.store->insights().adviceAtOpen());
   PanelCard panelCard;
-  Store& store = *day.store;
-  auto* panel = new MenuPanel(panelParts(store), {.memoryAdvice = [&store]() -> QWidget* {
-                                return new MemoryAdviceCard(store.live(), store.processes(), store.insights(),
-                                                            store.insights(), store.taming(), true);
+  const ViewContext c = viewContext(*day.store);
+  auto* panel = new MenuPanel(c, {.memoryAdvice = [c]() -> QWidget* {
+                                return new MemoryAdviceCard(c.live, c.processes, c.insights, c.insightActions,
+                                                            c.processActions, true);
                               }});
   panelCard.layout()->addWidget(panel);
   panelCard.adjustSize();
@@ -138,8 +138,8 @@ TEST_P(TightMemory, theAdviceCardKeepsToItsColumnOnEveryViewOfIt) {
 // between the figure and its verb.
 TEST_P(TightMemory, anAppsLineReadsInTheLanguagesOrder) {
   tighten();
-  MemoryAdviceCard card(day.store->live(), day.store->processes(), day.store->insights(), day.store->insights(),
-                        day.store->taming(), false);
+  const ViewContext c = viewContext(*day.store);
+  MemoryAdviceCard card(c.live, c.processes, c.insights, c.insightActions, c.processActions, false);
   const auto rows = card.findChildren<MemoryAdviceRow*>();
   ASSERT_EQ(rows.size(), 2);
   for (qsizetype i = 0; i < rows.size(); ++i) {

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "Qel/App/PanelParts.hpp"
+#include "Qel/App/MainViews.hpp"
 #include "Qel/MenuBar/Panel/MenuPanel.hpp"
 #include "Qel/MenuBar/Panel/PanelCard.hpp"
 #include "Qel/Sheets/Settings/SettingsSheet.hpp"
@@ -123,7 +123,7 @@ TEST_F(TheWheel, overEverySheetAndThePanelScrollsAndChangesNoStoredSetting) {
     sheets.closeAll(store);
   }
   PanelCard card;
-  card.layout()->addWidget(new MenuPanel(panelParts(store), {}));
+  card.layout()->addWidget(new MenuPanel(viewContext(store), {}));
   card.resize(card.sizeHint().width(), 520);  // the room a short screen leaves: the sections scroll
   card.show();
   test::BusyAfternoon::settle();

@@ -14,7 +14,7 @@
 
 #include "Qel/App/AppCommands.hpp"
 #include "Qel/App/MainWindow.hpp"
-#include "Qel/App/PanelParts.hpp"
+#include "Qel/App/MainViews.hpp"
 #include "Qel/MenuBar/Tray/MenuBar.hpp"
 #include "Qel/MenuBar/Tray/NotifierParts.hpp"
 #include "Qel/MenuBar/Tray/TrayIconFiles.hpp"
@@ -30,7 +30,7 @@ namespace {
 class MenuBarTest : public ShellTest {
  protected:
   MenuBarTest() : window(context(), registry) {
-    menuBar = std::make_unique<MenuBar>(panelParts(*store), store->settings(), commands.menu(), window,
+    menuBar = std::make_unique<MenuBar>(viewContext(*store), commands.menu(), window,
                                         MenuBar::Actions{.showMain = [this] { ++shown; }, .replay = [this] { ++replays; }});
     menuBar->connectTray();
     settle();
@@ -217,7 +217,7 @@ class MenuBarOnABusTest : public ShellTest {
   MenuBarOnABusTest() : window(context(), registry) {
     watcherUp = bus.ok() && bus.startTemplate(std::string(QEL_FIXTURES) + "/dbusmock/status_notifier_watcher.py",
                                               "org.kde.StatusNotifierWatcher");
-    menuBar = std::make_unique<MenuBar>(panelParts(*store), store->settings(), commands.menu(), window,
+    menuBar = std::make_unique<MenuBar>(viewContext(*store), commands.menu(), window,
                                         MenuBar::Actions{});
     menuBar->connectTray();
     waitFor([this] { return menuBar->notifierItem() != nullptr; });

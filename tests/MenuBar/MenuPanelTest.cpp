@@ -16,7 +16,7 @@
 #include <QToolTip>
 #include <QHelpEvent>
 
-#include "Qel/App/PanelParts.hpp"
+#include "Qel/App/MainViews.hpp"
 #include "Qel/Kit/Charts/BatteryGauge.hpp"
 #include "Qel/Kit/PanelStyle.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
@@ -243,15 +243,15 @@ class MenuPanelTest : public ::testing::Test {
   ~MenuPanelTest() override { test::useAppearance("light"); }
 
   std::unique_ptr<MenuPanel> makePanel() {
-    auto panel = std::make_unique<MenuPanel>(panelParts(*fx.store),
+    auto panel = std::make_unique<MenuPanel>(viewContext(*fx.store),
                                              MenuPanel::Actions{.openMain = [this] { ++opened; },
                                                                 .replay = [this] { ++replays; },
                                                                 .quit = [] {},
                                                                 .memoryAdvice = [this]() -> QWidget* {
-                                                                  Store& s = *fx.store;
-                                                                  return new MemoryAdviceCard(s.live(), s.processes(),
-                                                                                              s.insights(), s.insights(), s.taming(),
-                                                                                              true);
+                                                                  const ViewContext c = viewContext(*fx.store);
+                                                                  return new MemoryAdviceCard(c.live, c.processes,
+                                                                                              c.insights, c.insightActions,
+                                                                                              c.processActions, true);
                                                                 }});
     panel->setFixedWidth(352);
     panel->adjustSize();
@@ -646,7 +646,7 @@ TEST_F(MenuPanelTest, theMemoryAdviceIsDecidedWhenThePanelOpens) {
 TEST_F(MenuPanelTest, theToastLeavesTheSwitchesInSight) {
   ASSERT_TRUE(fx.connectDevices(BusyAfternoon::deskDevices()));
   PanelCard card;
-  auto* panel = new MenuPanel(panelParts(*fx.store), {});
+  auto* panel = new MenuPanel(viewContext(*fx.store), {});
   card.layout()->addWidget(panel);
   card.adjustSize();
   card.show();
@@ -669,7 +669,7 @@ TEST_F(MenuPanelTest, theToastLeavesTheSwitchesInSight) {
 
 TEST_F(MenuPanelTest, onACardShorterThanItsSectionsTheyScrollAndTheFooterStaysInReach) {
   PanelCard card;
-  auto* panel = new MenuPanel(panelParts(*fx.store), {});
+  auto* panel = new MenuPanel(viewContext(*fx.store), {});
   card.layout()->addWidget(panel);
   const int whole = card.sizeHint().height();
   card.resize(card.width(), 520);  // the room a short screen leaves
@@ -710,7 +710,7 @@ TEST_F(MenuPanelTest, onACardShorterThanItsSectionsTheyScrollAndTheFooterStaysIn
 // two, the day's hours under its strip among them.
 TEST_F(MenuPanelTest, atEveryHeightTheSectionsEndBetweenTwoRows) {
   PanelCard card;
-  auto* panel = new MenuPanel(panelParts(*fx.store), {});
+  auto* panel = new MenuPanel(viewContext(*fx.store), {});
   card.layout()->addWidget(panel);
   card.adjustSize();
   const int padding = 2 * kPanelCardPadding, whole = panel->sizeHint().height();
@@ -729,7 +729,7 @@ TEST_F(MenuPanelTest, theHeaderHoldsStillWhileOpenSoTheSectionsStayCutBetweenRow
   struct Back { ~Back() { Loc::set("system", nullptr); } } back;
   Loc::set("ja", nullptr);
   PanelCard card;
-  auto* panel = new MenuPanel(panelParts(*fx.store), {});
+  auto* panel = new MenuPanel(viewContext(*fx.store), {});
   card.layout()->addWidget(panel);
   card.adjustSize();
   card.resize(card.width(), panel->heightWithin(600) + 2 * kPanelCardPadding);
@@ -758,7 +758,7 @@ TEST_F(MenuPanelTest, theHeaderHoldsStillWhileOpenSoTheSectionsStayCutBetweenRow
 // ended there; scrolled to their end, the sections fade at the top instead.
 TEST_F(MenuPanelTest, onAShortScreenTheSectionsFadeOutWhereMoreOfThemLies) {
   PanelCard card;
-  auto* panel = new MenuPanel(panelParts(*fx.store), {});
+  auto* panel = new MenuPanel(viewContext(*fx.store), {});
   card.layout()->addWidget(panel);
   card.adjustSize();
   const QRectF tray(1256, 0, 24, 24), visible(0, 24, 1280, 696);
@@ -820,7 +820,7 @@ TEST_F(MenuPanelTest, galleryLightAndDark) {
     fx.store->navigation().show("Background priority restored");
     // The whole card, however short the test screen is.
     PanelCard card;
-    card.layout()->addWidget(new MenuPanel(panelParts(*fx.store), {}));
+    card.layout()->addWidget(new MenuPanel(viewContext(*fx.store), {}));
     card.adjustSize();
     card.show();
     BusyAfternoon::settle();

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QScrollArea>
 
+#include "Qel/App/MainViews.hpp"
 #include "Qel/Kit/Widgets/BaselineRow.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Kit/Charts/BatteryGauge.hpp"
@@ -153,7 +154,8 @@ class EnergyPageLaptop : public LaptopPageTest {};
 
 TEST_F(EnergyPageLaptop, figuresMatchTheRecordedMachine) {
   useLaptop(12);  // ten seconds of draw make a forecast
-  EnergyPage page{store->live(), store->processes(), store->insights(), store->navigation(), store->navigation()};
+  const ViewContext c = viewContext(*store);
+  EnergyPage page{c.live, c.processes, c.insights, c.navigation, c.navigator};
   page.resize(1100, 720);
   page.show();
   settle();
@@ -264,7 +266,8 @@ TEST_F(EnergyPageDesktop, aComputerWithoutABatterySaysSo) {
   Snapshot s;
   s.procs = {proc(10, "make", 80, 3.456)};
   store->apply(s);
-  EnergyPage page{store->live(), store->processes(), store->insights(), store->navigation(), store->navigation()};
+  const ViewContext c = viewContext(*store);
+  EnergyPage page{c.live, c.processes, c.insights, c.navigation, c.navigator};
   page.resize(1100, 720);
   page.show();
   settle();

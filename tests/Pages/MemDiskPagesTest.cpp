@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Qel/App/MainViews.hpp"
 #include "Qel/Kit/Charts/ThinBar.hpp"
 #include "Qel/Kit/FrameTimer.hpp"
 #include "Qel/Kit/Style/Motion.hpp"
@@ -315,7 +316,8 @@ TEST_F(MemDiskPages, memoryPageShowsTheSampleAndTheFieldRunsOnlyWhileShown) {
   s.procs[0].mem = 6ull << 30;
   s.procs[1].mem = 1ull << 30;
   store->apply(s);
-  MemPage page{store->live(), store->processes(), store->insights(), store->navigation(), store->insights(), store->taming()};
+  const ViewContext c = viewContext(*store);
+  MemPage page{c.live, c.processes, c.insights, c.navigator, c.insightActions, c.processActions};
   page.resize(1100, 700);
   page.show();
   settle();
@@ -378,7 +380,8 @@ TEST_F(MemDiskPages, theFieldStepsThirtyTimesASecondButIsPaintedOnlyAsItsPixelsM
     s.procs.back().mem = (std::uint64_t(14 - i) << 28) / 3;
   }
   store->apply(s);
-  MemPage page{store->live(), store->processes(), store->insights(), store->navigation(), store->insights(), store->taming()};
+  const ViewContext c = viewContext(*store);
+  MemPage page{c.live, c.processes, c.insights, c.navigator, c.insightActions, c.processActions};
   page.resize(1100, 700);
   page.show();
   settle();

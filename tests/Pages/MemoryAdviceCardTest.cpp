@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QDir>
 
+#include "Qel/App/MainViews.hpp"
 #include "Qel/Kit/PanelStyle.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Pages/Memory/MemoryAdviceCard.hpp"
@@ -24,8 +25,8 @@ using test::BusyAfternoon;
 constexpr std::uint64_t GiB = 1ull << 30;
 
 MemoryAdviceCard* adviceCard(Store& store, bool compact, QWidget* parent) {
-  return new MemoryAdviceCard(store.live(), store.processes(), store.insights(), store.insights(), store.taming(), compact,
-                              parent);
+  const ViewContext c = viewContext(store);
+  return new MemoryAdviceCard(c.live, c.processes, c.insights, c.insightActions, c.processActions, compact, parent);
 }
 
 // The card's rows, top to bottom, and the Quit button of one of them; null where it has no such row.
@@ -80,8 +81,8 @@ TEST(MemoryAdviceTexts, theAllAppsButtonCountsAndSums) {
 
 TEST_F(MemoryAdviceCardTest, rowsAndTheAllAppsButtonFollowTheSuggestions) {
   second(66);
-  MemoryAdviceCard card{fx.store->live(), fx.store->processes(), fx.store->insights(), fx.store->insights(),
-                        fx.store->taming(), true};
+  const ViewContext c = viewContext(*fx.store);
+  MemoryAdviceCard card{c.live, c.processes, c.insights, c.insightActions, c.processActions, true};
   EXPECT_TRUE(card.suggestions().empty());
   // None of the afternoon's programs is an app here, and they hold most of the memory.
   EXPECT_EQ(test::shownLabels(card),
@@ -137,8 +138,8 @@ TEST_F(MemoryAdviceCardTest, withNoAppWorthQuittingItSaysWhatHoldsTheMemory) {
   base = system;
   base.push_back(script(4194300, 3800ull << 20));
   second(66);
-  MemoryAdviceCard card{fx.store->live(), fx.store->processes(), fx.store->insights(), fx.store->insights(),
-                        fx.store->taming(), true};
+  const ViewContext c = viewContext(*fx.store);
+  MemoryAdviceCard card{c.live, c.processes, c.insights, c.insightActions, c.processActions, true};
   EXPECT_EQ(test::shownLabels(card), (std::vector<QString>{"Memory is tight", "No background apps worth quitting. Most "
                                                            "memory is used by the app you're using, or by the system."}));
   // An app worth quitting is named whatever the scripts hold.

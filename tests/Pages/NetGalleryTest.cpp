@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QVBoxLayout>
 
+#include "Qel/App/MainViews.hpp"
 #include "Qel/Pages/Network/PortsPanel.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Window/RootView.hpp"
@@ -54,7 +55,8 @@ TEST_F(NetGallery, networkPageAndPortsPanel) {
     QWidget frame;
     auto* layout = new QVBoxLayout(&frame);
     layout->setContentsMargins(24, 24, 24, 24);
-    auto* panel = new PortsPanel(store->processes(), store->navigation(), store->processes(), store->taming(), *store, &frame);
+    const ViewContext c = viewContext(*store);
+    auto* panel = new PortsPanel(c.processes, c.navigator, c.processBrowsing, c.processActions, c.portActions, &frame);
     layout->addWidget(panel);
     frame.resize(430 + 48, 520 + 48);
     frame.setAutoFillBackground(true);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Qel/App/MainViews.hpp"
 #include "Qel/Pages/Network/NetAddressCard.hpp"
 #include "Qel/Pages/Network/NetCard.hpp"
 #include "Qel/Pages/Network/NetPage.hpp"
@@ -212,7 +213,8 @@ TEST_F(NetPageTest, showsTheFirstAppsInTheMapAndTheStrip) {
   for (int i = 0; i < 20; ++i) procs.push_back(node(100 + i, i < 7 ? 1000.0 * (i + 1) : 0, 1000 + i));
   build(procs, std::vector<PortEntry>{});
   apply(procs, {}, 2048, 1024);
-  NetPage page{store->live(), store->processes(), store->navigation(), store->processes(), store->taming(), *store};
+  const ViewContext c = viewContext(*store);
+  NetPage page{c.live, c.processes, c.navigator, c.processBrowsing, c.processActions, c.portActions};
   page.resize(1100, 700);
   page.show();
   settle();
@@ -241,7 +243,8 @@ TEST_F(NetPageTest, showsTheFirstAppsInTheMapAndTheStrip) {
 TEST_F(NetPageTest, noConnectionOfTheUsersOwnIsSaidAsSuchNotAsAFailure) {
   build({}, std::vector<PortEntry>{});  // the reader works and finds no connection
   apply({node(5, 900, 0)}, {}, 4096, 0);
-  NetPage page{store->live(), store->processes(), store->navigation(), store->processes(), store->taming(), *store};
+  const ViewContext c = viewContext(*store);
+  NetPage page{c.live, c.processes, c.navigator, c.processBrowsing, c.processActions, c.portActions};
   page.resize(1100, 700);
   page.show();
   settle();
@@ -257,11 +260,11 @@ TEST_F(NetPageTest, runAsRootItSpeaksOfEveryAccountsProcesses) {
     return std::string();
   };
   build({}, std::vector<PortEntry>{});
-  EXPECT_EQ(strip(NetPage{store->live(), store->processes(), store->navigation(), store->processes(), store->taming(),
-                          *store}),
+  const ViewContext c = viewContext(*store);
+  EXPECT_EQ(strip(NetPage{c.live, c.processes, c.navigator, c.processBrowsing, c.processActions, c.portActions}),
             "Only processes under your account. Scroll sideways for more.");
   build({}, PortReading{.everyUser = true});
-  NetPage page{store->live(), store->processes(), store->navigation(), store->processes(), store->taming(), *store};
+  NetPage page{c.live, c.processes, c.navigator, c.processBrowsing, c.processActions, c.portActions};
   EXPECT_EQ(strip(page), "Every account's processes, as Qel runs as root. Scroll sideways for more.");
   EXPECT_EQ(page.findChild<StarMapView*>()->emptyText().toStdString(), "No app has a TCP connection right now");
 }
@@ -269,7 +272,8 @@ TEST_F(NetPageTest, runAsRootItSpeaksOfEveryAccountsProcesses) {
 TEST_F(NetPageTest, saysSoWhenPerAppTrafficCantBeHad) {
   build({}, std::nullopt, false);
   apply({node(5, 900, 0)}, {}, 4096, 0);
-  NetPage page{store->live(), store->processes(), store->navigation(), store->processes(), store->taming(), *store};
+  const ViewContext c = viewContext(*store);
+  NetPage page{c.live, c.processes, c.navigator, c.processBrowsing, c.processActions, c.portActions};
   page.resize(1100, 700);
   page.show();
   settle();
@@ -284,7 +288,8 @@ TEST_F(NetPageTest, theUploadReadsUnderTheBigFigureAndTheStatsStayPut) {
   const std::vector<ProcInfo> procs{node(100, 1000, 5000)};
   build(procs, std::vector<PortEntry>{});
   apply(procs, {}, 2048, 1024);
-  NetPage page{store->live(), store->processes(), store->navigation(), store->processes(), store->taming(), *store};
+  const ViewContext c = viewContext(*store);
+  NetPage page{c.live, c.processes, c.navigator, c.processBrowsing, c.processActions, c.portActions};
   page.resize(1040, 700);
   page.show();
   settle();

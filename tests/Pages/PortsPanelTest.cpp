@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QToolTip>
 
+#include "Qel/App/MainViews.hpp"
 #include "Qel/Kit/IconCache.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Pages/Network/PortList.hpp"
@@ -195,7 +196,8 @@ TEST_F(PortsPanelView, showsTheSearchCountAndRows) {
                                    port(40111, "python3", 6)},
         false);
   apply({owner(5, "Node")});
-  PortsPanel panel{store->processes(), store->navigation(), store->processes(), store->taming(), *store};
+  const ViewContext c = viewContext(*store);
+  PortsPanel panel{c.processes, c.navigator, c.processBrowsing, c.processActions, c.portActions};
   panel.resize(430, 400);
   panel.show();
   settle();
@@ -234,7 +236,8 @@ TEST_F(PortsPanelView, showsTheSearchCountAndRows) {
 
 TEST_F(PortsPanelView, runAsRootItSpeaksOfEveryAccountsPorts) {
   build({}, PortReading{.ports = {port(22, "sshd", 0, true)}, .everyUser = true}, false);
-  PortsPanel panel{store->processes(), store->navigation(), store->processes(), store->taming(), *store};
+  const ViewContext c = viewContext(*store);
+  PortsPanel panel{c.processes, c.navigator, c.processBrowsing, c.processActions, c.portActions};
   panel.resize(430, 400);
   panel.show();
   loadPorts();
@@ -262,7 +265,8 @@ TEST_F(PortsPanelView, aNameCutShortReadsWholeAndAsWrittenInTheRowsToolTip) {
 TEST_F(PortsPanelView, focusStaysWithThePortItShowedAndLeavesWithIt) {
   build({}, std::vector<PortEntry>{port(8765, "node", 5), port(8766, "node", 6), port(8767, "node", 7)}, false);
   apply({owner(5, "Server A"), owner(6, "Server B"), owner(7, "Server C")});
-  PortsPanel panel{store->processes(), store->navigation(), store->processes(), store->taming(), *store};
+  const ViewContext c = viewContext(*store);
+  PortsPanel panel{c.processes, c.navigator, c.processBrowsing, c.processActions, c.portActions};
   panel.resize(430, 400);
   panel.show();
   panel.activateWindow();

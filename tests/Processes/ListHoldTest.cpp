@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "Qel/App/PanelParts.hpp"
+#include "Qel/App/MainViews.hpp"
 #include "Qel/Kit/FrameTimer.hpp"
 #include "Qel/Kit/ListEngagement.hpp"
 #include "Qel/MenuBar/Panel/MenuPanel.hpp"
@@ -31,11 +31,11 @@ using Pids = std::vector<std::int32_t>;
 class ListHold : public test::ShellTest {
  protected:
   ListHold() {
-    table = std::make_unique<ProcessTable>(store->processes(), store->navigation(), store->navigation(),
-                                           store->processes(), store->taming());
+    const ViewContext c = viewContext(*store);
+    table = std::make_unique<ProcessTable>(c.processes, c.navigation, c.navigator, c.processBrowsing, c.processActions);
     table->resize(900, 500);
     table->show();
-    panel = std::make_unique<MenuPanel>(panelParts(*store), MenuPanel::Actions{});
+    panel = std::make_unique<MenuPanel>(viewContext(*store), MenuPanel::Actions{});
     panel->setFixedWidth(352);
     panel->show();
     test::settle();

@@ -188,9 +188,10 @@ class ProcessDetailTest : public ::testing::Test {
   std::unique_ptr<ProcessDetail> open(std::int32_t pid) {
     day.store->navigation().setDetailPID(pid);
     Store& s = *day.store;
-    auto sheet = std::make_unique<ProcessDetail>(s.live(), s.processes(), s.shownDay(), s.insights(),
-                                                 s.taming(), s.navigation(), s.navigation(), s.taming(),
-                                                 s.insights());
+    const ViewContext c = viewContext(s);
+    auto sheet = std::make_unique<ProcessDetail>(c.live, c.processes, c.shownDay, c.insights,
+                                                 c.taming, c.navigation, c.navigator, c.processActions,
+                                                 c.insightActions);
     sheet->show();
     BusyAfternoon::settle();
     return sheet;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QVBoxLayout>
 
+#include "Qel/App/MainViews.hpp"
 #include "Qel/Processes/ProcessNoteView.hpp"
 #include "Qel/Processes/TameControl.hpp"
 #include "Qel/Sheets/Settings/TameRulesSection.hpp"
@@ -66,15 +67,16 @@ TEST(ProcessNoteGallery, notesAndTamingControls) {
     store.taming().setTame(TameMode::slow, mail);
     store.taming().setTame(TameMode::pause, chat);
     Column taming;
+    const ViewContext c = viewContext(store);
     taming.column->addWidget(
-        new TameControl(store.taming(), store.processes(), store.taming(),
+        new TameControl(c.taming, c.processes, c.processActions,
                         {.pid = 5012, .name = "thunderbird", .path = "/usr/lib/thunderbird/thunderbird",
                          .appKey = mail}));
     taming.column->addWidget(
-        new TameControl(store.taming(), store.processes(), store.taming(),
+        new TameControl(c.taming, c.processes, c.processActions,
                         {.pid = 3120, .name = "code", .path = "/usr/share/code/code",
                          .appKey = "/usr/share/applications/code.desktop"}));
-    taming.column->addWidget(new TameRulesSection(store.taming(), store.processes(), store.taming()));
+    taming.column->addWidget(new TameRulesSection(c.taming, c.processes, c.processActions));
     taming.shoot(QString("process-taming-%1").arg(appearance));
   }
   test::useAppearance("light");

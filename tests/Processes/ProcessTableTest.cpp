@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QToolTip>
 
+#include "Qel/App/MainViews.hpp"
 #include "Qel/Kit/Buttons/PillSegment.hpp"
 #include "Qel/Kit/Buttons/TextButton.hpp"
 #include "Qel/Kit/IconCache.hpp"
@@ -98,8 +99,7 @@ TEST(ProcessTableModel, rowsFollowTheirProcessAndNeverPassToANewcomerWithItsPid)
 
   model.update({proc(3, 30, "c", 90), proc(1, 10, "a"), proc(2, 20, "b")});
   EXPECT_EQ(pids(model), (std::vector<std::int32_t>{3, 1, 2}));
-  EXPECT_EQ(c.row(), 0);  // the view's current row and hover move with the process
-  EXPECT_EQ(b.row(), 2);
+  EXPECT_EQ(c.row(), 0);  // the view's current row and hover move with the process EXPECT_EQ(b.row(), 2);
   EXPECT_EQ(model.proc(0).cpu, 90);
 
   // b ended and a newcomer took pid 2: b's row goes, the newcomer gets a row of its own.
@@ -205,8 +205,8 @@ class ProcessTableTest : public ::testing::Test {
 };
 
 TEST_F(ProcessTableTest, actionBarCountsSelectedProcessesTheSearchHides) {
-  ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
-                     day.store->taming()};
+  const ViewContext c = viewContext(*day.store);
+  ProcessTable table{c.processes, c.navigation, c.navigator, c.processBrowsing, c.processActions};
   table.resize(900, 500);
   table.show();
   day.store->processes().setSelection({2311, 1020, 3120});  // firefox, Xwayland (system), code
@@ -228,8 +228,8 @@ TEST_F(ProcessTableTest, actionBarCountsSelectedProcessesTheSearchHides) {
 }
 
 TEST_F(ProcessTableTest, clicksAndKeysReachTheStore) {
-  ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
-                     day.store->taming()};
+  const ViewContext c = viewContext(*day.store);
+  ProcessTable table{c.processes, c.navigation, c.navigator, c.processBrowsing, c.processActions};
   table.resize(900, 500);
   table.show();
   test::BusyAfternoon::settle();
@@ -253,8 +253,8 @@ TEST_F(ProcessTableTest, clicksAndKeysReachTheStore) {
 
 TEST_F(ProcessTableTest, rowsHoldTheirOrderWhileThePointerIsOverThem) {
   test::HandMovedFrames frames;  // the pointer's aim lapses only as the test moves the clock
-  ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
-                     day.store->taming()};
+  const ViewContext c = viewContext(*day.store);
+  ProcessTable table{c.processes, c.navigation, c.navigator, c.processBrowsing, c.processActions};
   table.resize(900, 500);
   table.show();
   int tick = 70;
@@ -282,8 +282,8 @@ TEST_F(ProcessTableTest, rowsHoldTheirOrderWhileThePointerIsOverThem) {
 }
 
 TEST_F(ProcessTableTest, theActionBarNeverHidesASelectedRow) {
-  ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
-                     day.store->taming()};
+  const ViewContext c = viewContext(*day.store);
+  ProcessTable table{c.processes, c.navigation, c.navigator, c.processBrowsing, c.processActions};
   table.resize(900, 300);
   table.show();
   test::BusyAfternoon::settle();
@@ -308,8 +308,8 @@ TEST_F(ProcessTableTest, theActionBarNeverHidesASelectedRow) {
 }
 
 TEST_F(ProcessTableTest, theCountSaysWhatIsListedAndHowMuchOfItIsTheUsers) {
-  ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
-                     day.store->taming()};
+  const ViewContext c = viewContext(*day.store);
+  ProcessTable table{c.processes, c.navigation, c.navigator, c.processBrowsing, c.processActions};
   table.resize(900, 500);
   table.show();
   test::BusyAfternoon::settle();
@@ -321,8 +321,8 @@ TEST_F(ProcessTableTest, theCountSaysWhatIsListedAndHowMuchOfItIsTheUsers) {
 }
 
 TEST_F(ProcessTableTest, aNarrowHeaderPutsTheControlsBelowAndCutsNothing) {
-  ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
-                     day.store->taming()};
+  const ViewContext c = viewContext(*day.store);
+  ProcessTable table{c.processes, c.navigation, c.navigator, c.processBrowsing, c.processActions};
   table.resize(536, 400);  // the overview's column in the smallest window
   table.show();
   test::BusyAfternoon::settle();
@@ -343,8 +343,8 @@ TEST_F(ProcessTableTest, aSelectedRowAndItsCheckStandOutInBothLooks) {
   for (const char* look : {"light", "dark"}) {
     test::useAppearance(look);
     day.store->processes().setSelection({2311});
-    ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
-                       day.store->taming()};
+    const ViewContext c = viewContext(*day.store);
+    ProcessTable table{c.processes, c.navigation, c.navigator, c.processBrowsing, c.processActions};
     table.resize(900, 500);
     table.show();
     test::BusyAfternoon::settle();
@@ -370,8 +370,8 @@ TEST_F(ProcessTableTest, aSelectedRowAndItsCheckStandOutInBothLooks) {
 }
 
 TEST_F(ProcessTableTest, onlyTheKeyboardRingsARowAndItAlwaysFindsOneToActOn) {
-  ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
-                     day.store->taming()};
+  const ViewContext c = viewContext(*day.store);
+  ProcessTable table{c.processes, c.navigation, c.navigator, c.processBrowsing, c.processActions};
   table.resize(900, 500);
   table.show();
   table.activateWindow();
@@ -422,8 +422,8 @@ TEST_F(ProcessTableTest, onlyTheKeyboardRingsARowAndItAlwaysFindsOneToActOn) {
 }
 
 TEST_F(ProcessTableTest, aNameCutShortReadsWholeWithItsPidInTheRowsToolTip) {
-  ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
-                     day.store->taming()};
+  const ViewContext c = viewContext(*day.store);
+  ProcessTable table{c.processes, c.navigation, c.navigator, c.processBrowsing, c.processActions};
   table.resize(536, 400);  // the overview's column in the smallest window
   table.show();
   Snapshot s;
@@ -450,8 +450,8 @@ TEST_F(ProcessTableTest, aNameCutShortReadsWholeWithItsPidInTheRowsToolTip) {
 }
 
 TEST_F(ProcessTableTest, aTickKeepsTheListWhereItWasScrolledAndItsBarInPlace) {
-  ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
-                     day.store->taming()};
+  const ViewContext c = viewContext(*day.store);
+  ProcessTable table{c.processes, c.navigation, c.navigator, c.processBrowsing, c.processActions};
   table.resize(900, 300);
   table.show();
   test::BusyAfternoon::settle();
@@ -489,8 +489,8 @@ TEST_F(ProcessTableTest, aTickKeepsTheListWhereItWasScrolledAndItsBarInPlace) {
 TEST_F(ProcessTableTest, aSystemProcessIsNamedEvenWhereItsTagLeavesNoRoom) {
   for (const char* language : {"en", "ru", "de"}) {
     Loc::set(language, nullptr);
-    ProcessTable table{day.store->processes(), day.store->navigation(), day.store->navigation(), day.store->processes(),
-                       day.store->taming()};
+    const ViewContext c = viewContext(*day.store);
+    ProcessTable table{c.processes, c.navigation, c.navigator, c.processBrowsing, c.processActions};
     table.resize(493, 400);  // the overview's column in the smallest window, its bar beside it
     table.show();
     Snapshot s;

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "Qel/App/MainViews.hpp"
 #include "Qel/Kit/Buttons/PillSegment.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Processes/TameControl.hpp"
@@ -90,18 +91,21 @@ TEST_F(TameTest, saysBeforeSlowingWhenSlowingCantBeUndone) {
   live.startTime = test::identity(*app).startTime;
   {
     test::WithoutCapability user(CAP_SYS_NICE);  // as for an ordinary user
-    TameControl control{store->taming(), store->processes(), store->taming(), live};
+    const ViewContext c = viewContext(*store);
+    TameControl control{c.taming, c.processes, c.processActions, live};
     EXPECT_TRUE(noteOf(control).endsWith(" Slowing it down can't be undone until org.example.Mail restarts."));
   }
   if (test::runsAsRoot()) {
-    TameControl control{store->taming(), store->processes(), store->taming(), live};  // whoever may renice can undo it
+    const ViewContext c = viewContext(*store);
+    TameControl control{c.taming, c.processes, c.processActions, live};  // whoever may renice can undo it
     EXPECT_FALSE(noteOf(control).contains("can't be undone"));
   }
 }
 
 TEST_F(TameTest, theSwitchSetsAndRemovesTheRuleAndTheListFollows) {
-  TameControl control{store->taming(), store->processes(), store->taming(), mail};
-  TameRulesSection rules{store->taming(), store->processes(), store->taming()};
+  const ViewContext c = viewContext(*store);
+  TameControl control{c.taming, c.processes, c.processActions, mail};
+  TameRulesSection rules{c.taming, c.processes, c.processActions};
   EXPECT_TRUE(rules.isHidden());
   auto* choices = control.findChild<PillSegment*>(QStringLiteral("tameChoice"));
   ASSERT_TRUE(choices);
@@ -125,12 +129,13 @@ TEST_F(TameTest, theSwitchSetsAndRemovesTheRuleAndTheListFollows) {
 
 TEST_F(TameTest, anUnknownRuleWordHighlightsNothingAndTheListSaysItSlows) {
   store->taming().setTameRules({{kApp, "sometimes"}});
-  TameControl control{store->taming(), store->processes(), store->taming(), mail};
+  const ViewContext c = viewContext(*store);
+  TameControl control{c.taming, c.processes, c.processActions, mail};
   const auto* choices = control.findChild<PillSegment*>(QStringLiteral("tameChoice"));
   ASSERT_TRUE(choices);
   for (int i = 0; i < choices->count(); ++i) EXPECT_FALSE(choices->isSelected(i));
   EXPECT_EQ(tameRuleText("sometimes"), "Slows down after you switch away");
-  TameRulesSection rules{store->taming(), store->processes(), store->taming()};
+  TameRulesSection rules{c.taming, c.processes, c.processActions};
   auto* remove = test::buttonReading(rules, "Remove");
   ASSERT_TRUE(remove);
   remove->click();
@@ -138,7 +143,8 @@ TEST_F(TameTest, anUnknownRuleWordHighlightsNothingAndTheListSaysItSlows) {
 }
 
 TEST_F(TameTest, nothingIsOfferedForAProgramOutsideAnyApp) {
-  TameControl control{store->taming(), store->processes(), store->taming(),
+  const ViewContext c = viewContext(*store);
+  TameControl control{c.taming, c.processes, c.processActions,
                       {.pid = 3400, .name = "python3", .path = "/usr/bin/python3", .appKey = "/usr/bin/python3"}};
   EXPECT_FALSE(control.key());
   EXPECT_EQ(control.findChild<PillSegment*>(QStringLiteral("tameChoice")), nullptr);

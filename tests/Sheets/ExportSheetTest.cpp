@@ -11,6 +11,7 @@
 
 #include <csignal>
 
+#include "Qel/App/MainViews.hpp"
 #include "Qel/Kit/Charts/ChartKit.hpp"
 #include "Qel/Sheets/Export/ExportSheet.hpp"
 #include "Qel/Sheets/Export/PosterRing.hpp"
@@ -57,7 +58,8 @@ TEST(ExportSheet, savesA1080PixelPictureAndAFailedWriteKeepsTheOldFile) {
   Motion::setEnabled(false);
   test::BusyAfternoon day;
   day.store->navigation().setExporting(posterData(day.store->shownDay(), day.store->sleep()));
-  ExportSheet sheet(day.store->navigation(), day.store->shownDay(), day.store->navigation(), *day.store->navigation().exporting());
+  const ViewContext c = viewContext(*day.store);
+  ExportSheet sheet(c.navigation, c.shownDay, c.navigator, *day.store->navigation().exporting());
   EXPECT_EQ(sheet.proposedName(), "Qel-2026-06-17.png");
 
   const QImage image = QImage::fromData(sheet.png(), "PNG");
@@ -105,7 +107,8 @@ TEST(ExportSheet, itOffersThePicturesFolderAndReturnSaves) {
   Motion::setEnabled(false);
   test::BusyAfternoon day;
   day.store->navigation().setExporting(posterData(day.store->shownDay(), day.store->sleep()));
-  ExportSheet sheet(day.store->navigation(), day.store->shownDay(), day.store->navigation(), *day.store->navigation().exporting());
+  const ViewContext c = viewContext(*day.store);
+  ExportSheet sheet(c.navigation, c.shownDay, c.navigator, *day.store->navigation().exporting());
   test::TempDir home;
   const QString path = QString::fromStdString(home.path().string());
   const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
@@ -133,7 +136,8 @@ TEST(ExportSheet, theChoicesChangeThePictureAndCopyPutsAPngOnTheClipboard) {
   Motion::setEnabled(false);
   test::BusyAfternoon day;
   day.store->navigation().setExporting(posterData(day.store->shownDay(), day.store->sleep()));
-  ExportSheet sheet(day.store->navigation(), day.store->shownDay(), day.store->navigation(), *day.store->navigation().exporting());
+  const ViewContext c = viewContext(*day.store);
+  ExportSheet sheet(c.navigation, c.shownDay, c.navigator, *day.store->navigation().exporting());
   const QByteArray sea = sheet.png();
   test::buttonReading(sheet, "Show app names")->click();
   EXPECT_FALSE(sheet.options().showApps);

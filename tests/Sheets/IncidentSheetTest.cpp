@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "Qel/App/MainViews.hpp"
 #include "Qel/History/InsightEngine.hpp"
 #include "Qel/Kit/Buttons/PillButton.hpp"
 #include "Qel/Kit/Buttons/TextButton.hpp"
@@ -199,8 +200,9 @@ TEST(IncidentSheetGallery, theBusyAfternoonsReplayInLightAndDark) {
 }
 
 TEST_F(IncidentSheetTest, theFindingCardsBarFollowsItsKindAndViewKeepsTheFinding) {
+  const ViewContext c = viewContext(*store);
   // The host window owns it.
-  auto* card = new FindingCard(store->insights(), store->processes(), store->navigation(), store->navigation(), store->insights());
+  auto* card = new FindingCard(c.insights, c.processes, c.navigation, c.navigator, c.insightActions);
   test::Host host(card, QSize(420, 90));
   EXPECT_FALSE(card->finding());  // the store has none
   Finding leak{.id = "leak-7",

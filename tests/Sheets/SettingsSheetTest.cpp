@@ -16,6 +16,7 @@
 #include <fstream>
 #include <limits>
 
+#include "Qel/App/MainViews.hpp"
 #include "Qel/Sheets/Settings/RuleEditing.hpp"
 #include "Qel/Sheets/Settings/RuleRow.hpp"
 #include "Qel/Sheets/SettingParts/SettingParts.hpp"
@@ -35,7 +36,6 @@
 #include "tests/Window/Probe.hpp"
 #include "tests/Window/TextRecorder.hpp"
 #include "tests/support/HostedSheets.hpp"
-#include "tests/support/SettingsSheetEnv.hpp"
 #include "tests/support/ShownText.hpp"
 
 using namespace qel;
@@ -48,10 +48,11 @@ class SettingsSheetTest : public test::ShellTest {
   SettingsSheet* open(const std::string& tab) {
     store->navigation().setSettingsTab(tab);
     store->navigation().setShowingSettings(true);
-    sheet = std::make_unique<SettingsSheet>(test::settingsEnv(*store, updater, problem, [this](const QString& folder) {
-      opened.push_back(folder);
-      return openWorks;
-    }));
+    sheet = std::make_unique<SettingsSheet>(viewContext(*store),
+                                            SettingsServices{updater, problem, [this](const QString& folder) {
+                                              opened.push_back(folder);
+                                              return openWorks;
+                                            }});
     sheet->show();
     settle();
     return sheet.get();
@@ -215,8 +216,8 @@ TEST_F(SettingsSheetTest, updateSwitchesFollowWhetherACheckCanRun) {
   // With a feed both wait while a check runs.
   test::FeedServer server(test::feed(test::item("1.4.0")));
   Updater fed(defaults, {.feed = server.url(), .running = AppVersion::parse("1.4.0")});
-  sheet =
-      std::make_unique<SettingsSheet>(test::settingsEnv(*store, fed, problem, [](const QString&) { return true; }));
+  sheet = std::make_unique<SettingsSheet>(viewContext(*store),
+                                          SettingsServices{fed, problem, [](const QString&) { return true; }});
   sheet->show();
   settle();
   automatic = control("Check for updates automatically");

@@ -26,7 +26,6 @@
 #include "tests/support/InEveryLanguage.hpp"
 #include "tests/support/ShownText.hpp"
 #include "tests/support/HostedSheets.hpp"
-#include "tests/support/SettingsSheetEnv.hpp"
 #include "tests/Window/BusyAfternoon.hpp"
 #include "tests/Window/Probe.hpp"
 #include "tests/Window/TextFit.hpp"
@@ -101,7 +100,7 @@ TEST_P(SheetsInEveryLanguage, settingsFitOnceRulesHaveFired) {
     for (const auto& tab : kSettingsTabs) {
       day.store->navigation().setSettingsTab(tab.id);
       SettingsSheet sheet(
-          test::settingsEnv(*day.store, updater, [] { return QString(); }, [](const QString&) { return true; }));
+          viewContext(*day.store), SettingsServices{updater, [] { return QString(); }, [](const QString&) { return true; }});
       sheet.show();
       test::BusyAfternoon::settle();
       const auto wide = widerThanViewport(sheet);

@@ -118,7 +118,8 @@ TEST(SleepViewsTest, theOverviewsLineAndNoteOpenTheReportAndReturnClosesIt) {
   const auto shown = [&] { return sheets.shown<SleepSheet>(); };
 
   ASSERT_TRUE(store.sleep().lastSleep());
-  SleepLine line(fixture.store->sleep(), fixture.store->navigation(), fixture.store->navigation());
+  const ViewContext c = viewContext(*fixture.store);
+  SleepLine line(c.sleep, c.navigation, c.navigator);
   line.click();
   BusyAfternoon::settle();
   ASSERT_NE(shown(), nullptr);
@@ -132,7 +133,7 @@ TEST(SleepViewsTest, theOverviewsLineAndNoteOpenTheReportAndReturnClosesIt) {
   EXPECT_FALSE(store.navigation().sleepReport());
 
   // The slot of the 02:10 wake names it; a slot far from both wakes gives the whole sleep.
-  SleepNote note(fixture.store->sleep(), fixture.store->shownDay(), fixture.store->navigation(), fixture.store->navigation());
+  SleepNote note(c.sleep, c.shownDay, c.navigation, c.navigator);
   store.shownDay().setRingMode(RingMode::day);
   store.shownDay().setSelectedSlot(13);
   BusyAfternoon::settle();
@@ -153,7 +154,8 @@ TEST(SleepSheetTest, theAdvicesCommandsBreakBetweenWordsNeverInside) {
   BusyAfternoon fixture;
   SleepSession s = night(80, 73);
   s.wakes.push_back({.date = s.start + 40min, .seconds = 45, .charge = 79, .reason = "RTC alarm"});
-  const SleepSheet sheet(fixture.store->sleep(), fixture.store->navigation(), fixture.store->navigation(), s);
+  const ViewContext c = viewContext(*fixture.store);
+  const SleepSheet sheet(c.sleep, c.navigation, c.navigator, s);
   const auto labels = sheet.findChildren<QLabel*>();
   EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* l) {
     return l->text().contains(QStringLiteral("systemctl\u00A0list-\u2060timers"));

@@ -276,7 +276,8 @@ TEST(StretchButtonTest, theElapsedTimeKeepsTheWidthOfItsReference) {
 
 TEST_F(StretchViews, bothFormsStartAndEndTheSameRecording) {
   TopBar bar(fixture.context(), registry);
-  StretchButton full(fixture.store->stretches(), fixture.store->stretches(), false);
+  const ViewContext c = viewContext(*fixture.store);
+  StretchButton full(c.stretches, c.stretchActions, false);
   auto* compact = bar.findChild<StretchButton*>();
   ASSERT_NE(compact, nullptr);
   bar.show();
@@ -384,10 +385,11 @@ TEST(StretchGallery, theReportAndTheButtonInLightAndDark) {
   auto* row = new QHBoxLayout(&strip);
   row->setContentsMargins(16, 16, 16, 16);
   row->setSpacing(16);
-  auto* idle = new StretchButton(fixture.store->stretches(), fixture.store->stretches(), false, &strip);
+  const ViewContext c = viewContext(*fixture.store);
+  auto* idle = new StretchButton(c.stretches, c.stretchActions, false, &strip);
   row->addWidget(idle);
-  auto* full = new StretchButton(fixture.store->stretches(), fixture.store->stretches(), false);
-  auto* compact = new StretchButton(fixture.store->stretches(), fixture.store->stretches(), true);
+  auto* full = new StretchButton(c.stretches, c.stretchActions, false);
+  auto* compact = new StretchButton(c.stretches, c.stretchActions, true);
   row->addWidget(full);
   row->addWidget(compact);
   strip.show();

@@ -199,6 +199,12 @@ DayRingPicture fullDay(double value, int limit) {
   return p;
 }
 
+// The ring as the overview makes it, from the parts App hands out.
+DayRingView* ringView(Store& store) {
+  const ViewContext c = viewContext(store);
+  return new DayRingView(c.live, c.shownDay, c.insights, c.sleep, c.stretches, c.dayBrowsing);
+}
+
 }  // namespace
 
 TEST(DayRingDrawing, atFiveAfterNineTheSlotsFrom55OnAreFaintAndBare) {
@@ -355,7 +361,7 @@ TEST(DayRingView, framesTheRingSelectsByClickAndKeepsItsDrawing) {
   test::useAppearance("light");
   ClockedStore at(local("2026-06-15", 9, 5));
   Store& store = *at.store;
-  DayRingView* view = new DayRingView(viewContext(store));
+  DayRingView* view = ringView(store);
   test::Host host(view, QSize(400 + 2 * DayRingView::kBleed, 300));
   EXPECT_EQ(view->ringFrame(), QRectF(94, 0, 300, 300));
 
@@ -418,7 +424,7 @@ TEST(DayRingView, framesTheRingSelectsByClickAndKeepsItsDrawing) {
   EXPECT_EQ(view->drawings(), drawn + 2);
   view->removeEventFilter(&area);
   // What it drew in parts is what a ring drawn at once shows.
-  test::Host fresh(new DayRingView(viewContext(store)), host.window.size());
+  test::Host fresh(ringView(store), host.window.size());
   EXPECT_EQ(host.image(), fresh.image());
   // Both over the window's ground, which shows through a future slot's faint wedge.
   EXPECT_GT(qGray(fresh.image().pixel((g.at(g.angle(100), g.trackInner(0) + 2) + QPointF(50, 0)).toPoint())), 180);

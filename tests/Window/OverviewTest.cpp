@@ -161,6 +161,11 @@ struct ShownOverview {
   }
 };
 
+// The controls under the ring, made from the parts as the overview makes them.
+RingControls* ringControls(const ViewContext& c) {
+  return new RingControls(c.shownDay, c.sleep, c.navigation, c.navigator, c.dayBrowsing);
+}
+
 }  // namespace
 
 TEST(OverviewPage, aSelectedMomentIsOneTimeEverywhereAndTheRowsShowItsValues) {
@@ -378,7 +383,7 @@ TEST(AccentPill, wordsReadOnTheirPillInEveryPageAccent) {
 TEST(RingControls, modeStepperAndBackToNow) {
   BusyAfternoon day;
   Store& store = *day.store;
-  auto* controls = new RingControls(day.context());
+  auto* controls = ringControls(day.context());
   test::Host host(controls, QSize(528, 28));
   const auto settle = [] { BusyAfternoon::settle(); };
   // The stepper: the day's title between its two arrows.
@@ -439,7 +444,7 @@ TEST(RingControls, backToNowNeverRunsPastTheColumn) {
   BusyAfternoon day;
   day.store->shownDay().stepDay(-1);  // yesterday: "Back to now" shows beside the stepper
   for (const int width : {408, 528}) {  // the ring column at its narrowest, and roomy
-    auto* controls = new RingControls(day.context());
+    auto* controls = ringControls(day.context());
     test::Host host(controls, QSize(width, 28));
     BusyAfternoon::settle();
     TextButton* back = controls->findChild<TextButton*>(QStringLiteral("backToNow"));

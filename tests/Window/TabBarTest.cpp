@@ -26,6 +26,11 @@ class TabBarTest : public test::ShellTest {
     store->apply(s);
     settle();
   }
+  // The bar as the window makes it.
+  TabBar* tabBar() {
+    const ViewContext c = context();
+    return new TabBar(c.live, c.day, c.settings, c.navigation, c.navigator, c.dayBrowsing);
+  }
 };
 
 // The bubble hanging in `window` under a hovered tab; null while none shows.
@@ -83,7 +88,7 @@ TEST_F(TabBarTest, readsEachPartOfTheMachine) {
 }
 
 TEST_F(TabBarTest, keepsItsWidthAsNumbersAndTheCurrentTabChange) {
-  auto* bar = new TabBar(context());
+  auto* bar = tabBar();
   test::Host host(bar, QSize(900, 60));
   setLoad(0.07);
   settle();
@@ -107,7 +112,7 @@ TEST_F(TabBarTest, keepsItsWidthAsNumbersAndTheCurrentTabChange) {
 
 TEST_F(TabBarTest, eachStyleShowsItsOwnSigns) {
   test::useAppearance("light");
-  auto* bar = new TabBar(context());
+  auto* bar = tabBar();
   test::Host host(bar, QSize(1000, 60));
   setLoad(0.9);
   settle();
@@ -160,7 +165,7 @@ TEST_F(TabBarTest, eachStyleShowsItsOwnSigns) {
 }
 
 TEST_F(TabBarTest, clickingATabShowsItsPageAndClearsTheSelectionKeyboardToo) {
-  auto* bar = new TabBar(context());
+  auto* bar = tabBar();
   test::Host host(bar, QSize(1000, 60));
   store->shownDay().setSelectedSlot(30);
   test::click(bar->tab(Page::overview), bar->tab(Page::overview)->rect().center());  // already shown
@@ -211,7 +216,7 @@ TEST_F(TabBarTest, clickingATabShowsItsPageAndClearsTheSelectionKeyboardToo) {
 TEST_F(TabBarTest, theLogoStandsOutFromTheBarInBothAppearances) {
   for (const char* appearance : {"light", "dark"}) {
     test::useAppearance(appearance);
-    auto* bar = new TabBar(context());
+    auto* bar = tabBar();
     test::Host host(bar, QSize(1000, 60));
     settle();
     auto* logo = bar->findChild<QWidget*>(QStringLiteral("logo"));

@@ -57,15 +57,16 @@
 
 namespace qel {
 
-MenuPanel::Sections MenuPanel::sectionsAtOpen(const PanelParts& parts) {
-  return {parts.sleep.sleepAtOpen(), parts.insights.adviceAtOpen(), anyDeviceCharge(parts.live.bluetooth())};
+MenuPanel::Sections MenuPanel::sectionsAtOpen(const LiveState& live, const InsightState& insights,
+                                              const SleepState& sleep) {
+  return {sleep.sleepAtOpen(), insights.adviceAtOpen(), anyDeviceCharge(live.bluetooth())};
 }
 
-MenuPanel::MenuPanel(PanelParts parts, Actions actions, QWidget* parent)
+MenuPanel::MenuPanel(ViewContext parts, Actions actions, QWidget* parent)
     : QWidget(parent),
       parts_(parts),
       actions_(std::move(actions)),
-      sections_(sectionsAtOpen(parts_)),
+      sections_(sectionsAtOpen(parts_.live, parts_.insights, parts_.sleep)),
       icons_(std::make_unique<IconCache>(parts_.processes.apps())) {
   setObjectName(QStringLiteral("qel.panel.content"));
   // As wide as the card's inside, whatever the texts ask for: long ones are cut, never widen it.
@@ -82,7 +83,7 @@ MenuPanel::MenuPanel(PanelParts parts, Actions actions, QWidget* parent)
   new InitialFocusClearer(this);
   toast_ = new PanelToast(this);
   Palette::followAppearance(this);
-  follow(parts_.changes, this, [this] { refresh(); });
+  follow(parts_.everything, this, [this] { refresh(); });
   holdHeader();
   refresh();
 }
@@ -421,7 +422,7 @@ void MenuPanel::jump(int slot) {
 }
 
 void MenuPanel::refresh() {
-  const PanelParts& s = parts_;
+  const ViewContext& s = parts_;
   refreshHeader(s);
   refreshTiles(s);
   if (sleepRow_) static_cast<SleepRowButton*>(sleepRow_)->setSummary(qs(s.sleep.sleepSummary(*sections_.sleepShown)));
@@ -433,7 +434,7 @@ void MenuPanel::refresh() {
   refreshSwitches(s);
 }
 
-void MenuPanel::refreshHeader(const PanelParts& s) {
+void MenuPanel::refreshHeader(const ViewContext& s) {
   const StatusLine status = s.shownDay.status();
   title_->setText(qs(status.title));
   title_->setColor(status.level == Level::calm ? Palette::primaryText()
@@ -450,7 +451,7 @@ void MenuPanel::refreshHeader(const PanelParts& s) {
   ring_->update();
 }
 
-void MenuPanel::refreshTiles(const PanelParts& s) {
+void MenuPanel::refreshTiles(const ViewContext& s) {
   std::string load = L("Load %.2f");
   if (auto at = load.find("%.2f"); at != std::string::npos) load.replace(at, 4, fixed(s.live.load(), 2));
   cells_[0]->setFigures(qs(fmtPercent(s.live.cpu().total)), qs(load), s.live.cpuHist());
@@ -471,7 +472,7 @@ void MenuPanel::refreshTiles(const PanelParts& s) {
   }
 }
 
-void MenuPanel::refreshTopProcesses(const PanelParts& s) {
+void MenuPanel::refreshTopProcesses(const ViewContext& s) {
   if (topHold_ && topHold_->holds() && !top_.empty()) {
     top_ = holdProcs(top_, s.processes.procs());
   } else {
@@ -487,7 +488,7 @@ void MenuPanel::refreshTopProcesses(const PanelParts& s) {
   }
 }
 
-void MenuPanel::refreshNetwork(const PanelParts& s) {
+void MenuPanel::refreshNetwork(const ViewContext& s) {
   if (s.processes.netPerApp()) {
     const auto online = std::count_if(s.processes.procs().begin(), s.processes.procs().end(),
                                       [](const ProcInfo& p) { return p.netDown + p.netUp > 0; });
@@ -507,7 +508,7 @@ void MenuPanel::refreshNetwork(const PanelParts& s) {
   }
 }
 
-void MenuPanel::refreshBluetooth(const PanelParts& s) {
+void MenuPanel::refreshBluetooth(const ViewContext& s) {
   if (!bluetoothRow_) return;
   bluetoothNote_->setText(qs(qel::bluetoothNote(s.live.bluetooth())));
   batteries_->setDevices(s.live.bluetooth());
@@ -516,7 +517,7 @@ void MenuPanel::refreshBluetooth(const PanelParts& s) {
   noDevices_->setVisible(!charged);
 }
 
-void MenuPanel::refreshSwitches(const PanelParts& s) {
+void MenuPanel::refreshSwitches(const ViewContext& s) {
   toggles_[0]->setState(s.taming.quietOn(), qs(s.taming.quietNote()));
   toggles_[1]->setState(s.taming.awakeUntil().has_value(), qs(s.taming.awakeNote()));
   toggles_[2]->setState(s.alerts.isMuted(), qs(s.alerts.muteNote()));

@@ -15,16 +15,7 @@
 #include "Qel/History/SleepSession.hpp"
 #include "Qel/Kit/OnScreenWatch.hpp"
 #include "Qel/MenuBar/Panel/PanelFacts.hpp"
-#include "Qel/Store/Parts/AlertState.hpp"
-#include "Qel/Store/Parts/DayState.hpp"
-#include "Qel/Store/Parts/InsightState.hpp"
-#include "Qel/Store/Parts/LiveState.hpp"
-#include "Qel/Store/Parts/NavigationState.hpp"
-#include "Qel/Store/Parts/ProcessState.hpp"
-#include "Qel/Store/Parts/SettingsState.hpp"
-#include "Qel/Store/Parts/ShownDayState.hpp"
-#include "Qel/Store/Parts/SleepState.hpp"
-#include "Qel/Store/Parts/TamingState.hpp"
+#include "Qel/Store/Parts/ViewContext.hpp"
 
 class QLabel;
 class QScrollArea;
@@ -34,7 +25,6 @@ namespace qel {
 class IconCache;
 class MenuCell;
 class MiniCell;
-class Navigator;
 class PanelBatteries;
 class PanelCard;
 class PanelChip;
@@ -42,29 +32,8 @@ class PanelProcRow;
 class PanelToast;
 class PanelToggle;
 class PlainLabel;
-class AlertActions;
-class ProcessActions;
 class TodayStrip;
 enum class Page;
-
-// What the panel reads and does: a little of every part of the store, all of which it follows.
-struct PanelParts {
-  const LiveState& live;
-  const ProcessState& processes;
-  const DayState& day;
-  const ShownDayState& shownDay;
-  const InsightState& insights;
-  const SleepState& sleep;
-  const TamingState& taming;
-  const AlertState& alerts;
-  const SettingsState& settings;
-  const NavigationState& navigation;
-  Notice::Part changes;  // of every part
-  Navigator& navigator;
-  DayBrowsing& dayBrowsing;
-  ProcessActions& processActions;
-  AlertActions& alertActions;
-};
 
 class MenuPanel : public QWidget {
   Q_OBJECT
@@ -82,9 +51,10 @@ class MenuPanel : public QWidget {
     bool showMemoryAdvice = false;
     bool showBluetooth = false;
   };
-  static Sections sectionsAtOpen(const PanelParts& parts);
+  static Sections sectionsAtOpen(const LiveState& live, const InsightState& insights, const SleepState& sleep);
 
-  MenuPanel(PanelParts parts, Actions actions, QWidget* parent = nullptr);
+  // It reads a little of every part of the store, all of which it follows.
+  MenuPanel(ViewContext parts, Actions actions, QWidget* parent = nullptr);
   ~MenuPanel() override;
 
   // Reads the store into every part.
@@ -116,21 +86,21 @@ class MenuPanel : public QWidget {
   // Settings, "What just happened" and Quit, then "Open Qel", in their order along the footer;
   // `footer` keeps their colours following the appearance.
   std::array<QWidget*, 4> footerButtons(QWidget* footer);
-  void refreshHeader(const PanelParts& s);
+  void refreshHeader(const ViewContext& s);
   // Keeps the header, while the panel is open, as tall as the tallest headline it may show.
   void holdHeader();
-  void refreshTiles(const PanelParts& s);
-  void refreshTopProcesses(const PanelParts& s);
-  void refreshNetwork(const PanelParts& s);
-  void refreshBluetooth(const PanelParts& s);
+  void refreshTiles(const ViewContext& s);
+  void refreshTopProcesses(const ViewContext& s);
+  void refreshNetwork(const ViewContext& s);
+  void refreshBluetooth(const ViewContext& s);
   // The switches and the toast above them.
-  void refreshSwitches(const PanelParts& s);
+  void refreshSwitches(const ViewContext& s);
   void open(Page page);
   void jump(int slot);
   void placeToast();
   void screenChanged();
 
-  PanelParts parts_;
+  ViewContext parts_;
   Actions actions_;
   Sections sections_;
   std::unique_ptr<IconCache> icons_;

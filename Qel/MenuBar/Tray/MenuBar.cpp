@@ -60,11 +60,9 @@ QWidget* trayIconWidget() {
 
 }  // namespace
 
-MenuBar::MenuBar(PanelParts parts, const SettingsState& settings, const QList<QAction*>& commands, QWidget& window,
-                 Actions actions, QObject* parent)
+MenuBar::MenuBar(ViewContext parts, const QList<QAction*>& commands, QWidget& window, Actions actions, QObject* parent)
     : QObject(parent),
       parts_(parts),
-      settings_(settings),
       window_(&window),
       actions_(std::move(actions)),
       menu_(std::make_unique<QMenu>()),
@@ -97,7 +95,7 @@ void MenuBar::connectTray() {
     self->closePanel();
     if (self->actions_.replay) self->actions_.replay();
   });
-  follow(parts_.changes, this, [this] { scheduleUpdate(); });
+  follow(parts_.everything, this, [this] { scheduleUpdate(); });
   connect(Palette::notifier(), &AppearanceNotifier::qelAppearanceChanged, this, &MenuBar::scheduleUpdate);
 
   // Screens changing close the panel; so does another application coming to the front.
@@ -239,7 +237,7 @@ void MenuBar::scheduleUpdate() {
 void MenuBar::updateButton() {
   if (!tray_ && !notifierShown_) return;
   ++updates_;
-  const std::vector<MenuBarPart> parts = settings_.menuBarParts();
+  const std::vector<MenuBarPart> parts = parts_.settings.menuBarParts();
   const QString text = QString::fromStdString(menuBarText(parts));
   if (tray_) tray_->setToolTip(text.isEmpty() ? QStringLiteral("Qel") : text);
   if (notifierShown_) {
@@ -248,8 +246,8 @@ void MenuBar::updateButton() {
     notifier_->setToolTip("Qel", text.toStdString());
   }
   std::optional<MenuIconStyle> style;
-  if (settings_.get(Setting::menuItems).count("ring") || text.isEmpty())
-    style = menuIconStyleFromRaw(settings_.get(Setting::menuIconStyle)).value_or(MenuIconStyle::auto_);
+  if (parts_.settings.get(Setting::menuItems).count("ring") || text.isEmpty())
+    style = menuIconStyleFromRaw(parts_.settings.get(Setting::menuIconStyle)).value_or(MenuIconStyle::auto_);
   const QColor ink = ink_ = trayInk();
   const double dpr = trayRatio();
   // Drawn only when the picture would change: the text, or the shape of a drawn icon.

@@ -56,9 +56,8 @@ class MenuBar : public QObject {
   // `window` is the main window whose closing is watched; `commands` the application's commands
   // offered at the end of the context menu. Both outlive this object.
   // `parts` is handed to the panel each time it opens; the item itself reads the live part and
-  // the settings and follows all of `parts.changes`.
-  MenuBar(PanelParts parts, const SettingsState& settings, const QList<QAction*>& commands, QWidget& window, Actions actions,
-          QObject* parent = nullptr);
+  // the settings and follows all of `parts.everything`.
+  MenuBar(ViewContext parts, const QList<QAction*>& commands, QWidget& window, Actions actions, QObject* parent = nullptr);
   ~MenuBar() override;
 
   // Makes the tray item (when a tray is there), the shortcut and the first picture. Once.
@@ -114,8 +113,7 @@ class MenuBar : public QObject {
   bool pointerOnItem() const;
   void explainNoTray();
 
-  PanelParts parts_;
-  const SettingsState& settings_;
+  ViewContext parts_;
   QPointer<QWidget> window_;
   Actions actions_;
   std::unique_ptr<QMenu> menu_;

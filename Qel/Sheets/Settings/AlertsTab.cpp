@@ -32,9 +32,7 @@ std::string alertsFootnote(int enabled, bool notifications) {
                             "window."));
 }
 
-TabBody* alertsTab(const SettingsEnv& env) {
-  const AlertState& alerts = env.alerts;
-  AlertActions& actions = env.alertActions;
+TabBody* alertsTab(const AlertState& alerts, AlertActions& actions) {
   auto* body = new TabBody;
   auto* column = body->column();
 

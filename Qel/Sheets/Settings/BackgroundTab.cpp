@@ -8,9 +8,7 @@
 
 namespace qel {
 
-TabBody* backgroundTab(const SettingsEnv& env) {
-  const TamingState& taming = env.taming;
-  ProcessActions& actions = env.processActions;
+TabBody* backgroundTab(const TamingState& taming, const ProcessState& processes, ProcessActions& actions) {
   auto* body = new TabBody;
   auto* group = new SettingGroup(body);
   group->column()->addWidget(new SettingRow(
@@ -21,7 +19,7 @@ TabBody* backgroundTab(const SettingsEnv& env) {
                   [&actions](bool) { actions.toggleQuiet(); }),
       group));
   body->column()->addWidget(group);
-  auto* rules = new TameRulesSection(taming, env.processes, actions, body);
+  auto* rules = new TameRulesSection(taming, processes, actions, body);
   auto* none = new NoTameRules(body);
   none->setVisible(taming.tameRules().empty());
   body->onSync([rules, none, &taming] {

@@ -79,13 +79,8 @@ std::string historySizeText(std::uint64_t bytes) {
   return bytes < 1048576 ? L("less than 1 MB") : fmtBytes(bytes);
 }
 
-TabBody* dataTab(const SettingsEnv& env) {
-  const SettingsState& settings = env.settings;
-  const DayState& day = env.day;
-  const InsightState& insight = env.insight;
-  SettingsActions& actions = env.actions;
-  Navigator& navigator = env.navigator;
-  auto openFolder = env.openFolder;
+TabBody* dataTab(const SettingsState& settings, const DayState& day, const InsightState& insight, Navigator& navigator,
+                 SettingsActions& actions, const std::function<bool(const QString&)>& openFolder) {
   auto* body = new TabBody;
 
   auto* group = new SettingGroup(body);

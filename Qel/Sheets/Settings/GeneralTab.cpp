@@ -27,9 +27,8 @@ SettingRow* add(SettingGroup* group, const std::string& title, const QString& de
 }
 
 // Language, appearance, the replay key and the tab bar's numbers.
-void addDisplayRows(TabBody* body, SettingGroup* group, const SettingsEnv& env) {
-  const SettingsState& settings = env.settings;
-  SettingsActions& actions = env.actions;
+void addDisplayRows(TabBody* body, SettingGroup* group, const SettingsState& settings, SettingsActions& actions,
+                    const std::function<QString()>& hotKeyProblem) {
   std::vector<std::pair<std::string, QString>> languages{{"system", qs(L("Follow system"))}};
   for (const auto& lang : Loc::languages) languages.emplace_back(std::string(lang.code), qs(lang.name));
   add(group, L("Interface language"),
@@ -47,7 +46,7 @@ void addDisplayRows(TabBody* body, SettingGroup* group, const SettingsEnv& env) 
   add(group, L("Appearance"), qs(L("Follow system switches with your desktop's appearance.")), appearance);
 
   // Where the key could not be had, the row says so and how to bind the replay by hand.
-  const QString problem = env.hotKeyProblem ? env.hotKeyProblem() : QString();
+  const QString problem = hotKeyProblem ? hotKeyProblem() : QString();
   add(group, L("Replay shortcut"),
       problem.isEmpty() ? qs(L("Press it in any app to replay the last 60 seconds. It can't be changed yet.")) : problem,
       new KeyCap(QStringLiteral("Ctrl+Alt+E"), body));
@@ -61,10 +60,10 @@ void addDisplayRows(TabBody* body, SettingGroup* group, const SettingsEnv& env) 
 }
 
 // The load in the taskbar icon.
-void addTaskbarRow(TabBody* body, SettingGroup* group, const SettingsEnv& env) {
+void addTaskbarRow(TabBody* body, SettingGroup* group, const SettingsState& settings, SettingsActions& actions) {
   add(group, L("Show load in the taskbar icon"),
       qs(L("The water in the taskbar icon rises with CPU usage, and the icon turns warm when the processor is busy.")),
-      boundSwitch(body, qs(L("Show load in the taskbar icon")), env.settings, env.actions, Setting::dockLoad));
+      boundSwitch(body, qs(L("Show load in the taskbar icon")), settings, actions, Setting::dockLoad));
 }
 
 void addUpdateRows(TabBody* body, SettingGroup* group, Updater& updater) {
@@ -89,14 +88,14 @@ void addUpdateRows(TabBody* body, SettingGroup* group, Updater& updater) {
 
 }  // namespace
 
-TabBody* generalTab(const SettingsEnv& env) {
+TabBody* generalTab(const SettingsState& settings, SettingsActions& actions, const SettingsServices& services) {
   auto* body = new TabBody;
   auto* group = new SettingGroup(body);
   body->column()->addWidget(group);
   body->column()->addStretch(1);
-  addDisplayRows(body, group, env);
-  addTaskbarRow(body, group, env);
-  addUpdateRows(body, group, env.updater);
+  addDisplayRows(body, group, settings, actions, services.hotKeyProblem);
+  addTaskbarRow(body, group, settings, actions);
+  addUpdateRows(body, group, services.updater);
   return body;
 }
 

@@ -71,10 +71,8 @@ QWidget* itemsBlock(TabBody* body, QWidget* group, const SettingsState& settings
 }
 
 // The fifteen icon styles, dimmed while the icon is hidden.
-QWidget* stylesBlock(TabBody* body, QWidget* group, const SettingsEnv& env) {
-  const SettingsState& settings = env.settings;
-  const LiveState& live = env.live;
-  SettingsActions& actions = env.actions;
+QWidget* stylesBlock(TabBody* body, QWidget* group, const SettingsState& settings, const LiveState& live,
+                     SettingsActions& actions) {
   auto* styles = new CardBlock(group);
   auto* inner = new QWidget(styles);  // the part that dims while the icon is hidden
   auto* innerColumn = Layouts::column(inner, Space::ml);
@@ -104,17 +102,17 @@ QWidget* stylesBlock(TabBody* body, QWidget* group, const SettingsEnv& env) {
 
 }  // namespace
 
-TabBody* menuBarTab(const SettingsEnv& env) {
+TabBody* menuBarTab(const SettingsState& settings, const LiveState& live, SettingsActions& actions) {
   auto* body = new TabBody;
   auto* group = new SettingGroup(body);
   body->column()->addWidget(group);
   body->column()->addStretch(1);
-  group->column()->addWidget(itemsBlock(body, group, env.settings, env.actions));
-  group->column()->addWidget(stylesBlock(body, group, env));
+  group->column()->addWidget(itemsBlock(body, group, settings, actions));
+  group->column()->addWidget(stylesBlock(body, group, settings, live, actions));
 
   auto* preview = new TrayPreview(group);
   preview->setFont(Fonts::text(Type::body));
-  body->onSync([preview, &settings = env.settings, &live = env.live] { preview->sync(settings, live); });
+  body->onSync([preview, &settings, &live] { preview->sync(settings, live); });
   group->column()->addWidget(new SettingRow(qs(L("Preview")), {}, preview, group));
   return body;
 }

@@ -44,22 +44,23 @@ int sidebarWidth(int heading) {
   return std::clamp(int(std::ceil(widest)) + 2 * Space::m, 180, 240);
 }
 
-TabBody* buildTab(const std::string& tab, const SettingsEnv& env) {
-  if (tab == "menubar") return menuBarTab(env);
-  if (tab == "alerts") return alertsTab(env);
-  if (tab == "background") return backgroundTab(env);
+TabBody* buildTab(const std::string& tab, const ViewContext& c, const SettingsServices& services) {
+  if (tab == "menubar") return menuBarTab(c.settings, c.live, c.settingsActions);
+  if (tab == "alerts") return alertsTab(c.alerts, c.alertActions);
+  if (tab == "background") return backgroundTab(c.taming, c.processes, c.processActions);
   if (tab == "data") {
-    env.historyInfo.refreshHistoryInfo();
-    return dataTab(env);
+    c.historyInfo.refreshHistoryInfo();
+    return dataTab(c.settings, c.day, c.insights, c.navigator, c.settingsActions, services.openFolder);
   }
-  return generalTab(env);
+  return generalTab(c.settings, c.settingsActions, services);
 }
 
 }  // namespace
 
-SettingsSheet::SettingsSheet(SettingsEnv env, QWidget* parent)
+SettingsSheet::SettingsSheet(const ViewContext& context, SettingsServices services, QWidget* parent)
     : QWidget(parent),
-      env_(std::move(env)),
+      context_(context),
+      services_(std::move(services)),
       title_(new PlainLabel({}, Type::title3, QFont::DemiBold, Palette::primaryText(), this)),
       close_(new CloseButton(CloseButton::Look::washed, this)),
       done_(PillButton::primary(qs(L("Done")), this)),
@@ -70,12 +71,12 @@ SettingsSheet::SettingsSheet(SettingsEnv env, QWidget* parent)
   frame->addWidget(new SheetRule(Qt::Vertical, this));
   frame->addLayout(buildMain(), 1);
 
-  auto closeSheet = [this] { env_.navigator.setShowingSettings(false); };
+  auto closeSheet = [this] { context_.navigator.setShowingSettings(false); };
   connect(close_, &QAbstractButton::clicked, this, closeSheet);
   connect(done_, &QAbstractButton::clicked, this, closeSheet);
   new InitialFocusClearer(this);
-  follow(env_.changes, this, [this] { sync(); });
-  connect(&env_.updater, &Updater::changed, this, &SettingsSheet::sync);
+  follow(context_.everything, this, [this] { sync(); });
+  connect(&services_.updater, &Updater::changed, this, &SettingsSheet::sync);
   Palette::followAppearance(this);
   sync();
 }
@@ -93,7 +94,7 @@ QWidget* SettingsSheet::buildSidebar() {
   for (std::size_t i = 0; i < kSettingsTabs.size(); ++i) {
     auto* button = new SettingsTabButton(kSettingsTabs[i], sidebar);
     connect(button, &QAbstractButton::clicked, this,
-            [this, id = kSettingsTabs[i].id] { env_.navigator.setSettingsTab(id); });
+            [this, id = kSettingsTabs[i].id] { context_.navigator.setSettingsTab(id); });
     side->addWidget(button);
     tabButtons_[i] = button;
   }
@@ -129,7 +130,7 @@ QLayout* SettingsSheet::buildMain() {
 }
 
 void SettingsSheet::sync() {
-  const std::string& tab = env_.navigation.settingsTab();
+  const std::string& tab = context_.navigation.settingsTab();
   const SettingsTabInfo* current = nullptr;
   for (std::size_t i = 0; i < kSettingsTabs.size(); ++i) {
     const bool on = tab == kSettingsTabs[i].id;
@@ -149,7 +150,7 @@ void SettingsSheet::sync() {
 
 void SettingsSheet::showTab(const std::string& tab) {
   bodyTab_ = tab;
-  body_ = buildTab(tab, env_);
+  body_ = buildTab(tab, context_, services_);
   body_->sync();
   delete scroll_->takeWidget();
   scroll_->setWidget(body_);
@@ -167,7 +168,7 @@ void SettingsSheet::keyPressEvent(QKeyEvent* event) {
 
 void SettingsSheet::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), background(env_.navigation.page()).resolve());
+  p.fillRect(rect(), background(context_.navigation.page()).resolve());
 }
 
 }  // namespace qel

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Qel/Sheets/Settings/SettingsTabs.hpp"
+#include "Qel/Store/Parts/ViewContext.hpp"
 #include "Qel/Text/Loc.hpp"
 
 class QLayout;
@@ -38,7 +39,8 @@ class SettingsSheet : public QWidget {
  public:
   static constexpr int kWidth = 860, kHeight = 600;
 
-  SettingsSheet(SettingsEnv env, QWidget* parent = nullptr);
+  // Every change of the store has the tab on show re-read all it shows.
+  SettingsSheet(const ViewContext& context, SettingsServices services, QWidget* parent = nullptr);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -50,7 +52,8 @@ class SettingsSheet : public QWidget {
   void sync();
   void showTab(const std::string& tab);
 
-  SettingsEnv env_;
+  ViewContext context_;
+  SettingsServices services_;
   std::array<QAbstractButton*, kSettingsTabs.size()> tabButtons_{};
   PlainLabel* title_;
   QAbstractButton* close_;

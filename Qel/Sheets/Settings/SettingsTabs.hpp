@@ -10,10 +10,8 @@
 #include "Qel/Store/Parts/AlertActions.hpp"
 #include "Qel/Store/Parts/AlertState.hpp"
 #include "Qel/Store/Parts/DayState.hpp"
-#include "Qel/Store/Parts/HistoryInfo.hpp"
 #include "Qel/Store/Parts/InsightState.hpp"
 #include "Qel/Store/Parts/LiveState.hpp"
-#include "Qel/Store/Parts/NavigationState.hpp"
 #include "Qel/Store/Parts/Navigator.hpp"
 #include "Qel/Store/Parts/ProcessActions.hpp"
 #include "Qel/Store/Parts/ProcessState.hpp"
@@ -26,23 +24,8 @@ namespace qel {
 class TabBody;
 class Updater;
 
-// What the sheet and its tabs read and do.
-struct SettingsEnv {
-  const SettingsState& settings;
-  const NavigationState& navigation;
-  const TamingState& taming;
-  const AlertState& alerts;
-  const ProcessState& processes;
-  const LiveState& live;
-  const DayState& day;
-  const InsightState& insight;
-  // Every change of the store: the tab on show re-reads all it shows on any.
-  Notice::Part changes;
-  Navigator& navigator;
-  SettingsActions& actions;
-  HistoryInfo& historyInfo;
-  AlertActions& alertActions;
-  ProcessActions& processActions;
+// What the sheet and its tabs need from outside the store.
+struct SettingsServices {
   Updater& updater;
   // The replay hot key's state in words; empty while it works (or no tray item runs).
   std::function<QString()> hotKeyProblem;
@@ -50,11 +33,12 @@ struct SettingsEnv {
   std::function<bool(const QString&)> openFolder;
 };
 
-TabBody* generalTab(const SettingsEnv& env);
-TabBody* menuBarTab(const SettingsEnv& env);
-TabBody* alertsTab(const SettingsEnv& env);
-TabBody* backgroundTab(const SettingsEnv& env);
-TabBody* dataTab(const SettingsEnv& env);
+TabBody* generalTab(const SettingsState& settings, SettingsActions& actions, const SettingsServices& services);
+TabBody* menuBarTab(const SettingsState& settings, const LiveState& live, SettingsActions& actions);
+TabBody* alertsTab(const AlertState& alerts, AlertActions& actions);
+TabBody* backgroundTab(const TamingState& taming, const ProcessState& processes, ProcessActions& actions);
+TabBody* dataTab(const SettingsState& settings, const DayState& day, const InsightState& insight, Navigator& navigator,
+                 SettingsActions& actions, const std::function<bool(const QString&)>& openFolder);
 
 // The history's size in words: "less than 1 MB" below one megabyte, where rounding would say 0.
 std::string historySizeText(std::uint64_t bytes);

@@ -59,23 +59,24 @@ std::vector<CentreLine> centreLines(const Moment& moment, bool asleep, double si
 
 }  // namespace
 
-DayRingView::DayRingView(const ViewContext& context, QWidget* parent)
+DayRingView::DayRingView(const LiveState& live, const ShownDayState& shownDay, const InsightState& insights,
+                         const SleepState& sleep, const StretchState& stretches, DayBrowsing& dayBrowsing,
+                         QWidget* parent)
     : QWidget(parent),
-      live_(context.live),
-      day_(context.shownDay),
-      insights_(context.insights),
-      sleep_(context.sleep),
-      stretches_(context.stretches),
-      browsing_(context.dayBrowsing) {
+      live_(live),
+      day_(shownDay),
+      insights_(insights),
+      sleep_(sleep),
+      stretches_(stretches),
+      browsing_(dayBrowsing) {
   QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
   setMinimumSize(200 + 2 * kBleed, 200);
   setAccessibleName(qs(L("Ring")));
   Palette::followAppearance(this);
-  follow(context.shownDay.changed() | context.insights.changed() | context.live.changed() | context.sleep.changed() |
-             context.stretches.changed(),
-         this, [this] { storeChanged(); });
+  follow(shownDay.changed() | insights.changed() | live.changed() | sleep.changed() | stretches.changed(), this,
+         [this] { storeChanged(); });
   picture_ = dayRingPicture(live_, day_, insights_, sleep_, stretches_);
   moment_ = day_.moment();
   selectedSleep_ = sleep_.selectedSleep().has_value();

@@ -14,7 +14,12 @@
 #include "Qel/Store/Moment.hpp"
 #include "Qel/Window/Overview/DayRingPainter.hpp"
 #include "Qel/Window/Overview/DayRingPicture.hpp"
-#include "Qel/Window/ViewRegistry.hpp"
+#include "Qel/Store/Parts/DayBrowsing.hpp"
+#include "Qel/Store/Parts/InsightState.hpp"
+#include "Qel/Store/Parts/LiveState.hpp"
+#include "Qel/Store/Parts/ShownDayState.hpp"
+#include "Qel/Store/Parts/SleepState.hpp"
+#include "Qel/Store/Parts/StretchState.hpp"
 
 namespace qel {
 
@@ -25,7 +30,9 @@ class DayRingView : public QWidget {
   // How far the drawing reaches beyond each side of the ring's square, for the side labels.
   static constexpr int kBleed = 44;
 
-  explicit DayRingView(const ViewContext& context, QWidget* parent = nullptr);
+  DayRingView(const LiveState& live, const ShownDayState& shownDay, const InsightState& insights,
+              const SleepState& sleep, const StretchState& stretches, DayBrowsing& dayBrowsing,
+              QWidget* parent = nullptr);
 
   // The ring's square, centred in the view.
   QRectF ringFrame() const;

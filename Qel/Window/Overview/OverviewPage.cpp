@@ -205,8 +205,9 @@ QWidget* OverviewPage::buildRingColumn() {
   column->setMaximumWidth(kRingColumnMax);
   column->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   auto* stack = Layouts::column(column, Space::m);
-  auto* ring = new DayRingView(context_, column);
-  controls_ = new RingControls(context_, column);
+  const ViewContext& c = context_;
+  auto* ring = new DayRingView(c.live, c.shownDay, c.insights, c.sleep, c.stretches, c.dayBrowsing, column);
+  controls_ = new RingControls(c.shownDay, c.sleep, c.navigation, c.navigator, c.dayBrowsing, column);
   legend_ = new RingLegend(context_.shownDay, column);
   baseline_ = new PlainLabel({}, Type::footnote, QFont::Normal, Palette::tertiaryText(), column);
   baseline_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -36,12 +36,13 @@ void RingControls::setMode(DayBrowsing& browsing, RingMode mode) {
   browsing.setSelectedSlot(std::nullopt);
 }
 
-RingControls::RingControls(const ViewContext& context, QWidget* parent)
+RingControls::RingControls(const ShownDayState& shownDay, const SleepState& sleep, const NavigationState& navigation,
+                           Navigator& navigator, DayBrowsing& dayBrowsing, QWidget* parent)
     : QWidget(parent),
-      day_(context.shownDay),
-      navigation_(context.navigation),
-      navigator_(context.navigator),
-      browsing_(context.dayBrowsing) {
+      day_(shownDay),
+      navigation_(navigation),
+      navigator_(navigator),
+      browsing_(dayBrowsing) {
   setFixedHeight(28);
   // Made first, so Tab meets it first, as it stands before the row.
   export_ = new RoundGlyphButton("square.and.arrow.up", Type::tick, text(Lkey("Export this day as an image")), this);
@@ -51,7 +52,6 @@ RingControls::RingControls(const ViewContext& context, QWidget* parent)
   mode_ = new PillSegment(row_);
   mode_->setObjectName(QStringLiteral("ringMode"));
   const ShownDayState& day = day_;
-  Navigator& navigator = navigator_;
   DayBrowsing& browsing = browsing_;
   mode_->setOptions<RingMode>({{RingMode::live, text(Lkey("60 s"))}, {RingMode::day, text(Lkey("Day"))}},
                               [&day] { return day.ringMode(); },
@@ -81,7 +81,7 @@ RingControls::RingControls(const ViewContext& context, QWidget* parent)
   row->addWidget(stepper_, 0, Qt::AlignVCenter);
   connect(previous_, &QAbstractButton::clicked, this, [&browsing] { browsing.stepDay(-1); });
   connect(next_, &QAbstractButton::clicked, this, [&browsing] { browsing.stepDay(1); });
-  connect(export_, &QAbstractButton::clicked, this, [&day, &sleep = context.sleep, &navigator] { navigator.setExporting(posterData(day, sleep)); });
+  connect(export_, &QAbstractButton::clicked, this, [&day, &sleep, &navigator] { navigator.setExporting(posterData(day, sleep)); });
 
   back_ = new TextButton(text(Lkey("Back to now")), Fonts::text(Type::footnote, QFont::Medium), this);
   back_->setObjectName(QStringLiteral("backToNow"));
@@ -92,7 +92,7 @@ RingControls::RingControls(const ViewContext& context, QWidget* parent)
   });
 
   row_->installEventFilter(this);  // its width follows the day's title once the title's layout has run
-  follow(context.shownDay.changed() | context.navigation.changed(), this, [this] { refresh(); });
+  follow(shownDay.changed() | navigation.changed(), this, [this] { refresh(); });
   refresh();
 }
 

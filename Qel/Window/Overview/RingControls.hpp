@@ -7,7 +7,11 @@
 
 #include <optional>
 
-#include "Qel/Window/ViewRegistry.hpp"
+#include "Qel/Store/Parts/DayBrowsing.hpp"
+#include "Qel/Store/Parts/NavigationState.hpp"
+#include "Qel/Store/Parts/Navigator.hpp"
+#include "Qel/Store/Parts/ShownDayState.hpp"
+#include "Qel/Store/Parts/SleepState.hpp"
 
 class QLabel;
 
@@ -21,7 +25,8 @@ class RingControls : public QWidget {
   Q_OBJECT
 
  public:
-  explicit RingControls(const ViewContext& context, QWidget* parent = nullptr);
+  RingControls(const ShownDayState& shownDay, const SleepState& sleep, const NavigationState& navigation,
+               Navigator& navigator, DayBrowsing& dayBrowsing, QWidget* parent = nullptr);
 
   // The 60 s / Day switch: any change clears the selection; live mode also returns to today.
   static void setMode(DayBrowsing& browsing, RingMode mode);
