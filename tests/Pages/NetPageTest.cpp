@@ -264,7 +264,8 @@ TEST_F(NetPageTest, runAsRootItSpeaksOfEveryAccountsProcesses) {
   EXPECT_EQ(strip(NetPage{c.live, c.processes, c.navigator, c.processBrowsing, c.processActions, c.portActions}),
             "Only processes under your account. Scroll sideways for more.");
   build({}, PortReading{.everyUser = true});
-  NetPage page{c.live, c.processes, c.navigator, c.processBrowsing, c.processActions, c.portActions};
+  const ViewContext root = viewContext(*store);  // the new store's
+  NetPage page{root.live, root.processes, root.navigator, root.processBrowsing, root.processActions, root.portActions};
   EXPECT_EQ(strip(page), "Every account's processes, as Qel runs as root. Scroll sideways for more.");
   EXPECT_EQ(page.findChild<StarMapView*>()->emptyText().toStdString(), "No app has a TCP connection right now");
 }

@@ -39,7 +39,6 @@ class QWidget;
 
 namespace qel {
 
-
 class StatusNotifierItem;
 
 class MenuBar : public QObject {

@@ -574,29 +574,29 @@
         <translation>Einzelner Prozess</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="41"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="39"/>
         <source>When these things happen, Qel tells you which process it is and what to do. Short spikes won&apos;t bother you.</source>
         <translation>Wenn so etwas passiert, sagt dir Qel, welcher Prozess es ist und was zu tun ist. Kurze Spitzen stören dich nicht.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="50"/>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="51"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="48"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="49"/>
         <source>Pause alerts for 1 hour</source>
         <translation>Alarme für 1 Stunde pausieren</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="50"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="48"/>
         <source>No alerts appear while paused. They resume automatically.</source>
         <translation>Während der Pause erscheinen keine Alarme. Sie werden automatisch fortgesetzt.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="17"/>
-        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="20"/>
+        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="15"/>
+        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="18"/>
         <source>Quiet mode</source>
         <translation>Ruhemodus</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="18"/>
+        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="16"/>
         <source>Drops processes that are not in front, have no window and use a lot of CPU to background priority. Restored when you turn this off or quit Qel.</source>
         <translation>Setzt Prozesse, die nicht im Vordergrund sind, kein Fenster haben und viel CPU nutzen, auf Hintergrundpriorität. Wird wiederhergestellt, wenn du das ausschaltest oder Qel beendest.</translation>
     </message>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <location filename="../../Sheets/Settings/DataTab.cpp" line="48"/>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="135"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="130"/>
         <source>Erase all history</source>
         <translation>Gesamten Verlauf löschen</translation>
     </message>
@@ -617,33 +617,33 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="92"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="87"/>
         <source>Show in File Manager</source>
         <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="98"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="93"/>
         <source>The history folder could not be opened</source>
         <translation>Der Verlaufsordner konnte nicht geöffnet werden</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="100"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="95"/>
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="109"/>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="110"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="104"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="105"/>
         <source>Keep history for</source>
         <translation>Verlauf behalten für</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="109"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="104"/>
         <source>Older days are deleted automatically. The usual baseline is kept.</source>
         <translation>Ältere Tage werden automatisch gelöscht. Die übliche Grundlinie bleibt erhalten.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="103"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="98"/>
         <source>7 days</source>
         <translation>7 Tage</translation>
     </message>
@@ -671,28 +671,28 @@
         <translation>Ältere Tage löschen</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="104"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="99"/>
         <source>30 days</source>
         <translation>30 Tage</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="105"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="100"/>
         <source>90 days</source>
         <translation>90 Tage</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="106"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="101"/>
         <source>1 year</source>
         <translation>1 Jahr</translation>
     </message>
     <message>
         <location filename="../../Sheets/Settings/DataTab.cpp" line="57"/>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="107"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="102"/>
         <source>Forever</source>
         <translation>Für immer</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="121"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="116"/>
         <source>%n days collected. After 3 days the ring shows a reference line.</source>
         <translation>
             <numerusform>%n Tag gesammelt. Nach 3 Tagen zeigt der Ring eine Vergleichslinie.</numerusform>
@@ -700,104 +700,104 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="123"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="118"/>
         <source>Usual baseline</source>
         <translation>Übliche Grundlinie</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="132"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="127"/>
         <source>Erase…</source>
         <translation>Löschen …</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="33"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="43"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="32"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="42"/>
         <source>Follow system</source>
         <translation>Wie im System</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="35"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="37"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="34"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="36"/>
         <source>Interface language</source>
         <translation>Sprache der Oberfläche</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="36"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="35"/>
         <source>Follow system uses the first of your system languages that Qel supports, or English if there is none.</source>
         <translation>„Wie im System“ nutzt die erste deiner Systemsprachen, die Qel unterstützt, oder Englisch, wenn es keine gibt.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="41"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="47"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="40"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="46"/>
         <source>Appearance</source>
         <translation>Erscheinungsbild</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="43"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="42"/>
         <source>Light</source>
         <translation>Hell</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="43"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="42"/>
         <source>Dark</source>
         <translation>Dunkel</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="47"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="46"/>
         <source>Follow system switches with your desktop&apos;s appearance.</source>
         <translation>„Wie im System“ wechselt mit dem Erscheinungsbild deines Desktops.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="51"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="50"/>
         <source>Replay shortcut</source>
         <translation>Rückblick-Tastenkürzel</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="52"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="51"/>
         <source>Press it in any app to replay the last 60 seconds. It can&apos;t be changed yet.</source>
         <translation>Drücke es in jeder App, um die letzten 60 Sekunden noch einmal anzusehen. Es lässt sich noch nicht ändern.</translation>
     </message>
     <message>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="56"/>
         <location filename="../../Sheets/Settings/GeneralTab.cpp" line="57"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="58"/>
         <source>Tab bar numbers</source>
         <translation>Zahlen in der Tab-Leiste</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="65"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="67"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="64"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="66"/>
         <source>Show load in the taskbar icon</source>
         <translation>Last im Taskleistensymbol zeigen</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="66"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="65"/>
         <source>The water in the taskbar icon rises with CPU usage, and the icon turns warm when the processor is busy.</source>
         <translation>Das Wasser im Taskleistensymbol steigt mit der CPU-Auslastung, und das Symbol wird warm, wenn der Prozessor beschäftigt ist.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="73"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="77"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="72"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="76"/>
         <source>Check for updates automatically</source>
         <translation>Automatisch nach Updates suchen</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="78"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="77"/>
         <source>Qel looks for a new version about once a day and tells you when there is one.</source>
         <translation>Qel sucht etwa einmal am Tag nach einer neuen Version und sagt Bescheid, wenn es eine gibt.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="79"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="78"/>
         <source>This build of Qel names no update feed, so it can&apos;t look for new versions.</source>
         <translation>Dieser Build von Qel nennt keinen Update-Feed und kann daher nicht nach neuen Versionen suchen.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="82"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="86"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="81"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="85"/>
         <source>Receive Beta updates</source>
         <translation>Beta-Updates erhalten</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="87"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="86"/>
         <source>Get early access to upcoming versions and continue receiving stable updates.</source>
         <translation>Erhalte frühen Zugang zu kommenden Versionen und weiterhin stabile Updates.</translation>
     </message>
@@ -877,12 +877,12 @@
         <translation>Netztempo</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="81"/>
+        <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="79"/>
         <source>Icon style</source>
         <translation>Symbolstil</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="118"/>
+        <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="116"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
@@ -963,27 +963,27 @@
         <translation>10 min</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="28"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="29"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="29"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="30"/>
         <source>Tray</source>
         <translation>Infobereich</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="30"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="31"/>
         <source>Alerts</source>
         <translation>Alarme</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="31"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="32"/>
         <source>Background rules</source>
         <translation>Hintergrundregeln</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="32"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="33"/>
         <source>Data</source>
         <translation>Daten</translation>
     </message>
@@ -1371,27 +1371,27 @@
 <context>
     <name>qel::AppCommands</name>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="59"/>
+        <location filename="../../App/AppCommands.cpp" line="58"/>
         <source>Settings…</source>
         <translation>Einstellungen …</translation>
     </message>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="60"/>
+        <location filename="../../App/AppCommands.cpp" line="59"/>
         <source>Check for Updates…</source>
         <translation>Nach Updates suchen …</translation>
     </message>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="61"/>
+        <location filename="../../App/AppCommands.cpp" line="60"/>
         <source>What&apos;s new</source>
         <translation>Neuigkeiten</translation>
     </message>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="62"/>
+        <location filename="../../App/AppCommands.cpp" line="61"/>
         <source>Open Source Licenses</source>
         <translation>Open-Source-Lizenzen</translation>
     </message>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="63"/>
+        <location filename="../../App/AppCommands.cpp" line="62"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
@@ -1600,8 +1600,8 @@
 <context>
     <name>qel::DayRingView</name>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="74"/>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="128"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="76"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="129"/>
         <source>Ring</source>
         <translation>Ring</translation>
     </message>
@@ -2567,22 +2567,22 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="325"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="323"/>
         <source>Show panel</source>
         <translation>Tafel zeigen</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="326"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="324"/>
         <source>Open Qel</source>
         <translation>Qel öffnen</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="327"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="325"/>
         <source>What just happened</source>
         <translation>Rückblick</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="409"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="407"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>Qel läuft weiter, wenn sein Fenster geschlossen ist, und wartet sonst im Infobereich. Dieser Desktop hat keinen Infobereich, deshalb wurde das Fenster stattdessen minimiert. Zum Beenden wähle „Beenden“ (Strg+Q).</translation>
     </message>
@@ -2606,129 +2606,129 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="126"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="127"/>
         <source>Today</source>
         <translation>Heute</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="164"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="165"/>
         <source>Top processes</source>
         <translation>Top-Prozesse</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="165"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="166"/>
         <source>Hover to quit</source>
         <translation>Zum Beenden darauf zeigen</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="128"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="129"/>
         <source>Network</source>
         <translation>Netzwerk</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="130"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="131"/>
         <source>Bluetooth devices</source>
         <translation>Bluetooth-Geräte</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="324"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="325"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>Horizontal scrollen, um weitere Geräte zu sehen.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="329"/>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="505"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="330"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="506"/>
         <source>Not connected</source>
         <translation>Nicht verbunden</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="343"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="344"/>
         <source>Quiet mode</source>
         <translation>Ruhemodus</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="344"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="345"/>
         <source>Keep awake</source>
         <translation>Wachhalten</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="345"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="346"/>
         <source>Pause alerts</source>
         <translation>Alarme pausieren</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="374"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="375"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="376"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="377"/>
         <source>What just happened</source>
         <translation>Rückblick</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="378"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="379"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="380"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="381"/>
         <source>Open Qel</source>
         <translation>Qel öffnen</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="260"/>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="454"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="261"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="455"/>
         <source>Load %.2f</source>
         <translation>Last %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="265"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="266"/>
         <source>Measured</source>
         <translation>Gemessen</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="265"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="266"/>
         <source>Process sum</source>
         <translation>Summe der Prozesse</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="463"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="464"/>
         <source>Thermal</source>
         <translation>Wärme</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="463"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="464"/>
         <source>System thermal state</source>
         <translation>Thermischer Zustand des Systems</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="465"/>
         <source>Battery</source>
         <translation>Akku</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="467"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="468"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="467"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="468"/>
         <source>Memory %@</source>
         <translation>Speicher %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="469"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="470"/>
         <source>Disk free</source>
         <translation>Festplatte frei</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="470"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="471"/>
         <source>%@ total</source>
         <translation>%@ gesamt</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="494"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="495"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n App online</numerusform>
@@ -2736,17 +2736,17 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="496"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="497"/>
         <source>Per-app traffic unavailable</source>
         <translation>Verkehr je App nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="501"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="502"/>
         <source>Local %@</source>
         <translation>Lokal %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="505"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="506"/>
         <source>No local address</source>
         <translation>Keine lokale Adresse</translation>
     </message>
@@ -2895,17 +2895,17 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="310"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="311"/>
         <source>Replay 60 s</source>
         <translation>60 s Rückblick</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="325"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="326"/>
         <source>View summary</source>
         <translation>Zusammenfassung ansehen</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="430"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="431"/>
         <source>This moment is inside “%@”.</source>
         <translation>Dieser Moment liegt in „%@“.</translation>
     </message>
@@ -3373,7 +3373,7 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
         <translation>Nächster Tag</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="47"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="48"/>
         <source>Export this day as an image</source>
         <translation>Diesen Tag als Bild exportieren</translation>
     </message>
@@ -3496,22 +3496,22 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::SettingsSheet</name>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="65"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="66"/>
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="89"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="90"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="122"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="123"/>
         <source>Changes apply immediately and are saved automatically.</source>
         <translation>Änderungen gelten sofort und werden automatisch gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="139"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="140"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>

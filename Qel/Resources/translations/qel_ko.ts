@@ -569,29 +569,29 @@
         <translation>개별 프로세스</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="41"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="39"/>
         <source>When these things happen, Qel tells you which process it is and what to do. Short spikes won&apos;t bother you.</source>
         <translation>이런 일이 생기면 Qel이 어떤 프로세스인지, 무엇을 하면 되는지 알려 줍니다. 잠깐의 급증으로는 알리지 않습니다.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="50"/>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="51"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="48"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="49"/>
         <source>Pause alerts for 1 hour</source>
         <translation>1시간 동안 알림 일시 중지</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="50"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="48"/>
         <source>No alerts appear while paused. They resume automatically.</source>
         <translation>일시 중지 중에는 알림이 표시되지 않습니다. 자동으로 재개됩니다.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="17"/>
-        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="20"/>
+        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="15"/>
+        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="18"/>
         <source>Quiet mode</source>
         <translation>조용한 모드</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="18"/>
+        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="16"/>
         <source>Drops processes that are not in front, have no window and use a lot of CPU to background priority. Restored when you turn this off or quit Qel.</source>
         <translation>앞에 있지 않고 창이 없으며 CPU를 많이 쓰는 프로세스를 백그라운드 우선순위로 내립니다. 이 옵션을 끄거나 Qel을 종료하면 복원됩니다.</translation>
     </message>
@@ -602,7 +602,7 @@
     </message>
     <message>
         <location filename="../../Sheets/Settings/DataTab.cpp" line="48"/>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="135"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="130"/>
         <source>Erase all history</source>
         <translation>모든 기록 지우기</translation>
     </message>
@@ -612,33 +612,33 @@
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="92"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="87"/>
         <source>Show in File Manager</source>
         <translation>파일 관리자에서 보기</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="98"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="93"/>
         <source>The history folder could not be opened</source>
         <translation>기록 폴더를 열 수 없음</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="100"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="95"/>
         <source>History</source>
         <translation>기록</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="109"/>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="110"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="104"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="105"/>
         <source>Keep history for</source>
         <translation>기록 보관 기간</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="109"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="104"/>
         <source>Older days are deleted automatically. The usual baseline is kept.</source>
         <translation>오래된 날은 자동으로 삭제됩니다. 평소 기준은 유지됩니다.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="103"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="98"/>
         <source>7 days</source>
         <translation>7일</translation>
     </message>
@@ -665,132 +665,132 @@
         <translation>오래된 날 삭제</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="104"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="99"/>
         <source>30 days</source>
         <translation>30일</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="105"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="100"/>
         <source>90 days</source>
         <translation>90일</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="106"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="101"/>
         <source>1 year</source>
         <translation>1년</translation>
     </message>
     <message>
         <location filename="../../Sheets/Settings/DataTab.cpp" line="57"/>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="107"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="102"/>
         <source>Forever</source>
         <translation>계속</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="121"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="116"/>
         <source>%n days collected. After 3 days the ring shows a reference line.</source>
         <translation>
             <numerusform>%n일 수집됨. 3일이 지나면 링에 기준선이 표시됩니다.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="123"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="118"/>
         <source>Usual baseline</source>
         <translation>평소 기준</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="132"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="127"/>
         <source>Erase…</source>
         <translation>지우기…</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="33"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="43"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="32"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="42"/>
         <source>Follow system</source>
         <translation>시스템 설정 따르기</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="35"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="37"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="34"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="36"/>
         <source>Interface language</source>
         <translation>인터페이스 언어</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="36"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="35"/>
         <source>Follow system uses the first of your system languages that Qel supports, or English if there is none.</source>
         <translation>시스템 설정 따르기는 시스템 언어 중 Qel이 지원하는 첫 번째 언어를 사용하며, 없으면 영어를 사용합니다.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="41"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="47"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="40"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="46"/>
         <source>Appearance</source>
         <translation>모양</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="43"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="42"/>
         <source>Light</source>
         <translation>밝게</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="43"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="42"/>
         <source>Dark</source>
         <translation>어둡게</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="47"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="46"/>
         <source>Follow system switches with your desktop&apos;s appearance.</source>
         <translation>시스템 설정 따르기를 선택하면 데스크톱 모양에 맞춰 바뀝니다.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="51"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="50"/>
         <source>Replay shortcut</source>
         <translation>다시 보기 단축키</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="52"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="51"/>
         <source>Press it in any app to replay the last 60 seconds. It can&apos;t be changed yet.</source>
         <translation>어느 앱에서든 누르면 최근 60초를 다시 봅니다. 아직 변경할 수 없습니다.</translation>
     </message>
     <message>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="56"/>
         <location filename="../../Sheets/Settings/GeneralTab.cpp" line="57"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="58"/>
         <source>Tab bar numbers</source>
         <translation>탭 막대 수치</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="65"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="67"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="64"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="66"/>
         <source>Show load in the taskbar icon</source>
         <translation>작업 표시줄 아이콘에 부하 표시</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="66"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="65"/>
         <source>The water in the taskbar icon rises with CPU usage, and the icon turns warm when the processor is busy.</source>
         <translation>작업 표시줄 아이콘의 물은 CPU 사용량에 따라 차오르고, 프로세서가 바쁘면 아이콘이 따뜻한 색으로 바뀝니다.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="73"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="77"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="72"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="76"/>
         <source>Check for updates automatically</source>
         <translation>업데이트 자동 확인</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="78"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="77"/>
         <source>Qel looks for a new version about once a day and tells you when there is one.</source>
         <translation>Qel은 하루에 한 번쯤 새 버전을 찾아보고, 있으면 알려 줍니다.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="79"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="78"/>
         <source>This build of Qel names no update feed, so it can&apos;t look for new versions.</source>
         <translation>이 Qel 빌드에는 업데이트 피드가 지정되어 있지 않아 새 버전을 찾을 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="82"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="86"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="81"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="85"/>
         <source>Receive Beta updates</source>
         <translation>베타 업데이트 받기</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="87"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="86"/>
         <source>Get early access to upcoming versions and continue receiving stable updates.</source>
         <translation>출시 예정 버전을 먼저 사용하면서 안정 버전 업데이트도 계속 받습니다.</translation>
     </message>
@@ -870,12 +870,12 @@
         <translation>네트워크 속도</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="81"/>
+        <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="79"/>
         <source>Icon style</source>
         <translation>아이콘 스타일</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="118"/>
+        <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="116"/>
         <source>Preview</source>
         <translation>미리 보기</translation>
     </message>
@@ -956,27 +956,27 @@
         <translation>10분</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="28"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="29"/>
         <source>General</source>
         <translation>일반</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="29"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="30"/>
         <source>Tray</source>
         <translation>트레이</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="30"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="31"/>
         <source>Alerts</source>
         <translation>알림</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="31"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="32"/>
         <source>Background rules</source>
         <translation>백그라운드 규칙</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="32"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="33"/>
         <source>Data</source>
         <translation>데이터</translation>
     </message>
@@ -1358,27 +1358,27 @@
 <context>
     <name>qel::AppCommands</name>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="59"/>
+        <location filename="../../App/AppCommands.cpp" line="58"/>
         <source>Settings…</source>
         <translation>설정…</translation>
     </message>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="60"/>
+        <location filename="../../App/AppCommands.cpp" line="59"/>
         <source>Check for Updates…</source>
         <translation>업데이트 확인…</translation>
     </message>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="61"/>
+        <location filename="../../App/AppCommands.cpp" line="60"/>
         <source>What&apos;s new</source>
         <translation>새로운 기능</translation>
     </message>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="62"/>
+        <location filename="../../App/AppCommands.cpp" line="61"/>
         <source>Open Source Licenses</source>
         <translation>오픈 소스 라이선스</translation>
     </message>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="63"/>
+        <location filename="../../App/AppCommands.cpp" line="62"/>
         <source>Quit</source>
         <translation>종료</translation>
     </message>
@@ -1586,8 +1586,8 @@
 <context>
     <name>qel::DayRingView</name>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="74"/>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="128"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="76"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="129"/>
         <source>Ring</source>
         <translation>링</translation>
     </message>
@@ -2549,22 +2549,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="325"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="323"/>
         <source>Show panel</source>
         <translation>패널 보기</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="326"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="324"/>
         <source>Open Qel</source>
         <translation>Qel 열기</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="327"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="325"/>
         <source>What just happened</source>
         <translation>방금 일어난 일</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="409"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="407"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>Qel은 창을 닫아도 계속 실행되며 보통 시스템 트레이에서 대기합니다. 이 데스크톱에는 트레이가 없어 대신 창을 최소화했습니다. Qel을 끝내려면 종료(Ctrl+Q)를 선택하세요.</translation>
     </message>
@@ -2588,146 +2588,146 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="126"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="127"/>
         <source>Today</source>
         <translation>오늘</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="164"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="165"/>
         <source>Top processes</source>
         <translation>상위 프로세스</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="165"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="166"/>
         <source>Hover to quit</source>
         <translation>포인터를 올려 종료</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="128"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="129"/>
         <source>Network</source>
         <translation>네트워크</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="130"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="131"/>
         <source>Bluetooth devices</source>
         <translation>Bluetooth 기기</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="324"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="325"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>가로로 스크롤하면 더 많은 기기를 볼 수 있습니다.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="329"/>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="505"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="330"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="506"/>
         <source>Not connected</source>
         <translation>연결 안 됨</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="343"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="344"/>
         <source>Quiet mode</source>
         <translation>조용한 모드</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="344"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="345"/>
         <source>Keep awake</source>
         <translation>깨어 있기</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="345"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="346"/>
         <source>Pause alerts</source>
         <translation>알림 일시 중지</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="374"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="375"/>
         <source>Settings</source>
         <translation>설정</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="376"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="377"/>
         <source>What just happened</source>
         <translation>방금 일어난 일</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="378"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="379"/>
         <source>Quit</source>
         <translation>종료</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="380"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="381"/>
         <source>Open Qel</source>
         <translation>Qel 열기</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="260"/>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="454"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="261"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="455"/>
         <source>Load %.2f</source>
         <translation>부하 %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="265"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="266"/>
         <source>Measured</source>
         <translation>측정값</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="265"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="266"/>
         <source>Process sum</source>
         <translation>프로세스 합계</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="463"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="464"/>
         <source>Thermal</source>
         <translation>발열</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="463"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="464"/>
         <source>System thermal state</source>
         <translation>시스템 발열 상태</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="465"/>
         <source>Battery</source>
         <translation>배터리</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="467"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="468"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="467"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="468"/>
         <source>Memory %@</source>
         <translation>메모리 %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="469"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="470"/>
         <source>Disk free</source>
         <translation>디스크 여유</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="470"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="471"/>
         <source>%@ total</source>
         <translation>총 %@</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="494"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="495"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>온라인 앱 %n개</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="496"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="497"/>
         <source>Per-app traffic unavailable</source>
         <translation>앱별 트래픽을 사용할 수 없음</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="501"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="502"/>
         <source>Local %@</source>
         <translation>로컬 %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="505"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="506"/>
         <source>No local address</source>
         <translation>로컬 주소 없음</translation>
     </message>
@@ -2875,17 +2875,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="310"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="311"/>
         <source>Replay 60 s</source>
         <translation>60초 다시 보기</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="325"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="326"/>
         <source>View summary</source>
         <translation>요약 보기</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="430"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="431"/>
         <source>This moment is inside “%@”.</source>
         <translation>이 순간은 “%@” 구간에 속합니다.</translation>
     </message>
@@ -3352,7 +3352,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>다음 날</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="47"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="48"/>
         <source>Export this day as an image</source>
         <translation>이날을 이미지로 내보내기</translation>
     </message>
@@ -3475,22 +3475,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::SettingsSheet</name>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="65"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="66"/>
         <source>Done</source>
         <translation>완료</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="89"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="90"/>
         <source>Settings</source>
         <translation>설정</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="122"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="123"/>
         <source>Changes apply immediately and are saved automatically.</source>
         <translation>변경 사항은 즉시 적용되고 자동으로 저장됩니다.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="139"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="140"/>
         <source>General</source>
         <translation>일반</translation>
     </message>

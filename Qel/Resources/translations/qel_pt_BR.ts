@@ -574,29 +574,29 @@
         <translation>Processo único</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="41"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="39"/>
         <source>When these things happen, Qel tells you which process it is and what to do. Short spikes won&apos;t bother you.</source>
         <translation>Quando isso acontece, o Qel diz qual processo é e o que fazer. Picos curtos não vão incomodar você.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="50"/>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="51"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="48"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="49"/>
         <source>Pause alerts for 1 hour</source>
         <translation>Pausar alertas por 1 hora</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="50"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="48"/>
         <source>No alerts appear while paused. They resume automatically.</source>
         <translation>Nenhum alerta aparece enquanto pausado. Eles voltam automaticamente.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="17"/>
-        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="20"/>
+        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="15"/>
+        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="18"/>
         <source>Quiet mode</source>
         <translation>Modo silencioso</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="18"/>
+        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="16"/>
         <source>Drops processes that are not in front, have no window and use a lot of CPU to background priority. Restored when you turn this off or quit Qel.</source>
         <translation>Passa para prioridade de segundo plano os processos que não estão em primeiro plano, não têm janela e usam muita CPU. A prioridade é restaurada quando você desativa isto ou sai do Qel.</translation>
     </message>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <location filename="../../Sheets/Settings/DataTab.cpp" line="48"/>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="135"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="130"/>
         <source>Erase all history</source>
         <translation>Apagar todo o histórico</translation>
     </message>
@@ -617,33 +617,33 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="92"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="87"/>
         <source>Show in File Manager</source>
         <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="98"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="93"/>
         <source>The history folder could not be opened</source>
         <translation>Não foi possível abrir a pasta do histórico</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="100"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="95"/>
         <source>History</source>
         <translation>Histórico</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="109"/>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="110"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="104"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="105"/>
         <source>Keep history for</source>
         <translation>Manter histórico por</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="109"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="104"/>
         <source>Older days are deleted automatically. The usual baseline is kept.</source>
         <translation>Os dias mais antigos são excluídos automaticamente. A referência habitual é mantida.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="103"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="98"/>
         <source>7 days</source>
         <translation>7 dias</translation>
     </message>
@@ -671,28 +671,28 @@
         <translation>Excluir dias mais antigos</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="104"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="99"/>
         <source>30 days</source>
         <translation>30 dias</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="105"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="100"/>
         <source>90 days</source>
         <translation>90 dias</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="106"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="101"/>
         <source>1 year</source>
         <translation>1 ano</translation>
     </message>
     <message>
         <location filename="../../Sheets/Settings/DataTab.cpp" line="57"/>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="107"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="102"/>
         <source>Forever</source>
         <translation>Para sempre</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="121"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="116"/>
         <source>%n days collected. After 3 days the ring shows a reference line.</source>
         <translation>
             <numerusform>%n dia coletado. Após 3 dias, o anel mostra uma linha de referência.</numerusform>
@@ -700,104 +700,104 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="123"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="118"/>
         <source>Usual baseline</source>
         <translation>Referência habitual</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="132"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="127"/>
         <source>Erase…</source>
         <translation>Apagar…</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="33"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="43"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="32"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="42"/>
         <source>Follow system</source>
         <translation>Seguir o sistema</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="35"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="37"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="34"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="36"/>
         <source>Interface language</source>
         <translation>Idioma da interface</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="36"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="35"/>
         <source>Follow system uses the first of your system languages that Qel supports, or English if there is none.</source>
         <translation>“Seguir o sistema” usa o primeiro dos idiomas do seu sistema que o Qel suporta, ou inglês se não houver nenhum.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="41"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="47"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="40"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="46"/>
         <source>Appearance</source>
         <translation>Aparência</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="43"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="42"/>
         <source>Light</source>
         <translation>Claro</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="43"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="42"/>
         <source>Dark</source>
         <translation>Escuro</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="47"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="46"/>
         <source>Follow system switches with your desktop&apos;s appearance.</source>
         <translation>“Seguir o sistema” acompanha a aparência da sua área de trabalho.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="51"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="50"/>
         <source>Replay shortcut</source>
         <translation>Atalho para rever</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="52"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="51"/>
         <source>Press it in any app to replay the last 60 seconds. It can&apos;t be changed yet.</source>
         <translation>Pressione-o em qualquer app para rever os últimos 60 segundos. Ainda não é possível alterá-lo.</translation>
     </message>
     <message>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="56"/>
         <location filename="../../Sheets/Settings/GeneralTab.cpp" line="57"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="58"/>
         <source>Tab bar numbers</source>
         <translation>Números na barra de abas</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="65"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="67"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="64"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="66"/>
         <source>Show load in the taskbar icon</source>
         <translation>Mostrar carga no ícone da barra de tarefas</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="66"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="65"/>
         <source>The water in the taskbar icon rises with CPU usage, and the icon turns warm when the processor is busy.</source>
         <translation>A água no ícone da barra de tarefas sobe com o uso da CPU, e o ícone fica quente quando o processador está ocupado.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="73"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="77"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="72"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="76"/>
         <source>Check for updates automatically</source>
         <translation>Procurar atualizações automaticamente</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="78"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="77"/>
         <source>Qel looks for a new version about once a day and tells you when there is one.</source>
         <translation>O Qel procura uma nova versão cerca de uma vez por dia e avisa quando houver uma.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="79"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="78"/>
         <source>This build of Qel names no update feed, so it can&apos;t look for new versions.</source>
         <translation>Esta compilação do Qel não indica nenhum feed de atualizações, então não pode procurar novas versões.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="82"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="86"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="81"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="85"/>
         <source>Receive Beta updates</source>
         <translation>Receber atualizações Beta</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="87"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="86"/>
         <source>Get early access to upcoming versions and continue receiving stable updates.</source>
         <translation>Tenha acesso antecipado às próximas versões e continue recebendo as atualizações estáveis.</translation>
     </message>
@@ -877,12 +877,12 @@
         <translation>Velocidade da rede</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="81"/>
+        <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="79"/>
         <source>Icon style</source>
         <translation>Estilo do ícone</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="118"/>
+        <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="116"/>
         <source>Preview</source>
         <translation>Prévia</translation>
     </message>
@@ -963,27 +963,27 @@
         <translation>10 min</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="28"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="29"/>
         <source>General</source>
         <translation>Geral</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="29"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="30"/>
         <source>Tray</source>
         <translation>Bandeja</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="30"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="31"/>
         <source>Alerts</source>
         <translation>Alertas</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="31"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="32"/>
         <source>Background rules</source>
         <translation>Regras de segundo plano</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="32"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="33"/>
         <source>Data</source>
         <translation>Dados</translation>
     </message>
@@ -1371,27 +1371,27 @@
 <context>
     <name>qel::AppCommands</name>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="59"/>
+        <location filename="../../App/AppCommands.cpp" line="58"/>
         <source>Settings…</source>
         <translation>Configurações…</translation>
     </message>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="60"/>
+        <location filename="../../App/AppCommands.cpp" line="59"/>
         <source>Check for Updates…</source>
         <translation>Verificar atualizações…</translation>
     </message>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="61"/>
+        <location filename="../../App/AppCommands.cpp" line="60"/>
         <source>What&apos;s new</source>
         <translation>Novidades</translation>
     </message>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="62"/>
+        <location filename="../../App/AppCommands.cpp" line="61"/>
         <source>Open Source Licenses</source>
         <translation>Licenças de código aberto</translation>
     </message>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="63"/>
+        <location filename="../../App/AppCommands.cpp" line="62"/>
         <source>Quit</source>
         <translation>Sair</translation>
     </message>
@@ -1600,8 +1600,8 @@
 <context>
     <name>qel::DayRingView</name>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="74"/>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="128"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="76"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="129"/>
         <source>Ring</source>
         <translation>Anel</translation>
     </message>
@@ -2567,22 +2567,22 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="325"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="323"/>
         <source>Show panel</source>
         <translation>Mostrar painel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="326"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="324"/>
         <source>Open Qel</source>
         <translation>Abrir o Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="327"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="325"/>
         <source>What just happened</source>
         <translation>O que houve</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="409"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="407"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>O Qel continua rodando enquanto a janela está fechada e normalmente espera na bandeja. Esta área de trabalho não tem bandeja, então a janela foi minimizada. Para encerrar o Qel, escolha Sair (Ctrl+Q).</translation>
     </message>
@@ -2606,129 +2606,129 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="126"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="127"/>
         <source>Today</source>
         <translation>Hoje</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="164"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="165"/>
         <source>Top processes</source>
         <translation>Processos principais</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="165"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="166"/>
         <source>Hover to quit</source>
         <translation>Passe o mouse para encerrar</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="128"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="129"/>
         <source>Network</source>
         <translation>Rede</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="130"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="131"/>
         <source>Bluetooth devices</source>
         <translation>Dispositivos Bluetooth</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="324"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="325"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>Role na horizontal para ver mais dispositivos.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="329"/>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="505"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="330"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="506"/>
         <source>Not connected</source>
         <translation>Não conectado</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="343"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="344"/>
         <source>Quiet mode</source>
         <translation>Modo silencioso</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="344"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="345"/>
         <source>Keep awake</source>
         <translation>Manter acordado</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="345"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="346"/>
         <source>Pause alerts</source>
         <translation>Pausar alertas</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="374"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="375"/>
         <source>Settings</source>
         <translation>Configurações</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="376"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="377"/>
         <source>What just happened</source>
         <translation>O que houve</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="378"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="379"/>
         <source>Quit</source>
         <translation>Sair</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="380"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="381"/>
         <source>Open Qel</source>
         <translation>Abrir o Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="260"/>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="454"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="261"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="455"/>
         <source>Load %.2f</source>
         <translation>Carga %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="265"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="266"/>
         <source>Measured</source>
         <translation>Medido</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="265"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="266"/>
         <source>Process sum</source>
         <translation>Soma dos processos</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="463"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="464"/>
         <source>Thermal</source>
         <translation>Térmico</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="463"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="464"/>
         <source>System thermal state</source>
         <translation>Estado térmico do sistema</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="465"/>
         <source>Battery</source>
         <translation>Bateria</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="467"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="468"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="467"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="468"/>
         <source>Memory %@</source>
         <translation>Memória %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="469"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="470"/>
         <source>Disk free</source>
         <translation>Livre no disco</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="470"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="471"/>
         <source>%@ total</source>
         <translation>Total: %@</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="494"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="495"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n app online</numerusform>
@@ -2736,17 +2736,17 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="496"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="497"/>
         <source>Per-app traffic unavailable</source>
         <translation>Tráfego por app indisponível</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="501"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="502"/>
         <source>Local %@</source>
         <translation>Local %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="505"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="506"/>
         <source>No local address</source>
         <translation>Sem endereço local</translation>
     </message>
@@ -2895,17 +2895,17 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="310"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="311"/>
         <source>Replay 60 s</source>
         <translation>Rever 60 s</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="325"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="326"/>
         <source>View summary</source>
         <translation>Ver resumo</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="430"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="431"/>
         <source>This moment is inside “%@”.</source>
         <translation>Este momento está dentro de “%@”.</translation>
     </message>
@@ -3373,7 +3373,7 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
         <translation>Próximo dia</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="47"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="48"/>
         <source>Export this day as an image</source>
         <translation>Exportar este dia como imagem</translation>
     </message>
@@ -3496,22 +3496,22 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::SettingsSheet</name>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="65"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="66"/>
         <source>Done</source>
         <translation>Concluído</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="89"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="90"/>
         <source>Settings</source>
         <translation>Configurações</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="122"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="123"/>
         <source>Changes apply immediately and are saved automatically.</source>
         <translation>As alterações valem na hora e são salvas automaticamente.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="139"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="140"/>
         <source>General</source>
         <translation>Geral</translation>
     </message>

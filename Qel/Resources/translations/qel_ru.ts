@@ -579,29 +579,29 @@
         <translation>Один процесс</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="41"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="39"/>
         <source>When these things happen, Qel tells you which process it is and what to do. Short spikes won&apos;t bother you.</source>
         <translation>Когда такое происходит, Qel сообщает, какой это процесс и что делать. Короткие всплески вас не побеспокоят.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="50"/>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="51"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="48"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="49"/>
         <source>Pause alerts for 1 hour</source>
         <translation>Приостановить оповещения на 1 час</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="50"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="48"/>
         <source>No alerts appear while paused. They resume automatically.</source>
         <translation>На паузе оповещения не появляются. Они возобновятся автоматически.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="17"/>
-        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="20"/>
+        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="15"/>
+        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="18"/>
         <source>Quiet mode</source>
         <translation>Тихий режим</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="18"/>
+        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="16"/>
         <source>Drops processes that are not in front, have no window and use a lot of CPU to background priority. Restored when you turn this off or quit Qel.</source>
         <translation>Понижает до фонового приоритет процессов, которые не на переднем плане, не имеют окна и сильно нагружают CPU. Приоритет восстанавливается, когда вы выключаете эту функцию или выходите из Qel.</translation>
     </message>
@@ -612,7 +612,7 @@
     </message>
     <message>
         <location filename="../../Sheets/Settings/DataTab.cpp" line="48"/>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="135"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="130"/>
         <source>Erase all history</source>
         <translation>Стереть всю историю</translation>
     </message>
@@ -622,33 +622,33 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="92"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="87"/>
         <source>Show in File Manager</source>
         <translation>Показать в файловом менеджере</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="98"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="93"/>
         <source>The history folder could not be opened</source>
         <translation>Не удалось открыть папку истории</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="100"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="95"/>
         <source>History</source>
         <translation>История</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="109"/>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="110"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="104"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="105"/>
         <source>Keep history for</source>
         <translation>Хранить историю</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="109"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="104"/>
         <source>Older days are deleted automatically. The usual baseline is kept.</source>
         <translation>Более старые дни удаляются автоматически. Обычный базовый уровень сохраняется.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="103"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="98"/>
         <source>7 days</source>
         <translation>7 дней</translation>
     </message>
@@ -677,28 +677,28 @@
         <translation>Удалить старые дни</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="104"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="99"/>
         <source>30 days</source>
         <translation>30 дней</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="105"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="100"/>
         <source>90 days</source>
         <translation>90 дней</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="106"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="101"/>
         <source>1 year</source>
         <translation>1 год</translation>
     </message>
     <message>
         <location filename="../../Sheets/Settings/DataTab.cpp" line="57"/>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="107"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="102"/>
         <source>Forever</source>
         <translation>Бессрочно</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="121"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="116"/>
         <source>%n days collected. After 3 days the ring shows a reference line.</source>
         <translation>
             <numerusform>Собран %n день. Через 3 дня на кольце появится опорная линия.</numerusform>
@@ -707,104 +707,104 @@
         </translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="123"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="118"/>
         <source>Usual baseline</source>
         <translation>Обычный уровень</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="132"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="127"/>
         <source>Erase…</source>
         <translation>Стереть…</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="33"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="43"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="32"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="42"/>
         <source>Follow system</source>
         <translation>Как в системе</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="35"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="37"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="34"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="36"/>
         <source>Interface language</source>
         <translation>Язык интерфейса</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="36"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="35"/>
         <source>Follow system uses the first of your system languages that Qel supports, or English if there is none.</source>
         <translation>«Как в системе» использует первый из ваших системных языков, который поддерживает Qel, а если такого нет — английский.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="41"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="47"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="40"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="46"/>
         <source>Appearance</source>
         <translation>Оформление</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="43"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="42"/>
         <source>Light</source>
         <translation>Светлое</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="43"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="42"/>
         <source>Dark</source>
         <translation>Тёмное</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="47"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="46"/>
         <source>Follow system switches with your desktop&apos;s appearance.</source>
         <translation>«Как в системе» переключается вместе с оформлением рабочего стола.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="51"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="50"/>
         <source>Replay shortcut</source>
         <translation>Сочетание для повтора</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="52"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="51"/>
         <source>Press it in any app to replay the last 60 seconds. It can&apos;t be changed yet.</source>
         <translation>Нажмите его в любом приложении, чтобы воспроизвести последние 60 секунд. Изменить его пока нельзя.</translation>
     </message>
     <message>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="56"/>
         <location filename="../../Sheets/Settings/GeneralTab.cpp" line="57"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="58"/>
         <source>Tab bar numbers</source>
         <translation>Числа на вкладках</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="65"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="67"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="64"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="66"/>
         <source>Show load in the taskbar icon</source>
         <translation>Показывать нагрузку в значке на панели задач</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="66"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="65"/>
         <source>The water in the taskbar icon rises with CPU usage, and the icon turns warm when the processor is busy.</source>
         <translation>Вода в значке на панели задач поднимается с загрузкой CPU, а значок становится тёплым, когда процессор занят.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="73"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="77"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="72"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="76"/>
         <source>Check for updates automatically</source>
         <translation>Проверять обновления автоматически</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="78"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="77"/>
         <source>Qel looks for a new version about once a day and tells you when there is one.</source>
         <translation>Qel примерно раз в день ищет новую версию и сообщает, когда она выходит.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="79"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="78"/>
         <source>This build of Qel names no update feed, so it can&apos;t look for new versions.</source>
         <translation>В этой сборке Qel не указан канал обновлений, поэтому она не может искать новые версии.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="82"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="86"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="81"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="85"/>
         <source>Receive Beta updates</source>
         <translation>Получать бета-версии</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="87"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="86"/>
         <source>Get early access to upcoming versions and continue receiving stable updates.</source>
         <translation>Получайте ранний доступ к будущим версиям, не теряя стабильных обновлений.</translation>
     </message>
@@ -884,12 +884,12 @@
         <translation>Скорость сети</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="81"/>
+        <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="79"/>
         <source>Icon style</source>
         <translation>Стиль значка</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="118"/>
+        <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="116"/>
         <source>Preview</source>
         <translation>Предпросмотр</translation>
     </message>
@@ -970,27 +970,27 @@
         <translation>10 мин</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="28"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="29"/>
         <source>General</source>
         <translation>Общие</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="29"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="30"/>
         <source>Tray</source>
         <translation>Трей</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="30"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="31"/>
         <source>Alerts</source>
         <translation>Оповещения</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="31"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="32"/>
         <source>Background rules</source>
         <translation>Правила для фона</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="32"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="33"/>
         <source>Data</source>
         <translation>Данные</translation>
     </message>
@@ -1384,27 +1384,27 @@
 <context>
     <name>qel::AppCommands</name>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="59"/>
+        <location filename="../../App/AppCommands.cpp" line="58"/>
         <source>Settings…</source>
         <translation>Настройки…</translation>
     </message>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="60"/>
+        <location filename="../../App/AppCommands.cpp" line="59"/>
         <source>Check for Updates…</source>
         <translation>Проверить обновления…</translation>
     </message>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="61"/>
+        <location filename="../../App/AppCommands.cpp" line="60"/>
         <source>What&apos;s new</source>
         <translation>Что нового</translation>
     </message>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="62"/>
+        <location filename="../../App/AppCommands.cpp" line="61"/>
         <source>Open Source Licenses</source>
         <translation>Лицензии открытого ПО</translation>
     </message>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="63"/>
+        <location filename="../../App/AppCommands.cpp" line="62"/>
         <source>Quit</source>
         <translation>Выход</translation>
     </message>
@@ -1614,8 +1614,8 @@
 <context>
     <name>qel::DayRingView</name>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="74"/>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="128"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="76"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="129"/>
         <source>Ring</source>
         <translation>Кольцо</translation>
     </message>
@@ -2585,22 +2585,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="325"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="323"/>
         <source>Show panel</source>
         <translation>Показать панель</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="326"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="324"/>
         <source>Open Qel</source>
         <translation>Открыть Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="327"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="325"/>
         <source>What just happened</source>
         <translation>Что было</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="409"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="407"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>Qel продолжает работать, когда его окно закрыто, и обычно ждёт в трее. На этом рабочем столе нет трея, поэтому окно было свёрнуто. Чтобы завершить Qel, выберите «Выход» (Ctrl+Q).</translation>
     </message>
@@ -2624,129 +2624,129 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="126"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="127"/>
         <source>Today</source>
         <translation>Сегодня</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="164"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="165"/>
         <source>Top processes</source>
         <translation>Топ процессов</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="165"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="166"/>
         <source>Hover to quit</source>
         <translation>Наведите, чтобы завершить</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="128"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="129"/>
         <source>Network</source>
         <translation>Сеть</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="130"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="131"/>
         <source>Bluetooth devices</source>
         <translation>Устройства Bluetooth</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="324"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="325"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>Прокрутите по горизонтали, чтобы увидеть другие устройства.</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="329"/>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="505"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="330"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="506"/>
         <source>Not connected</source>
         <translation>Не подключено</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="343"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="344"/>
         <source>Quiet mode</source>
         <translation>Тихий режим</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="344"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="345"/>
         <source>Keep awake</source>
         <translation>Не спать</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="345"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="346"/>
         <source>Pause alerts</source>
         <translation>Приостановить оповещения</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="374"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="375"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="376"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="377"/>
         <source>What just happened</source>
         <translation>Что было</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="378"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="379"/>
         <source>Quit</source>
         <translation>Выход</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="380"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="381"/>
         <source>Open Qel</source>
         <translation>Открыть Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="260"/>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="454"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="261"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="455"/>
         <source>Load %.2f</source>
         <translation>Нагрузка %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="265"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="266"/>
         <source>Measured</source>
         <translation>Измерено</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="265"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="266"/>
         <source>Process sum</source>
         <translation>Сумма процессов</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="463"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="464"/>
         <source>Thermal</source>
         <translation>Температура</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="463"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="464"/>
         <source>System thermal state</source>
         <translation>Тепловое состояние системы</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="465"/>
         <source>Battery</source>
         <translation>Батарея</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="467"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="468"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="467"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="468"/>
         <source>Memory %@</source>
         <translation>Память %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="469"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="470"/>
         <source>Disk free</source>
         <translation>Своб. на диске</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="470"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="471"/>
         <source>%@ total</source>
         <translation>Всего: %@</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="494"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="495"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n приложение в сети</numerusform>
@@ -2755,17 +2755,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="496"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="497"/>
         <source>Per-app traffic unavailable</source>
         <translation>Трафик по приложениям недоступен</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="501"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="502"/>
         <source>Local %@</source>
         <translation>Локальный %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="505"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="506"/>
         <source>No local address</source>
         <translation>Нет локального адреса</translation>
     </message>
@@ -2915,17 +2915,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="310"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="311"/>
         <source>Replay 60 s</source>
         <translation>Повтор 60 с</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="325"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="326"/>
         <source>View summary</source>
         <translation>Открыть итоги</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="430"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="431"/>
         <source>This moment is inside “%@”.</source>
         <translation>Этот момент входит в «%@».</translation>
     </message>
@@ -3394,7 +3394,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>Следующий день</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="47"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="48"/>
         <source>Export this day as an image</source>
         <translation>Экспортировать этот день как изображение</translation>
     </message>
@@ -3517,22 +3517,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::SettingsSheet</name>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="65"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="66"/>
         <source>Done</source>
         <translation>Готово</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="89"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="90"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="122"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="123"/>
         <source>Changes apply immediately and are saved automatically.</source>
         <translation>Изменения применяются сразу и сохраняются автоматически.</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="139"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="140"/>
         <source>General</source>
         <translation>Общие</translation>
     </message>

@@ -569,29 +569,29 @@
         <translation>单个进程</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="41"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="39"/>
         <source>When these things happen, Qel tells you which process it is and what to do. Short spikes won&apos;t bother you.</source>
         <translation>发生这些情况时，Qel 会告诉你是哪个进程以及该怎么做。短暂的峰值不会打扰你。</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="50"/>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="51"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="48"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="49"/>
         <source>Pause alerts for 1 hour</source>
         <translation>暂停提醒 1 小时</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="50"/>
+        <location filename="../../Sheets/Settings/AlertsTab.cpp" line="48"/>
         <source>No alerts appear while paused. They resume automatically.</source>
         <translation>暂停期间不会出现提醒，之后会自动恢复。</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="17"/>
-        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="20"/>
+        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="15"/>
+        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="18"/>
         <source>Quiet mode</source>
         <translation>安静模式</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="18"/>
+        <location filename="../../Sheets/Settings/BackgroundTab.cpp" line="16"/>
         <source>Drops processes that are not in front, have no window and use a lot of CPU to background priority. Restored when you turn this off or quit Qel.</source>
         <translation>将不在前台、没有窗口且大量占用 CPU 的进程降为后台优先级。关闭此项或退出 Qel 后恢复。</translation>
     </message>
@@ -602,7 +602,7 @@
     </message>
     <message>
         <location filename="../../Sheets/Settings/DataTab.cpp" line="48"/>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="135"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="130"/>
         <source>Erase all history</source>
         <translation>清除全部历史记录</translation>
     </message>
@@ -612,33 +612,33 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="92"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="87"/>
         <source>Show in File Manager</source>
         <translation>在文件管理器中显示</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="98"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="93"/>
         <source>The history folder could not be opened</source>
         <translation>无法打开历史记录文件夹</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="100"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="95"/>
         <source>History</source>
         <translation>历史记录</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="109"/>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="110"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="104"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="105"/>
         <source>Keep history for</source>
         <translation>历史记录保留</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="109"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="104"/>
         <source>Older days are deleted automatically. The usual baseline is kept.</source>
         <translation>较早的日期会自动删除。平时基线会保留。</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="103"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="98"/>
         <source>7 days</source>
         <translation>7 天</translation>
     </message>
@@ -665,132 +665,132 @@
         <translation>删除更早的日期</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="104"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="99"/>
         <source>30 days</source>
         <translation>30 天</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="105"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="100"/>
         <source>90 days</source>
         <translation>90 天</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="106"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="101"/>
         <source>1 year</source>
         <translation>1 年</translation>
     </message>
     <message>
         <location filename="../../Sheets/Settings/DataTab.cpp" line="57"/>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="107"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="102"/>
         <source>Forever</source>
         <translation>永久</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="121"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="116"/>
         <source>%n days collected. After 3 days the ring shows a reference line.</source>
         <translation>
             <numerusform>已收集 %n 天。满 3 天后，圆环会显示参考线。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="123"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="118"/>
         <source>Usual baseline</source>
         <translation>平时基线</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/DataTab.cpp" line="132"/>
+        <location filename="../../Sheets/Settings/DataTab.cpp" line="127"/>
         <source>Erase…</source>
         <translation>清除…</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="33"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="43"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="32"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="42"/>
         <source>Follow system</source>
         <translation>跟随系统</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="35"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="37"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="34"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="36"/>
         <source>Interface language</source>
         <translation>界面语言</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="36"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="35"/>
         <source>Follow system uses the first of your system languages that Qel supports, or English if there is none.</source>
         <translation>“跟随系统”会使用你的系统语言中第一个 Qel 支持的语言；若都不支持，则使用英语。</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="41"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="47"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="40"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="46"/>
         <source>Appearance</source>
         <translation>外观</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="43"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="42"/>
         <source>Light</source>
         <translation>浅色</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="43"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="42"/>
         <source>Dark</source>
         <translation>深色</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="47"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="46"/>
         <source>Follow system switches with your desktop&apos;s appearance.</source>
         <translation>“跟随系统”会随桌面外观切换。</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="51"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="50"/>
         <source>Replay shortcut</source>
         <translation>回放快捷键</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="52"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="51"/>
         <source>Press it in any app to replay the last 60 seconds. It can&apos;t be changed yet.</source>
         <translation>在任意应用中按下即可回放最近 60 秒。目前还不能更改。</translation>
     </message>
     <message>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="56"/>
         <location filename="../../Sheets/Settings/GeneralTab.cpp" line="57"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="58"/>
         <source>Tab bar numbers</source>
         <translation>标签栏数值</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="65"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="67"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="64"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="66"/>
         <source>Show load in the taskbar icon</source>
         <translation>在任务栏图标中显示负载</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="66"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="65"/>
         <source>The water in the taskbar icon rises with CPU usage, and the icon turns warm when the processor is busy.</source>
         <translation>任务栏图标中的水位随 CPU 使用率上升，处理器繁忙时图标会变为暖色。</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="73"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="77"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="72"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="76"/>
         <source>Check for updates automatically</source>
         <translation>自动检查更新</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="78"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="77"/>
         <source>Qel looks for a new version about once a day and tells you when there is one.</source>
         <translation>Qel 大约每天查找一次新版本，有新版本时会告诉你。</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="79"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="78"/>
         <source>This build of Qel names no update feed, so it can&apos;t look for new versions.</source>
         <translation>此 Qel 版本未指定更新源，因此无法查找新版本。</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="82"/>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="86"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="81"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="85"/>
         <source>Receive Beta updates</source>
         <translation>接收 Beta 版更新</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="87"/>
+        <location filename="../../Sheets/Settings/GeneralTab.cpp" line="86"/>
         <source>Get early access to upcoming versions and continue receiving stable updates.</source>
         <translation>抢先体验即将推出的版本，同时继续接收稳定版更新。</translation>
     </message>
@@ -870,12 +870,12 @@
         <translation>网速</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="81"/>
+        <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="79"/>
         <source>Icon style</source>
         <translation>图标样式</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="118"/>
+        <location filename="../../Sheets/Settings/MenuBarTab.cpp" line="116"/>
         <source>Preview</source>
         <translation>预览</translation>
     </message>
@@ -956,27 +956,27 @@
         <translation>10 分钟</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="28"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="29"/>
         <source>General</source>
         <translation>通用</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="29"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="30"/>
         <source>Tray</source>
         <translation>托盘</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="30"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="31"/>
         <source>Alerts</source>
         <translation>提醒</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="31"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="32"/>
         <source>Background rules</source>
         <translation>后台规则</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="32"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.hpp" line="33"/>
         <source>Data</source>
         <translation>数据</translation>
     </message>
@@ -1358,27 +1358,27 @@
 <context>
     <name>qel::AppCommands</name>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="59"/>
+        <location filename="../../App/AppCommands.cpp" line="58"/>
         <source>Settings…</source>
         <translation>设置…</translation>
     </message>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="60"/>
+        <location filename="../../App/AppCommands.cpp" line="59"/>
         <source>Check for Updates…</source>
         <translation>检查更新…</translation>
     </message>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="61"/>
+        <location filename="../../App/AppCommands.cpp" line="60"/>
         <source>What&apos;s new</source>
         <translation>新功能</translation>
     </message>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="62"/>
+        <location filename="../../App/AppCommands.cpp" line="61"/>
         <source>Open Source Licenses</source>
         <translation>开源许可</translation>
     </message>
     <message>
-        <location filename="../../App/AppCommands.cpp" line="63"/>
+        <location filename="../../App/AppCommands.cpp" line="62"/>
         <source>Quit</source>
         <translation>退出</translation>
     </message>
@@ -1586,8 +1586,8 @@
 <context>
     <name>qel::DayRingView</name>
     <message>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="74"/>
-        <location filename="../../Window/Overview/DayRingView.cpp" line="128"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="76"/>
+        <location filename="../../Window/Overview/DayRingView.cpp" line="129"/>
         <source>Ring</source>
         <translation>圆环</translation>
     </message>
@@ -2549,22 +2549,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuBar</name>
     <message>
-        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="325"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="323"/>
         <source>Show panel</source>
         <translation>显示面板</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="326"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="324"/>
         <source>Open Qel</source>
         <translation>打开 Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="327"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="325"/>
         <source>What just happened</source>
         <translation>刚才发生了什么</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="409"/>
+        <location filename="../../MenuBar/Tray/MenuBar.cpp" line="407"/>
         <source>Qel keeps running while its window is closed, and usually waits in the tray. This desktop has no tray, so the window was minimised instead. To end Qel, choose Quit (Ctrl+Q).</source>
         <translation>Qel 在窗口关闭后仍会继续运行，通常在托盘中待命。此桌面没有托盘，因此改为将窗口最小化。要退出 Qel，请选择“退出”（Ctrl+Q）。</translation>
     </message>
@@ -2588,146 +2588,146 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::MenuPanel</name>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="126"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="127"/>
         <source>Today</source>
         <translation>今天</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="164"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="165"/>
         <source>Top processes</source>
         <translation>占用最高的进程</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="165"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="166"/>
         <source>Hover to quit</source>
         <translation>悬停以退出</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="128"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="129"/>
         <source>Network</source>
         <translation>网络</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="130"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="131"/>
         <source>Bluetooth devices</source>
         <translation>蓝牙设备</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="324"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="325"/>
         <source>Scroll horizontally to see more devices.</source>
         <translation>横向滚动查看更多设备。</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="329"/>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="505"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="330"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="506"/>
         <source>Not connected</source>
         <translation>未连接</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="343"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="344"/>
         <source>Quiet mode</source>
         <translation>安静模式</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="344"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="345"/>
         <source>Keep awake</source>
         <translation>保持唤醒</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="345"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="346"/>
         <source>Pause alerts</source>
         <translation>暂停提醒</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="374"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="375"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="376"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="377"/>
         <source>What just happened</source>
         <translation>刚才发生了什么</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="378"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="379"/>
         <source>Quit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="380"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="381"/>
         <source>Open Qel</source>
         <translation>打开 Qel</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="260"/>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="454"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="261"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="455"/>
         <source>Load %.2f</source>
         <translation>负载 %.2f</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="265"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="266"/>
         <source>Measured</source>
         <translation>实测</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="265"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="266"/>
         <source>Process sum</source>
         <translation>进程合计</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="463"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="464"/>
         <source>Thermal</source>
         <translation>温度</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="463"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="464"/>
         <source>System thermal state</source>
         <translation>系统热状态</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="464"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="465"/>
         <source>Battery</source>
         <translation>电池</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="467"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="468"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="467"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="468"/>
         <source>Memory %@</source>
         <translation>内存 %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="469"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="470"/>
         <source>Disk free</source>
         <translation>磁盘可用</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="470"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="471"/>
         <source>%@ total</source>
         <translation>共 %@</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="494"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="495"/>
         <source>%n apps online</source>
         <translation>
             <numerusform>%n 个应用在线</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="496"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="497"/>
         <source>Per-app traffic unavailable</source>
         <translation>各应用流量不可用</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="501"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="502"/>
         <source>Local %@</source>
         <translation>本地 %@</translation>
     </message>
     <message>
-        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="505"/>
+        <location filename="../../MenuBar/Panel/MenuPanel.cpp" line="506"/>
         <source>No local address</source>
         <translation>无本地地址</translation>
     </message>
@@ -2875,17 +2875,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="310"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="311"/>
         <source>Replay 60 s</source>
         <translation>回放 60 秒</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="325"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="326"/>
         <source>View summary</source>
         <translation>查看摘要</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="430"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="431"/>
         <source>This moment is inside “%@”.</source>
         <translation>此刻位于“%@”之内。</translation>
     </message>
@@ -3352,7 +3352,7 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
         <translation>后一天</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/RingControls.cpp" line="47"/>
+        <location filename="../../Window/Overview/RingControls.cpp" line="48"/>
         <source>Export this day as an image</source>
         <translation>将这一天导出为图像</translation>
     </message>
@@ -3475,22 +3475,22 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::SettingsSheet</name>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="65"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="66"/>
         <source>Done</source>
         <translation>完成</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="89"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="90"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="122"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="123"/>
         <source>Changes apply immediately and are saved automatically.</source>
         <translation>更改会立即生效并自动保存。</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="139"/>
+        <location filename="../../Sheets/Settings/SettingsSheet.cpp" line="140"/>
         <source>General</source>
         <translation>通用</translation>
     </message>
