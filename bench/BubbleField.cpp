@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "Qel/Kit/FrameTimer.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Pages/Memory/BubbleFieldView.hpp"
 #include "Qel/Pages/Memory/BubbleModel.hpp"
@@ -40,6 +41,8 @@ BENCHMARK(bubbleFieldFrame)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  static SteadyFrameClock frames;  // the views' clock, as the program gives it
+  FrameTimer::useClock(frames);
   Fonts::load();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -18,6 +18,7 @@
 #include "Qel/App/QtThreads.hpp"
 #include "Qel/App/StoreBridge.hpp"
 #include "Qel/History/HistoryDB.hpp"
+#include "Qel/Kit/FrameTimer.hpp"
 #include "Qel/Kit/IconCache.hpp"
 #include "Qel/Kit/Scrollers/ScrollerRestyler.hpp"
 #include "Qel/Kit/Scrollers/WheelScrolls.hpp"
@@ -58,12 +59,19 @@ QelApp::QelApp(const InstanceLock& historyLock, InstanceLock& instanceLock)
   refuseButtonMnemonics(*QApplication::instance());
   letClicksThroughTips(*QApplication::instance());
   addSystemIconPaths();
+  giveViewsTheirServices();
 
   makeStore(historyLock);
   makeWindow();
   makeMenuBar();
   connectCommands();
   connectQuitting();
+}
+
+// What every view shares, given once before the first is made: the animation clock.
+void QelApp::giveViewsTheirServices() {
+  static SteadyFrameClock frames;
+  FrameTimer::useClock(frames);
 }
 
 // First, so a second start waits as little as possible; requests arrive once the loop runs.

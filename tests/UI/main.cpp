@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "Qel/Kit/FrameTimer.hpp"
 #include "Qel/Kit/Scrollers/ScrollerRestyler.hpp"
 #include "Qel/Kit/Scrollers/WheelScrolls.hpp"
 #include "tests/support/OwnEnvironment.hpp"
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
   // program starts them.
   qel::ScrollerRestyler::start();
   qel::WheelScrolls::start();
+  // The views' clock is the program's unless a test moves one by hand (HandMovedFrames).
+  static qel::SteadyFrameClock frames;
+  qel::FrameTimer::useClock(frames);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
