@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "Qel/Kit/FrameTimer.hpp"
+#include "Qel/Kit/Style/Motion.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Pages/Memory/BubbleFieldView.hpp"
 #include "Qel/Pages/Memory/BubbleModel.hpp"
@@ -40,6 +42,9 @@ BENCHMARK(bubbleFieldFrame)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  static SteadyFrameClock frames;  // the views' clock and motion, as the program gives them
+  FrameTimer::useClock(frames);
+  Motion::setEnabled(true);
   Fonts::load();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -18,6 +18,7 @@
 #include "Qel/Processes/ProcessDetail.hpp"
 #include "Qel/Processes/ProcessTable.hpp"
 #include "Qel/Sheets/Export/ExportSheet.hpp"
+#include "Qel/Sheets/Export/SaveDialog.hpp"
 #include "Qel/Sheets/LicensesSheet.hpp"
 #include "Qel/Sheets/Settings/SettingsSheet.hpp"
 #include "Qel/Sheets/Reports/SleepLine.hpp"
@@ -115,7 +116,11 @@ void registerSheets(ViewRegistry& registry, Updater& updater) {
   registry.addSheet({"exporting", [](const NavigationState& s) { return flag(s.exporting().has_value()); },
                      [](Navigator& s) { s.setExporting(std::nullopt); },
                      [](const ViewContext& c, QWidget* parent) {
-                       return new ExportSheet(c.navigation, c.shownDay, c.navigator, *c.navigation.exporting(), parent);
+                       return new ExportSheet(c.navigation, c.shownDay, c.navigator, *c.navigation.exporting(),
+                                              [](QWidget* dialogParent, const QString& proposed) {
+                                                return askSavePath(dialogParent, proposed, QStringLiteral("PNG (*.png)"));
+                                              },
+                                              parent);
                      }});
   registry.addSheet({"settings", [](const NavigationState& s) { return flag(s.showingSettings()); },
                      [](Navigator& s) { s.setShowingSettings(false); },

@@ -18,13 +18,16 @@
 #include "Qel/App/QtThreads.hpp"
 #include "Qel/App/StoreBridge.hpp"
 #include "Qel/History/HistoryDB.hpp"
+#include "Qel/Kit/FrameTimer.hpp"
 #include "Qel/Kit/IconCache.hpp"
 #include "Qel/Kit/Scrollers/ScrollerRestyler.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
+#include "Qel/Kit/Style/Motion.hpp"
 #include "Qel/Kit/Style/Palette.hpp"
 #include "Qel/MenuBar/Tray/HotKey.hpp"
 #include "Qel/MenuBar/Tray/MenuBar.hpp"
 #include "Qel/Pages/Memory/MemoryAdviceCard.hpp"
+#include "Qel/Platform/Bus/DesktopPortal.hpp"
 #include "Qel/Platform/Bus/NotificationWatch.hpp"
 #include "Qel/Platform/Bus/PortalSettingsWatch.hpp"
 #include "Qel/Platform/Files/InstanceLock.hpp"
@@ -53,12 +56,22 @@ QelApp::QelApp(const InstanceLock& historyLock, InstanceLock& instanceLock)
   ScrollerRestyler::start();
   installEventFilters(*QApplication::instance(), commands_);
   addSystemIconPaths();
+  giveViewsTheirServices();
 
   makeStore(historyLock);
   makeWindow();
   makeMenuBar();
   connectCommands();
   connectQuitting();
+}
+
+// What every view shares, given once before the first is made: the animation clock, motion, and
+// the desktop portal's word on the colour scheme.
+void QelApp::giveViewsTheirServices() {
+  static SteadyFrameClock frames;
+  FrameTimer::useClock(frames);
+  Motion::setEnabled(true);
+  Palette::setDesktopSchemeReader(readPortalColorScheme);
 }
 
 // First, so a second start waits as little as possible; requests arrive once the loop runs.

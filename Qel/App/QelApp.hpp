@@ -59,6 +59,7 @@ class QelApp : public QObject {
 
  private:
   void listenForOtherStarts(InstanceLock& instanceLock);
+  void giveViewsTheirServices();
   void makeStore(const InstanceLock& historyLock);
   void makeWindow();
   void makeMenuBar();

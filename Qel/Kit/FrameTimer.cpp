@@ -1,8 +1,7 @@
 #include "Qel/Kit/FrameTimer.hpp"
 
-#include <QElapsedTimer>
-
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "Qel/Kit/Style/Motion.hpp"
@@ -10,18 +9,11 @@
 namespace qel {
 namespace {
 
-struct Clock {
-  QElapsedTimer real;
-  bool manual = false;
-  std::int64_t manualNow = 0;
-  std::vector<FrameTimer*> active;
-
-  Clock() { real.start(); }
-};
-
-Clock& clock() {
-  static Clock c;
-  return c;
+FrameClock* given = nullptr;
+// The timers that wait, so that a change of clock asks them again.
+std::vector<FrameTimer*>& active() {
+  static std::vector<FrameTimer*> timers;
+  return timers;
 }
 
 // The first frame boundary at or after `t`. Frames fall on one grid of whole frames counted from
@@ -41,14 +33,25 @@ FrameTimer::FrameTimer(std::function<void()> fire, QObject* parent) : QObject(pa
 
 FrameTimer::~FrameTimer() { stop(); }
 
-std::int64_t FrameTimer::now() { return clock().manual ? clock().manualNow : clock().real.elapsed(); }
+SteadyFrameClock::SteadyFrameClock() { elapsed_.start(); }
 
-int FrameTimer::activeCount() { return int(clock().active.size()); }
+std::int64_t SteadyFrameClock::now() const { return elapsed_.elapsed(); }
+
+std::int64_t FrameTimer::now() { return given->now(); }
+
+FrameClock* FrameTimer::useClock(FrameClock& clock) {
+  FrameClock* const before = std::exchange(given, &clock);
+  for (FrameTimer* t : std::vector<FrameTimer*>(active())) {
+    if (before) before->drop(*t);
+    t->startAt(t->due_);
+  }
+  return before;
+}
 
 void FrameTimer::startAt(std::int64_t when) {
-  if (!isActive()) clock().active.push_back(this);
+  if (!isActive()) active().push_back(this);
   due_ = onFrameGrid(std::max(when, lastFired_ + kFrameMs));
-  if (clock().manual) {
+  if (given->take(*this, due_)) {
     timer_.stop();
   } else {
     timer_.start(int(std::clamp<std::int64_t>(due_ - now(), 0, 60'000)));
@@ -57,7 +60,10 @@ void FrameTimer::startAt(std::int64_t when) {
 
 void FrameTimer::stop() {
   timer_.stop();
-  if (isActive()) std::erase(clock().active, this);
+  if (isActive()) {
+    std::erase(active(), this);
+    given->drop(*this);
+  }
   due_ = -1;
 }
 
@@ -67,27 +73,6 @@ void FrameTimer::fire() {
   lastFired_ = due_;
   stop();
   fire_();  // may ask for the next frame
-}
-
-void FrameTimer::useManualClock(bool on) {
-  Clock& c = clock();
-  c.manualNow = c.real.elapsed();
-  c.manual = on;
-  // Timers asked for under one clock are asked again under the other.
-  for (FrameTimer* t : std::vector<FrameTimer*>(c.active)) t->startAt(t->due_);
-}
-
-void FrameTimer::advance(std::int64_t ms) {
-  Clock& c = clock();
-  const std::int64_t end = c.manualNow + std::max<std::int64_t>(ms, 0);
-  while (true) {
-    auto next = std::min_element(c.active.begin(), c.active.end(),
-                                 [](FrameTimer* a, FrameTimer* b) { return a->due_ < b->due_; });
-    if (next == c.active.end() || (*next)->due_ > end) break;
-    c.manualNow = std::max(c.manualNow, (*next)->due_);
-    (*next)->fire();
-  }
-  c.manualNow = end;
 }
 
 void FrameTimer::startNextStep() {

@@ -3,8 +3,9 @@
 // the animation clock rounded up to a frame boundary (whole frames of 1/30 s from the clock's
 // start, the same for every timer) and never in the frame it last called back in, so a view
 // driven by it draws at most 30 frames a second and views moving together paint in one frame; a view asks for its next frame only while
-// something it draws still moves. Tests put a hand-moved clock in place of the real one and run
-// the frames that fall due with advance().
+// something it draws still moves. The clock is given once when the program starts (App/); a test
+// gives a hand-moved one (tests/support/HandMovedFrames.hpp) that runs the frames falling due.
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -12,6 +13,31 @@
 #include <functional>
 
 namespace qel {
+
+class FrameTimer;
+
+// The time of the window's animations, in milliseconds, and who wakes a timer when its frame
+// falls due: each timer its own QTimer, unless the clock takes the wait (a clock moved by hand,
+// which calls FrameTimer::fire itself as it passes each timer's time).
+class FrameClock {
+ public:
+  virtual ~FrameClock() = default;
+  virtual std::int64_t now() const = 0;
+  // `timer` waits for `due` on this clock (replacing what it waited for); false: on its QTimer.
+  virtual bool take(FrameTimer& /*timer*/, std::int64_t /*due*/) { return false; }
+  // `timer` waits no longer.
+  virtual void drop(FrameTimer& /*timer*/) {}
+};
+
+// The real clock: time since it was made.
+class SteadyFrameClock final : public FrameClock {
+ public:
+  SteadyFrameClock();
+  std::int64_t now() const override;
+
+ private:
+  QElapsedTimer elapsed_;
+};
 
 class FrameTimer : public QObject {
   Q_OBJECT
@@ -36,15 +62,14 @@ class FrameTimer : public QObject {
 
   // Milliseconds on the animation clock.
   static std::int64_t now();
-  // How many timers wait to call back, in the whole program.
-  static int activeCount();
+  // From now on the timers run on `clock`, which must outlive its use; those waiting ask again
+  // under it. Returns the clock it replaces (none at first).
+  static FrameClock* useClock(FrameClock& clock);
 
-  // Tests: from now on the clock moves only by advance(), which runs every call that falls due.
-  static void useManualClock(bool on);
-  static void advance(std::int64_t ms);
+  // Runs the call that fell due, if one is asked for.
+  void fire();
 
  private:
-  void fire();
 
   std::function<void()> fire_;
   QTimer timer_;

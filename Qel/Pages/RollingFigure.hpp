@@ -24,7 +24,6 @@ class RollingFigure : public QWidget {
   void setText(const QString& text);
   void setUnit(const QString& unit, QFont font, AdaptiveColor color);
   const QString& text() const { return text_; }
-  bool rolling() const { return roll_.running(); }
 
   // The top of the widget to the text's baseline.
   double baseline() const;

@@ -1,6 +1,7 @@
 #include "Qel/Processes/ProcessDetail.hpp"
 
 #include <QAbstractButton>
+#include <QDesktopServices>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -283,7 +284,7 @@ QWidget* ProcessDetail::footer(const ProcInfo& proc) {
 }
 
 QWidget* ProcessDetail::processNote(const ProcInfo& proc, QWidget* parent) {
-  return new ProcessNoteView(processes_, proc, parent);
+  return new ProcessNoteView(processes_, proc, QDesktopServices::openUrl, parent);
 }
 
 QWidget* ProcessDetail::tameControl(const ProcInfo& proc, QWidget* parent) {

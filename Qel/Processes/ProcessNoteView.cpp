@@ -1,6 +1,5 @@
 #include "Qel/Processes/ProcessNoteView.hpp"
 
-#include <QDesktopServices>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -21,8 +20,8 @@
 #include "Qel/Text/Loc.hpp"
 
 namespace qel {
-ProcessNoteView::ProcessNoteView(const ProcessState& processes, const ProcInfo& proc, QWidget* parent)
-    : QWidget(parent), open_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+ProcessNoteView::ProcessNoteView(const ProcessState& processes, const ProcInfo& proc, Open open, QWidget* parent)
+    : QWidget(parent), open_(std::move(open)) {
   const std::string appName = isAppKey(proc.appKey) ? appKeyName(processes.apps(), proc.appKey) : std::string();
   // What kind of helper a process is, the sampler leaves to the one view that tells it.
   ProcInfo shown = proc;

@@ -15,17 +15,17 @@ class ProcessNoteView : public QWidget {
   Q_OBJECT
 
  public:
-  // `processes` serves only to name the process's application.
-  ProcessNoteView(const ProcessState& processes, const ProcInfo& proc, QWidget* parent = nullptr);
+  // Opens the web look-up (the desktop's browser, in the program).
+  using Open = std::function<bool(const QUrl&)>;
 
-  // How the look-up is opened; the desktop's browser unless replaced (tests).
-  void setOpener(std::function<bool(const QUrl&)> open) { open_ = std::move(open); }
+  // `processes` serves only to name the process's application.
+  ProcessNoteView(const ProcessState& processes, const ProcInfo& proc, Open open, QWidget* parent = nullptr);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  std::function<bool(const QUrl&)> open_;
+  Open open_;
 };
 
 }  // namespace qel

@@ -14,6 +14,7 @@
 #include "Qel/Window/Toast.hpp"
 #include "tests/App/ShellFixture.hpp"
 #include "tests/Window/Probe.hpp"
+#include "tests/support/HandMovedFrames.hpp"
 
 using namespace qel;
 using test::settle;
@@ -35,11 +36,9 @@ class RootViewFramesTest : public test::ShellTest {
   RootViewFramesTest() {
     test::useAppearance("light");
     Motion::setEnabled(true);
-    FrameTimer::useManualClock(true);
   }
   ~RootViewFramesTest() override {
     delete window;
-    FrameTimer::useManualClock(false);
     Motion::setEnabled(false);
   }
 
@@ -56,7 +55,7 @@ class RootViewFramesTest : public test::ShellTest {
   void pass(int ms) {
     settle();
     for (int t = 0; t < ms; t += FrameTimer::kFrameMs) {
-      FrameTimer::advance(FrameTimer::kFrameMs);
+      frames.advance(FrameTimer::kFrameMs);
       settle();
     }
   }
@@ -84,6 +83,7 @@ class RootViewFramesTest : public test::ShellTest {
                       test::over(background(page).resolve(), glow.color, glow.opacity), 3);
   }
 
+  test::HandMovedFrames frames;
   QWidget* window = nullptr;
   RootView* root = nullptr;
   PaintCount count;
@@ -94,13 +94,13 @@ class RootViewFramesTest : public test::ShellTest {
 TEST_F(RootViewFramesTest, paintsOnlyWhenTheGlowsPixelsChange) {
   setLoad(0.3);
   show();
-  EXPECT_EQ(FrameTimer::activeCount(), 0);
+  EXPECT_EQ(frames.waiting(), 0);
 
   // A sample too small to change an 8-bit colour is no glow frame, and asks for none; the one
   // paint allowed is the tab bar's and the ring's, which take in every sample.
   ASSERT_EQ(stepsBetween(0.3, 0.302), 0);
   EXPECT_LE(tick(0.302), 1);
-  EXPECT_EQ(FrameTimer::activeCount(), 0);
+  EXPECT_EQ(frames.waiting(), 0);
 
   // A real change breathes in several frames, at most one per 8-bit step (and one for the new
   // number in the tab bar), then stops.
@@ -108,7 +108,7 @@ TEST_F(RootViewFramesTest, paintsOnlyWhenTheGlowsPixelsChange) {
   const int paints = tick(0.8);
   EXPECT_GE(paints, 4);
   EXPECT_LE(paints, steps + 1);
-  EXPECT_EQ(FrameTimer::activeCount(), 0);
+  EXPECT_EQ(frames.waiting(), 0);
   EXPECT_TRUE(glowsAtRest(Page::overview, 0.8));
 
   // A page change moves and recolours the glow at no more than 30 frames a second.
@@ -119,7 +119,7 @@ TEST_F(RootViewFramesTest, paintsOnlyWhenTheGlowsPixelsChange) {
   EXPECT_GE(count.paints, 8);
   // Plus one for the new page itself, whose first paint a busy machine may leave to this second.
   EXPECT_LE(count.paints, 500 / FrameTimer::kFrameMs + 2);
-  EXPECT_EQ(FrameTimer::activeCount(), 0);
+  EXPECT_EQ(frames.waiting(), 0);
   EXPECT_TRUE(glowsAtRest(Page::cpu, 0.8));
 }
 
@@ -129,22 +129,22 @@ TEST_F(RootViewFramesTest, outOfSightNothingMovesAndItComesBackAsItIsNow) {
 
   // Hidden in the middle of a breath: it stops at once and paints nothing more.
   setLoad(0.9);
-  FrameTimer::advance(300);
+  frames.advance(300);
   settle();
   window->hide();
   settle();
-  EXPECT_EQ(FrameTimer::activeCount(), 0);
+  EXPECT_EQ(frames.waiting(), 0);
   EXPECT_EQ(tick(0.1), 0);
   store->navigation().setPage(Page::net);
   pass(1000);
   EXPECT_EQ(count.paints, 0);
-  EXPECT_EQ(FrameTimer::activeCount(), 0);
+  EXPECT_EQ(frames.waiting(), 0);
 
   // Shown again, it shows the present at once: no move left to run.
   window->show();
   settle();
   EXPECT_GE(count.paints, 1);
-  EXPECT_EQ(FrameTimer::activeCount(), 0);
+  EXPECT_EQ(frames.waiting(), 0);
   EXPECT_TRUE(glowsAtRest(Page::net, 0.1));
 
   // Minimised, its views hear of no sample and ask for no frames; back, it shows the present at once.
@@ -152,11 +152,11 @@ TEST_F(RootViewFramesTest, outOfSightNothingMovesAndItComesBackAsItIsNow) {
   settle();
   setLoad(0.7);
   settle();
-  EXPECT_EQ(FrameTimer::activeCount(), 0);
+  EXPECT_EQ(frames.waiting(), 0);
   EXPECT_TRUE(glowsAtRest(Page::net, 0.1));
   window->showNormal();
   settle();
-  EXPECT_EQ(FrameTimer::activeCount(), 0);
+  EXPECT_EQ(frames.waiting(), 0);
   EXPECT_TRUE(glowsAtRest(Page::net, 0.7));
 }
 
@@ -170,11 +170,11 @@ TEST_F(RootViewFramesTest, toastSlidesInFrameByFrameThenRests) {
   // The first paint as it starts, a frame on each boundary of the shared frame clock the 200 ms
   // slide spans, and the last one where it ends.
   EXPECT_LE(count.paints, 200 / FrameTimer::kFrameMs + 3);
-  EXPECT_EQ(FrameTimer::activeCount(), 0);
+  EXPECT_EQ(frames.waiting(), 0);
   EXPECT_EQ(root->toast()->geometry().bottom() + 1, root->height() - Toast::kBottom);
   // Ticks that bring the same message start no slide (the one paint is the sample's own).
   EXPECT_LE(tick(0.3), 1);
-  EXPECT_EQ(FrameTimer::activeCount(), 0);
+  EXPECT_EQ(frames.waiting(), 0);
 }
 
 namespace {

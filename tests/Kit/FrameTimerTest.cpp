@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "Qel/Kit/FrameTimer.hpp"
+#include "tests/support/HandMovedFrames.hpp"
 
 using namespace qel;
 
 TEST(FrameTimer, viewsAskingAtDifferentMomentsShareFrames) {
-  FrameTimer::useManualClock(true);
+  std::optional<test::HandMovedFrames> frames(std::in_place);
   struct Mover {
     std::vector<std::int64_t> calls;
     std::unique_ptr<FrameTimer> timer;
@@ -27,15 +28,15 @@ TEST(FrameTimer, viewsAskingAtDifferentMomentsShareFrames) {
   }
   c.lag = 50;  // asks past the next frame: lands on a later boundary, not between two
   a.timer->startAt(FrameTimer::now());
-  FrameTimer::advance(11);
+  frames->advance(11);
   b.timer->startAt(FrameTimer::now() + 3);
-  FrameTimer::advance(7);
+  frames->advance(7);
   c.timer->startAt(FrameTimer::now());
-  FrameTimer::advance(1000);
+  frames->advance(1000);
   a.timer->stop();
   b.timer->stop();
   c.timer->stop();
-  FrameTimer::useManualClock(false);
+  frames.reset();
 
   for (const Mover* m : {&a, &b, &c}) {
     ASSERT_GE(m->calls.size(), 10u);

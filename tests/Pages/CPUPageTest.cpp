@@ -28,6 +28,7 @@
 #include "Qel/Text/Loc.hpp"
 #include "tests/Window/Probe.hpp"
 #include "tests/Window/TextRecorder.hpp"
+#include "tests/support/HandMovedFrames.hpp"
 
 using namespace qel;
 using namespace qel::test;
@@ -305,33 +306,39 @@ TEST_F(CPUPageTest, tinyFlowerDrawsNothingButDoesNotFail) {
     for (int x = 0; x < 70; x += 5) EXPECT_TRUE(near(image.pixelColor(x, y), Qt::white, 2));
 }
 
+// Whether a figure's characters are on their way: its roll, the one value it animates, runs.
+static bool rolls(const RollingFigure* figure) {
+  const auto* roll = figure->findChild<AnimatedValue*>();
+  return roll && roll->running();
+}
+
 TEST_F(CPUPageTest, figuresRollOnlyWhenTheyChangeAfterStandingStill) {
   Motion::setEnabled(true);
   auto* figure = new RollingFigure(Fonts::text(22), Palette::primaryText(), "100");
   Host host(figure, {80, 40});
   figure->setText("5");
-  EXPECT_TRUE(figure->rolling());
+  EXPECT_TRUE(rolls(figure));
   figure->setText("5");
-  EXPECT_TRUE(figure->rolling());
+  EXPECT_TRUE(rolls(figure));
   host.window.hide();
   figure->setText("6");  // hidden: lands at once, no timer
-  EXPECT_FALSE(figure->rolling());
+  EXPECT_FALSE(rolls(figure));
   host.window.show();
 
   // A figure that changes at every sample shows each one at once; still for a while, it rolls again.
-  FrameTimer::useManualClock(true);
-  FrameTimer::advance(AnimatedValue::kStillMs);
+  std::optional<test::HandMovedFrames> frames(std::in_place);
+  frames->advance(AnimatedValue::kStillMs);
   figure->setText("7");
-  EXPECT_TRUE(figure->rolling());
+  EXPECT_TRUE(rolls(figure));
   for (const char* text : {"8", "9", "10"}) {
-    FrameTimer::advance(1000);
+    frames->advance(1000);
     figure->setText(text);
-    EXPECT_FALSE(figure->rolling()) << text;
+    EXPECT_FALSE(rolls(figure)) << text;
   }
-  FrameTimer::advance(AnimatedValue::kStillMs);
+  frames->advance(AnimatedValue::kStillMs);
   figure->setText("11");
-  EXPECT_TRUE(figure->rolling());
-  FrameTimer::useManualClock(false);
+  EXPECT_TRUE(rolls(figure));
+  frames.reset();
   Motion::setEnabled(false);
 }
 
@@ -347,26 +354,26 @@ TEST_F(CPUPageTest, aWindowsFiguresRollInOneFrameOrFiveSecondsApart) {
   Host host(holder, {80, 80});
   RollingFigure* elsewhere = figure(nullptr);
   Host other(elsewhere, {80, 40});
-  FrameTimer::useManualClock(true);
-  FrameTimer::advance(AnimatedValue::kStillMs);
+  std::optional<test::HandMovedFrames> frames(std::in_place);
+  frames->advance(AnimatedValue::kStillMs);
 
   first->setText("5");
-  EXPECT_TRUE(first->rolling());
-  FrameTimer::advance(1000);
+  EXPECT_TRUE(rolls(first));
+  frames->advance(1000);
   // Still for long itself, but its window rolled a second ago: one roll after another would
   // keep the page painting.
   second->setText("5");
-  EXPECT_FALSE(second->rolling());
+  EXPECT_FALSE(rolls(second));
   elsewhere->setText("5");
-  EXPECT_TRUE(elsewhere->rolling());
+  EXPECT_TRUE(rolls(elsewhere));
 
   // Figures that change with one sample roll together.
-  FrameTimer::advance(AnimatedValue::kStillMs);
+  frames->advance(AnimatedValue::kStillMs);
   first->setText("6");
   second->setText("6");
-  EXPECT_TRUE(first->rolling());
-  EXPECT_TRUE(second->rolling());
-  FrameTimer::useManualClock(false);
+  EXPECT_TRUE(rolls(first));
+  EXPECT_TRUE(rolls(second));
+  frames.reset();
   Motion::setEnabled(false);
 }
 
@@ -407,15 +414,15 @@ TEST_F(CPUPageTest, gaugesEaseOnlyWhenTheArcMovesByHalfAPixel) {
 
   // A change of under a pixel eases, but its frames stop once what is left moves by less than
   // half a pixel, long before the ease's full time.
-  FrameTimer::useManualClock(true);
+  std::optional<test::HandMovedFrames> clock(std::in_place);
   item->setFraction(0.5);
-  FrameTimer::advance(AnimatedValue::kStillMs);
+  clock->advance(AnimatedValue::kStillMs);
   item->setFraction(0.51);
   int frames = 0;
-  for (; easing() && frames < 20; ++frames) FrameTimer::advance(FrameTimer::kFrameMs);
+  for (; easing() && frames < 20; ++frames) clock->advance(FrameTimer::kFrameMs);
   EXPECT_GT(frames, 0);
   EXPECT_LE(frames, 5);  // the whole ease is 12 frames
-  FrameTimer::useManualClock(false);
+  clock.reset();
   Motion::setEnabled(false);
 }
 

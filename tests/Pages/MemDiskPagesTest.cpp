@@ -33,6 +33,7 @@
 #include "tests/Pages/PageFixture.hpp"
 #include "tests/Window/Probe.hpp"
 #include "tests/support/ShownText.hpp"
+#include "tests/support/HandMovedFrames.hpp"
 
 using namespace qel;
 using namespace qel::test;
@@ -353,8 +354,9 @@ TEST_F(MemDiskPages, memoryPageShowsTheSampleAndTheFieldRunsOnlyWhileShown) {
 
 TEST_F(MemDiskPages, theFieldStepsThirtyTimesASecondButIsPaintedOnlyAsItsPixelsMove) {
   struct Clock {  // motion on, on a hand-moved clock, for this test alone
-    Clock() { Motion::setEnabled(true), FrameTimer::useManualClock(true); }
-    ~Clock() { FrameTimer::useManualClock(false), Motion::setEnabled(false); }
+    Clock() { Motion::setEnabled(true); }
+    ~Clock() { Motion::setEnabled(false); }
+    test::HandMovedFrames frames;
   } clock;
   struct Paints : QObject {
     int count = 0;
@@ -367,9 +369,9 @@ TEST_F(MemDiskPages, theFieldStepsThirtyTimesASecondButIsPaintedOnlyAsItsPixelsM
       return false;
     }
   } paints;
-  const auto pass = [](int ms) {
+  const auto pass = [&clock](int ms) {
     for (int t = 0; t < ms; t += FrameTimer::kFrameMs) {
-      FrameTimer::advance(FrameTimer::kFrameMs);
+      clock.frames.advance(FrameTimer::kFrameMs);
       settle();
     }
   };

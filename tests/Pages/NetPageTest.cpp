@@ -27,6 +27,7 @@
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "tests/Pages/NetFixture.hpp"
 #include "tests/support/ShownText.hpp"
+#include "tests/support/HandMovedFrames.hpp"
 
 using namespace qel;
 using namespace qel::test;
@@ -169,23 +170,23 @@ TEST_F(NetPageTest, starMapDrawsOnlyWithRoomAndAnimatesOnlyWhileShown) {
   EXPECT_TRUE(anyInk(map));
   EXPECT_EQ(map.hits().size(), 1u);
 
-  FrameTimer::useManualClock(true);
+  std::optional<test::HandMovedFrames> frames(std::in_place);
   map.resize(800, 600);
   map.show();
   settle();
   // Whether the map, the one view here, asks for frames.
-  const auto animating = [] { return FrameTimer::activeCount() > 0; };
+  const auto animating = [&] { return frames->waiting() > 0; };
   EXPECT_FALSE(animating());  // nothing sends pulses: nothing moves
   map.setNodes({node(4, 5000, 10)});
   EXPECT_TRUE(animating());
-  FrameTimer::advance(1000);
+  frames->advance(1000);
   EXPECT_TRUE(animating());
   map.hide();
   EXPECT_FALSE(animating());
   map.show();
   EXPECT_TRUE(animating());
   map.hide();
-  FrameTimer::useManualClock(false);
+  frames.reset();
 
   QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
   map.render(&image);

@@ -140,17 +140,17 @@ TEST_F(ListHold, theHoldEndsSecondsAfterThePointerLastMoved) {
   publish(50, 40, 30);
   publish(50, 40, 30);
   aimAtBoth();
-  FrameTimer::advance(ListEngagement::kAimMs - 500);
+  frames.advance(ListEngagement::kAimMs - 500);
   moveTo(tableList(), {60, 30});  // the table's pointer moves again; the panel's rests
-  FrameTimer::advance(400);
+  frames.advance(400);
   publish(10, 20, 90);
   EXPECT_EQ(tableOrder(), (Pids{1, 2, 3}));
   EXPECT_EQ(panelOrder(), (Pids{1, 2, 3}));
-  FrameTimer::advance(200);  // the panel's aim lapsed: it sorts at once, under the resting pointer
+  frames.advance(200);  // the panel's aim lapsed: it sorts at once, under the resting pointer
   test::settle();
   EXPECT_EQ(tableOrder(), (Pids{1, 2, 3}));
   EXPECT_EQ(panelOrder(), (Pids{3, 2, 1}));
-  FrameTimer::advance(ListEngagement::kAimMs - 500);
+  frames.advance(ListEngagement::kAimMs - 500);
   test::settle();
   EXPECT_EQ(tableOrder(), (Pids{3, 2, 1}));
 }

@@ -57,11 +57,11 @@ TEST(ProcessNoteGallery, notesAndTamingControls) {
 
     Column notes;
     notes.column->addWidget(new ProcessNoteView(
-        store.processes(), {.pid = 2398, .name = "firefox", .path = "/usr/lib/firefox/firefox", .comm = "Isolated Web Co"}));
+        store.processes(), {.pid = 2398, .name = "firefox", .path = "/usr/lib/firefox/firefox", .comm = "Isolated Web Co"}, {}));
     notes.column->addWidget(new ProcessNoteView(
-        store.processes(), {.pid = 4410, .name = "rust-analyzer", .path = "/home/ana/.cargo/bin/rust-analyzer"}));
+        store.processes(), {.pid = 4410, .name = "rust-analyzer", .path = "/home/ana/.cargo/bin/rust-analyzer"}, {}));
     notes.column->addWidget(new ProcessNoteView(
-        store.processes(), {.pid = 5821, .name = "slack", .path = "/usr/lib/slack/slack", .appKey = chat, .childType = "renderer"}));
+        store.processes(), {.pid = 5821, .name = "slack", .path = "/usr/lib/slack/slack", .appKey = chat, .childType = "renderer"}, {}));
     notes.shoot(QString("process-notes-%1").arg(appearance));
 
     store.taming().setTame(TameMode::slow, mail);

@@ -29,17 +29,17 @@ Sentences sentencesOf(const ProcessNoteView& view) {
 }  // namespace
 
 TEST_F(NoteViewTest, aKnownProcessHasNoLookUpAnUnknownOneOpensTheSearch) {
-  ProcessNoteView known(store->processes(), {.pid = 1490, .name = "pipewire", .path = "/usr/bin/pipewire"});
+  std::vector<QUrl> opened;
+  const auto open = [&opened](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  };
+  ProcessNoteView known(store->processes(), {.pid = 1490, .name = "pipewire", .path = "/usr/bin/pipewire"}, open);
   EXPECT_EQ(known.findChild<TextButton*>(QStringLiteral("lookUpButton")), nullptr);
   EXPECT_EQ(known.findChildren<PlainLabel*>().size(), 3);
 
-  ProcessNoteView unknown(store->processes(), {.pid = 4410, .name = "agent", .path = "/opt/tools/bin/agent"});
+  ProcessNoteView unknown(store->processes(), {.pid = 4410, .name = "agent", .path = "/opt/tools/bin/agent"}, open);
   ASSERT_NE(unknown.findChild<TextButton*>(QStringLiteral("lookUpButton")), nullptr);
-  std::vector<QUrl> opened;
-  unknown.setOpener([&opened](const QUrl& url) {
-    opened.push_back(url);
-    return true;
-  });
   unknown.findChild<TextButton*>(QStringLiteral("lookUpButton"))->click();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(QUrlQuery(opened[0]).queryItemValue("q", QUrl::FullyDecoded), "what is the agent process on Linux");
@@ -47,7 +47,7 @@ TEST_F(NoteViewTest, aKnownProcessHasNoLookUpAnUnknownOneOpensTheSearch) {
 
 TEST_F(NoteViewTest, aHostileNameIsShownLiterallyAndOnOneLine) {
   const std::string hostile = "<b>bold</b>\xE2\x80\xAE" "evil\nsecond line";
-  ProcessNoteView view(store->processes(), {.pid = 6000, .name = hostile, .childType = "renderer"});
+  ProcessNoteView view(store->processes(), {.pid = 6000, .name = hostile, .childType = "renderer"}, {});
   const auto [summaryLabel, adviceLabel] = sentencesOf(view);
   ASSERT_TRUE(summaryLabel && adviceLabel);
   const QString summary = summaryLabel->text();
@@ -62,7 +62,7 @@ TEST_F(NoteViewTest, aLongSentenceWrapsAndTheCardGrowsToHoldIt) {
   const std::string app = "/usr/share/applications/" + std::string(12, 'x') + ".desktop";
   ProcInfo p{.pid = 6001, .name = "worker", .path = "/usr/bin/worker", .appKey = app};
   QWidget host;
-  auto* view = new ProcessNoteView(store->processes(), p, &host);
+  auto* view = new ProcessNoteView(store->processes(), p, {}, &host);
   host.resize(260, 400);
   view->setFixedWidth(260);
   host.show();

@@ -59,7 +59,9 @@ TEST(ExportSheet, savesA1080PixelPictureAndAFailedWriteKeepsTheOldFile) {
   test::BusyAfternoon day;
   day.store->navigation().setExporting(posterData(day.store->shownDay(), day.store->sleep()));
   const ViewContext c = viewContext(*day.store);
-  ExportSheet sheet(c.navigation, c.shownDay, c.navigator, *day.store->navigation().exporting());
+  QString answer;  // what the save dialog answers: a file name, empty when cancelled
+  ExportSheet sheet(c.navigation, c.shownDay, c.navigator, *day.store->navigation().exporting(),
+                    [&answer](QWidget*, const QString&) { return answer; });
   EXPECT_EQ(sheet.proposedName(), "Qel-2026-06-17.png");
 
   const QImage image = QImage::fromData(sheet.png(), "PNG");
@@ -74,7 +76,7 @@ TEST(ExportSheet, savesA1080PixelPictureAndAFailedWriteKeepsTheOldFile) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("old picture");
   }
-  sheet.setAskPath([&](QWidget*, const QString&) { return old; });
+  answer = old;
   {
     // A disk that takes no more than a few bytes: the write fails half way.
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
@@ -92,11 +94,11 @@ TEST(ExportSheet, savesA1080PixelPictureAndAFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"Qel.png"});  // no half-written leftovers
 
   // A cancelled dialog leaves everything as it was.
-  sheet.setAskPath([](QWidget*, const QString&) { return QString(); });
+  answer.clear();
   sheet.save();
   EXPECT_TRUE(day.store->navigation().exporting());
 
-  sheet.setAskPath([&](QWidget*, const QString&) { return old; });
+  answer = old;
   sheet.save();
   EXPECT_EQ(day.store->navigation().toast(), "Image saved");
   EXPECT_FALSE(day.store->navigation().exporting());
@@ -108,7 +110,9 @@ TEST(ExportSheet, itOffersThePicturesFolderAndReturnSaves) {
   test::BusyAfternoon day;
   day.store->navigation().setExporting(posterData(day.store->shownDay(), day.store->sleep()));
   const ViewContext c = viewContext(*day.store);
-  ExportSheet sheet(c.navigation, c.shownDay, c.navigator, *day.store->navigation().exporting());
+  QString offered;
+  ExportSheet sheet(c.navigation, c.shownDay, c.navigator, *day.store->navigation().exporting(),
+                    [&offered](QWidget*, const QString& proposed) { return offered = proposed; });
   test::TempDir home;
   const QString path = QString::fromStdString(home.path().string());
   const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
@@ -122,8 +126,6 @@ TEST(ExportSheet, itOffersThePicturesFolderAndReturnSaves) {
   ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
   dirs.write("XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
   dirs.close();
-  QString offered;
-  sheet.setAskPath([&](QWidget*, const QString& proposed) { return offered = proposed; });
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(&sheet, &enter);
   EXPECT_EQ(offered, path + "/Bilder/Qel-2026-06-17.png");
@@ -137,7 +139,8 @@ TEST(ExportSheet, theChoicesChangeThePictureAndCopyPutsAPngOnTheClipboard) {
   test::BusyAfternoon day;
   day.store->navigation().setExporting(posterData(day.store->shownDay(), day.store->sleep()));
   const ViewContext c = viewContext(*day.store);
-  ExportSheet sheet(c.navigation, c.shownDay, c.navigator, *day.store->navigation().exporting());
+  ExportSheet sheet(c.navigation, c.shownDay, c.navigator, *day.store->navigation().exporting(),
+                    {});
   const QByteArray sea = sheet.png();
   test::buttonReading(sheet, "Show app names")->click();
   EXPECT_FALSE(sheet.options().showApps);

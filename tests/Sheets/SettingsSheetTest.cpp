@@ -433,7 +433,6 @@ TEST_F(SettingsSheetTest, theTrayPreviewHoldsItsWidthAsFiguresChangeAndGivesUpTh
   // The icon off: the text starts where the icon stood, and the preview is narrower by its room.
   store->set(Setting::menuItems, {"cpu"});
   settle();
-  EXPECT_FALSE(preview->showsIcon());
   EXPECT_EQ(preview->textBox().left(), preview->iconBox().left());
   EXPECT_LE(preview->width(), withIcon - 18);
   EXPECT_EQ(preview->text(), "100%");

@@ -3,8 +3,10 @@
 
 #include <QApplication>
 
+#include "Qel/Kit/FrameTimer.hpp"
 #include "Qel/Kit/Scrollers/ScrollerRestyler.hpp"
 #include "Qel/Kit/Scrollers/WheelScrolls.hpp"
+#include "Qel/Kit/Style/Motion.hpp"
 #include "tests/support/OwnEnvironment.hpp"
 
 #include <ctime>
@@ -23,6 +25,11 @@ int main(int argc, char** argv) {
   // program starts them.
   qel::ScrollerRestyler::start();
   qel::WheelScrolls::start();
+  // The views' clock and motion are the program's unless a test moves the clock by hand
+  // (HandMovedFrames) or keeps motion off; the desktop's colour scheme is no service's here.
+  static qel::SteadyFrameClock frames;
+  qel::FrameTimer::useClock(frames);
+  qel::Motion::setEnabled(true);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -7,7 +7,7 @@
 namespace qel::Motion {
 namespace {
 
-std::atomic<bool> enabled{true};
+std::atomic<bool> enabled{false};
 
 QEasingCurve bezier(QPointF c1, QPointF c2) {
   QEasingCurve curve(QEasingCurve::BezierSpline);

@@ -1,6 +1,7 @@
 #pragma once
 // The timing of the window's animations: the two easing curves in use and their durations.
-// Tests switch the motion off, so every animation lands on its end value at once.
+// Motion is off, every animation landing on its end value at once, until the program switches it
+// on when it starts; a test may keep it off.
 #include <QEasingCurve>
 
 #include <cstdint>
@@ -14,6 +15,7 @@ QEasingCurve easeOut();
 
 // `ms` while motion is on, else 0.
 int duration(int ms);
+// Whether animations run, from now on.
 void setEnabled(bool on);
 
 // A value eased in and out from `from` to `to` over `ms` milliseconds from `start`, on the clock

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Qel/Platform/Bus/DesktopPortal.hpp"
 
 namespace qel::Palette {
 namespace {
@@ -15,7 +14,7 @@ struct State {
   std::string appearance = "system";
   std::optional<bool> desktopLight;  // read when first needed after each assignment
   bool oursApplied = false;          // one of our palettes hides the desktop's
-  std::function<std::optional<std::uint32_t>()> reader = readPortalColorScheme;
+  std::function<std::optional<std::uint32_t>()> reader;  // none: the desktop states no preference
 };
 
 State& state() {

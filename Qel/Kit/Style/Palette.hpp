@@ -150,7 +150,8 @@ QPalette qtPalette(bool light);
 // change of it, whatever the desktop's own selection colour is.
 void useAccentSelection(QWidget* field);
 
-// Replaces the reader of the portal's colour scheme (tests give a fixed answer).
+// Who tells the desktop's colour scheme (the portal's number), given once when the program
+// starts; none given, the desktop states no preference.
 void setDesktopSchemeReader(std::function<std::optional<std::uint32_t>()> reader);
 
 // A mark that stands out on a chart: the "now" line, the pressure marker. Ink in the light look, white in the dark.

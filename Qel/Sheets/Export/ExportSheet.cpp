@@ -25,7 +25,6 @@
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Sheets/Export/ExportSwitch.hpp"
 #include "Qel/Sheets/Export/PosterPreview.hpp"
-#include "Qel/Sheets/Export/SaveDialog.hpp"
 #include "Qel/Text/Loc.hpp"
 
 namespace qel {
@@ -68,7 +67,7 @@ QWidget* body() {
 }  // namespace
 
 ExportSheet::ExportSheet(const NavigationState& navigation, const ShownDayState& day, Navigator& navigator, PosterData data,
-                         QWidget* parent)
+                         AskPath askPath, QWidget* parent)
     : SheetFrame(navigation, 680,
                  {.kind = SheetHeader::Kind::framed,
                   .title = qs(L("Export this day as an image")),
@@ -79,9 +78,7 @@ ExportSheet::ExportSheet(const NavigationState& navigation, const ShownDayState&
       day_(day),
       navigator_(navigator),
       data_(std::move(data)),
-      askPath_([](QWidget* parent, const QString& proposed) {
-        return askSavePath(parent, proposed, QStringLiteral("PNG (*.png)"));
-      }) {
+      askPath_(std::move(askPath)) {
   QWidget* content = scrollArea()->widget();
   auto* column = static_cast<QVBoxLayout*>(content->layout());
 
@@ -174,7 +171,7 @@ void ExportSheet::keyPressEvent(QKeyEvent* event) {
 void ExportSheet::save() {
   const QByteArray bytes = png();
   if (bytes.isEmpty()) return navigator_.show(L("Couldn't create the image"));
-  const QString path = askPath_(this, proposedPath());
+  const QString path = askPath_ ? askPath_(this, proposedPath()) : QString();
   if (path.isEmpty()) return;
   if (!writeFileSafely(path, bytes)) return navigator_.show(L("Couldn't save the image"));
   navigator_.setExporting(std::nullopt);

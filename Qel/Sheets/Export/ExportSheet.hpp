@@ -24,7 +24,7 @@ class ExportSheet : public SheetFrame {
   using AskPath = std::function<QString(QWidget* parent, const QString& proposed)>;
 
   ExportSheet(const NavigationState& navigation, const ShownDayState& day, Navigator& navigator, PosterData data,
-              QWidget* parent = nullptr);
+              AskPath askPath, QWidget* parent = nullptr);
 
   const PosterOptions& options() const { return options_; }
   QByteArray png() const { return posterPng(data_, options_); }
@@ -35,8 +35,6 @@ class ExportSheet : public SheetFrame {
   QString proposedPath() const;
   void save();
   void copy();
-
-  void setAskPath(AskPath ask) { askPath_ = std::move(ask); }
 
  protected:
   // Return and Enter save, as the Save button's default action.

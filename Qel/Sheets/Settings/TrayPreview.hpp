@@ -23,7 +23,6 @@ class TrayPreview : public QWidget {
 
   void sync(const SettingsState& settings, const LiveState& live);
   QSize sizeHint() const override;
-  bool showsIcon() const { return icon_; }
   const QString& text() const { return text_; }
   // Where the icon and the text are drawn, in the preview's coordinates.
   QRectF iconBox() const;
