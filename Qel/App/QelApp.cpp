@@ -44,6 +44,7 @@ namespace qel {
 QelApp::QelApp(const InstanceLock& historyLock, InstanceLock& instanceLock)
     : defaults_(Defaults::standardPath()), language_(defaults_) {
   listenForOtherStarts(instanceLock);
+  giveViewsTheirServices();
   if (const auto aside = defaults_.movedAside())
     std::fprintf(stderr, "qel: the settings file could not be read; it was kept as %s and the settings start from their defaults\n",
                  displayName(aside->string()).c_str());
@@ -56,7 +57,6 @@ QelApp::QelApp(const InstanceLock& historyLock, InstanceLock& instanceLock)
   ScrollerRestyler::start();
   installEventFilters(*QApplication::instance(), commands_);
   addSystemIconPaths();
-  giveViewsTheirServices();
 
   makeStore(historyLock);
   makeWindow();
