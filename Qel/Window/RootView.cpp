@@ -184,6 +184,7 @@ void RootView::frame() {
   } else if (look != drawn_) {
     update(glowRect(drawn_).united(glowRect(look)));
   }
+  if (look != drawn_) ++groundKey_;
   drawn_ = look;
   if (!onScreen_) {
     frames_.stop();
@@ -223,15 +224,27 @@ void RootView::paintEvent(QPaintEvent* event) {
   if (page_ == Page::overview) PaintCounter::placeProcessList(*this);  // the overview holds the list
   if (drawn_.dpr != devicePixelRatioF()) {  // moved to a screen of another scale
     drawn_ = lookAt(FrameTimer::now());
+    ++groundKey_;
     update();
   }
   QPainter p(this);
-  const QColor ground = QColor::fromRgb(drawn_.background);
   // The ground under every changed part of the window, each tick: see paintRectByRect.
-  paintRectByRect(p, event->region(), [&](const QRect& r) {
-    p.fillRect(r, ground);
-    if (drawn_.level > 0 && r.intersects(glowRect(drawn_))) drawGlow(p, glowImage(), drawn_, r);
-  });
+  paintRectByRect(p, event->region(), [&](const QRect& r) { paintGround(p, r); });
+}
+
+void RootView::paintGround(QPainter& painter, const QRect& area) {
+  painter.fillRect(area, QColor::fromRgb(drawn_.background));
+  if (drawn_.level > 0 && area.intersects(glowRect(drawn_))) drawGlow(painter, glowImage(), drawn_, area);
+}
+
+QImage RootView::groundUnder(const QRect& area) {
+  const double dpr = devicePixelRatioF();
+  QImage ground((QSizeF(area.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+  ground.setDevicePixelRatio(dpr);
+  QPainter p(&ground);
+  p.translate(-area.topLeft());
+  paintGround(p, area);
+  return ground;
 }
 
 void RootView::resizeEvent(QResizeEvent* event) {

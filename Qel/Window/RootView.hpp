@@ -15,11 +15,13 @@
 
 #include "Qel/Kit/FrameTimer.hpp"
 #include "Qel/Kit/OnScreenWatch.hpp"
+#include "Qel/Kit/Scrollers/EdgeFade.hpp"
 #include "Qel/Kit/Style/Motion.hpp"
 #include "Qel/Window/Glow.hpp"
 #include "Qel/Window/ViewRegistry.hpp"
 
 class QHBoxLayout;
+class QPainter;
 class QVBoxLayout;
 
 namespace qel {
@@ -28,7 +30,7 @@ class SheetHost;
 class Toast;
 class TopBar;
 
-class RootView : public QWidget {
+class RootView : public QWidget, public FadeGround {
   Q_OBJECT
 
  public:
@@ -37,6 +39,10 @@ class RootView : public QWidget {
 
   // The toast, which stands over a sheet while one is open.
   Toast* toast() const { return toast_; }
+
+  // What scrolls on a page fades into the window's ground: its colour and the glow.
+  QImage groundUnder(const QRect& area) override;
+  qint64 groundKey() const override { return groundKey_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -55,6 +61,7 @@ class RootView : public QWidget {
   // The first time after `now` when the breath changes the glow's pixels; -1 when it no longer does.
   std::int64_t nextBreathStep(std::int64_t now) const;
   const QImage& glowImage();
+  void paintGround(QPainter& painter, const QRect& area);
   void visibilityChanged();
   int motionMs(int ms) const;
   void build();
@@ -81,6 +88,7 @@ class RootView : public QWidget {
   Motion::Tween breath_;          // the CPU load as the glow shows it
   FrameTimer frames_;
   GlowLook drawn_;  // what the last frame decided to show
+  qint64 groundKey_ = 1;  // one more each time drawn_ changes
   GlowFade fade_;
   GlowLook imageLook_;  // the glow fade_ holds (its top left quarter), made again only when its look changes
   bool onScreen_ = false;

@@ -9,12 +9,15 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <optional>
 #include <set>
 #include <utility>
 
 #include "Qel/App/MainViews.hpp"
 #include "Qel/Kit/PageMeta.hpp"
 #include "Qel/Kit/QtString.hpp"
+#include "Qel/Kit/Scrollers/EdgeFade.hpp"
+#include "Qel/Kit/Scrollers/SlimScroller.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/MenuBar/Panel/MenuPanel.hpp"
 #include "Qel/MenuBar/Panel/PanelBodyScroll.hpp"
@@ -255,5 +258,54 @@ TEST_P(TightMemory, theSelectionsBarKeepsInsideTheTableWithItsWordsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TightMemoryLanguages, TightMemory, test::kEveryLanguage, test::languageName);
+
+// In the smallest window the advice card leaves what stands above the overview's table too little
+// room in Japanese: it scrolls, and fades into the window's ground at an edge past which more of it
+// lies, so no row ends cut sharp across it; where all of it fits, nothing fades.
+class UpperAreaFade : public TightMemory {};
+
+TEST_P(UpperAreaFade, theOverviewsUpperAreaFadesOnlyAtAnEdgePastWhichMoreLies) {
+  day.store->navigation().setPage(Page::overview);
+  std::optional<test::AfternoonWindow> shown;
+  QScrollArea* area = nullptr;
+  const auto show = [&](QSize size) {
+    shown.emplace(day, size);
+    test::BusyAfternoon::settle();
+    area = shown->window.findChild<QScrollArea*>(QStringLiteral("overviewUpperArea"));
+  };
+  const auto band = [&](Qt::Edge edge) -> const EdgeFade* {
+    for (const auto* f : area->findChildren<EdgeFade*>(Qt::FindDirectChildrenOnly))
+      if (f->edge() == edge && f->isVisibleTo(&shown->window)) return f;
+    return nullptr;
+  };
+  const auto placed = [&](const QWidget* w) { return QRect(w->mapTo(&shown->window, QPoint()), w->size()); };
+  show(kSizes[0]);
+  ASSERT_TRUE(area);
+  ASSERT_EQ(area->verticalScrollBar()->maximum(), 0) << "without the advice all of it fits";
+  EXPECT_FALSE(band(Qt::TopEdge) || band(Qt::BottomEdge)) << "a band where nothing lies past the edge";
+
+  tighten();
+  show(kSizes[1]);
+  QScrollBar* bar = area->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "with the advice all of it fits: no window to test in";
+  const QRect view = placed(area->viewport());
+  const EdgeFade* below = band(Qt::BottomEdge);
+  ASSERT_TRUE(below) << "nothing shows that more lies below";
+  EXPECT_FALSE(band(Qt::TopEdge));
+  EXPECT_EQ(placed(below).bottom(), view.bottom());
+  // At its very edge only the window's ground shows, as in the gap just below it.
+  const QImage shot = shown->window.grab().toImage();
+  const int edge = view.bottom();
+  for (int x = view.left() + 2; x < view.right() - SlimScroller::kWidth; x += 16)
+    EXPECT_TRUE(test::near(shot.pixelColor(x, edge), shot.pixelColor(x, edge + 2), 2)) << x;
+
+  bar->setValue(bar->maximum());
+  test::BusyAfternoon::settle();
+  EXPECT_FALSE(band(Qt::BottomEdge));
+  ASSERT_TRUE(band(Qt::TopEdge)) << "nothing shows that more lies above";
+  EXPECT_EQ(placed(band(Qt::TopEdge)).top(), view.top());
+}
+
+INSTANTIATE_TEST_SUITE_P(Japanese, UpperAreaFade, ::testing::Values("ja"), test::languageName);
 
 }  // namespace

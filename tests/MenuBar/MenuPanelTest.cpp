@@ -19,6 +19,7 @@
 #include "Qel/App/MainViews.hpp"
 #include "Qel/Kit/Charts/BatteryGauge.hpp"
 #include "Qel/Kit/PanelStyle.hpp"
+#include "Qel/Kit/Scrollers/EdgeFade.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
 #include "Qel/Kit/Widgets/PlainToolTip.hpp"
@@ -31,7 +32,6 @@
 #include "Qel/MenuBar/Panel/PanelBatteries.hpp"
 #include "Qel/MenuBar/Panel/PanelBodyScroll.hpp"
 #include "Qel/MenuBar/Panel/PanelChip.hpp"
-#include "Qel/MenuBar/Panel/PanelEdgeFade.hpp"
 #include "Qel/MenuBar/Panel/PanelFacts.hpp"
 #include "Qel/MenuBar/Panel/PanelProcRow.hpp"
 #include "Qel/MenuBar/Panel/PanelToast.hpp"
@@ -769,12 +769,12 @@ TEST_F(MenuPanelTest, onAShortScreenTheSectionsFadeOutWhereMoreOfThemLies) {
   QScrollBar* bar = body->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 0) << "it all fits: no screen to test on";
   const QRect view(body->viewport()->mapTo(&card, QPoint(0, 0)), body->viewport()->size());
-  const auto fade = [&](Qt::Edge edge) -> const PanelEdgeFade* {
-    for (const auto* f : body->findChildren<PanelEdgeFade*>())
+  const auto fade = [&](Qt::Edge edge) -> const EdgeFade* {
+    for (const auto* f : body->findChildren<EdgeFade*>())
       if (f->edge() == edge && f->isVisibleTo(&card)) return f;
     return nullptr;
   };
-  const PanelEdgeFade* below = fade(Qt::BottomEdge);
+  const EdgeFade* below = fade(Qt::BottomEdge);
   ASSERT_TRUE(below) << "nothing shows that more lies below";
   EXPECT_FALSE(fade(Qt::TopEdge));
   const QRect band(below->mapTo(&card, QPoint(0, 0)), below->size());

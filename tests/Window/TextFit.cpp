@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Qel/Kit/Scrollers/EdgeFade.hpp"
 #include "Qel/Kit/Widgets/Elision.hpp"
-#include "Qel/MenuBar/Panel/PanelEdgeFade.hpp"
 #include "Qel/Pages/Network/PortRow.hpp"
 #include "Qel/Pages/Network/StarMapView.hpp"
 #include "Qel/Pages/RollingFigure.hpp"
@@ -46,14 +46,14 @@ struct Room {
   const QWidget* by;
   QRectF rect;
   bool viewport = false;  // a scroll area's, judged as it stands
-  // The bands at its top and bottom where what scrolls on past it fades out (PanelEdgeFade): a
+  // The bands at its top and bottom where what scrolls on past it fades out (EdgeFade): a
   // text that starts in one shows as the start of what follows, not cut.
   double fadeTop = 0, fadeBottom = 0;
 };
 
 // The fading bands over the edges of `area`'s viewport.
 void fadesOf(const QAbstractScrollArea* area, Room& room) {
-  for (const auto* fade : area->findChildren<PanelEdgeFade*>(Qt::FindDirectChildrenOnly)) {
+  for (const auto* fade : area->findChildren<EdgeFade*>(Qt::FindDirectChildrenOnly)) {
     if (!fade->isVisibleTo(area)) continue;
     (fade->edge() == Qt::TopEdge ? room.fadeTop : room.fadeBottom) = fade->height();
   }
@@ -527,7 +527,7 @@ std::vector<std::string> cutTexts(const QWidget& window, Scrolled scrolled) {
       if (t.text.trimmed().isEmpty() || box.isEmpty()) continue;
       for (std::size_t b = a + 1; b < painted.size(); ++b) {
         // A fade lies over what scrolls under it on purpose.
-        if (qobject_cast<const PanelEdgeFade*>(painted[b].widget) || !marksReach(painted[b], box)) continue;
+        if (qobject_cast<const EdgeFade*>(painted[b].widget) || !marksReach(painted[b], box)) continue;
         report(painted[a].widget, t.text, QStringLiteral("runs under %1").arg(describe(painted[b].widget)));
         break;
       }

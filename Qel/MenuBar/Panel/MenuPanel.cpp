@@ -19,6 +19,7 @@
 #include "Qel/Kit/PageText.hpp"
 #include "Qel/Kit/PanelStyle.hpp"
 #include "Qel/Kit/QtString.hpp"
+#include "Qel/Kit/Scrollers/EdgeFade.hpp"
 #include "Qel/Kit/Style/FocusRing.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Kit/Style/Glyphs.hpp"
@@ -37,7 +38,6 @@
 #include "Qel/MenuBar/Panel/PanelBodyScroll.hpp"
 #include "Qel/MenuBar/Panel/PanelCard.hpp"
 #include "Qel/MenuBar/Panel/PanelChip.hpp"
-#include "Qel/MenuBar/Panel/PanelEdgeFade.hpp"
 #include "Qel/MenuBar/Panel/PanelFacts.hpp"
 #include "Qel/MenuBar/Panel/PanelHairline.hpp"
 #include "Qel/MenuBar/Panel/PanelPlacement.hpp"
@@ -108,8 +108,8 @@ int MenuPanel::heightWithin(int room) const {
   const int fixed = whole - body->sizeHint().height();
   const int bodyRoom = room - fixed;
   if (bodyRoom <= 0) return room;
-  if (bodyRoom <= 3 * PanelEdgeFade::kHeight) return fixed + body->heightBetweenRows(bodyRoom);
-  return fixed + body->heightBetweenRows(bodyRoom - PanelEdgeFade::kHeight) + PanelEdgeFade::kHeight;
+  if (bodyRoom <= 3 * EdgeFade::kHeight) return fixed + body->heightBetweenRows(bodyRoom);
+  return fixed + body->heightBetweenRows(bodyRoom - EdgeFade::kHeight) + EdgeFade::kHeight;
 }
 
 void MenuPanel::screenChanged() { parts_.navigator.setToastViewer(this, screen_.on()); }

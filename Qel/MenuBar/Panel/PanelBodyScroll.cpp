@@ -1,13 +1,12 @@
 #include "Qel/MenuBar/Panel/PanelBodyScroll.hpp"
 
 #include <QLayout>
-#include <QScrollBar>
 
 #include <algorithm>
 #include <optional>
 
+#include "Qel/Kit/Scrollers/EdgeFade.hpp"
 #include "Qel/MenuBar/Panel/PanelCard.hpp"
-#include "Qel/MenuBar/Panel/PanelEdgeFade.hpp"
 #include "Qel/MenuBar/Panel/PanelHairline.hpp"
 
 namespace qel {
@@ -77,8 +76,7 @@ int cutBetweenRows(std::vector<std::pair<int, int>> rows, int room) {
   return end > 0 ? end : cut;
 }
 
-PanelBodyScroll::PanelBodyScroll(QWidget* content)
-    : topFade_(new PanelEdgeFade(Qt::TopEdge, this)), bottomFade_(new PanelEdgeFade(Qt::BottomEdge, this)) {
+PanelBodyScroll::PanelBodyScroll(QWidget* content) {
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // No bar on the sections: it would lie on the ends of their right-aligned lines.
@@ -88,27 +86,8 @@ PanelBodyScroll::PanelBodyScroll(QWidget* content)
   setAutoFillBackground(false);
   setWidget(content);
   content->setAutoFillBackground(false);  // after setWidget, which turns it on
-  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &PanelBodyScroll::placeFades);
-  connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &PanelBodyScroll::placeFades);
-  placeFades();
-}
-
-void PanelBodyScroll::resizeEvent(QResizeEvent* event) {
-  QScrollArea::resizeEvent(event);
-  placeFades();
-}
-
-// Over the viewport's edges, each while more of the sections lies past it.
-void PanelBodyScroll::placeFades() {
-  const QRect view = viewport()->geometry();
-  const QScrollBar* bar = verticalScrollBar();
-  const bool room = view.height() > 2 * PanelEdgeFade::kHeight;
-  topFade_->setGeometry(view.left(), view.top(), view.width(), PanelEdgeFade::kHeight);
-  bottomFade_->setGeometry(view.left(), view.bottom() + 1 - PanelEdgeFade::kHeight, view.width(), PanelEdgeFade::kHeight);
-  topFade_->setVisible(room && bar->value() > bar->minimum());
-  bottomFade_->setVisible(room && bar->value() < bar->maximum());
-  topFade_->raise();
-  bottomFade_->raise();
+  new EdgeFade(Qt::TopEdge, this);
+  new EdgeFade(Qt::BottomEdge, this);
 }
 
 QSize PanelBodyScroll::sizeHint() const {

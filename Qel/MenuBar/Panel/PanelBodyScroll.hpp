@@ -14,8 +14,6 @@ namespace qel {
 // `room` down that crosses none (that cut itself when no row ends above it).
 int cutBetweenRows(std::vector<std::pair<int, int>> rows, int room);
 
-class PanelEdgeFade;
-
 class PanelBodyScroll : public QScrollArea {
   Q_OBJECT
 
@@ -30,15 +28,6 @@ class PanelBodyScroll : public QScrollArea {
   // between two of their rows (a tile, a line of text, the day's strip) and cut none across.
   // It lays the sections out at their whole height to find their rows, shown yet or not.
   int heightBetweenRows(int room) const;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
- private:
-  void placeFades();
-
-  PanelEdgeFade* topFade_;
-  PanelEdgeFade* bottomFade_;
 };
 
 }  // namespace qel

@@ -58,4 +58,12 @@ void PanelCard::paintEvent(QPaintEvent*) {
   QPainter(this).drawImage(QPointF(0, 0), backdrop_);
 }
 
+QImage PanelCard::groundUnder(const QRect& area) {
+  if (backdrop_.isNull()) return {};
+  const double dpr = backdrop_.devicePixelRatio();
+  QImage ground = backdrop_.copy(QRect((QPointF(area.topLeft()) * dpr).toPoint(), (QSizeF(area.size()) * dpr).toSize()));
+  ground.setDevicePixelRatio(dpr);
+  return ground;
+}
+
 }  // namespace qel

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Qel/Kit/FrameTimer.hpp"
+#include "Qel/Kit/Scrollers/EdgeFade.hpp"
 #include "Qel/Kit/Style/Motion.hpp"
 #include "Qel/Kit/Style/Spacing.hpp"
 #include "Qel/MenuBar/Panel/PanelBackdrop.hpp"
@@ -18,7 +19,7 @@ inline constexpr int kPanelContentWidth = int(kPanelWidth) - 2 * kPanelCardPaddi
 
 // The card the panel shows: 384 wide, rounded, padded, on its backdrop; it holds the panel's
 // content. The backdrop's glow takes the tint of the status level, easing into a new one.
-class PanelCard : public QWidget {
+class PanelCard : public QWidget, public FadeGround {
   Q_OBJECT
 
  public:
@@ -30,6 +31,10 @@ class PanelCard : public QWidget {
   QColor glowTint() const;
   // The ground as last painted, at the screen's scale (null before the first paint).
   const QImage& backdrop() const { return backdrop_; }
+
+  // The sections fade into the backdrop.
+  QImage groundUnder(const QRect& area) override;
+  qint64 groundKey() const override { return backdrop_.cacheKey(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

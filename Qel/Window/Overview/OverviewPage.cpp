@@ -11,6 +11,7 @@
 #include "Qel/Kit/Follow.hpp"
 #include "Qel/Kit/PageMeta.hpp"
 #include "Qel/Kit/QtString.hpp"
+#include "Qel/Kit/Scrollers/EdgeFade.hpp"
 #include "Qel/Kit/Scrollers/SlimScroller.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Kit/Style/Layouts.hpp"
@@ -61,15 +62,19 @@ class InfoContent : public QWidget {
 
 // What stands above the process table scrolls where the window is too short for all it holds (a
 // finding, the memory advice and a note at once). While it scrolls, its content keeps clear of the
-// bar, which would otherwise lie on the chips' and the rows' right ends.
+// bar, which would otherwise lie on the chips' and the rows' right ends, and fades into the
+// window's ground at an edge past which more of it lies rather than end on a row cut across.
 QScrollArea* infoScroll(QWidget* content, QWidget* parent) {
   auto* scroll = clearScroller(content, parent);
+  scroll->setObjectName(QStringLiteral("overviewUpperArea"));
   // Narrower content is never shorter, so making room keeps the bar, and the bar's going gives
   // the room back: no back and forth.
   QObject::connect(scroll->verticalScrollBar(), &QScrollBar::rangeChanged, content, [content](int, int most) {
     const int room = most > 0 ? SlimScroller::kWidth : 0;
     if (content->layout()->contentsMargins().right() != room) content->layout()->setContentsMargins(0, 0, room, 0);
   });
+  new EdgeFade(Qt::TopEdge, scroll);
+  new EdgeFade(Qt::BottomEdge, scroll);
   return scroll;
 }
 
