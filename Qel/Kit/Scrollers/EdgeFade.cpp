@@ -17,12 +17,15 @@ EdgeFade::EdgeFade(Qt::Edge edge, QAbstractScrollArea* area) : QWidget(area), ar
   connect(bar, &QScrollBar::valueChanged, this, &EdgeFade::place);
   connect(bar, &QScrollBar::rangeChanged, this, &EdgeFade::place);
   // The viewport moves and resizes with the area, and is laid out before it hears of it.
-  area->viewport()->installEventFilter(this);
+  viewport_ = area->viewport();
+  viewport_->installEventFilter(this);
   place();
 }
 
 bool EdgeFade::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == area_->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) place();
+  // Compared with the viewport kept, not asked of the area: the viewport still hears events while
+  // the area around it is taken apart.
+  if (watched == viewport_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) place();
   return QWidget::eventFilter(watched, event);
 }
 

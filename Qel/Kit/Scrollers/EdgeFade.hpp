@@ -47,6 +47,7 @@ class EdgeFade : public QWidget {
   void place();
 
   QAbstractScrollArea* area_;
+  QWidget* viewport_ = nullptr;
   Qt::Edge edge_;
   // The ground as last faded, and what it was made from.
   QImage faded_;

@@ -2895,17 +2895,17 @@ Das System meldet keine GPU-Auslastung je Kern oder App, daher wird nur der Gesa
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="311"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="316"/>
         <source>Replay 60 s</source>
         <translation>60 s Rückblick</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="326"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="331"/>
         <source>View summary</source>
         <translation>Zusammenfassung ansehen</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="431"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="436"/>
         <source>This moment is inside “%@”.</source>
         <translation>Dieser Moment liegt in „%@“.</translation>
     </message>

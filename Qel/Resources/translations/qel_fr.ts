@@ -2895,17 +2895,17 @@ Le système n&apos;indique pas l&apos;utilisation du GPU par cœur ni par applic
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="311"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="316"/>
         <source>Replay 60 s</source>
         <translation>Revoir 60 s</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="326"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="331"/>
         <source>View summary</source>
         <translation>Voir le résumé</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="431"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="436"/>
         <source>This moment is inside “%@”.</source>
         <translation>Ce moment fait partie de «&#xa0;%@&#xa0;».</translation>
     </message>

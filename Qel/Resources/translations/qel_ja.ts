@@ -2875,17 +2875,17 @@ The system doesn&apos;t report per-core or per-app GPU usage, so only the overal
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="311"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="316"/>
         <source>Replay 60 s</source>
         <translation>60 秒を再生</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="326"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="331"/>
         <source>View summary</source>
         <translation>概要を表示</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="431"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="436"/>
         <source>This moment is inside “%@”.</source>
         <translation>この時刻は「%@」の区間内です。</translation>
     </message>

@@ -2895,17 +2895,17 @@ O sistema não informa o uso da GPU por núcleo ou por app, então só o valor g
 <context>
     <name>qel::OverviewPage</name>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="311"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="316"/>
         <source>Replay 60 s</source>
         <translation>Rever 60 s</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="326"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="331"/>
         <source>View summary</source>
         <translation>Ver resumo</translation>
     </message>
     <message>
-        <location filename="../../Window/Overview/OverviewPage.cpp" line="431"/>
+        <location filename="../../Window/Overview/OverviewPage.cpp" line="436"/>
         <source>This moment is inside “%@”.</source>
         <translation>Este momento está dentro de “%@”.</translation>
     </message>
