@@ -45,7 +45,6 @@ class QelApp : public QObject {
 
   Store& store() const { return *store_; }
   MainWindow& window() const { return *window_; }
-  MenuBar& menuBar() const { return *menuBar_; }
 
   // Brings the main window forward (building its content when it was closed).
   void showMain();

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <future>
 #include <thread>
 
 #include "Qel/App/AppCommands.hpp"
@@ -23,9 +24,38 @@
 #include "tests/App/ShellFixture.hpp"
 #include "tests/Window/Probe.hpp"
 #include "tests/support/DBusMock.hpp"
+#include "tests/support/MockCalls.hpp"
 
 namespace qel::test {
 namespace {
+
+// Qt's tray icon, while the item is one.
+QSystemTrayIcon* trayIconOf(const MenuBar& menuBar) {
+  return menuBar.findChild<QSystemTrayIcon*>(QStringLiteral("trayIcon"));
+}
+
+// The item's pictures as a host reads them (IconPixmap); none when it can't be read.
+std::vector<TrayPixmap> iconPixmaps(sd_bus* client, const std::string& name) {
+  std::vector<TrayPixmap> out;
+  BusError error;
+  auto reply = callMethod(client, name.c_str(), "/StatusNotifierItem", "org.freedesktop.DBus.Properties", "Get", error,
+                          "ss", "org.kde.StatusNotifierItem", "IconPixmap");
+  sd_bus_message* m = reply.get();
+  if (!m || sd_bus_message_enter_container(m, 'v', "a(iiay)") < 0 || sd_bus_message_enter_container(m, 'a', "(iiay)") < 0)
+    return out;
+  while (sd_bus_message_enter_container(m, 'r', "iiay") > 0) {
+    TrayPixmap p;
+    const void* bytes = nullptr;
+    std::size_t size = 0;
+    if (sd_bus_message_read(m, "ii", &p.width, &p.height) < 0 || sd_bus_message_read_array(m, 'y', &bytes, &size) < 0 ||
+        sd_bus_message_exit_container(m) < 0)
+      break;
+    const auto* first = static_cast<const std::uint8_t*>(bytes);
+    p.argb.assign(first, first + size);
+    out.push_back(std::move(p));
+  }
+  return out;
+}
 
 class MenuBarTest : public ShellTest {
  protected:
@@ -41,6 +71,13 @@ class MenuBarTest : public ShellTest {
       if (w->objectName() == "qel.noTray") delete w;
   }
 
+  // Qt's tray icon the item is here, and the picture it shows.
+  QSystemTrayIcon* trayIcon() const { return trayIconOf(*menuBar); }
+  QImage picture() const {
+    const QIcon icon = trayIcon()->icon();
+    return icon.pixmap(icon.availableSizes().value(0)).toImage();
+  }
+
   AppCommands commands;
   MainWindow window;
   std::unique_ptr<MenuBar> menuBar;
@@ -54,7 +91,14 @@ TEST_F(MenuBarTest, manyStoreChangesInOneTurnMakeOneUpdate) {
   for (int i = 0; i < 50; ++i) menuBar->scheduleUpdate();
   settle();
   EXPECT_EQ(menuBar->updates(), before + 1);
-  EXPECT_EQ(menuBar->iconStyle(), MenuIconStyle::bars);
+  // The last change is the one drawn.
+  const QImage last = picture();
+  store->set(Setting::menuIconStyle, "dot");
+  settle();
+  EXPECT_NE(picture(), last);
+  store->set(Setting::menuIconStyle, "bars");
+  settle();
+  EXPECT_EQ(picture(), last);
 }
 
 TEST_F(MenuBarTest, showsTheChosenStyleOrOnlyTextAndAlwaysAToolTip) {
@@ -63,21 +107,34 @@ TEST_F(MenuBarTest, showsTheChosenStyleOrOnlyTextAndAlwaysAToolTip) {
   settle();
   // Text only: no style, the tooltip carries the text, the figure fills the tray's square (a
   // wider picture would be squeezed into it).
-  EXPECT_EQ(menuBar->iconStyle(), std::nullopt);
-  EXPECT_EQ(menuBar->trayIcon()->toolTip(), "42%");
-  EXPECT_EQ(menuBar->trayIcon()->icon().availableSizes().value(0), QSize(22, 22));
+  EXPECT_EQ(trayIcon()->toolTip(), "42%");
+  EXPECT_EQ(trayIcon()->icon().availableSizes().value(0), QSize(22, 22));
+  const QImage figure = picture();
+  store->set(Setting::menuIconStyle, "gauge");
+  settle();
+  EXPECT_EQ(picture(), figure);  // no icon drawn, whatever its style
 
   store->set(Setting::menuItems, {"ring", "cpu"});
   store->set(Setting::menuIconStyle, "no such style");
   settle();
-  EXPECT_EQ(menuBar->iconStyle(), MenuIconStyle::auto_);
+  const QImage unknown = picture();
+  EXPECT_NE(unknown, figure);
+  store->set(Setting::menuIconStyle, "auto");
+  settle();
+  EXPECT_EQ(picture(), unknown);  // an unknown style draws as the automatic one
 
   // Nothing chosen: the icon shows, so the item is never blank.
   store->set(Setting::menuItems, {});
   store->set(Setting::menuIconStyle, "gauge");
   settle();
-  EXPECT_EQ(menuBar->iconStyle(), MenuIconStyle::gauge);
-  EXPECT_EQ(menuBar->trayIcon()->toolTip(), "Qel");
+  const QImage nothingChosen = picture();
+  EXPECT_NE(nothingChosen, unknown);
+  store->set(Setting::menuItems, {"ring"});
+  settle();
+  EXPECT_EQ(picture(), nothingChosen);  // the gauge, as when it is chosen alone
+  store->set(Setting::menuItems, {});
+  settle();
+  EXPECT_EQ(trayIcon()->toolTip(), "Qel");
 }
 
 TEST_F(MenuBarTest, theIconIsInkedForThePanelItSitsOnNotForQelsOwnAppearance) {
@@ -85,7 +142,7 @@ TEST_F(MenuBarTest, theIconIsInkedForThePanelItSitsOnNotForQelsOwnAppearance) {
   store->set(Setting::menuIconStyle, "logo");
   // The mean lightness of the icon's opaque pixels.
   auto inkLightness = [this] {
-    const QImage image = menuBar->trayIcon()->icon().pixmap(QSize(64, 64)).toImage();
+    const QImage image = trayIcon()->icon().pixmap(QSize(64, 64)).toImage();
     double sum = 0;
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -120,7 +177,7 @@ TEST_F(MenuBarTest, theIconIsInkedForThePanelItSitsOnNotForQelsOwnAppearance) {
 }
 
 TEST_F(MenuBarTest, runnersRunOnThroughTicksAndGiveWayToOtherStyles) {
-  auto iconWidth = [this] { return menuBar->trayIcon()->icon().availableSizes().value(0).width(); };
+  auto iconWidth = [this] { return trayIcon()->icon().availableSizes().value(0).width(); };
   store->set(Setting::menuIconStyle, "cat");
   settle();
   EXPECT_EQ(menuBar->runner().running(), MenuIconStyle::cat);
@@ -220,7 +277,7 @@ class MenuBarOnABusTest : public ShellTest {
     menuBar = std::make_unique<MenuBar>(viewContext(*store), commands.menu(), window,
                                         MenuBar::Actions{});
     menuBar->connectTray();
-    waitFor([this] { return menuBar->notifierItem() != nullptr; });
+    waitFor([this] { return menuBar->inTray(); });
   }
   ~MenuBarOnABusTest() override {
     menuBar.reset();
@@ -237,8 +294,41 @@ class MenuBarOnABusTest : public ShellTest {
     }
     return done();
   }
-  const StatusNotifierItem& item() const { return *menuBar->notifierItem(); }
-  int iconWidth() const { return item().icon().empty() ? -1 : item().icon()[0].width; }
+  // The name the item registered with the watcher; empty while it has not.
+  std::string registeredName() const {
+    Bus client = bus.connect();
+    const auto calls = mockCalls(client.get(), "org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
+                                 "RegisterStatusNotifierItem");
+    return calls.empty() ? std::string() : stringArg(calls.back(), 0);
+  }
+  // The item as a host reads it, over the bus from another connection.
+  struct Seen {
+    std::string label, guide, iconName, iconThemePath;
+    std::vector<TrayPixmap> icon;
+  };
+  Seen item() const {
+    const std::string name = registeredName();
+    // The item answers on this thread's event loop, so the host asks from another.
+    auto asked = std::async(std::launch::async, [&] {
+      Bus client = bus.connect();
+      const auto text = [&](const char* property) {
+        const auto v = getProperty(client.get(), name.c_str(), "/StatusNotifierItem", "org.kde.StatusNotifierItem", property);
+        const auto* s = v ? std::get_if<std::string>(&*v) : nullptr;
+        return s ? *s : std::string("(none)");
+      };
+      return Seen{.label = text("XAyatanaLabel"),
+                  .guide = text("XAyatanaLabelGuide"),
+                  .iconName = text("IconName"),
+                  .iconThemePath = text("IconThemePath"),
+                  .icon = iconPixmaps(client.get(), name)};
+    });
+    while (asked.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) QCoreApplication::processEvents();
+    return asked.get();
+  }
+  int iconWidth() const {
+    const auto icon = item().icon;
+    return icon.empty() ? -1 : icon[0].width;
+  }
 
   PrivateBus bus;
   bool watcherUp = false;
@@ -249,21 +339,21 @@ class MenuBarOnABusTest : public ShellTest {
 
 TEST_F(MenuBarOnABusTest, theLabelCarriesTheChosenFiguresAndFollowsTheSettings) {
   ASSERT_TRUE(watcherUp);
-  ASSERT_NE(menuBar->notifierItem(), nullptr) << "the item did not reach the watcher";
+  ASSERT_NE(registeredName(), "") << "the item did not reach the watcher";
   // Qt's own icon would be a second item beside Qel's.
-  EXPECT_EQ(menuBar->trayIcon(), nullptr);
+  EXPECT_EQ(trayIconOf(*menuBar), nullptr);
   EXPECT_TRUE(menuBar->inTray());
 
   setLoad(0.23);
   settle();
-  EXPECT_EQ(item().label(), "23%");
-  EXPECT_EQ(item().guide(), "100%");
+  EXPECT_EQ(item().label, "23%");
+  EXPECT_EQ(item().guide, "100%");
   EXPECT_EQ(iconWidth(), 18);
 
   store->set(Setting::menuItems, {"ring", "cpu", "mem"});
   settle();
-  EXPECT_EQ(item().label().rfind("23%  Mem ", 0), 0u) << item().label();
-  EXPECT_EQ(item().guide(), "100%  Mem 100%");
+  EXPECT_EQ(item().label.rfind("23%  Mem ", 0), 0u) << item().label;
+  EXPECT_EQ(item().guide, "100%  Mem 100%");
 
   // Text only: a host that shows the label gets it alone, the icon's place empty...
   struct Back {
@@ -276,19 +366,19 @@ TEST_F(MenuBarOnABusTest, theLabelCarriesTheChosenFiguresAndFollowsTheSettings) 
   qputenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
   store->set(Setting::menuItems, {"cpu"});
   settle();
-  EXPECT_EQ(item().label(), "23%");
+  EXPECT_EQ(item().label, "23%");
   EXPECT_EQ(iconWidth(), 1);
-  EXPECT_EQ(item().iconName(), "");
+  EXPECT_EQ(item().iconName, "");
   // ...one that shows none (Xfce's, Plasma's) the figure as its picture, or the item would be
   // blank: square, as the host shows it.
   qputenv("XDG_CURRENT_DESKTOP", "XFCE");
   menuBar->scheduleUpdate();
   settle();
   EXPECT_EQ(iconWidth(), 22);
-  EXPECT_EQ(item().icon().at(0).height, 22);
+  EXPECT_EQ(item().icon.at(0).height, 22);
   store->set(Setting::menuItems, {});
   settle();
-  EXPECT_EQ(item().label(), "");
+  EXPECT_EQ(item().label, "");
   EXPECT_EQ(iconWidth(), 18);
 }
 
@@ -296,15 +386,16 @@ TEST_F(MenuBarOnABusTest, theLabelCarriesTheChosenFiguresAndFollowsTheSettings) 
 // theme path that draws what the pixmap shows.
 TEST_F(MenuBarOnABusTest, thePictureAlsoGoesByNameAsASymbolicIconAHostCanTint) {
   ASSERT_TRUE(watcherUp);
-  ASSERT_NE(menuBar->notifierItem(), nullptr);
+  ASSERT_TRUE(menuBar->inTray());
   for (const char* style : {"logo", "gauge", "cat"}) {
     store->set(Setting::menuIconStyle, style);
     settle();
-    const std::string name = item().iconName();
+    const Seen seen = item();
+    const std::string name = seen.iconName;
     ASSERT_TRUE(name.ends_with("-symbolic")) << style << ": " << name;
-    QSvgRenderer svg(QString::fromStdString(item().iconThemePath() + "/" + name + ".svg"));
+    QSvgRenderer svg(QString::fromStdString(seen.iconThemePath + "/" + name + ".svg"));
     ASSERT_TRUE(svg.isValid()) << style;
-    const TrayPixmap& pixmap = item().icon().at(0);
+    const TrayPixmap& pixmap = seen.icon.at(0);
     ASSERT_EQ(svg.defaultSize(), QSize(pixmap.width, pixmap.height)) << style;
     QImage drawn(svg.defaultSize(), QImage::Format_ARGB32);
     drawn.fill(Qt::transparent);
@@ -346,13 +437,13 @@ TEST(TrayIconFiles, namesAPictureByWhatItHoldsWritesItOnceAndKeepsOnlyTheRecentO
 
 TEST_F(MenuBarOnABusTest, withoutTheWatcherItFallsBackToQtsTrayIcon) {
   ASSERT_TRUE(watcherUp);
-  ASSERT_NE(menuBar->notifierItem(), nullptr);
+  ASSERT_TRUE(menuBar->inTray());
   bus.stopMocks();
-  EXPECT_TRUE(waitFor([this] { return menuBar->trayIcon() != nullptr; }));
-  EXPECT_EQ(menuBar->notifierItem(), nullptr);
+  EXPECT_TRUE(waitFor([this] { return trayIconOf(*menuBar) != nullptr; }));
+  EXPECT_FALSE(menuBar->inTray());  // no host shows the item, and here no tray shows Qt's icon
   setLoad(0.42);
   settle();
-  EXPECT_EQ(menuBar->trayIcon()->toolTip(), "42%");
+  EXPECT_EQ(trayIconOf(*menuBar)->toolTip(), "42%");
 }
 
 }  // namespace

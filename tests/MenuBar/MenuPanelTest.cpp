@@ -63,6 +63,8 @@ using test::BusyAfternoon;
 // its rows of the busiest processes, in the order they stand; the scroll area around its sections.
 constexpr std::array<const char*, 3> kToggles{"quietToggle", "awakeToggle", "muteToggle"};
 PanelToggle* toggleOf(const MenuPanel& panel, const char* name) { return panel.findChild<PanelToggle*>(QLatin1String(name)); }
+// Whether a switch shows itself on, as a screen reader hears it.
+bool isOn(const PanelToggle* toggle) { return toggle->accessibleDescription() == QLatin1String("On"); }
 QWidget* topListOf(const MenuPanel& panel) { return panel.findChild<QWidget*>(QStringLiteral("topProcesses")); }
 PanelProcRow* rowOf(const MenuPanel& panel, int i) {
   return topListOf(panel)->findChildren<PanelProcRow*>(Qt::FindDirectChildrenOnly).at(i);
@@ -354,14 +356,14 @@ TEST_F(MenuPanelTest, eachSwitchActsOncePerClick) {
   click(toggleOf(*panel, "muteToggle"));
   EXPECT_TRUE(fx.store->alerts().isMuted());
   BusyAfternoon::settle();
-  EXPECT_TRUE(toggleOf(*panel, "muteToggle")->isOn());
+  EXPECT_TRUE(isOn(toggleOf(*panel, "muteToggle")));
   click(toggleOf(*panel, "muteToggle"));
   EXPECT_FALSE(fx.store->alerts().isMuted());
 
   click(toggleOf(*panel, "quietToggle"));
   EXPECT_TRUE(fx.store->taming().quietOn());
   BusyAfternoon::settle();
-  EXPECT_TRUE(toggleOf(*panel, "quietToggle")->isOn());
+  EXPECT_TRUE(isOn(toggleOf(*panel, "quietToggle")));
   // The store's word on it shows in the panel's own toast.
   ASSERT_TRUE(fx.store->navigation().toast());
   EXPECT_TRUE(panel->findChild<PanelToast*>()->isVisible());
@@ -375,12 +377,12 @@ TEST_F(MenuPanelTest, keepAwakeTakesAndGivesBackOneLockPerClick) {
   click(toggleOf(*panel, "awakeToggle"));
   EXPECT_TRUE(fx.store->taming().awakeUntil());
   BusyAfternoon::settle();
-  EXPECT_TRUE(toggleOf(*panel, "awakeToggle")->isOn());
+  EXPECT_TRUE(isOn(toggleOf(*panel, "awakeToggle")));
   EXPECT_EQ(fx.store->navigation().toast(), "Won't sleep when idle for the next 2 hours");
   click(toggleOf(*panel, "awakeToggle"));
   EXPECT_FALSE(fx.store->taming().awakeUntil());
   BusyAfternoon::settle();
-  EXPECT_FALSE(toggleOf(*panel, "awakeToggle")->isOn());
+  EXPECT_FALSE(isOn(toggleOf(*panel, "awakeToggle")));
 }
 
 TEST_F(MenuPanelTest, aRowsBarTurnsWarmFromThirtyPercent) {

@@ -114,9 +114,7 @@ TEST(BubbleModel, noMemoryReadMeansNoBubblesAndBadInputStaysFinite) {
 }
 
 TEST(BubbleModel, aClickHitsTheBubbleDrawnOnTop) {
-  BubbleModel model;
-  auto& bubbles = model.mutableBubbles();
-  bubbles = {at(0, 0, 30, "under"), at(10, 0, 15, "over")};
+  const BubbleModel model({at(0, 0, 30, "under"), at(10, 0, 15, "over")}, 100);
   ASSERT_NE(model.hit(12, 0), nullptr);
   EXPECT_EQ(model.hit(12, 0)->key, "over");
   EXPECT_EQ(model.hit(-20, 0)->key, "under");

@@ -69,6 +69,14 @@ std::vector<WakeRow*> wakeRows(const EnergyPage& page) {
 QString nameOf(const WakeRow* row) { return row->findChild<PlainLabel*>(QStringLiteral("processName"))->text(); }
 DetailsButton* detailsOf(const WakeRow* row) { return row->findChild<DetailsButton*>(); }
 
+// The legend's names, in the order the legend lists them.
+std::vector<PlainLabel*> legendNames(const EnergyPage& page) {
+  const auto names = page.findChild<QWidget*>(QStringLiteral("energyLegend"))->findChildren<PlainLabel*>();
+  return {names.begin(), names.end()};
+}
+// What the runtime card holds.
+QWidget* runtimeCard(const EnergyPage& page) { return page.findChild<QWidget*>(QStringLiteral("runtimePanel")); }
+
 std::vector<QString> labels(QWidget* root) {
   std::vector<QString> out;
   for (auto* l : root->findChildren<PlainLabel*>())
@@ -171,14 +179,14 @@ TEST_F(EnergyPageLaptop, figuresMatchTheRecordedMachine) {
 
   EXPECT_TRUE(sectionUnder(page, "Charger")->isVisible());
   EXPECT_EQ(chargerFigures(page), (std::vector<QString>{"65 W", "50.0 W", "33.8 W"}));
-  EXPECT_TRUE(shows(page.runtimeContent(), QStringLiteral("90%")));
-  EXPECT_TRUE(shows(page.runtimeContent(), QStringLiteral("187")));
+  EXPECT_TRUE(shows(runtimeCard(page), QStringLiteral("90%")));
+  EXPECT_TRUE(shows(runtimeCard(page), QStringLiteral("187")));
   EXPECT_EQ(headingOf(page, "Runtime")->runs()[1].text, QStringLiteral("61%, charging"));
   EXPECT_EQ(headingOf(page, "Preventing sleep")->runs()[1].text, QStringLiteral("2 processes"));
 
   // The legend names the five hungriest, hungriest first.
   std::vector<QString> legend;
-  for (auto* l : page.legendNames()) legend.push_back(l->text());
+  for (auto* l : legendNames(page)) legend.push_back(l->text());
   EXPECT_EQ(legend, (std::vector<QString>{"firefox-esr", "Isolated Web Content", "gnome-shell", "code", "pipewire"}));
   auto* ring = page.findChild<EnergyRing*>();
   EXPECT_EQ(ring->pids(), (std::vector<std::int32_t>{2101, 2102, 2103, 2104, 2105}));
@@ -208,13 +216,13 @@ TEST_F(EnergyPageLaptop, figuresMatchTheRecordedMachine) {
   // A row of the runtime list opens that app's details; it never quits anything.
   const auto forecast = store->insights().runtimeForecast();
   ASSERT_TRUE(forecast);
-  const auto gains = page.runtimeContent()->findChildren<GainRow*>();
+  const auto gains = runtimeCard(page)->findChildren<GainRow*>();
   ASSERT_EQ(gains.size(), forecast->gains.size());
   ASSERT_FALSE(gains.empty());
   store->navigation().setDetailPID(std::nullopt);
   gains.back()->click();
   EXPECT_EQ(store->navigation().detailPID(), std::optional<std::int32_t>(forecast->gains.back().pid));
-  EXPECT_TRUE(shows(page.runtimeContent(), QStringLiteral("If you unplugged now, about")));
+  EXPECT_TRUE(shows(runtimeCard(page), QStringLiteral("If you unplugged now, about")));
 
   const auto* devices = page.findChild<DeviceBatteries*>();
   const auto rings = devices->findChildren<DeviceBatteryRing*>();
@@ -275,7 +283,7 @@ TEST_F(EnergyPageDesktop, aComputerWithoutABatterySaysSo) {
   EXPECT_EQ(statFigure(page, "chargeStat"), QStringLiteral("No battery"));
   EXPECT_EQ(statFigure(page, "powerStat"), QStringLiteral("On AC power"));
   EXPECT_FALSE(sectionUnder(page, "Charger")->isVisible());
-  EXPECT_EQ(labels(page.runtimeContent()), (std::vector<QString>{"This computer has no battery"}));
+  EXPECT_EQ(labels(runtimeCard(page)), (std::vector<QString>{"This computer has no battery"}));
   EXPECT_EQ(headingOf(page, "Runtime")->runs()[1].text, QString());
   EXPECT_EQ(headingOf(page, "Preventing sleep")->runs()[1].text, QString());
   EXPECT_TRUE(wakeRows(page).empty());
@@ -337,9 +345,10 @@ TEST_F(EnergyPageDesktop, aLongLegendNameEndsInAnEllipsisWithTheWholeNameInItsTi
   atTheSmallestWindow("en", [&](RootView& root) {
     auto* page = root.findChild<EnergyPage*>();
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->legendNames().size(), 5u);
-    for (std::size_t k = 0; k < page->legendNames().size(); ++k) {
-      PlainLabel* name = page->legendNames()[k];
+    const auto names = legendNames(*page);
+    ASSERT_EQ(names.size(), 5u);
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      PlainLabel* name = names[k];
       const QString whole = QString::fromLatin1(kLongNames[k]);
       EXPECT_EQ(name->text(), whole);
       // All of the label shows: its entry leaves it its whole width.
@@ -353,7 +362,7 @@ TEST_F(EnergyPageDesktop, aLongLegendNameEndsInAnEllipsisWithTheWholeNameInItsTi
       }
     }
     // The longest is cut.
-    EXPECT_NE(page->legendNames()[2]->shownText(), QString::fromLatin1(kLongNames[2]));
+    EXPECT_NE(names[2]->shownText(), QString::fromLatin1(kLongNames[2]));
   });
 }
 
@@ -366,9 +375,10 @@ TEST_F(EnergyPageDesktop, workersOfOneProgramAreToldApartInTheLegendEvenWhenCut)
   atTheSmallestWindow("en", [&](RootView& root) {
     auto* page = root.findChild<EnergyPage*>();
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->legendNames().size(), 5u);
+    const auto names = legendNames(*page);
+    ASSERT_EQ(names.size(), 5u);
     for (std::size_t k = 0; k < 5; ++k) {
-      PlainLabel* name = page->legendNames()[k];
+      PlainLabel* name = names[k];
       const QString pid = QStringLiteral(" (PID %1)").arg(22851 + int(k));
       EXPECT_EQ(name->text(), QString::fromLatin1(kLongNames[1]) + pid);
       const QString drawn = name->shownText();

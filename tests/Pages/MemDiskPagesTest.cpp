@@ -410,11 +410,13 @@ TEST_F(MemDiskPages, theFieldStepsThirtyTimesASecondButIsPaintedOnlyAsItsPixelsM
 
 TEST_F(MemDiskPages, aFieldStepThatMovesNoWholePixelIsNotAFrame) {
   useAppearance("light");
-  BubbleModel model;
-  model.sync({{"p1", 1, "alpha", 4ull << 30, BubbleKind::user}, {"p2", 2, "beta", 2ull << 30, BubbleKind::system}},
+  BubbleModel grown;
+  grown.sync({{"p1", 1, "alpha", 4ull << 30, BubbleKind::user}, {"p2", 2, "beta", 2ull << 30, BubbleKind::system}},
              16ull << 30, 150);
-  for (int i = 0; i < 200; ++i) model.step(i / 30.0);  // grown to size
-  auto& bubbles = model.mutableBubbles();
+  for (int i = 0; i < 200; ++i) grown.step(i / 30.0);  // grown to size
+  std::vector<Bubble> bubbles = grown.bubbles();
+  // The field with its bubbles where they are placed now.
+  const auto placed = [&] { return BubbleModel(bubbles, grown.radius()); };
   bubbles[0].x = -60, bubbles[0].y = 10;  // on whole pixels: a fifth of one either way rounds alike
   bubbles[1].x = 70.2, bubbles[1].y = -20.2;
   BubbleFieldPainter painter;
@@ -423,69 +425,69 @@ TEST_F(MemDiskPages, aFieldStepThatMovesNoWholePixelIsNotAFrame) {
   const QPointF c(200, 200);
   {
     QPainter p(&image);
-    painter.paint(p, model, c, 40);
+    painter.paint(p, placed(), c, 40);
   }
   // Drawn where the model says, in the bubble's own colour, beside the field's faint fill.
   const double off = -0.6 * bubbles[0].r;  // clear of the centred label
   EXPECT_TRUE(near(image.pixelColor(QPointF(c.x() + bubbles[0].x + off, c.y() + bubbles[0].y + off).toPoint()),
                    over(Qt::white, Palette::mem(), 0.82), 16));
-  EXPECT_TRUE(painter.changes(model, c, 40, 1, true).isEmpty());
+  EXPECT_TRUE(painter.changes(placed(), c, 40, 1, true).isEmpty());
   bubbles[0].x += 0.2;  // still the same whole pixel
-  EXPECT_TRUE(painter.changes(model, c, 40, 1, true).isEmpty());
+  EXPECT_TRUE(painter.changes(placed(), c, 40, 1, true).isEmpty());
   // A pixel's move repaints that bubble where it was and where it is, not the other one.
   const QRect was = QRectF(c + QPointF(bubbles[0].x, bubbles[0].y) - QPointF(bubbles[0].r, bubbles[0].r),
                            QSizeF(2 * bubbles[0].r, 2 * bubbles[0].r)).toAlignedRect();
   bubbles[0].x += 1;
-  const QRegion moved = painter.changes(model, c, 40, 1, true);
+  const QRegion moved = painter.changes(placed(), c, 40, 1, true);
   const auto covers = [](const QRegion& region, const QRect& r) { return QRegion(r).subtracted(region).isEmpty(); };
   EXPECT_TRUE(covers(moved, was) && covers(moved, was.translated(1, 0)));
   EXPECT_FALSE(moved.contains((c + QPointF(bubbles[1].x, bubbles[1].y)).toPoint()));
   EXPECT_LT(moved.boundingRect().width(), was.width() + 8);
-  EXPECT_TRUE(painter.changes(model, c, 40, 1, true).isEmpty());  // told once
+  EXPECT_TRUE(painter.changes(placed(), c, 40, 1, true).isEmpty());  // told once
 
   // New bytes repaint only a bubble large enough to write them.
   bubbles[1].r = 20;  // shows its initial alone
-  EXPECT_FALSE(painter.changes(model, c, 40, 1, true).isEmpty());
+  EXPECT_FALSE(painter.changes(placed(), c, 40, 1, true).isEmpty());
   bubbles[1].bytes += 300ull << 20;
-  EXPECT_TRUE(painter.changes(model, c, 40, 1, true).isEmpty());
+  EXPECT_TRUE(painter.changes(placed(), c, 40, 1, true).isEmpty());
   bubbles[0].bytes += 300ull << 20;
-  EXPECT_TRUE(covers(painter.changes(model, c, 40, 1, true), was.translated(1, 0)));
+  EXPECT_TRUE(covers(painter.changes(placed(), c, 40, 1, true), was.translated(1, 0)));
 
   // The ring's end moves by less than a device pixel along it: no frame.
-  EXPECT_TRUE(painter.changes(model, c, 40.02, 1, true).isEmpty());
+  EXPECT_TRUE(painter.changes(placed(), c, 40.02, 1, true).isEmpty());
   // By more: the stretch between its old and new end, painted there as a whole paint would.
   const auto onRing = [&](double share) {
-    const double angle = -pi / 2 + 2 * pi * share, radius = model.radius() + 11;
+    const double angle = -pi / 2 + 2 * pi * share, radius = grown.radius() + 11;
     return (c + QPointF(std::cos(angle), std::sin(angle)) * radius).toPoint();
   };
-  const QRegion ring = painter.changes(model, c, 52, 1, true);
+  const QRegion ring = painter.changes(placed(), c, 52, 1, true);
   EXPECT_TRUE(ring.contains(onRing(0.4)) && ring.contains(onRing(0.46)) && ring.contains(onRing(0.52)));
   EXPECT_FALSE(ring.contains(onRing(0.3)) || ring.contains(onRing(0.6)) || ring.contains(c.toPoint()));
   {
     QPainter p(&image);
     for (const QRect& r : ring) p.fillRect(r, Qt::white);  // the window's ground, painted again under it
-    painter.paint(p, model, c, 52, ring);
+    painter.paint(p, placed(), c, 52, ring);
   }
   QImage whole(image.size(), image.format());
   whole.fill(Qt::white);
   {
     QPainter p(&whole);
-    BubbleFieldPainter().paint(p, model, c, 52);
+    BubbleFieldPainter().paint(p, placed(), c, 52);
   }
   for (const QRect& r : ring) EXPECT_EQ(image.copy(r), whole.copy(r)) << r.x() << "," << r.y();
   // A new colour repaints all of the arc.
-  EXPECT_TRUE(painter.changes(model, c, 62, 1, true).contains(onRing(0.05)));
-  EXPECT_FALSE(painter.changes(model, c, 62, 1, false).isEmpty());  // another appearance
+  EXPECT_TRUE(painter.changes(placed(), c, 62, 1, true).contains(onRing(0.05)));
+  EXPECT_FALSE(painter.changes(placed(), c, 62, 1, false).isEmpty());  // another appearance
 }
 
 TEST_F(MemDiskPages, bubblesLabelByTheirSizeAndANameStaysOnItsBubble) {
   useAppearance("light");
-  BubbleModel model;
-  model.sync({{"p1", 1, "WWWWWWWWWWWWWW", 4ull << 30, BubbleKind::user},
-              {"p2", 2, "Wide-name", 2ull << 30, BubbleKind::user},
-              {"p3", 3, "Tiny-name", 1ull << 30, BubbleKind::user}},
-             16ull << 30, 170);
-  auto& bubbles = model.mutableBubbles();
+  BubbleModel synced;
+  synced.sync({{"p1", 1, "WWWWWWWWWWWWWW", 4ull << 30, BubbleKind::user},
+               {"p2", 2, "Wide-name", 2ull << 30, BubbleKind::user},
+               {"p3", 3, "Tiny-name", 1ull << 30, BubbleKind::user}},
+              16ull << 30, 170);
+  std::vector<Bubble> bubbles = synced.bubbles();
   const QPointF c(200, 200);
   const QPointF at[] = {{-80, -60}, {70, -60}, {0, 90}};
   const double radii[] = {34.5, 25, 15};
@@ -495,7 +497,7 @@ TEST_F(MemDiskPages, bubblesLabelByTheirSizeAndANameStaysOnItsBubble) {
   image.fill(Qt::white);
   {
     QPainter p(&image);
-    painter.paint(p, model, c, 0);
+    painter.paint(p, BubbleModel(bubbles, synced.radius()), c, 0);
   }
   // Ink of the label's dark colour, not the bubble's violet or the field's white.
   const auto inkIn = [&](QPointF from, QPointF to) {

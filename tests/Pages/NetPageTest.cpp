@@ -163,12 +163,17 @@ class NetPageTest : public NetTest {};
 TEST_F(NetPageTest, starMapDrawsOnlyWithRoomAndAnimatesOnlyWhileShown) {
   StarMapView map{store->processes(), store->navigation()};
   map.setNodes({node(4, 0, 10)});
+  // Where the dot would be: without room there is none to click, with room a click opens it.
+  const QPoint place = starFrame({node(4, 0, 10)}, {333, 193}, 0).dots.at(0).centre.toPoint();
   map.resize(332, 192);
   EXPECT_FALSE(anyInk(map));
-  EXPECT_TRUE(map.hits().empty());
+  click(&map, place);
+  EXPECT_EQ(store->navigation().detailPID(), std::nullopt);
   map.resize(333, 193);
   EXPECT_TRUE(anyInk(map));
-  EXPECT_EQ(map.hits().size(), 1u);
+  click(&map, place);
+  EXPECT_EQ(store->navigation().detailPID(), 4);
+  store->navigation().setDetailPID(std::nullopt);
 
   std::optional<test::HandMovedFrames> frames(std::in_place);
   map.resize(800, 600);
@@ -190,7 +195,7 @@ TEST_F(NetPageTest, starMapDrawsOnlyWithRoomAndAnimatesOnlyWhileShown) {
 
   QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
   map.render(&image);
-  const QPointF dot = map.hits().at(0).centre;
+  const QPointF dot = starFrame({node(4, 5000, 10)}, map.size(), 0).dots.at(0).centre;
   click(&map, (dot + QPointF(0, 8)).toPoint());
   EXPECT_EQ(store->navigation().detailPID(), 4);
 }
@@ -201,8 +206,7 @@ TEST_F(NetPageTest, aDotsToolTipNamesItsAppAsWritten) {
   map.resize(800, 600);
   map.show();
   settle();
-  ASSERT_EQ(map.hits().size(), 1u);
-  const QPoint dot = map.hits()[0].centre.toPoint();
+  const QPoint dot = starFrame({node(4, 0, 10, "<u>Firefox<u><!--")}, map.size(), 0).dots.at(0).centre.toPoint();
   QHelpEvent help(QEvent::ToolTip, dot, map.mapToGlobal(dot));
   QApplication::sendEvent(&map, &help);
   EXPECT_EQ(test::shownToolTip(QToolTip::text()).toStdString(), "<u>Firefox<u><!--");

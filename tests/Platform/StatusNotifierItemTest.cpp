@@ -55,9 +55,10 @@ auto whileServing(StatusNotifierItem& item, Call call) {
   return result.get();
 }
 
-std::string stringProperty(sd_bus* client, StatusNotifierItem& item, const char* name) {
+// `name` is the item's name on the bus, as it registered it with the watcher.
+std::string stringProperty(sd_bus* client, StatusNotifierItem& item, const std::string& name, const char* property) {
   return whileServing(item, [&] {
-    auto v = getProperty(client, item.busName().c_str(), "/StatusNotifierItem", "org.kde.StatusNotifierItem", name);
+    auto v = getProperty(client, name.c_str(), "/StatusNotifierItem", "org.kde.StatusNotifierItem", property);
     const auto* s = v ? std::get_if<std::string>(&*v) : nullptr;
     return s ? *s : std::string("(none)");
   });
@@ -69,11 +70,11 @@ struct MenuItem {
 };
 
 // The menu's top level as GetLayout gives it.
-std::vector<MenuItem> layout(sd_bus* client, StatusNotifierItem& item) {
+std::vector<MenuItem> layout(sd_bus* client, StatusNotifierItem& item, const std::string& name) {
   return whileServing(item, [&] {
     std::vector<MenuItem> items;
     BusError error;
-    auto reply = callMethod(client, item.busName().c_str(), "/MenuBar", "com.canonical.dbusmenu", "GetLayout", error,
+    auto reply = callMethod(client, name.c_str(), "/MenuBar", "com.canonical.dbusmenu", "GetLayout", error,
                             "iias", 0, -1, 0);
     sd_bus_message* m = reply.get();
     std::uint32_t revision = 0;
@@ -95,11 +96,11 @@ std::vector<MenuItem> layout(sd_bus* client, StatusNotifierItem& item) {
   });
 }
 
-bool call(sd_bus* client, StatusNotifierItem& item, const char* path, const char* interface, const char* member,
+bool call(sd_bus* client, StatusNotifierItem& item, const std::string& name, const char* path, const char* interface, const char* member,
           const char* types, auto... args) {
   return whileServing(item, [&] {
     BusError error;
-    return callMethod(client, item.busName().c_str(), path, interface, member, error, types, args...) != nullptr;
+    return callMethod(client, name.c_str(), path, interface, member, error, types, args...) != nullptr;
   });
 }
 
@@ -118,13 +119,15 @@ TEST(StatusNotifierItem, servesItsLabelAndMenuAndHearsItsClicks) {
   const auto calls = test::mockCalls(client.get(), "org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
                                      "RegisterStatusNotifierItem");
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(test::stringArg(calls[0], 0), item->busName());
+  // The name it registered is one it answers on.
+  const std::string name = test::stringArg(calls[0], 0);
+  EXPECT_EQ(stringProperty(client.get(), *item, name, "Id"), "qel");
 
   // A new label reaches a host through XAyatanaNewLabel, carrying the label and its guide.
   std::vector<std::string> announced;
   sd_bus_slot* slot = nullptr;
   ASSERT_GE(sd_bus_match_signal(
-                client.get(), &slot, item->busName().c_str(), "/StatusNotifierItem", "org.kde.StatusNotifierItem",
+                client.get(), &slot, name.c_str(), "/StatusNotifierItem", "org.kde.StatusNotifierItem",
                 "XAyatanaNewLabel",
                 [](sd_bus_message* m, void* out, sd_bus_error*) {
                   const char* label = nullptr;
@@ -146,22 +149,22 @@ TEST(StatusNotifierItem, servesItsLabelAndMenuAndHearsItsClicks) {
     sd_bus_wait(client.get(), 20'000);
   }
   EXPECT_EQ(announced, (std::vector<std::string>{"23%|100%", "7%|100%"}));
-  EXPECT_EQ(stringProperty(client.get(), *item, "XAyatanaLabel"), "7%");
-  EXPECT_EQ(stringProperty(client.get(), *item, "XAyatanaLabelGuide"), "100%");
+  EXPECT_EQ(stringProperty(client.get(), *item, name, "XAyatanaLabel"), "7%");
+  EXPECT_EQ(stringProperty(client.get(), *item, name, "XAyatanaLabelGuide"), "100%");
 
   // The menu: labels, a separator, a greyed entry; only an enabled entry's click comes through.
   item->setMenu({{.id = 1, .label = "Show _panel"}, {.id = 2, .separator = true}, {.id = 3, .label = "Quit", .enabled = false}});
-  const auto items = layout(client.get(), *item);
+  const auto items = layout(client.get(), *item, name);
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(stringValue(items[0].properties, "label"), "Show _panel");
   EXPECT_EQ(stringValue(items[1].properties, "type"), "separator");
   EXPECT_EQ(boolValue(items[2].properties, "enabled"), false);
   EXPECT_EQ(boolValue(items[0].properties, "enabled"), std::nullopt);  // enabled is the default
   for (const std::int32_t id : {3, 2, 1, 99})
-    EXPECT_TRUE(call(client.get(), *item, "/MenuBar", "com.canonical.dbusmenu", "Event", "isvu", id, "clicked", "i", 0, 0u));
+    EXPECT_TRUE(call(client.get(), *item, name, "/MenuBar", "com.canonical.dbusmenu", "Event", "isvu", id, "clicked", "i", 0, 0u));
   EXPECT_EQ(heard.clicked, (std::vector<std::int32_t>{1}));
 
-  EXPECT_TRUE(call(client.get(), *item, "/StatusNotifierItem", "org.kde.StatusNotifierItem", "Activate", "ii", 40, 2));
+  EXPECT_TRUE(call(client.get(), *item, name, "/StatusNotifierItem", "org.kde.StatusNotifierItem", "Activate", "ii", 40, 2));
   EXPECT_EQ(heard.activated, (std::vector<std::pair<int, int>>{{40, 2}}));
 }
 

@@ -14,7 +14,6 @@ class PanelToggle : public QAbstractButton {
   PanelToggle(std::string icon, const QString& title, QWidget* parent = nullptr);
 
   void setState(bool on, const QString& note);
-  bool isOn() const { return on_; }
 
   QSize sizeHint() const override;
   bool hasHeightForWidth() const override { return true; }

@@ -196,7 +196,8 @@ void MenuBar::syncNotifierMenu() {
 
 void MenuBar::makeXEmbedTray() {
   if (tray_) return;
-  tray_ = std::make_unique<QSystemTrayIcon>();
+  tray_ = std::make_unique<QSystemTrayIcon>(this);
+  tray_->setObjectName(QStringLiteral("trayIcon"));
   tray_->setContextMenu(menu_.get());
   connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
     if (reason == QSystemTrayIcon::Trigger) toggle();
@@ -272,7 +273,6 @@ void MenuBar::updateButton() {
   }
   drawn_ = std::move(look);
   // A runner shows its own frames; the same runner carries on, only its pace follows.
-  iconStyle_ = style;
   runner_.sync(style, parts_.live.cpu().total, ink, dpr);
 }
 

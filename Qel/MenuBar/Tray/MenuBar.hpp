@@ -74,17 +74,11 @@ class MenuBar : public QObject {
   void retranslate();
 
   MenuBarPanel* panel() const { return panel_; }
-  // Qt's tray icon, while the item is one (no StatusNotifierItem host shows it).
-  QSystemTrayIcon* trayIcon() const { return tray_.get(); }
-  // The item on the bus, while a StatusNotifierItem host shows it.
-  const StatusNotifierItem* notifierItem() const { return notifierShown_ ? notifier_.get() : nullptr; }
   QMenu* contextMenu() const { return menu_.get(); }
   // The shortcut's state in words, for where the shortcut is shown.
   QString hotKeyNote() const;
   const HotKey* hotKey() const { return hotKey_.get(); }
   const RunnerPlayer& runner() const { return runner_; }
-  // The style last drawn; none while the item shows text only.
-  std::optional<MenuIconStyle> iconStyle() const { return iconStyle_; }
   // How many times the item was brought up to date (one per loop turn at most).
   int updates() const { return updates_; }
   // Whether a tray shows the item; without one, closing the window minimises it.
@@ -119,6 +113,7 @@ class MenuBar : public QObject {
   QAction* showPanel_;
   QAction* openMain_;
   QAction* whatHappened_;
+  // Qt's tray icon (a child named "trayIcon"), while no StatusNotifierItem host shows the item.
   std::unique_ptr<QSystemTrayIcon> tray_;
   std::unique_ptr<StatusNotifierItem> notifier_;
   std::unique_ptr<QSocketNotifier> notifierWatch_;
@@ -151,7 +146,6 @@ class MenuBar : public QObject {
   QPointer<QWidget> trayIconWidget_;
   bool trayIconMoved_ = true;
   QElapsedTimer sinceXEmbedRead_;
-  std::optional<MenuIconStyle> iconStyle_;
   bool connected_ = false;
   bool updateScheduled_ = false;
   bool explainedNoTray_ = false;

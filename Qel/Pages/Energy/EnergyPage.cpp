@@ -207,6 +207,7 @@ QWidget* EnergyPage::buildMiddle() {
   ring_ = new EnergyRing(live_, middle);
   layout->addWidget(ring_, 1);
   legendGrid_ = new QWidget(middle);
+  legendGrid_->setObjectName(QStringLiteral("energyLegend"));
   legendGrid_->setMaximumWidth(420);
   legendLayout_ = new QGridLayout(legendGrid_);
   Layouts::flush(legendLayout_);
@@ -239,6 +240,7 @@ QWidget* EnergyPage::buildRight() {
 
   runtimeTitle_ = new SectionTitle(qtL("Runtime"), {}, right);
   runtimePanel_ = new Panel(nullptr, Space::m, right);
+  runtimePanel_->setObjectName(QStringLiteral("runtimePanel"));
   auto* runtime = new QVBoxLayout;
   runtime->setSpacing(Space::l);
   runtime->addWidget(runtimeTitle_);
@@ -310,7 +312,6 @@ void EnergyPage::refreshLegend(const std::vector<std::int32_t>& pids) {
     delete item->widget();
     delete item;
   }
-  legendNames_.clear();
   // Names with pids take two columns, so that each has room for its pid beside its first word.
   const bool withPids = std::ranges::any_of(names, [](const auto& n) { return !n.keptEnd.empty(); });
   const std::size_t columns = withPids ? 2 : 3;
@@ -321,7 +322,6 @@ void EnergyPage::refreshLegend(const std::vector<std::int32_t>& pids) {
     auto* name = new LegendName(qs(names[k].text), entry);
     name->setKeptEnd(qs(names[k].keptEnd));
     row->addWidget(name, 1);
-    legendNames_.push_back(name);
     legendLayout_->addWidget(entry, int(k / columns), int(k % columns));
   }
 }
@@ -402,7 +402,6 @@ void EnergyPage::refreshRuntime() {
     layout->addWidget(new InfoRow(qtL("Cycle count"), qs(shown.texts.cycles), value, content));
   }
   runtimePanel_->setContent(content);
-  runtimeContent_ = content;
 }
 
 void EnergyPage::refreshCharger() {

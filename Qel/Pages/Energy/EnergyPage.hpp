@@ -78,8 +78,6 @@ class EnergyPage : public QWidget {
   ~EnergyPage() override;
 
   // The names under the ring, hungriest first, and the content of the runtime card.
-  const std::vector<PlainLabel*>& legendNames() const { return legendNames_; }
-  QWidget* runtimeContent() const { return runtimeContent_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -105,7 +103,6 @@ class EnergyPage : public QWidget {
   EnergyRing* ring_ = nullptr;
   QWidget* legendGrid_ = nullptr;
   QGridLayout* legendLayout_ = nullptr;
-  std::vector<PlainLabel*> legendNames_;
   std::vector<EnergyLegendEntry> legendShown_;
   Legend* caption_ = nullptr;
   SectionTitle* wakeTitle_ = nullptr;
@@ -117,7 +114,6 @@ class EnergyPage : public QWidget {
   std::optional<std::vector<WakeRowFacts>> wakeShown_;
   SectionTitle* runtimeTitle_ = nullptr;
   Panel* runtimePanel_ = nullptr;
-  QWidget* runtimeContent_ = nullptr;
   struct RuntimeShown;
   std::unique_ptr<RuntimeShown> runtimeShown_;
   QWidget* charger_ = nullptr;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Qel/Samplers/ProcInfo.hpp"
@@ -45,6 +46,10 @@ class BubbleModel {
   static constexpr double kGap = 3;     // between two bubbles
   static constexpr double kMargin = 4;  // between a bubble and the field's edge
 
+  BubbleModel() = default;
+  // A field whose bubbles already stand where they are given, inside a field of `radius`.
+  BubbleModel(std::vector<Bubble> bubbles, double radius) : bubbles_(std::move(bubbles)), radius_(radius) {}
+
   const std::vector<Bubble>& bubbles() const { return bubbles_; }
   double radius() const { return radius_; }
 
@@ -66,9 +71,6 @@ class BubbleModel {
   static void contain(std::vector<Bubble>& bubbles, double radius);
   static void drift(std::vector<Bubble>& bubbles, double seconds);
   static void removeRotation(std::vector<Bubble>& bubbles);
-
-  // Tests and benchmarks place bubbles by hand.
-  std::vector<Bubble>& mutableBubbles() { return bubbles_; }
 
  private:
   std::vector<Bubble> bubbles_;

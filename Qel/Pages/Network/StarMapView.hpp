@@ -26,8 +26,6 @@ class StarMapView : public QWidget {
   const std::vector<ProcInfo>& nodes() const { return nodes_; }
   // What the map says without a dot: the reader failed, or it found no connection.
   QString emptyText() const;
-  // The dots of the last frame drawn (kept when a frame had no room to draw).
-  const std::vector<StarDot>& hits() const { return hits_; }
 
   QSize sizeHint() const override { return {520, 380}; }
   QSize minimumSizeHint() const override { return {200, 160}; }
@@ -47,6 +45,7 @@ class StarMapView : public QWidget {
   const ProcessState& processes_;
   Navigator& navigator_;
   std::vector<ProcInfo> nodes_;
+  // The dots of the last frame drawn (kept when a frame had no room to draw), for clicks and tips.
   std::vector<StarDot> hits_;
   FrameTimer frames_;
   OnScreenWatch screen_;

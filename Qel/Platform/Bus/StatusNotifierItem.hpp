@@ -52,7 +52,6 @@ class StatusNotifierItem {
   bool watcherPresent() const { return watcher_; }
   // Whether the watcher took the item and has a host to show it.
   bool shown() const { return registered_ && hostPresent_; }
-  const std::string& busName() const { return name_; }
 
   // Each tells hosts only of a change. `name` is the icon's name in the theme path, for hosts
   // that load an icon by name (and tint a symbolic one); the pixmaps serve the others.
@@ -61,12 +60,6 @@ class StatusNotifierItem {
   void setLabel(const std::string& label, const std::string& guide);
   void setToolTip(const std::string& title, const std::string& text);
   void setMenu(std::vector<DBusMenuEntry> entries) { menu_->setEntries(std::move(entries)); }
-
-  const std::string& label() const { return label_; }
-  const std::string& guide() const { return guide_; }
-  const std::vector<TrayPixmap>& icon() const { return icon_; }
-  const std::string& iconName() const { return iconName_; }
-  const std::string& iconThemePath() const { return themePath_; }
 
  private:
   StatusNotifierItem(Bus bus, std::string id, std::string title, Handlers handlers);
