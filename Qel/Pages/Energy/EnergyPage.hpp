@@ -77,8 +77,6 @@ class EnergyPage : public QWidget {
              Navigator& navigator, QWidget* parent = nullptr);
   ~EnergyPage() override;
 
-  // The names under the ring, hungriest first, and the content of the runtime card.
-
  protected:
   void showEvent(QShowEvent* event) override;
 
