@@ -223,8 +223,17 @@ TEST_F(NetPageTest, showsTheFirstAppsInTheMapAndTheStrip) {
   page.resize(1100, 700);
   page.show();
   settle();
-  EXPECT_EQ(page.findChild<StarMapView*>()->nodes().size(), 12u);
-  EXPECT_EQ(page.findChild<StarMapView*>()->nodes().front().pid, 106);
+  // The map holds the twelve first apps: the seven with traffic now, then the largest totals;
+  // a click on each of their dots opens that app.
+  auto* map = page.findChild<StarMapView*>();
+  EXPECT_EQ(map->accessibleDescription(), QStringLiteral("12 apps online"));
+  std::vector<ProcInfo> first(procs.begin(), procs.begin() + 7);
+  first.insert(first.end(), procs.end() - 5, procs.end());
+  for (const StarDot& dot : starFrame(first, map->size(), 0).dots) {
+    click(map, dot.centre.toPoint());
+    EXPECT_EQ(store->navigation().detailPID(), dot.pid);
+  }
+  store->navigation().setDetailPID(std::nullopt);
   const auto cards = rowsIn<NetCard>(page);
   EXPECT_EQ(cards.size(), 16u);
   EXPECT_EQ(statFigure(page, "onlineStat"), QStringLiteral("7 apps"));
@@ -283,7 +292,7 @@ TEST_F(NetPageTest, saysSoWhenPerAppTrafficCantBeHad) {
   page.resize(1100, 700);
   page.show();
   settle();
-  EXPECT_TRUE(page.findChild<StarMapView*>()->nodes().empty());
+  EXPECT_EQ(page.findChild<StarMapView*>()->accessibleDescription(), QStringLiteral("0 apps online"));
   EXPECT_TRUE(rowsIn<NetCard>(page).empty());
   EXPECT_EQ(statFigure(page, "onlineStat"), QStringLiteral("0 apps"));
   EXPECT_TRUE(page.findChild<Legend*>(QStringLiteral("starMapLegend"))->text().startsWith(QStringLiteral("Per-app traffic isn't available")));

@@ -23,7 +23,6 @@ class StarMapView : public QWidget {
   StarMapView(const ProcessState& processes, Navigator& navigator, QWidget* parent = nullptr);
 
   void setNodes(std::vector<ProcInfo> nodes);
-  const std::vector<ProcInfo>& nodes() const { return nodes_; }
   // What the map says without a dot: the reader failed, or it found no connection.
   QString emptyText() const;
 
