@@ -3,6 +3,7 @@
 // the item on a private bus with a StatusNotifierWatcher, read as a tray host reads it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 #include "Qel/App/AppCommands.hpp"
 #include "Qel/App/MainWindow.hpp"
 #include "Qel/App/MainViews.hpp"
+#include "Qel/MenuBar/Panel/MenuBarPanel.hpp"
 #include "Qel/MenuBar/Tray/MenuBar.hpp"
 #include "Qel/MenuBar/Tray/NotifierParts.hpp"
 #include "Qel/MenuBar/Tray/TrayIconFiles.hpp"
@@ -76,6 +78,12 @@ class MenuBarTest : public ShellTest {
   QImage picture() const {
     const QIcon icon = trayIcon()->icon();
     return icon.pixmap(icon.availableSizes().value(0)).toImage();
+  }
+  // The panel on screen; a closed one is hidden at once and only deleted later.
+  static MenuBarPanel* openPanel() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* panel = qobject_cast<MenuBarPanel*>(w); panel && panel->isVisible()) return panel;
+    return nullptr;
   }
 
   AppCommands commands;
@@ -201,33 +209,35 @@ TEST_F(MenuBarTest, runnersRunOnThroughTicksAndGiveWayToOtherStyles) {
 
 TEST_F(MenuBarTest, contextMenuOffersThePanelTheWindowTheReplayAndTheCommands) {
   QStringList texts;
-  for (QAction* a : menuBar->contextMenu()->actions())
+  QMenu* menu = trayIcon()->contextMenu();
+  ASSERT_NE(menu, nullptr);
+  for (QAction* a : menu->actions())
     if (!a->isSeparator()) texts << a->text();
   EXPECT_EQ(texts, (QStringList{"Show panel", "Open Qel", "What just happened", "Settings…", "Check for Updates…",
                                 "What's new", "Open Source Licenses", "Quit"}));
-  menuBar->contextMenu()->actions()[2]->trigger();
-  menuBar->contextMenu()->actions()[1]->trigger();
+  menu->actions()[2]->trigger();
+  menu->actions()[1]->trigger();
   EXPECT_EQ(replays, 1);
   EXPECT_EQ(shown, 1);
 }
 
 TEST_F(MenuBarTest, panelOpensClosesAndClosesOnEscape) {
   menuBar->toggle();
-  ASSERT_NE(menuBar->panel(), nullptr);
-  EXPECT_EQ(menuBar->panel()->card()->width(), 384);
+  ASSERT_NE(openPanel(), nullptr);
+  EXPECT_EQ(openPanel()->card()->width(), 384);
   menuBar->toggle();
-  EXPECT_EQ(menuBar->panel(), nullptr);
+  EXPECT_EQ(openPanel(), nullptr);
 
   menuBar->toggle();
-  ASSERT_NE(menuBar->panel(), nullptr);
+  ASSERT_NE(openPanel(), nullptr);
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QApplication::sendEvent(menuBar->panel(), &escape);
-  EXPECT_EQ(menuBar->panel(), nullptr);
+  QApplication::sendEvent(openPanel(), &escape);
+  EXPECT_EQ(openPanel(), nullptr);
 
   // The way to the main window closes it too.
   menuBar->toggle();
   menuBar->showMain();
-  EXPECT_EQ(menuBar->panel(), nullptr);
+  EXPECT_EQ(openPanel(), nullptr);
   EXPECT_EQ(shown, 1);
 }
 

@@ -73,8 +73,6 @@ class MenuBar : public QObject {
   // Makes the words of the item and its menus again in the language now chosen.
   void retranslate();
 
-  MenuBarPanel* panel() const { return panel_; }
-  QMenu* contextMenu() const { return menu_.get(); }
   // The shortcut's state in words, for where the shortcut is shown.
   QString hotKeyNote() const;
   const HotKey* hotKey() const { return hotKey_.get(); }
