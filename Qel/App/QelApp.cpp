@@ -1,7 +1,6 @@
 #include "Qel/App/QelApp.hpp"
 
 #include <QApplication>
-#include <QScreen>
 #include <QThreadPool>
 
 #include <cstdio>

@@ -43,7 +43,6 @@ class QelApp : public QObject {
   // Starts sampling, shows the main window and serves `request` as if a second start asked.
   void start(InstanceRequest request);
 
-  Store& store() const { return *store_; }
   MainWindow& window() const { return *window_; }
 
   // Brings the main window forward (building its content when it was closed).

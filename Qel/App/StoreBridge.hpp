@@ -17,8 +17,6 @@ class StoreBridge : public QObject {
  public:
   explicit StoreBridge(Store& store, QObject* parent = nullptr);
 
-  Store& store() const { return store_; }
-
  signals:
   void languageChanged();
 

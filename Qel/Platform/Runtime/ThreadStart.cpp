@@ -11,7 +11,6 @@ namespace qel {
 namespace {
 
 std::atomic<int> gRefusals{0};  // starts a test still refuses; negative: all
-thread_local bool tStartingOwn = false;
 
 struct WaitingStart {
   const void* owner;
@@ -34,20 +33,16 @@ std::vector<WaitingStart>& waiting() {
 std::thread startThread(const std::string& name, std::function<void()> body) {
   if (startRefusedForTest()) return {};
   std::thread thread;
-  tStartingOwn = true;
   try {
     thread = std::thread(std::move(body));
   } catch (const std::system_error&) {
     // no room for another task now
   }
-  tStartingOwn = false;
   if (!thread.joinable()) return {};
   // Thread names are limited to 15 bytes by the kernel.
   pthread_setname_np(thread.native_handle(), name.substr(0, 15).c_str());
   return thread;
 }
-
-bool startingOwnThread() { return tStartingOwn; }
 
 void waitToStart(const void* owner, std::string name, std::function<bool()> start) {
   std::lock_guard lock(waitingLock());

@@ -15,9 +15,6 @@ namespace qel {
 // not joinable when the system refuses.
 std::thread startThread(const std::string& name, std::function<void()> body);
 
-// Whether the calling thread is in startThread now.
-bool startingOwnThread();
-
 // A start to try again until `start` answers that it no longer waits (it started, or is no
 // longer wanted). `start` runs with the list of waiting starts locked: it must not wait for one.
 void waitToStart(const void* owner, std::string name, std::function<bool()> start);

@@ -36,7 +36,6 @@ class ShownDayState : public StorePart<Concern::day>, public DayBrowsing {
  public:
   ShownDayState(StoreContext& context, const LiveState& live, const ProcessState& processes, const DayState& day);
 
-  const std::vector<std::optional<DayBucket>>& pastDay() const { return state_.pastDay; }
   // The slots on show: the browsed past day's, else today's.
   const std::vector<std::optional<DayBucket>>& buckets() const;
   // The busy and tight slots of the day on show and its findings, in the language on screen.

@@ -38,7 +38,6 @@ class DayRingView : public QWidget {
   QRectF ringFrame() const;
   // How many times the ring's drawing has been made (not merely copied to the screen).
   int drawings() const { return drawings_; }
-  const DayRingPicture& picture() const { return picture_; }
 
   // The square beside the room for the labels.
   QSize sizeHint() const override { return {400 + 2 * kBleed, 400}; }
