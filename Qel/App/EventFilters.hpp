@@ -4,11 +4,11 @@
 // the first, once, before any window exists.
 //
 // A filter that lives only while something is on show is installed then, so it acts before all
-// of these, the newest first:
+// of these, the newest first (each goes with its owner):
 //   - the tray panel's (MenuBar, while the panel is open): a press in another of the program's
 //     windows closes the panel and still acts there;
-//   - a report sheet's (ReportSheet, while it shows): Return in its window presses its default
-//     button;
+//   - a report sheet's (ReportSheet, while the sheet lives): Return in its window presses its
+//     default button;
 //   - a list's hold (ListEngagement, while the pointer is over a list): the pointer's moves;
 //   - the Network page's wheel (WheelToHorizontal, while the page lives): a vertical turn over
 //     the apps' columns scrolls them sideways.
@@ -21,6 +21,8 @@
 //   5. WheelScrolls: a turn over a slider or pop-up that hasn't the focus scrolls the view
 //      around it instead;
 //   6. the commands: Ctrl+Q quits from a dialog over the window too.
+// The X server's own events, before Qt makes them events of a widget, go to two native filters
+// instead: the desktop's (QtDesktop: which window is in front) and the replay key's (HotKey).
 class QCoreApplication;
 
 namespace qel {

@@ -10,6 +10,13 @@ namespace qel {
 namespace {
 
 FrameClock* given = nullptr;
+
+// The clock given, else the real one: a timer made before the program gives its clock (or in a
+// program that gives none) still runs.
+FrameClock& clock() {
+  static SteadyFrameClock steady;
+  return given ? *given : steady;
+}
 // The timers that wait, so that a change of clock asks them again.
 std::vector<FrameTimer*>& active() {
   static std::vector<FrameTimer*> timers;
@@ -37,7 +44,7 @@ SteadyFrameClock::SteadyFrameClock() { elapsed_.start(); }
 
 std::int64_t SteadyFrameClock::now() const { return elapsed_.elapsed(); }
 
-std::int64_t FrameTimer::now() { return given->now(); }
+std::int64_t FrameTimer::now() { return clock().now(); }
 
 FrameClock* FrameTimer::useClock(FrameClock& clock) {
   FrameClock* const before = std::exchange(given, &clock);
@@ -51,7 +58,7 @@ FrameClock* FrameTimer::useClock(FrameClock& clock) {
 void FrameTimer::startAt(std::int64_t when) {
   if (!isActive()) active().push_back(this);
   due_ = onFrameGrid(std::max(when, lastFired_ + kFrameMs));
-  if (given->take(*this, due_)) {
+  if (clock().take(*this, due_)) {
     timer_.stop();
   } else {
     timer_.start(int(std::clamp<std::int64_t>(due_ - now(), 0, 60'000)));
@@ -62,7 +69,7 @@ void FrameTimer::stop() {
   timer_.stop();
   if (isActive()) {
     std::erase(active(), this);
-    given->drop(*this);
+    clock().drop(*this);
   }
   due_ = -1;
 }

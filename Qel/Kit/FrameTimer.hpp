@@ -3,8 +3,9 @@
 // the animation clock rounded up to a frame boundary (whole frames of 1/30 s from the clock's
 // start, the same for every timer) and never in the frame it last called back in, so a view
 // driven by it draws at most 30 frames a second and views moving together paint in one frame; a view asks for its next frame only while
-// something it draws still moves. The clock is given once when the program starts (App/); a test
-// gives a hand-moved one (tests/support/HandMovedFrames.hpp) that runs the frames falling due.
+// something it draws still moves. The clock is given once when the program starts (App/), the
+// real one standing in until then; a test gives a hand-moved one
+// (tests/support/HandMovedFrames.hpp) that runs the frames falling due.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
@@ -70,7 +71,6 @@ class FrameTimer : public QObject {
   void fire();
 
  private:
-
   std::function<void()> fire_;
   QTimer timer_;
   std::int64_t due_ = -1;

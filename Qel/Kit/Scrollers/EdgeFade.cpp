@@ -31,7 +31,7 @@ bool EdgeFade::eventFilter(QObject* watched, QEvent* event) {
 
 // Over the viewport's edge, while more of what scrolls lies past it.
 void EdgeFade::place() {
-  const QRect view = area_->viewport()->geometry();
+  const QRect view = viewport_->geometry();
   const QScrollBar* bar = area_->verticalScrollBar();
   const bool room = view.height() > 2 * kHeight;
   const bool top = edge_ == Qt::TopEdge;
