@@ -274,9 +274,9 @@ TEST_P(UpperAreaFade, theOverviewsUpperAreaFadesOnlyAtAnEdgePastWhichMoreLies) {
     area = shown->window.findChild<QScrollArea*>(QStringLiteral("overviewUpperArea"));
   };
   const auto band = [&](Qt::Edge edge) -> const EdgeFade* {
-    for (const auto* f : area->findChildren<EdgeFade*>(Qt::FindDirectChildrenOnly))
-      if (f->edge() == edge && f->isVisibleTo(&shown->window)) return f;
-    return nullptr;
+    const QString name = edge == Qt::TopEdge ? "topFade" : "bottomFade";
+    const auto* f = area->findChild<EdgeFade*>(name, Qt::FindDirectChildrenOnly);
+    return f && f->isVisibleTo(&shown->window) ? f : nullptr;
   };
   const auto placed = [&](const QWidget* w) { return QRect(w->mapTo(&shown->window, QPoint()), w->size()); };
   show(kSizes[0]);

@@ -773,7 +773,7 @@ TEST_F(MenuPanelTest, onAShortScreenTheSectionsFadeOutWhereMoreOfThemLies) {
   const QRect view(body->viewport()->mapTo(&card, QPoint(0, 0)), body->viewport()->size());
   const auto fade = [&](Qt::Edge edge) -> const EdgeFade* {
     for (const auto* f : body->findChildren<EdgeFade*>())
-      if (f->edge() == edge && f->isVisibleTo(&card)) return f;
+      if (f->objectName() == (edge == Qt::TopEdge ? "topFade" : "bottomFade") && f->isVisibleTo(&card)) return f;
     return nullptr;
   };
   const EdgeFade* below = fade(Qt::BottomEdge);

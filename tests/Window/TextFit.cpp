@@ -55,7 +55,7 @@ struct Room {
 void fadesOf(const QAbstractScrollArea* area, Room& room) {
   for (const auto* fade : area->findChildren<EdgeFade*>(Qt::FindDirectChildrenOnly)) {
     if (!fade->isVisibleTo(area)) continue;
-    (fade->edge() == Qt::TopEdge ? room.fadeTop : room.fadeBottom) = fade->height();
+    (fade->objectName() == QLatin1String("topFade") ? room.fadeTop : room.fadeBottom) = fade->height();
   }
 }
 

@@ -11,6 +11,7 @@
 namespace qel {
 
 EdgeFade::EdgeFade(Qt::Edge edge, QAbstractScrollArea* area) : QWidget(area), area_(area), edge_(edge) {
+  setObjectName(edge == Qt::TopEdge ? QStringLiteral("topFade") : QStringLiteral("bottomFade"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFixedHeight(kHeight);
   const QScrollBar* bar = area->verticalScrollBar();

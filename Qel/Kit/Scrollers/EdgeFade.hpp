@@ -34,10 +34,8 @@ class EdgeFade : public QWidget {
   static constexpr int kHeight = 32;
 
   // Fading out towards `edge` (Qt::BottomEdge or Qt::TopEdge) over `area`'s viewport, into the
-  // ground of the nearest FadeGround around it.
+  // ground of the nearest FadeGround around it. Named "topFade" or "bottomFade" after its edge.
   EdgeFade(Qt::Edge edge, QAbstractScrollArea* area);
-
-  Qt::Edge edge() const { return edge_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
