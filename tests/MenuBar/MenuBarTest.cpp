@@ -224,7 +224,9 @@ TEST_F(MenuBarTest, contextMenuOffersThePanelTheWindowTheReplayAndTheCommands) {
 TEST_F(MenuBarTest, panelOpensClosesAndClosesOnEscape) {
   menuBar->toggle();
   ASSERT_NE(openPanel(), nullptr);
-  EXPECT_EQ(openPanel()->card()->width(), 384);
+  const auto* card = openPanel()->findChild<PanelCard*>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->width(), 384);
   menuBar->toggle();
   EXPECT_EQ(openPanel(), nullptr);
 

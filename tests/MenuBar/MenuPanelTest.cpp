@@ -792,7 +792,7 @@ TEST_F(MenuPanelTest, onAShortScreenTheSectionsFadeOutWhereMoreOfThemLies) {
   EXPECT_TRUE(next) << "the band shows nothing of what follows";
   // At the very edge only the card's ground shows.
   const QImage shot = card.grab().toImage();
-  const QImage& ground = card.backdrop();
+  const QImage ground = card.groundUnder(card.rect());
   for (int x = band.left() + 2; x < band.right(); x += 16)
     EXPECT_TRUE(test::near(shot.pixelColor(x, band.bottom()), ground.pixelColor(x, band.bottom()), 2)) << x;
 

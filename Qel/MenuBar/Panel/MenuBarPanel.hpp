@@ -21,7 +21,6 @@ class MenuBarPanel : public QWidget {
   // `content` on its card (scrolling when the screen is too short for it).
   MenuBarPanel(std::optional<QRect> icon, QPoint pointer, QWidget* content = nullptr);
 
-  PanelCard* card() const { return card_; }
   // Whether a screen point lies on the card (not in the margin or its rounded corners).
   bool containsContent(QPoint global) const;
 

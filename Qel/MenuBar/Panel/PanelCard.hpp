@@ -29,9 +29,6 @@ class PanelCard : public QWidget, public FadeGround {
   void setLevel(Level level);
   // The glow's tint as drawn now (partway while it eases).
   QColor glowTint() const;
-  // The ground as last painted, at the screen's scale (null before the first paint).
-  const QImage& backdrop() const { return backdrop_; }
-
   // The sections fade into the backdrop.
   QImage groundUnder(const QRect& area) override;
   qint64 groundKey() const override { return backdrop_.cacheKey(); }
