@@ -98,17 +98,29 @@ TEST_P(EveryLanguage, gpuPageFitsEachKindOfGpu) {
   }
 }
 
+// What a metric tile writes, as drawn.
+std::vector<test::DrawnText> drawnBy(const MenuCell* cell) {
+  test::TextRecorder recorder(cell->size());
+  const_cast<MenuCell*>(cell)->render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());
+  return recorder.texts();
+}
+
 // Where each metric tile writes its big figure, from the top of its tile.
 std::vector<double> valueLines(const PanelCard& card) {
   std::vector<double> out;
   for (const MenuCell* cell : card.findChildren<MenuCell*>()) {
-    test::TextRecorder recorder(cell->size());
-    const_cast<MenuCell*>(cell)->render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());
     double at = -1;
-    for (const auto& t : recorder.texts())
+    for (const auto& t : drawnBy(cell))
       if (t.text == cell->value()) at = t.origin.y();
     out.push_back(at);
   }
+  return out;
+}
+
+// All a metric tile writes, for a message.
+std::string saidBy(const MenuCell* cell) {
+  std::string out;
+  for (const auto& t : drawnBy(cell)) out += (out.empty() ? "" : " / ") + t.text.toStdString();
   return out;
 }
 
@@ -135,11 +147,10 @@ void checkPanel(test::BusyAfternoon& day, const QString& code, const QString& sh
   // The tiles of a grid row show their figures on one line, whichever line their extras take.
   const auto lines = valueLines(card);
   ASSERT_EQ(lines.size(), 4u);
+  const auto cells = panel->findChildren<MenuCell*>();
   for (std::size_t row : {0u, 2u})
     EXPECT_NEAR(lines[row], lines[row + 1], 0.5) << code.toStdString() << ", " << shot.toStdString() << ": "
-                                                 << panel->findChildren<MenuCell*>().at(int(row))->extra().toStdString()
-                                                 << " | "
-                                                 << panel->findChildren<MenuCell*>().at(int(row) + 1)->extra().toStdString();
+                                                 << saidBy(cells.at(int(row))) << " | " << saidBy(cells.at(int(row) + 1));
   test::writeShot(card, shot);
 }
 

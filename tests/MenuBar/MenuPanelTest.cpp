@@ -658,7 +658,9 @@ TEST_F(MenuPanelTest, theToastLeavesTheSwitchesInSight) {
   PanelToast* toast = card.findChild<PanelToast*>();  // it stands over the whole card
   ASSERT_TRUE(toast && toast->isVisible());
   ASSERT_EQ(toast->parentWidget(), &card);
-  const QRect pill = toast->pill().translated(toast->pos());
+  // The pill itself, without the room around it for its shadow.
+  const QRect pill = toast->geometry().adjusted(PanelToast::kShadow, PanelToast::kShadow, -PanelToast::kShadow,
+                                                -PanelToast::kShadow);
   for (const char* name : kToggles) {
     const QRect tile(toggleOf(*panel, name)->mapTo(&card, QPoint(0, 0)), toggleOf(*panel, name)->size());
     EXPECT_FALSE(pill.intersects(tile)) << name;

@@ -34,8 +34,6 @@ class PanelToast : public QWidget {
   void setControlsTop(std::optional<int> controlsTop) { controlsTop_ = controlsTop; }
   // Places the pill on a card of `card` size.
   void place(QSize card);
-  // The pill itself, without the shadow's room, in the toast's coordinates.
-  QRect pill() const { return rect().adjusted(kShadow, kShadow, -kShadow, -kShadow); }
 
   QSize sizeHint() const override;
   // The toast's size, shadow room included, on a card `cardWidth` wide.
