@@ -538,7 +538,7 @@ TEST_F(MenuPanelTest, topProcessesHoldStillWhileThePointerIsOverThem) {
   // a ends: its row stays, faded, and its End does nothing.
   const auto toast = fx.store->navigation().toast();
   publish({b, c});
-  EXPECT_TRUE(rowOf(*panel, 0)->ended());
+  EXPECT_EQ(rowOf(*panel, 0)->cursor().shape(), Qt::ArrowCursor);  // nothing to click on
   EXPECT_EQ(rowOf(*panel, 1)->proc().pid, 502);
   click(rowOf(*panel, 0), rowOf(*panel, 0)->endRect().center());
   EXPECT_EQ(fx.store->navigation().toast(), toast);
@@ -548,7 +548,7 @@ TEST_F(MenuPanelTest, topProcessesHoldStillWhileThePointerIsOverThem) {
   QApplication::sendEvent(list, &leave);
   BusyAfternoon::settle();
   EXPECT_EQ(rowOf(*panel, 0)->proc().pid, 502);
-  EXPECT_FALSE(rowOf(*panel, 0)->ended());
+  EXPECT_EQ(rowOf(*panel, 0)->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_FALSE(rowOf(*panel, 2)->isVisible());
 }
 

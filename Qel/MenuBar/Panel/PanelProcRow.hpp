@@ -34,7 +34,6 @@ class PanelProcRow : public QWidget {
   // `ended`: the process has gone while the list held still; the row stays, faded, and offers
   // nothing.
   void setProc(const ProcInfo& proc, const QIcon& icon, bool ended = false);
-  bool ended() const { return ended_; }
   const ProcInfo& proc() const { return proc_; }
   // Where "End" stands, for clicks and tests.
   QRect endRect() const;
