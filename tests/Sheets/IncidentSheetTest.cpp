@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QThread>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "Qel/History/InsightEngine.hpp"
 #include "Qel/Kit/Buttons/PillButton.hpp"
 #include "Qel/Kit/Buttons/TextButton.hpp"
+#include "Qel/Platform/Utf8.hpp"
 #include "Qel/Sheets/Reports/FindingCard.hpp"
 #include "Qel/Sheets/Reports/IncidentChart.hpp"
 #include "Qel/Sheets/Reports/IncidentSheet.hpp"
@@ -204,7 +206,15 @@ TEST_F(IncidentSheetTest, theFindingCardsBarFollowsItsKindAndViewKeepsTheFinding
   // The host window owns it.
   auto* card = new FindingCard(c.insights, c.processes, c.navigation, c.navigator, c.insightActions);
   test::Host host(card, QSize(420, 90));
-  EXPECT_FALSE(card->finding());  // the store has none
+  // What the card says: the finding's title and explanation.
+  const auto said = [card] {
+    return QStringList{card->findChild<QLabel*>(QStringLiteral("findingTitle"))->text(),
+                       card->findChild<QLabel*>(QStringLiteral("findingDetail"))->text()};
+  };
+  const auto saying = [](const Finding& f) {
+    return QStringList{QString::fromStdString(displayName(f.title())), QString::fromStdString(displayName(f.detail()))};
+  };
+  EXPECT_EQ(said(), QStringList({QString(), QString()}));  // the store has none
   Finding leak{.id = "leak-7",
                .pid = 7,
                .facts = {.isMemory = true, .name = "cc1plus", .minutes = 20, .from = 1, .to = 2}};
@@ -228,7 +238,7 @@ TEST_F(IncidentSheetTest, theFindingCardsBarFollowsItsKindAndViewKeepsTheFinding
   ASSERT_FALSE(card->findChild<PillButton*>(QStringLiteral("viewButton"))->isHidden());
   card->findChild<PillButton*>(QStringLiteral("viewButton"))->click();
   EXPECT_EQ(store->navigation().detailPID(), 7);
-  EXPECT_EQ(card->finding(), busy);
+  EXPECT_EQ(said(), saying(busy));
 
   // The process ended and a newcomer took its pid: nothing to view.
   store->navigation().setDetailPID(std::nullopt);

@@ -41,6 +41,8 @@ FindingCard::FindingCard(const InsightState& insights, const ProcessState& proce
   auto* words = new QVBoxLayout;
   words->setContentsMargins(Space::card, Space::l, Space::card, Space::l);
   words->setSpacing(Space::lines);
+  title_->setObjectName(QStringLiteral("findingTitle"));
+  detail_->setObjectName(QStringLiteral("findingDetail"));
   detail_->setWordWrap(true);
   title_->setWordWrap(true);
   words->addWidget(title_);

@@ -23,9 +23,8 @@ class FindingCard : public QWidget {
   FindingCard(const InsightState& insights, const ProcessState& processes, const NavigationState& navigation, Navigator& navigator,
               InsightActions& actions, QWidget* parent = nullptr);
 
-  // The finding on show; the card has nothing to say while the store has none.
-  const std::optional<Finding>& finding() const { return finding_; }
-  // Shows `finding` (none: an empty card); the store's first finding is shown on every change.
+  // Shows `finding` (none: an empty card, with nothing to say while the store has none); the
+  // store's first finding is shown on every change.
   void show(const std::optional<Finding>& finding);
 
  protected:
