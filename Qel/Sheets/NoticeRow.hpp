@@ -13,7 +13,6 @@ class NoticeRow : public QAbstractButton {
   NoticeRow(const LicenseNotice& notice, QWidget* parent = nullptr);
 
   void setSelected(bool on);
-  bool isSelected() const { return selected_; }
   QSize sizeHint() const override;
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;

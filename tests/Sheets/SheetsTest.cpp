@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 #include <QScrollBar>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -171,7 +172,15 @@ TEST_F(SheetsTest, licensesOpenFromTheStoreSelectARowAndClose) {
   EXPECT_EQ(sheet->width(), 560);
   const auto rows = sheet->findChildren<NoticeRow*>();
   ASSERT_EQ(std::size_t(rows.size()), allNotices().size());
-  EXPECT_TRUE(rows[0]->isSelected());
+  // The selected row's wash stands out more from the ground than the others', in its padding
+  // above the name.
+  const auto wash = [](NoticeRow* row) {
+    QImage shot(row->size(), QImage::Format_ARGB32);
+    shot.fill(QColor(128, 128, 128));
+    row->render(&shot, {}, {}, QWidget::RenderFlags());
+    return std::abs(shot.pixelColor(row->width() / 2, Space::l / 2).lightness() - 128);
+  };
+  EXPECT_GT(wash(rows[0]), wash(rows[1]));
   const auto noticeText = [sheet](std::size_t i) {
     return test::labelShowing(*sheet, QString::fromStdString(allNotices()[i].text));
   };
@@ -182,8 +191,7 @@ TEST_F(SheetsTest, licensesOpenFromTheStoreSelectARowAndClose) {
   auto* sqlite = rows[1];
   test::click(sqlite, QPoint(4, sqlite->height() - 4));
   settle();
-  EXPECT_TRUE(rows[1]->isSelected());
-  EXPECT_FALSE(rows[0]->isSelected());
+  EXPECT_GT(wash(rows[1]), wash(rows[0]));
   const QLabel* text = noticeText(1);
   ASSERT_TRUE(text);
   // After the long text the body is as tall as the short one: no blank space below it.
