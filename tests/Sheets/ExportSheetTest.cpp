@@ -143,7 +143,7 @@ TEST(ExportSheet, theChoicesChangeThePictureAndCopyPutsAPngOnTheClipboard) {
                     {});
   const QByteArray sea = sheet.png();
   test::buttonReading(sheet, "Show app names")->click();
-  EXPECT_FALSE(sheet.options().showApps);
+  EXPECT_EQ(sheet.png(), posterPng(*day.store->navigation().exporting(), {.showApps = false}));
   EXPECT_NE(sheet.png(), sea);
   sheet.copy();
   EXPECT_FALSE(day.store->navigation().exporting());

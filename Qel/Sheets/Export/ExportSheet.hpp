@@ -26,7 +26,6 @@ class ExportSheet : public SheetFrame {
   ExportSheet(const NavigationState& navigation, const ShownDayState& day, Navigator& navigator, PosterData data,
               AskPath askPath, QWidget* parent = nullptr);
 
-  const PosterOptions& options() const { return options_; }
   QByteArray png() const { return posterPng(data_, options_); }
   // "Qel-" and the key of the day on show.
   QString proposedName() const;
