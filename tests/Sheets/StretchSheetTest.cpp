@@ -190,8 +190,8 @@ TEST_F(StretchViews, anotherMarkOfTheDaySavesFirstAndDeletingClosesWithoutSaving
   ASSERT_NE(sheet, nullptr);
   // The afternoon's release build and the other one of today, newest first; none from yesterday.
   ASSERT_EQ(otherRows(*sheet).size(), 2u);
-  EXPECT_EQ(otherRows(*sheet)[0]->stretch().name, "Release build");
-  EXPECT_EQ(otherRows(*sheet)[1]->stretch().start, second.start);
+  EXPECT_EQ(otherRows(*sheet)[0]->text(), "Release build");
+  EXPECT_EQ(otherRows(*sheet)[1]->accessibleName(), QString::fromStdString("m " + StretchReport::times(second)));
   // No apps: no "Who used the most", and no share bar of one.
   EXPECT_FALSE(test::labelShowing(*sheet, "Who used the most"));
   EXPECT_TRUE(sheet->findChildren<ThinBar*>().isEmpty());

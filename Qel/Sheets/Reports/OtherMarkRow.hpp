@@ -11,7 +11,6 @@ class OtherMarkRow : public QAbstractButton {
 
  public:
   OtherMarkRow(const Stretch& stretch, QWidget* parent = nullptr);
-  const Stretch& stretch() const { return stretch_; }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
 
