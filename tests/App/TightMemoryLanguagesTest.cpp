@@ -102,7 +102,7 @@ TEST_P(TightMemory, theAdviceCardKeepsToItsColumnOnEveryViewOfIt) {
       for (auto* c : shown.window.findChildren<MemoryAdviceCard*>())
         if (c->isVisible()) card = c;
       ASSERT_TRUE(card) << at(size) << ", " << rawValue(page);
-      ASSERT_EQ(card->suggestions().size(), 2u) << at(size);
+      ASSERT_EQ(card->findChildren<MemoryAdviceRow*>().size(), 2) << at(size);  // a row for each suggestion
       EXPECT_TRUE(withinItsColumn(*card)) << at(size) << ", " << rawValue(page) << ": the card is wider than its column";
       const auto cuts = test::cutTexts(shown.window);
       EXPECT_TRUE(cuts.empty()) << at(size) << ", " << rawValue(page) << test::listed(cuts);
@@ -145,8 +145,10 @@ TEST_P(TightMemory, anAppsLineReadsInTheLanguagesOrder) {
   MemoryAdviceCard card(c.live, c.processes, c.insights, c.insightActions, c.processActions, false);
   const auto rows = card.findChildren<MemoryAdviceRow*>();
   ASSERT_EQ(rows.size(), 2);
+  const std::vector<MemSuggestion> suggested = c.insights.memorySuggestions();  // what the card shows
+  ASSERT_EQ(suggested.size(), 2u);
   for (qsizetype i = 0; i < rows.size(); ++i) {
-    const MemSuggestion& s = card.suggestions()[std::size_t(i)];
+    const MemSuggestion& s = suggested[std::size_t(i)];
     const QString idle = qs(s.idleText), bytes = qs(fmtBytes(s.bytes));
     const auto labels = rows[i]->findChildren<PlainLabel*>();
     ASSERT_GE(labels.size(), 2);

@@ -189,9 +189,14 @@ TEST_F(EnergyPageLaptop, figuresMatchTheRecordedMachine) {
   for (auto* l : legendNames(page)) legend.push_back(l->text());
   EXPECT_EQ(legend, (std::vector<QString>{"firefox-esr", "Isolated Web Content", "gnome-shell", "code", "pipewire"}));
   auto* ring = page.findChild<EnergyRing*>();
-  EXPECT_EQ(ring->pids(), (std::vector<std::int32_t>{2101, 2102, 2103, 2104, 2105}));
-  // The ring's wedges are drawn again only when they change, not on every paint.
+  // Its wedges stack the same five, in the legend's order.
   const QImage first = ring->grab().toImage();
+  QWidget plain;  // under a plain window, as the page is
+  EnergyRing same(store->live(), &plain);
+  same.resize(ring->size());
+  same.refresh({2101, 2102, 2103, 2104, 2105});
+  EXPECT_EQ(same.grab().toImage(), first);
+  // The ring's wedges are drawn again only when they change, not on every paint.
   const int drawn = ring->drawings();
   EXPECT_GE(drawn, 1);
   EXPECT_EQ(ring->grab().toImage(), first);

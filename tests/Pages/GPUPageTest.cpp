@@ -7,6 +7,7 @@
 
 #include "Qel/Pages/SegmentBar.hpp"
 #include "Qel/Kit/Charts/Sparkline.hpp"
+#include "Qel/Kit/IconCache.hpp"
 #include "Qel/Kit/Widgets/BaselineRow.hpp"
 #include "Qel/Kit/Widgets/PageHead.hpp"
 #include "Qel/Kit/Widgets/PlainLabel.hpp"
@@ -231,8 +232,14 @@ TEST_F(GPUPageTest, showsTheReadoutAndTheAppsWithTheGPUOpen) {
   ASSERT_TRUE(sectionUnder(*page, "Likely GPU users")->isVisible());
   EXPECT_TRUE(page->findChild<Sparkline*>(QStringLiteral("usageHistory"))->isVisible());
   EXPECT_FALSE(labelStartingWith(*page, "Nothing to draw"));
-  ASSERT_EQ(page->findChild<GpuUserList*>()->users().size(), 2u);
-  EXPECT_EQ(page->findChild<GpuUserList*>()->users()[0].pid, 3);
+  // Two rows, the game's first: its row is what a list of the game alone draws.
+  GpuUserList* users = page->findChild<GpuUserList*>();
+  ASSERT_EQ(users->sizeHint().height(), 2 * GpuUserList::kRow);
+  IconCache icons(store->processes().apps());
+  auto* game = new GpuUserList(icons);
+  game->setUsers({*store->processes().proc(3)}, std::nullopt);
+  Host alone(game, {users->width(), GpuUserList::kRow});
+  EXPECT_EQ(users->grab(QRect(0, 0, users->width(), GpuUserList::kRow)).toImage(), game->grab().toImage());
 }
 
 TEST_F(GPUPageTest, hiveDrawsWhereTheGeometrySays) {

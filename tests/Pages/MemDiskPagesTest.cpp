@@ -58,6 +58,14 @@ ProcInfo diskProc(std::int32_t pid, double rate, std::uint64_t written = 0) {
   return p;
 }
 
+// Whether `bar` on the disk page paints what a bar filled to `fraction` in the disk's colour paints.
+bool fills(ThinBar& bar, double fraction) {
+  QWidget plain;  // under a plain window, as the page is
+  ThinBar same(fraction, Palette::disk(), &plain);
+  same.resize(bar.size());
+  return same.grab().toImage() == bar.grab().toImage();
+}
+
 std::vector<std::int32_t> pids(const std::vector<DiskProcFigure>& rows) {
   std::vector<std::int32_t> out;
   for (const auto& r : rows) out.push_back(r.proc.pid);
@@ -544,13 +552,13 @@ TEST_F(MemDiskPages, diskPageListsVolumesAndBusyProcesses) {
   const auto busy = test::rowsIn<TopRow>(*test::sectionUnder(page, "Active now"));
   ASSERT_EQ(busy.size(), 1u);
   EXPECT_EQ(busy[0]->proc().pid, 2);
-  EXPECT_EQ(busy[0]->findChild<ThinBar*>()->fraction(), 1);
+  EXPECT_TRUE(fills(*busy[0]->findChild<ThinBar*>(), 1));
   EXPECT_FALSE(test::labelShowing(page, kQuiet));
   EXPECT_EQ(test::rowsIn<TopRow>(*test::sectionUnder(page, "Most written")).size(), 1u);
   const auto bars = test::sectionUnder(page, "Volumes")->findChildren<ThinBar*>();
   ASSERT_EQ(bars.size(), 2u);
-  EXPECT_EQ(bars[0]->fraction(), 0);
-  EXPECT_EQ(bars[1]->fraction(), 0);
+  EXPECT_TRUE(fills(*bars[0], 0));
+  EXPECT_TRUE(fills(*bars[1], 0));
 
   s.procs = {};
   store->apply(s);
@@ -582,7 +590,7 @@ TEST_F(MemDiskPages, usedSpaceLeavesOutTheBlocksKeptForRoot) {
   const QWidget* volumes = test::sectionUnder(page, "Volumes");
   const auto bars = volumes->findChildren<ThinBar*>();
   ASSERT_EQ(bars.size(), 1u);
-  EXPECT_NEAR(bars[0]->fraction(), 0.098, 1e-9);
+  EXPECT_TRUE(fills(*bars[0], 0.098));
   const QString usedOf = QString::fromStdString(L("%@ used of %@", {fmtBytes(space.used), fmtBytes(space.total)}));
   const auto labels = volumes->findChildren<PlainLabel*>();
   EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](PlainLabel* l) { return l->text() == usedOf; }));

@@ -83,7 +83,7 @@ TEST_F(MemoryAdviceCardTest, rowsAndTheAllAppsButtonFollowTheSuggestions) {
   second(66);
   const ViewContext c = viewContext(*fx.store);
   MemoryAdviceCard card{c.live, c.processes, c.insights, c.insightActions, c.processActions, true};
-  EXPECT_TRUE(card.suggestions().empty());
+  EXPECT_TRUE(rowsOf(card).empty());
   // None of the afternoon's programs is an app here, and they hold most of the memory.
   EXPECT_EQ(test::shownLabels(card),
             (std::vector<QString>{"Memory is tight", QString::fromStdString(memoryAdviceExplanation(false, "firefox"))}));
@@ -91,7 +91,7 @@ TEST_F(MemoryAdviceCardTest, rowsAndTheAllAppsButtonFollowTheSuggestions) {
   EXPECT_TRUE(quitAllButton(card)->isHidden());
 
   second(66, {{"GIMP", 3 * GiB}});
-  ASSERT_EQ(card.suggestions().size(), 1u);
+  ASSERT_EQ(rowsOf(card).size(), 1);
   ASSERT_NE(quitButton(card, 0), nullptr);
   EXPECT_EQ(quitButton(card, 0)->accessibleName(), "Quit GIMP");
   EXPECT_EQ(quitButton(card, 1), nullptr);
@@ -99,9 +99,9 @@ TEST_F(MemoryAdviceCardTest, rowsAndTheAllAppsButtonFollowTheSuggestions) {
   EXPECT_EQ(rowsOf(card)[0]->findChildren<PlainLabel*>().size(), 2);  // two lines for an app that doesn't grow
 
   second(66, {{"GIMP", 3 * GiB}, {"Thunderbird", GiB}, {"Slack", GiB / 2}, {"Tiny", 100ull << 20}});
-  ASSERT_EQ(card.suggestions().size(), 3u);
+  ASSERT_EQ(rowsOf(card).size(), 3);
   EXPECT_FALSE(quitAllButton(card)->isHidden());
-  EXPECT_EQ(quitAllButton(card)->text().toStdString(), quitAllLabel(card.suggestions()));
+  EXPECT_EQ(quitAllButton(card)->text().toStdString(), quitAllLabel(c.insights.memorySuggestions()));
   EXPECT_EQ(quitAllButton(card)->text(), "Quit these 3 and free about 4.5 GB");
 
   // Each button asks the store; none of these made-up apps is running, and the store says so.
@@ -145,7 +145,7 @@ TEST_F(MemoryAdviceCardTest, withNoAppWorthQuittingItSaysWhatHoldsTheMemory) {
   // An app worth quitting is named whatever the scripts hold.
   base.push_back(script(4194301, 9000ull << 20));
   second(66, {{"GIMP", 3 * GiB}});
-  ASSERT_EQ(card.suggestions().size(), 1u);
+  ASSERT_EQ(rowsOf(card).size(), 1);
   EXPECT_EQ(test::shownLabels(card)[1], "Quitting these apps you aren't using frees the most memory.");
 }
 

@@ -189,6 +189,8 @@ class PortsPanelView : public NetTest {};
 namespace {
 // The panel's count, on the line under its title.
 QString countOf(const PortsPanel& panel) { return panel.findChild<PlainLabel*>(QStringLiteral("portCount"))->text(); }
+// The port a row stands for, as a screen reader announces it first.
+int portOf(const PortRow& row) { return row.accessibleName().section(u' ', 0, 0).toInt(); }
 }  // namespace
 
 TEST_F(PortsPanelView, showsTheSearchCountAndRows) {
@@ -231,7 +233,7 @@ TEST_F(PortsPanelView, showsTheSearchCountAndRows) {
   settle();
   EXPECT_EQ(search->text(), QStringLiteral("80"));
   ASSERT_EQ(rowsIn<PortRow>(panel).size(), 1u);
-  EXPECT_EQ(rowsIn<PortRow>(panel)[0]->entry().port, 8080);
+  EXPECT_EQ(portOf(*rowsIn<PortRow>(panel)[0]), 8080);
 }
 
 TEST_F(PortsPanelView, runAsRootItSpeaksOfEveryAccountsPorts) {
@@ -282,7 +284,7 @@ TEST_F(PortsPanelView, focusStaysWithThePortItShowedAndLeavesWithIt) {
   settle();
   ASSERT_EQ(rowsIn<PortRow>(panel).size(), 2u);
   EXPECT_EQ(rowsIn<PortRow>(panel)[0], second);
-  EXPECT_EQ(second->entry().port, 8766);
+  EXPECT_EQ(portOf(*second), 8766);
   EXPECT_TRUE(second->findChild<QAbstractButton*>(QStringLiteral("endButton"))->hasFocus());
 
   // Its own port closes: the focus leaves the rows, and Space reaches no End button.
@@ -290,7 +292,7 @@ TEST_F(PortsPanelView, focusStaysWithThePortItShowedAndLeavesWithIt) {
   settle();
   ASSERT_EQ(rowsIn<PortRow>(panel).size(), 1u);
   PortRow* third = rowsIn<PortRow>(panel)[0];
-  EXPECT_EQ(third->entry().port, 8767);
+  EXPECT_EQ(portOf(*third), 8767);
   EXPECT_FALSE(third->hasFocus());
   EXPECT_FALSE(third->findChild<QAbstractButton*>(QStringLiteral("endButton"))->hasFocus());
 

@@ -75,6 +75,26 @@ std::vector<std::string> icons(const std::vector<ChipFacts>& chips) {
   return out;
 }
 
+// The symbols of the chips `root` shows, left to right. A chip's symbol is its facts' when it
+// paints the pixels a chip made from the store's facts paints; "?" where it paints otherwise.
+std::vector<std::string> shownIcons(const QWidget& root, const LiveState& live) {
+  auto chips = root.findChildren<StatusChip*>();
+  std::sort(chips.begin(), chips.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+  const auto facts = statusChips(live);
+  std::vector<std::string> out;
+  for (qsizetype i = 0; i < chips.size(); ++i) {
+    if (std::size_t(i) >= facts.size()) {
+      out.push_back("?");
+      continue;
+    }
+    const ChipFacts& f = facts[std::size_t(i)];
+    auto* same = new StatusChip(f.icon, f.text, f.tint, f.help, f.forms);
+    test::Host alone(same, chips[i]->size());
+    out.push_back(same->grab().toImage() == chips[i]->grab().toImage() ? f.icon : "?");
+  }
+  return out;
+}
+
 }  // namespace
 
 TEST_F(OverviewFactsTest, chipsFollowHeatBatteryAndDisk) {
@@ -161,6 +181,9 @@ struct ShownOverview {
   }
 };
 
+// The colour a note card paints its leading stripe in.
+QRgb stripeOf(QWidget& card) { return card.grab().toImage().pixel(1, card.height() / 2); }
+
 // The controls under the ring, made from the parts as the overview makes them.
 RingControls* ringControls(const ViewContext& c) {
   return new RingControls(c.shownDay, c.sleep, c.navigation, c.navigator, c.dayBrowsing);
@@ -178,7 +201,7 @@ TEST(OverviewPage, aSelectedMomentIsOneTimeEverywhereAndTheRowsShowItsValues) {
   };
   ASSERT_NE(row(Page::cpu), nullptr);
   ASSERT_NE(row(Page::net), nullptr);
-  const QString liveNet = row(Page::net)->valueText();
+  const QString liveNet = row(Page::net)->accessibleDescription();
 
   // A click beside the release build's event: the moment clicked, with the event's note.
   const auto events = store.shownDay().events();
@@ -190,22 +213,22 @@ TEST(OverviewPage, aSelectedMomentIsOneTimeEverywhereAndTheRowsShowItsValues) {
   ASSERT_NE(shown.page->findChild<EventNote*>(), nullptr);
   // The rows: CPU and memory as they were then, along the day up to it; the rest was not kept.
   const DayBucket bucket = *store.day().day()[84];
-  EXPECT_EQ(row(Page::cpu)->valueText().toStdString(), fmtPercent(bucket.cpu));
-  EXPECT_EQ(row(Page::mem)->valueText().toStdString(), fmtPercent(bucket.mem));
+  EXPECT_EQ(row(Page::cpu)->accessibleDescription().toStdString(), fmtPercent(bucket.cpu));
+  EXPECT_EQ(row(Page::mem)->accessibleDescription().toStdString(), fmtPercent(bucket.mem));
   EXPECT_EQ(row(Page::cpu)->findChild<Sparkline*>()->values().back(), bucket.cpu);
-  EXPECT_EQ(row(Page::net)->valueText(), "—");
+  EXPECT_EQ(row(Page::net)->accessibleDescription(), "—");
   EXPECT_TRUE(row(Page::net)->findChild<Sparkline*>()->values().empty());
 
   // A second of the last minute: every line up to it and its value then.
   store.shownDay().setRingMode(RingMode::live);
   shown.select(30);
   ASSERT_GT(store.live().netHist().size(), 30u);
-  EXPECT_EQ(row(Page::net)->valueText().toStdString(), fmtRate(store.live().netHist()[30]));
+  EXPECT_EQ(row(Page::net)->accessibleDescription().toStdString(), fmtRate(store.live().netHist()[30]));
   EXPECT_EQ(row(Page::cpu)->findChild<Sparkline*>()->values().size(), 31u);
 
   store.shownDay().setSelectedSlot(std::nullopt);  // back to now
   BusyAfternoon::settle();
-  EXPECT_EQ(row(Page::net)->valueText(), liveNet);
+  EXPECT_EQ(row(Page::net)->accessibleDescription(), liveNet);
 }
 
 TEST(OverviewPage, theSelectionBringsOneNoteAndTheStretchLine) {
@@ -224,7 +247,7 @@ TEST(OverviewPage, theSelectionBringsOneNoteAndTheStretchLine) {
   const auto chips = page->findChildren<StatusChip*>();
   ASSERT_EQ(chips.size(), 3u);  // warm, on battery, disk free
   EXPECT_EQ(chips[0]->accessibleName(), "Thermal state: Warm");  // read as its help, not its value
-  EXPECT_EQ(chips[1]->icon(), "battery.50");
+  EXPECT_EQ(shownIcons(*page, shown.day.store->live())[1], "battery.50");
   for (auto* label : page->findChildren<QLabel*>()) {
     if (label->text() == "finding") { EXPECT_FALSE(label->isVisible()); }  // no findings: no card
     if (label->text() == "processes") { EXPECT_TRUE(label->isVisible()); }
@@ -233,7 +256,7 @@ TEST(OverviewPage, theSelectionBringsOneNoteAndTheStretchLine) {
   shown.select(83);  // the release build: an event, inside the stretch, with a mark close by
   auto* event = page->findChild<EventNote*>();
   ASSERT_NE(event, nullptr);
-  EXPECT_EQ(event->stripe(), AdaptiveColor(Palette::warn()));
+  EXPECT_EQ(stripeOf(*event), Palette::warn().rgb());
   ASSERT_TRUE(stretchLine(*page));
   EXPECT_TRUE(stretchLine(*page)->text().contains("Release build"));
   test::buttonReading(*page, "View summary")->click();
@@ -243,7 +266,7 @@ TEST(OverviewPage, theSelectionBringsOneNoteAndTheStretchLine) {
   shown.select(87);  // memory tight
   event = page->findChild<EventNote*>();
   ASSERT_NE(event, nullptr);
-  EXPECT_EQ(event->stripe(), AdaptiveColor(Palette::strain()));
+  EXPECT_EQ(stripeOf(*event), Palette::strain().rgb());
 
   shown.select(52);  // 08:45, an app opened: marks only
   EXPECT_EQ(page->findChild<EventNote*>(), nullptr);
@@ -324,9 +347,7 @@ TEST(OverviewPage, aChipThatChangedIsMadeAnewAloneInItsPlace) {
   const auto row = [&] {
     auto chips = shown.page->findChildren<StatusChip*>();
     std::sort(chips.begin(), chips.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
-    std::vector<std::string> icons;
-    for (auto* chip : chips) icons.push_back(chip->icon());
-    return std::pair(chips, icons);
+    return std::pair(chips, shownIcons(*shown.page, shown.day.store->live()));
   };
   const auto [before, icons] = row();
   ASSERT_EQ(icons, (std::vector<std::string>{"thermometer", "battery.50", "internaldrive"}));
@@ -356,7 +377,7 @@ TEST(OverviewPage, metricRowsOpenTheirPagesAndReplayUsesThePageAccent) {
   shown.registry.setReplay([&] { ++replays; });
   const auto rows = shown.page->findChildren<MetricRow*>();
   ASSERT_EQ(rows.size(), 6);  // the afternoon has a GPU
-  EXPECT_EQ(rows[0]->valueText(), QString::fromStdString(fmtPercent(store.live().cpu().total)));
+  EXPECT_EQ(rows[0]->accessibleDescription(), QString::fromStdString(fmtPercent(store.live().cpu().total)));
   store.shownDay().select(40);
   rows[3]->click();  // Network
   BusyAfternoon::settle();

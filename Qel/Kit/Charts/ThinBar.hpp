@@ -20,7 +20,6 @@ class ThinBar : public QWidget {
 
   void setFraction(double fraction);
   void setColor(AdaptiveColor color);
-  double fraction() const { return fraction_; }
 
   QSize sizeHint() const override { return {80, kHeight}; }
 

@@ -17,7 +17,6 @@ class NoteCard : public QWidget {
 
  public:
   NoteCard(AdaptiveColor stripe, int spacing, QWidget* parent = nullptr);
-  const AdaptiveColor& stripe() const { return stripe_; }
   static constexpr int kStripe = 3;  // the stripe's width
 
  protected:

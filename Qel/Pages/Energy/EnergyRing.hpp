@@ -31,7 +31,6 @@ class EnergyRing : public QWidget {
 
   // The processes to stack, in order; redraws when they or the store's series changed.
   void refresh(std::vector<std::int32_t> pids);
-  const std::vector<std::int32_t>& pids() const { return pids_; }
   // How often the ring itself was drawn; a paint that shows the same wedges only places it.
   int drawings() const { return drawings_; }
 

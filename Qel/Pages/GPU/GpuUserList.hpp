@@ -21,7 +21,6 @@ class GpuUserList : public QWidget {
   explicit GpuUserList(IconCache& icons, QWidget* parent = nullptr);
 
   void setUsers(std::vector<ProcInfo> users, std::optional<std::int32_t> frontPid);
-  const std::vector<ProcInfo>& users() const { return users_; }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }

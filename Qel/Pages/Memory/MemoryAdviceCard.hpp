@@ -54,8 +54,6 @@ class MemoryAdviceCard : public QWidget {
                    ProcessActions& processActions, bool compact, QWidget* parent = nullptr);
   ~MemoryAdviceCard() override;
 
-  const std::vector<MemSuggestion>& suggestions() const { return suggestions_; }
-
   // Reads the store again: the suggestions, and for the full card whether to show at all.
   void refresh();
 

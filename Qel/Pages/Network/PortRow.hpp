@@ -32,7 +32,6 @@ class PortRow : public QAbstractButton {
 
   // Takes the entry and its owner as the store has them now.
   void setEntry(PortEntry entry, std::uint64_t listedAt);
-  const PortEntry& entry() const { return entry_; }
   const PortRowText& text() const { return text_; }
   // The End button; hidden when the owner can't be ended from here.
   // Ends the owner, if the process under its pid is still the one sampled and listed, and

@@ -21,7 +21,6 @@ class MetricRow : public QAbstractButton {
             QWidget* parent = nullptr);
 
   void setValues(std::vector<double> values, const QString& text);
-  const QString& valueText() const { return value_; }
   const QString& name() const { return name_; }
 
   // Rows stacked together share one name column, as wide as their widest name (at least the

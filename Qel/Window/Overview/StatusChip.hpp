@@ -19,7 +19,6 @@ class StatusChip : public QWidget {
   StatusChip(std::string icon, const QString& text, AdaptiveColor tint, const QString& help, QStringList forms = {},
              QWidget* parent = nullptr);
 
-  const std::string& icon() const { return icon_; }
   const QString& text() const { return text_; }
   QSize sizeHint() const override { return hint_; }
   QSize minimumSizeHint() const override { return hint_; }
