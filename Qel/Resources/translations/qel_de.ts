@@ -2033,12 +2033,12 @@ Der innere Ring zeigt die letzten 60 Sekunden Aktivität: Lesen wächst nach au�
 <context>
     <name>qel::FindingCard</name>
     <message>
-        <location filename="../../Sheets/Reports/FindingCard.cpp" line="54"/>
+        <location filename="../../Sheets/Reports/FindingCard.cpp" line="56"/>
         <source>View</source>
         <translation>Ansehen</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/FindingCard.cpp" line="56"/>
+        <location filename="../../Sheets/Reports/FindingCard.cpp" line="58"/>
         <source>Got it</source>
         <translation>Verstanden</translation>
     </message>

@@ -2033,12 +2033,12 @@ El anillo interior son los últimos 60 segundos de actividad: las lecturas crece
 <context>
     <name>qel::FindingCard</name>
     <message>
-        <location filename="../../Sheets/Reports/FindingCard.cpp" line="54"/>
+        <location filename="../../Sheets/Reports/FindingCard.cpp" line="56"/>
         <source>View</source>
         <translation>Ver</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/FindingCard.cpp" line="56"/>
+        <location filename="../../Sheets/Reports/FindingCard.cpp" line="58"/>
         <source>Got it</source>
         <translation>Entendido</translation>
     </message>

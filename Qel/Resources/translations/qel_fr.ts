@@ -2033,12 +2033,12 @@ L&apos;anneau intérieur montre les 60 dernières secondes d&apos;activité : le
 <context>
     <name>qel::FindingCard</name>
     <message>
-        <location filename="../../Sheets/Reports/FindingCard.cpp" line="54"/>
+        <location filename="../../Sheets/Reports/FindingCard.cpp" line="56"/>
         <source>View</source>
         <translation>Afficher</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/FindingCard.cpp" line="56"/>
+        <location filename="../../Sheets/Reports/FindingCard.cpp" line="58"/>
         <source>Got it</source>
         <translation>Compris</translation>
     </message>

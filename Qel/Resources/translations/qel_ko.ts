@@ -2015,12 +2015,12 @@ The inner ring is the last 60 seconds of activity: reads grow outward, writes in
 <context>
     <name>qel::FindingCard</name>
     <message>
-        <location filename="../../Sheets/Reports/FindingCard.cpp" line="54"/>
+        <location filename="../../Sheets/Reports/FindingCard.cpp" line="56"/>
         <source>View</source>
         <translation>보기</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/FindingCard.cpp" line="56"/>
+        <location filename="../../Sheets/Reports/FindingCard.cpp" line="58"/>
         <source>Got it</source>
         <translation>확인</translation>
     </message>

@@ -2033,12 +2033,12 @@ O anel interno são os últimos 60 segundos de atividade: leituras crescem para 
 <context>
     <name>qel::FindingCard</name>
     <message>
-        <location filename="../../Sheets/Reports/FindingCard.cpp" line="54"/>
+        <location filename="../../Sheets/Reports/FindingCard.cpp" line="56"/>
         <source>View</source>
         <translation>Ver</translation>
     </message>
     <message>
-        <location filename="../../Sheets/Reports/FindingCard.cpp" line="56"/>
+        <location filename="../../Sheets/Reports/FindingCard.cpp" line="58"/>
         <source>Got it</source>
         <translation>Entendi</translation>
     </message>
