@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include "Qel/Kit/FrameTimer.hpp"
 #include "Qel/Kit/Style/Motion.hpp"
 #include "Qel/Kit/Style/Fonts.hpp"
 #include "Qel/Pages/Memory/BubbleFieldView.hpp"
@@ -42,9 +41,7 @@ BENCHMARK(bubbleFieldFrame)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  static SteadyFrameClock frames;  // the views' clock and motion, as the program gives them
-  FrameTimer::useClock(frames);
-  Motion::setEnabled(true);
+  Motion::setEnabled(true);  // as the program starts; the views' clock is the real one
   Fonts::load();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

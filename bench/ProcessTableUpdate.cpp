@@ -12,7 +12,6 @@
 #include <map>
 #include <string>
 
-#include "Qel/Kit/FrameTimer.hpp"
 #include "Qel/Kit/Style/Motion.hpp"
 #include "Qel/Kit/IconCache.hpp"
 #include "Qel/Kit/PageMeta.hpp"
@@ -96,9 +95,7 @@ class Reporter : public benchmark::ConsoleReporter {
 // The application lives in main, so it is gone before the program's statics are.
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  static SteadyFrameClock frames;  // the views' clock and motion, as the program gives them
-  FrameTimer::useClock(frames);
-  Motion::setEnabled(true);
+  Motion::setEnabled(true);  // as the program starts; the views' clock is the real one
   benchmark::Initialize(&argc, argv);
   Reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -68,7 +68,7 @@ QelApp::QelApp(const InstanceLock& historyLock, InstanceLock& instanceLock)
 // the desktop portal's word on the colour scheme.
 void QelApp::giveViewsTheirServices() {
   static SteadyFrameClock frames;
-  FrameTimer::useClock(frames);
+  FrameTimer::useClock(&frames);
   Motion::setEnabled(true);
   Palette::setDesktopSchemeReader(readPortalColorScheme);
 }

@@ -46,8 +46,8 @@ std::int64_t SteadyFrameClock::now() const { return elapsed_.elapsed(); }
 
 std::int64_t FrameTimer::now() { return clock().now(); }
 
-FrameClock* FrameTimer::useClock(FrameClock& clock) {
-  FrameClock* const before = std::exchange(given, &clock);
+FrameClock* FrameTimer::useClock(FrameClock* clock) {
+  FrameClock* const before = std::exchange(given, clock);
   for (FrameTimer* t : std::vector<FrameTimer*>(active())) {
     if (before) before->drop(*t);
     t->startAt(t->due_);

@@ -63,9 +63,9 @@ class FrameTimer : public QObject {
 
   // Milliseconds on the animation clock.
   static std::int64_t now();
-  // From now on the timers run on `clock`, which must outlive its use; those waiting ask again
-  // under it. Returns the clock it replaces (none at first).
-  static FrameClock* useClock(FrameClock& clock);
+  // From now on the timers run on `clock` (null: the real one), which must outlive its use;
+  // those waiting ask again under it. Returns the clock it replaces (null: the real one).
+  static FrameClock* useClock(FrameClock* clock);
 
   // Runs the call that fell due, if one is asked for.
   void fire();

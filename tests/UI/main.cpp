@@ -3,7 +3,6 @@
 
 #include <QApplication>
 
-#include "Qel/Kit/FrameTimer.hpp"
 #include "Qel/Kit/Scrollers/ScrollerRestyler.hpp"
 #include "Qel/Kit/Scrollers/WheelScrolls.hpp"
 #include "Qel/Kit/Style/Motion.hpp"
@@ -25,10 +24,8 @@ int main(int argc, char** argv) {
   // program starts them.
   qel::ScrollerRestyler::start();
   qel::WheelScrolls::start();
-  // The views' clock and motion are the program's unless a test moves the clock by hand
-  // (HandMovedFrames) or keeps motion off; the desktop's colour scheme is no service's here.
-  static qel::SteadyFrameClock frames;
-  qel::FrameTimer::useClock(frames);
+  // Motion is the program's unless a test keeps it off; the views' clock is the real one unless a
+  // test moves it by hand (HandMovedFrames); the desktop's colour scheme is no service's here.
   qel::Motion::setEnabled(true);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

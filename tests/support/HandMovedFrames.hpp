@@ -12,10 +12,8 @@ namespace qel::test {
 
 class HandMovedFrames final : public FrameClock {
  public:
-  HandMovedFrames() : now_(FrameTimer::now()) { before_ = FrameTimer::useClock(*this); }
-  ~HandMovedFrames() override {
-    if (before_) FrameTimer::useClock(*before_);
-  }
+  HandMovedFrames() : now_(FrameTimer::now()) { before_ = FrameTimer::useClock(this); }
+  ~HandMovedFrames() override { FrameTimer::useClock(before_); }
   HandMovedFrames(const HandMovedFrames&) = delete;
   HandMovedFrames& operator=(const HandMovedFrames&) = delete;
 
